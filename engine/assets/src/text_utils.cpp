@@ -1,0 +1,87 @@
+#include "engine/assets/text_utils.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+namespace wz {
+
+std::string_view CutText(std::string_view text, size_t max_bytes, CodePage cp) {
+  return CutToBytes(cp, text, max_bytes);
+}
+
+std::string FormatInteger(int32_t value) { return std::to_string(value); }
+
+std::string FormatText(const char* format, ...) {
+  char buffer[kMaxTextBytes + 1];
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(buffer, sizeof(buffer), format, args);
+  va_end(args);
+  if (n < 0) return {};
+  const size_t length = std::min(static_cast<size_t>(n), kMaxTextBytes);
+  return std::string(CutText(std::string_view(buffer, length), kMaxTextBytes));
+}
+
+std::string ReplaceText(std::string_view placeholder, std::string_view text,
+                        std::string_view replacement, CodePage cp) {
+  if (placeholder.empty()) return std::string(CutText(text, kMaxTextBytes, cp));
+  std::string result;
+  size_t pos = 0;
+  while (pos <= text.size() && result.size() <= kMaxTextBytes) {
+    const size_t found = text.find(placeholder, pos);
+    if (found == std::string_view::npos) {
+      result.append(text.substr(pos));
+      break;
+    }
+    result.append(text.substr(pos, found - pos));
+    result.append(replacement);
+    pos = found + placeholder.size();
+  }
+  return std::string(CutText(result, kMaxTextBytes, cp));
+}
+
+std::string ReplaceNumber(std::string_view placeholder, std::string_view text, int32_t number,
+                          CodePage cp) {
+  return ReplaceText(placeholder, text, FormatInteger(number), cp);
+}
+
+void SplitFields(std::string_view line, std::span<std::string> fields, size_t field_buffer_bytes,
+                 CodePage cp) {
+  for (std::string& field : fields) field.clear();
+  if (fields.empty()) return;
+  bool in_quotes = false;
+  bool after_separator = true;
+  size_t index = 0;
+  for (const char c : line) {
+    if (index >= fields.size()) break;
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0) break;  // the end of a C string line
+    if (byte == '"') {
+      if (in_quotes) {
+        ++index;
+        after_separator = true;
+        in_quotes = false;
+      } else {
+        in_quotes = true;
+      }
+    } else if (in_quotes) {
+      fields[index] += c;
+      after_separator = false;
+    } else if (byte == ' ' || (byte >= 1 && byte <= 31)) {
+      if (!after_separator) {
+        ++index;
+        after_separator = true;
+      }
+    } else {
+      fields[index] += c;
+      after_separator = false;
+    }
+  }
+  const size_t max_bytes = field_buffer_bytes == 0 ? 0 : field_buffer_bytes - 1;
+  for (std::string& field : fields) {
+    if (field.size() > max_bytes) field = std::string(CutText(field, max_bytes, cp));
+  }
+}
+
+}  // namespace wz
