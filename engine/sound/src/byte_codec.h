@@ -47,7 +47,9 @@ class Writer {
  public:
   explicit Writer(std::vector<uint8_t>& out) : out_(out) {}
 
-  void WriteBytes(std::span<const uint8_t> bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
+  void WriteBytes(std::span<const uint8_t> bytes) {
+    out_.insert(out_.end(), bytes.begin(), bytes.end());
+  }
   void WriteFourCc(std::string_view code) { out_.insert(out_.end(), code.begin(), code.end()); }
   void WriteU8(uint8_t v) { out_.push_back(v); }
   void WriteU16(uint16_t v) {

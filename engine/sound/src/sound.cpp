@@ -16,7 +16,8 @@ bool IsPlayableId(int32_t id) {
 
 }  // namespace
 
-void InitSound(SoundState& state, std::unique_ptr<SoundDevice> device, const InstallPaths& install) {
+void InitSound(SoundState& state, std::unique_ptr<SoundDevice> device,
+               const InstallPaths& install) {
   if (!device) {
     state.sound_on = false;
     return;

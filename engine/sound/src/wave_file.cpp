@@ -42,14 +42,22 @@ WaveFormat ReadFormat(std::span<const uint8_t> chunk) {
 
 std::string_view DescribeWaveError(WaveError error) {
   switch (error) {
-    case WaveError::kNone: return "valid wave";
-    case WaveError::kNotRiffWave: return "not a RIFF WAVE file";
-    case WaveError::kRiffPastEnd: return "RIFF length reaches past the end of the file";
-    case WaveError::kChunkPastEnd: return "a chunk reaches past the end of the file";
-    case WaveError::kFormatTooShort: return "format chunk shorter than 14 bytes";
-    case WaveError::kUnsupportedFormat: return "not a playable PCM format";
-    case WaveError::kMissingFormat: return "no format chunk";
-    case WaveError::kMissingData: return "no data chunk";
+    case WaveError::kNone:
+      return "valid wave";
+    case WaveError::kNotRiffWave:
+      return "not a RIFF WAVE file";
+    case WaveError::kRiffPastEnd:
+      return "RIFF length reaches past the end of the file";
+    case WaveError::kChunkPastEnd:
+      return "a chunk reaches past the end of the file";
+    case WaveError::kFormatTooShort:
+      return "format chunk shorter than 14 bytes";
+    case WaveError::kUnsupportedFormat:
+      return "not a playable PCM format";
+    case WaveError::kMissingFormat:
+      return "no format chunk";
+    case WaveError::kMissingData:
+      return "no data chunk";
   }
   return "unknown wave error";
 }
@@ -80,7 +88,8 @@ ParsedWave ParseWave(std::span<const uint8_t> block) {
     }
     const uint64_t data_start = position + kChunkHeaderBytes;
     if (data_start + chunk_size > block.size()) return Failed(WaveError::kChunkPastEnd);
-    const std::span<const uint8_t> data = block.subspan(static_cast<size_t>(data_start), chunk_size);
+    const std::span<const uint8_t> data =
+        block.subspan(static_cast<size_t>(data_start), chunk_size);
 
     if (chunk_id == "fmt " && !have_format) {
       if (chunk_size < kMinFormatBytes) return Failed(WaveError::kFormatTooShort);

@@ -72,7 +72,8 @@ class SoundTest : public ::testing::Test {
   void WriteWaveFile(const std::string& name, const Samples& samples) {
     const std::vector<uint8_t> file = WriteWave(MakePcmFormat(1, 44100, 16), Bytes16(samples));
     std::ofstream(root_ / "sound" / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
   }
   void InitWithNullDevice() {
     NullSoundDevice sound = OpenNullSoundDevice();
@@ -100,8 +101,9 @@ TEST_F(SoundTest, PresentWavesPlayAndMissingOrBrokenOnesAreSilent) {
     if (id == SOUND_BACK) continue;
     const bool silent = kMissing.contains(id) || id == kBroken || id == 15;
     EXPECT_EQ(state_.slots[static_cast<size_t>(id)] == nullptr, silent) << id;
-    const Samples expected = silent ? Samples(5, 0) : Samples{EffectLevel(id), EffectLevel(id),
-                                                             EffectLevel(id), EffectLevel(id), 0};
+    const Samples expected =
+        silent ? Samples(5, 0)
+               : Samples{EffectLevel(id), EffectLevel(id), EffectLevel(id), EffectLevel(id), 0};
     EXPECT_EQ(Play(id, 5), expected) << "sound " << id;
   }
   const StaticSoundBuffer& wood = *state_.slots[SOUND_WOOD]->buffer;

@@ -34,7 +34,9 @@ inline std::vector<uint8_t> FormatBytes(const WaveFormat& f, size_t length = 16)
 struct Chunk {
   Chunk(std::string chunk_id, std::vector<uint8_t> chunk_data,
         std::optional<uint32_t> size_override = std::nullopt, bool pad_odd = true)
-      : id(std::move(chunk_id)), data(std::move(chunk_data)), declared_size(size_override),
+      : id(std::move(chunk_id)),
+        data(std::move(chunk_data)),
+        declared_size(size_override),
         pad(pad_odd) {}
 
   std::string id;

@@ -8,7 +8,10 @@ namespace wz {
 StaticSoundBuffer::StaticSoundBuffer(std::shared_ptr<SoundMixer> mixer,
                                      std::unique_ptr<Voice> voice, const WaveFormat& format,
                                      size_t size_bytes)
-    : mixer_(std::move(mixer)), voice_(std::move(voice)), format_(format), size_bytes_(size_bytes) {}
+    : mixer_(std::move(mixer)),
+      voice_(std::move(voice)),
+      format_(format),
+      size_bytes_(size_bytes) {}
 
 StaticSoundBuffer::~StaticSoundBuffer() { mixer_->Detach(voice_.get()); }
 

@@ -9,7 +9,8 @@ int32_t SampleAt(const Voice& voice, uint32_t frame, uint32_t channel) {
     return (int32_t{voice.samples[offset + channel]} - 128) * 256;
   }
   const size_t at = offset + size_t{channel} * 2;
-  return static_cast<int16_t>(static_cast<uint16_t>(voice.samples[at] | (voice.samples[at + 1] << 8)));
+  return static_cast<int16_t>(
+      static_cast<uint16_t>(voice.samples[at] | (voice.samples[at + 1] << 8)));
 }
 
 int32_t Interpolated(const Voice& voice, uint32_t frame, uint32_t next, uint32_t fraction16,

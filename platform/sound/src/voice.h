@@ -21,8 +21,8 @@ struct Voice {
   bool locked = false;
 };
 
-// Adds the voice's next frames to `accumulator` (interleaved stereo) and moves it on. A voice played
-// once that reaches its end stops and goes back to its first frame.
+// Adds the voice's next frames to `accumulator` (interleaved stereo) and moves it on. A voice
+// played once that reaches its end stops and goes back to its first frame.
 void MixVoice(Voice& voice, std::span<int32_t> accumulator);
 
 }  // namespace wz

@@ -31,8 +31,8 @@ TEST(SoundBackendChoiceTest, ChoosesFromTheEnvironmentValues) {
   };
   for (const Case& c : cases) {
     const SoundBackendChoice choice = ChooseSoundBackend(c.wz_audio, c.sdl_driver);
-    const std::string label = std::string(c.wz_audio.value_or("-")) + "/" +
-                              std::string(c.sdl_driver.value_or("-"));
+    const std::string label =
+        std::string(c.wz_audio.value_or("-")) + "/" + std::string(c.sdl_driver.value_or("-"));
     EXPECT_EQ(choice.backend, c.backend) << label;
     EXPECT_EQ(choice.named, c.named) << label;
     EXPECT_EQ(!choice.error.empty(), c.error) << label;

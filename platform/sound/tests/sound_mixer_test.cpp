@@ -50,11 +50,20 @@ TEST_F(SoundMixerTest, ConvertsSampleWidthsAndChannels) {
     Samples right;
   };
   const Case cases[] = {
-      {"8-bit mono", MakePcmFormat(1, 44100, 8), {0, 128, 255}, {-32768, 0, 32512},
+      {"8-bit mono",
+       MakePcmFormat(1, 44100, 8),
+       {0, 128, 255},
+       {-32768, 0, 32512},
        {-32768, 0, 32512}},
-      {"8-bit stereo", MakePcmFormat(2, 44100, 8), {0, 255, 129, 127}, {-32768, 256},
+      {"8-bit stereo",
+       MakePcmFormat(2, 44100, 8),
+       {0, 255, 129, 127},
+       {-32768, 256},
        {32512, -256}},
-      {"16-bit stereo", MakePcmFormat(2, 44100, 16), Bytes16({1, -1, 32767, -32768}), {1, 32767},
+      {"16-bit stereo",
+       MakePcmFormat(2, 44100, 16),
+       Bytes16({1, -1, 32767, -32768}),
+       {1, 32767},
        {-1, -32768}},
   };
   for (const Case& c : cases) {
@@ -123,8 +132,8 @@ TEST_F(SoundMixerTest, TwoEffectsAddAndSaturate) {
     int16_t mixed;
   };
   const Case cases[] = {
-      {1000, 2000, 3000}, {-1000, 400, -600}, {30000, 30000, 32767}, {-30000, -30000, -32768},
-      {32767, -32768, -1},
+      {1000, 2000, 3000},       {-1000, 400, -600},  {30000, 30000, 32767},
+      {-30000, -30000, -32768}, {32767, -32768, -1},
   };
   for (const Case& c : cases) {
     auto first = FilledBuffer(device_, MakePcmFormat(1, 44100, 16), Bytes16({c.a}));

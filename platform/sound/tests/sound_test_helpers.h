@@ -22,7 +22,8 @@ inline std::vector<uint8_t> Bytes16(const std::vector<int16_t>& samples) {
 }
 
 // A buffer on `device` holding `bytes`, filled through Lock as a caller would.
-inline std::unique_ptr<StaticSoundBuffer> FilledBuffer(SoundDevice& device, const WaveFormat& format,
+inline std::unique_ptr<StaticSoundBuffer> FilledBuffer(SoundDevice& device,
+                                                       const WaveFormat& format,
                                                        const std::vector<uint8_t>& bytes) {
   CreatedSoundBuffer created = device.CreateBuffer(format, bytes.size());
   EXPECT_TRUE(created.buffer) << created.error;

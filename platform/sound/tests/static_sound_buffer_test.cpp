@@ -17,7 +17,7 @@ TEST(StaticSoundBufferTest, LockGivesTheRangeAndWrapsToTheStart) {
     size_t second;
   };
   const Case cases[] = {
-      {0, 10, true, 10, 0}, {0, 4, true, 4, 0},   {6, 4, true, 4, 0}, {6, 8, true, 4, 4},
+      {0, 10, true, 10, 0}, {0, 4, true, 4, 0},   {6, 4, true, 4, 0},  {6, 8, true, 4, 4},
       {9, 10, true, 1, 9},  {10, 1, false, 0, 0}, {0, 0, false, 0, 0}, {0, 11, false, 0, 0},
   };
   NullSoundDevice sound = OpenNullSoundDevice();
@@ -36,8 +36,8 @@ TEST(StaticSoundBufferTest, LockGivesTheRangeAndWrapsToTheStart) {
 
 TEST(StaticSoundBufferTest, WrappedLockWritesTheEndThenTheStart) {
   NullSoundDevice sound = OpenNullSoundDevice();
-  auto buffer = testing_sound::FilledBuffer(*sound.device, MakePcmFormat(1, 44100, 8),
-                                            {128, 128, 128, 128});
+  auto buffer =
+      testing_sound::FilledBuffer(*sound.device, MakePcmFormat(1, 44100, 8), {128, 128, 128, 128});
   auto lock = buffer->Lock(3, 2);
   ASSERT_TRUE(lock);
   lock->first[0] = 129;

@@ -31,9 +31,9 @@ inline constexpr int32_t kSoundIdCount = 17;
 
 // The wave of each id; empty for the unused 15. SOUND_BACK loops, every other id plays once.
 inline constexpr std::array<std::string_view, kSoundIdCount> kSoundWavePaths = {
-    "Sound\\Wood.wav",    "Sound\\Iron.wav",    "Sound\\Pitch.wav",    "Sound\\SPitch.wav",
-    "Sound\\Send.wav",    "Sound\\Putt.wav",    "Sound\\DnHole.wav",   "Sound\\DnWater.wav",
-    "Sound\\DnGreen.wav", "Sound\\DnTree.wav",  "Sound\\DnSand.wav",   "Sound\\Good.wav",
+    "Sound\\Wood.wav",     "Sound\\Iron.wav",   "Sound\\Pitch.wav",    "Sound\\SPitch.wav",
+    "Sound\\Send.wav",     "Sound\\Putt.wav",   "Sound\\DnHole.wav",   "Sound\\DnWater.wav",
+    "Sound\\DnGreen.wav",  "Sound\\DnTree.wav", "Sound\\DnSand.wav",   "Sound\\Good.wav",
     "Sound\\VeryGood.wav", "Sound\\Back.wav",   "Sound\\ButtonOv.wav", "",
     "Sound\\Notify.wav",
 };
@@ -41,9 +41,9 @@ static_assert(kSoundWavePaths.size() == SOUND_NOTIFY + 1);
 
 // The order InitSound loads the waves in.
 inline constexpr std::array<SoundId, 16> kSoundLoadOrder = {
-    SOUND_BUTTONOV, SOUND_WOOD,    SOUND_IRON,    SOUND_PUTT,    SOUND_PITCH,  SOUND_SPITCH,
-    SOUND_SEND,     SOUND_DNHOLE,  SOUND_DNWATER, SOUND_DNGREEN, SOUND_DNTREE, SOUND_DNSAND,
-    SOUND_GOOD,     SOUND_VERYGOOD, SOUND_NOTIFY, SOUND_BACK,
+    SOUND_BUTTONOV, SOUND_WOOD,     SOUND_IRON,    SOUND_PUTT,    SOUND_PITCH,  SOUND_SPITCH,
+    SOUND_SEND,     SOUND_DNHOLE,   SOUND_DNWATER, SOUND_DNGREEN, SOUND_DNTREE, SOUND_DNSAND,
+    SOUND_GOOD,     SOUND_VERYGOOD, SOUND_NOTIFY,  SOUND_BACK,
 };
 
 }  // namespace wz
