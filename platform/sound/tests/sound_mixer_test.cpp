@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "platform/sound/null_audio_output.h"
@@ -160,6 +162,26 @@ TEST_F(SoundMixerTest, ReleasedBufferLeavesTheMix) {
   buffer->Play(true);
   buffer.reset();
   EXPECT_EQ(output_.Render(2), Samples(4, 0));
+}
+
+// The audio thread mixes while the program's thread creates, fills, plays and releases buffers;
+// under the sanitizers a missing lock or a voice freed while mixed shows up here.
+TEST_F(SoundMixerTest, BuffersChangeWhileAnotherThreadMixes) {
+  std::atomic<bool> done = false;
+  std::thread audio([&] {
+    std::vector<int16_t> out(256);
+    while (!done) device_.Mixer().Mix(out);
+  });
+  for (int round = 0; round < 200; ++round) {
+    auto buffer = FilledBuffer(device_, MakePcmFormat(1 + round % 2, 22050 + round, 16),
+                               Bytes16(Samples(64, static_cast<int16_t>(round))));
+    buffer->Play(round % 3 == 0);
+    buffer->Status();
+    if (round % 5 == 0) buffer->Stop();
+  }
+  done = true;
+  audio.join();
+  EXPECT_EQ(output_.Render(4), Samples(8, 0));
 }
 
 TEST_F(SoundMixerTest, CreateBufferRefusesBadFormatsAndSizes) {
