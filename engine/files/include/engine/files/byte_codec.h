@@ -64,7 +64,7 @@ class LittleEndianWriter {
 
   void WriteBytes(std::span<const uint8_t> bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
   void WriteChars(std::span<const char> chars) {
-    WriteBytes({reinterpret_cast<const uint8_t*>(chars.data()), chars.size()});
+    for (const char c : chars) out_.push_back(static_cast<uint8_t>(c));
   }
   void WriteU8(uint8_t v) { out_.push_back(v); }
   void WriteU16(uint16_t v) {
