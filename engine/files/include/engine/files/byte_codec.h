@@ -62,9 +62,14 @@ class LittleEndianWriter {
  public:
   explicit LittleEndianWriter(std::vector<uint8_t>& out) : out_(out) {}
 
-  void WriteBytes(std::span<const uint8_t> bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
+  void WriteBytes(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return;
+    const size_t at = out_.size();
+    out_.resize(at + bytes.size());
+    std::memcpy(out_.data() + at, bytes.data(), bytes.size());
+  }
   void WriteChars(std::span<const char> chars) {
-    for (const char c : chars) out_.push_back(static_cast<uint8_t>(c));
+    WriteBytes({reinterpret_cast<const uint8_t*>(chars.data()), chars.size()});
   }
   void WriteU8(uint8_t v) { out_.push_back(v); }
   void WriteU16(uint16_t v) {
