@@ -14,13 +14,13 @@ uint8_t PlayerPlaces(uint8_t max_players) {
 
 std::optional<uint16_t> RoomRegistry::Create(const TUserKey& creator,
                                              const RoomCreateRequest& request) {
+  ForgetConnection(creator.ConnNo);
   uint32_t number = 0;
   for (const auto& [taken, room] : rooms_) {
     if (taken != number) break;
     ++number;
   }
   if (number > UINT16_MAX) return std::nullopt;
-  ForgetConnection(creator.ConnNo);
 
   Room room;
   room.number = static_cast<uint16_t>(number);

@@ -113,14 +113,16 @@ void ServiceCore::HandleLogin(int32_t conn, std::span<const uint8_t> body) {
       user_id.empty() ? std::nullopt : UnscramblePassword(request->password, request->key.UserID);
   if (!password || password->empty()) {
     answer.result = LOGIN_BAD_ID_OR_PASSWORD;
-  } else if (online_.contains(user_id)) {
-    answer.result = LOGIN_ALREADY_ONLINE;
   } else {
+    // The password is checked first, so only its owner learns that an ID is online.
     switch (accounts_.CheckOrCreate(user_id, *password)) {
       case LoginCheck::kAccepted:
       case LoginCheck::kCreated: answer.result = LOGIN_ACCEPTED; break;
       case LoginCheck::kWrongPassword: answer.result = LOGIN_BAD_ID_OR_PASSWORD; break;
       case LoginCheck::kStoreFailed: answer.result = LOGIN_SERVICE_FAILURE; break;
+    }
+    if (answer.result == LOGIN_ACCEPTED && online_.contains(user_id)) {
+      answer.result = LOGIN_ALREADY_ONLINE;
     }
   }
   const std::optional<Account> account =
