@@ -10,6 +10,11 @@
 #include "client/core/relay.h"
 
 namespace wz {
+namespace {
+
+constexpr char kOrdinaryClass = 'N';
+
+}  // namespace
 
 double LocalCalendarDays() {
   constexpr double kDaysFrom1899To1970 = 25569.0;
@@ -135,8 +140,9 @@ void ServiceCore::HandleLogin(int32_t conn, std::span<const uint8_t> body) {
     session.location = LOC_LOBBY;
     online_[user_id] = conn;
     answer.key = session.key;
-    answer.account_class = "N";
-    answer.member_class = "N";
+    // Every account is an ordinary one: no guest, premium or restricted classes here.
+    answer.account_class.assign(1, kOrdinaryClass);
+    answer.member_class.assign(1, kOrdinaryClass);
   } else {
     answer.key = TUserKey{0, user_id, 0};
   }
