@@ -26,11 +26,15 @@ void RaiseDescriptorLimit() {
   }
 }
 
-bool MakeParentFolder(const std::string& path, std::string& error) {
+// Creates the folder a file goes in. A folder made for the admin socket is the owner's alone.
+bool MakeParentFolder(const std::string& path, std::string& error, bool owner_only = false) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (parent.empty()) return true;
   std::error_code ec;
-  std::filesystem::create_directories(parent, ec);
+  const bool created = std::filesystem::create_directories(parent, ec);
+  if (!ec && created && owner_only) {
+    std::filesystem::permissions(parent, std::filesystem::perms::owner_all, ec);
+  }
   if (ec) error = "cannot create " + parent.string() + ": " + ec.message();
   return !ec;
 }
@@ -62,7 +66,7 @@ int main(int argc, char** argv) {
   const bool throw_away = options.db_path == ":memory:";
   if (!throw_away && !MakeParentFolder(options.db_path, error)) return Fail(error);
   if (!MakeParentFolder(options.report_log_path, error)) return Fail(error);
-  if (!MakeParentFolder(options.admin_path, error)) return Fail(error);
+  if (!MakeParentFolder(options.admin_path, error, true)) return Fail(error);
   std::unique_ptr<wz::AccountStore> accounts = wz::AccountStore::Open(
       options.db_path, throw_away ? wz::HashCost::kThrowAway : wz::HashCost::kStored,
       kStartingBalls, error);

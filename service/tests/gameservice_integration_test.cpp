@@ -1,4 +1,8 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,8 +24,35 @@
 #include "service_harness/test_client.h"
 #include "service_core.h"
 
+extern char** environ;
+
 namespace wz {
 namespace {
+
+// Runs gameservice with the arguments to its end; its exit status, -1 when it did not exit by
+// itself within a few seconds.
+int ExitStatusOf(std::vector<std::string> args) {
+  args.insert(args.begin(), GAMESERVICE_PROGRAM);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  for (int waited = 0; waited < 100; ++waited) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
 
 class GameServiceTest : public testing::Test {
  protected:
@@ -244,6 +275,39 @@ TEST_F(GameServiceTest, AbuseReportDatagramsAreAppendedToTheLog) {
   }
   EXPECT_NE(log.find(" 127.0.0.1:"), std::string::npos);
   EXPECT_NE(log.find("CT KIM CL 0 0 0 R [LEE] rude\\x0Aforged line\n"), std::string::npos) << log;
+}
+
+TEST_F(GameServiceTest, TheAdminSocketIsOpenToItsOwnerOnly) {
+  struct stat info {};
+  ASSERT_EQ(stat(service_->AdminPath().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISSOCK(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(GameServiceStart, FailuresToStartExitWithANonZeroStatus) {
+  char folder[] = "/tmp/gameservice-start-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string base = folder;
+  { std::ofstream(base + "/not-a-socket") << "keep me"; }
+  const std::vector<std::string> common{"--dispatch-port", "0", "--game-port", "0",
+                                        "--report-port", "0", "--db", ":memory:",
+                                        "--report-log", base + "/reports.log"};
+  // Later options win, so each case overrides the common ones.
+  auto with = [&](const std::vector<std::string>& extra) {
+    std::vector<std::string> args = common;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  };
+  EXPECT_EQ(ExitStatusOf(with({"--host", "not-an-address", "--admin", base + "/a.sock"})), 1);
+  EXPECT_EQ(ExitStatusOf(with({"--admin", base + "/not-a-socket"})), 1);
+  EXPECT_EQ(ExitStatusOf(with({"--admin", base + "/a.sock", "--db", base})), 1)
+      << "a folder is no database";
+  EXPECT_EQ(ExitStatusOf({"--game-port", "70000"}), 2);
+  std::ifstream kept(base + "/not-a-socket");
+  std::string text;
+  kept >> text;
+  EXPECT_EQ(text, "keep");
+  std::filesystem::remove_all(base);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ class ServiceProcess {
   uint16_t GamePort() const { return game_port_; }
   uint16_t ReportPort() const { return report_port_; }
   const std::filesystem::path& ReportLog() const { return report_log_; }
+  const std::filesystem::path& AdminPath() const { return admin_path_; }
   bool Running();
 
   // Sends one admin command line and returns the answer line, empty on failure.
