@@ -119,21 +119,25 @@ void ServiceCore::HandleLogin(int32_t conn, std::span<const uint8_t> body) {
   if (!password || password->empty()) {
     answer.result = LOGIN_BAD_ID_OR_PASSWORD;
   } else {
-    // The password is checked first, so only its owner learns that an ID is online.
     switch (accounts_.CheckOrCreate(user_id, *password)) {
       case LoginCheck::kAccepted:
       case LoginCheck::kCreated: answer.result = LOGIN_ACCEPTED; break;
       case LoginCheck::kWrongPassword: answer.result = LOGIN_BAD_ID_OR_PASSWORD; break;
       case LoginCheck::kStoreFailed: answer.result = LOGIN_SERVICE_FAILURE; break;
     }
-    if (answer.result == LOGIN_ACCEPTED && online_.contains(user_id)) {
-      answer.result = LOGIN_ALREADY_ONLINE;
-    }
   }
   const std::optional<Account> account =
       answer.result == LOGIN_ACCEPTED ? accounts_.Find(user_id) : std::nullopt;
   if (answer.result == LOGIN_ACCEPTED && !account) answer.result = LOGIN_SERVICE_FAILURE;
   if (answer.result == LOGIN_ACCEPTED) {
+    // A second login with the right password takes over: the player whose old connection hangs
+    // (a crashed client, a lost network) must not be locked out until it times out.
+    if (const std::optional<int32_t> old_conn = ConnOfUser(user_id)) {
+      sessions_.at(*old_conn).logged_in = false;
+      rooms_.ForgetConnection(*old_conn);
+      outbox_.Send(*old_conn, EncodeNotice(NOTICE_DISCONNECT));
+      outbox_.Close(*old_conn);
+    }
     Session& session = found->second;
     session.logged_in = true;
     session.key = TUserKey{account->level, user_id, conn};

@@ -28,7 +28,6 @@ class Outbox {
 enum LoginResult : uint16_t {
   LOGIN_ACCEPTED = 0,
   LOGIN_BAD_ID_OR_PASSWORD = 11,
-  LOGIN_ALREADY_ONLINE = 12,
   LOGIN_SERVICE_FAILURE = 90,
 };
 

@@ -88,10 +88,18 @@ TEST_F(GameServiceTest, DispatchNamesTheGameServerAndLoginChecksTheScrambledPass
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->result, LOGIN_BAD_ID_OR_PASSWORD);
 
-  TestClient twice;
-  const std::optional<LoginAnswer> online = twice.Login(service_->DispatchPort(), "KIM", "pw1");
-  ASSERT_TRUE(online);
-  EXPECT_EQ(online->result, LOGIN_ALREADY_ONLINE);
+  // The right password again takes over: the old connection is told and closed.
+  TestClient again;
+  const std::optional<LoginAnswer> taken_over = again.Login(service_->DispatchPort(), "KIM", "pw1");
+  ASSERT_TRUE(taken_over);
+  EXPECT_EQ(taken_over->result, LOGIN_ACCEPTED);
+  EXPECT_NE(taken_over->key.ConnNo, created->key.ConnNo);
+  const auto notice = first.WaitFor(PKT_NOTICE);
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(DecodeNotice(*notice), NOTICE_DISCONNECT);
+  EXPECT_TRUE(first.WaitForClose());
+  EXPECT_EQ(service_->Admin("notice 24 KIM"), "ok 1");
+  EXPECT_TRUE(again.WaitFor(PKT_NOTICE));
 }
 
 TEST_F(GameServiceTest, MyInfoAnswersTheUsersRecordWithTheStartingBalls) {

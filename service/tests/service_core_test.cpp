@@ -243,5 +243,20 @@ TEST_F(ServiceCoreTest, LoggingOutFreesTheIdAndLeavesTheRoom) {
   EXPECT_EQ(Login(2, "A").ConnNo, 2);
 }
 
+TEST_F(ServiceCoreTest, ASecondLoginTakesOverAndTheOldConnectionsEndLeavesItAlone) {
+  const TUserKey first = Login(1, "A");
+  RoomWith({first});
+  const TUserKey second = Login(2, "A");
+  EXPECT_EQ(second.ConnNo, 2);
+  EXPECT_EQ(outbox_.closed, std::vector<int32_t>{1});
+  EXPECT_EQ(outbox_.Take(1, PKT_NOTICE).size(), 1u);
+  EXPECT_EQ(core_->Rooms().Count(), 0u);
+
+  core_->OnClosed(1);
+  EXPECT_TRUE(core_->IsLoggedIn(2));
+  EXPECT_EQ(core_->SendToUsers(EncodeNotice(NOTICE_RESTRICT), "A"), 1u);
+  EXPECT_EQ(outbox_.Take(2, PKT_NOTICE).size(), 1u);
+}
+
 }  // namespace
 }  // namespace wz

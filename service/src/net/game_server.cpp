@@ -80,7 +80,7 @@ void GameServer::Send(int32_t conn, std::vector<uint8_t> body) {
   std::optional<std::vector<uint8_t>> frame = EncodeFrame(body);
   if (!frame) return;
   if (connection->queued_bytes + frame->size() > limits_.max_queued_bytes) {
-    Close(conn);
+    Abort(conn);
     return;
   }
   connection->queued_bytes += frame->size();
@@ -97,7 +97,6 @@ void GameServer::Write(const std::shared_ptr<Connection>& connection) {
   connection->writing = buffers.size();
   asio::async_write(connection->socket, buffers,
                     [this, connection](const asio::error_code& ec, size_t) {
-                      if (connection->closing) return;
                       if (ec) {
                         Drop(connection->number);
                         return;
@@ -107,13 +106,25 @@ void GameServer::Write(const std::shared_ptr<Connection>& connection) {
                         connection->queue.pop_front();
                       }
                       connection->writing = 0;
-                      if (!connection->queue.empty()) Write(connection);
+                      if (!connection->queue.empty()) {
+                        Write(connection);
+                      } else if (connection->closing) {
+                        Drop(connection->number);
+                      }
                     });
 }
 
 void GameServer::Close(int32_t conn) {
   const auto found = connections_.find(conn);
   if (found == connections_.end() || found->second->closing) return;
+  found->second->closing = true;
+  found->second->closing_since = clock_.TimeMs();
+  if (found->second->writing == 0) asio::post(io_, [this, conn] { Drop(conn); });
+}
+
+void GameServer::Abort(int32_t conn) {
+  const auto found = connections_.find(conn);
+  if (found == connections_.end()) return;
   found->second->closing = true;
   asio::post(io_, [this, conn] { Drop(conn); });
 }
@@ -133,7 +144,10 @@ void GameServer::Drop(int32_t conn) {
 void GameServer::Sweep() {
   const TimeStamp now = clock_.TimeMs();
   for (const auto& [number, connection] : connections_) {
-    if (connection->closing) continue;
+    if (connection->closing) {
+      if (HasElapsed(now, connection->closing_since, limits_.flush_limit_ms)) Abort(number);
+      continue;
+    }
     const bool login_late = !core_->IsLoggedIn(number) &&
                             HasElapsed(now, connection->opened, limits_.login_deadline_ms);
     const bool idle = HasElapsed(now, connection->last_read, limits_.idle_limit_ms);

@@ -19,6 +19,7 @@ struct ConnectionLimits {
   uint32_t login_deadline_ms = 30000;         // from accept to a successful login
   uint32_t frame_deadline_ms = 30000;         // a frame once begun must arrive whole in this time
   uint32_t idle_limit_ms = 120000;            // clients send a keep-alive every 10 s
+  uint32_t flush_limit_ms = 5000;             // a closing connection's last frames get this long
   size_t max_connections = 50000;
 };
 
@@ -35,7 +36,8 @@ class GameServer final : public Outbox {
   void Start(ServiceCore& core);
 
   void Send(int32_t conn, std::vector<uint8_t> body) override;
-  // Closes later on the event loop, never inside the caller's own iteration over users.
+  // Closes once the frames already queued are written (or the flush limit passes), always later
+  // on the event loop, never inside the caller's own iteration over users.
   void Close(int32_t conn) override;
 
   size_t ConnectionCount() const { return connections_.size(); }
@@ -53,13 +55,16 @@ class GameServer final : public Outbox {
     TimeStamp opened = 0;
     TimeStamp last_read = 0;
     TimeStamp partial_since = 0;
+    TimeStamp closing_since = 0;
     bool partial = false;
-    bool closing = false;
+    bool closing = false;  // takes and reads nothing more; dropped once its queue is written
   };
 
   void Accept();
   void Read(const std::shared_ptr<Connection>& connection);
   void Write(const std::shared_ptr<Connection>& connection);
+  // Closes at once, dropping whatever is still queued.
+  void Abort(int32_t conn);
   void Drop(int32_t conn);
   void Sweep();
 
