@@ -45,7 +45,7 @@ RoomRegistry::UpdateResult RoomRegistry::Update(int32_t sender, const RoomUpdate
   Room& room = found->second;
   if (!room.members.contains(sender)) return UpdateResult::kNotMember;
   if (update.state == ROOMSTATE_NONE) {
-    Remove(found);
+    rooms_.erase(found);
     return UpdateResult::kClosed;
   }
   room.summary = update.room;
@@ -64,7 +64,7 @@ RoomRegistry::UpdateResult RoomRegistry::Update(int32_t sender, const RoomUpdate
   room.summary.PlayerCount = players;
   room.last_report = clock_.TimeMs();
   if (room.members.empty()) {
-    Remove(found);
+    rooms_.erase(found);
     return UpdateResult::kClosed;
   }
   return UpdateResult::kApplied;
@@ -73,7 +73,7 @@ RoomRegistry::UpdateResult RoomRegistry::Update(int32_t sender, const RoomUpdate
 void RoomRegistry::ForgetConnection(int32_t conn) {
   for (auto it = rooms_.begin(); it != rooms_.end();) {
     const auto next = std::next(it);
-    if (it->second.members.erase(conn) > 0 && it->second.members.empty()) Remove(it);
+    if (it->second.members.erase(conn) > 0 && it->second.members.empty()) rooms_.erase(it);
     it = next;
   }
 }
@@ -82,12 +82,10 @@ void RoomRegistry::ExpireStale() {
   const TimeStamp now = clock_.TimeMs();
   for (auto it = rooms_.begin(); it != rooms_.end();) {
     const auto next = std::next(it);
-    if (HasElapsed(now, it->second.last_report, expiry_ms_)) Remove(it);
+    if (HasElapsed(now, it->second.last_report, expiry_ms_)) rooms_.erase(it);
     it = next;
   }
 }
-
-void RoomRegistry::Remove(std::map<uint16_t, Room>::iterator room) { rooms_.erase(room); }
 
 const RoomRegistry::Room* RoomRegistry::Find(uint16_t number) const {
   const auto found = rooms_.find(number);

@@ -46,8 +46,6 @@ class RoomRegistry {
   size_t Count() const { return rooms_.size(); }
 
  private:
-  void Remove(std::map<uint16_t, Room>::iterator room);
-
   Clock& clock_;
   uint32_t expiry_ms_;
   std::map<uint16_t, Room> rooms_;

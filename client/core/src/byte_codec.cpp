@@ -99,12 +99,6 @@ ByteWriter& ByteWriter::Zeros(size_t count) {
   return *this;
 }
 
-void ByteWriter::PatchI32(size_t offset, int32_t v) {
-  if (offset > bytes_.size() || bytes_.size() - offset < 4) return;
-  const auto u = static_cast<uint32_t>(v);
-  for (size_t i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<uint8_t>(u >> (8 * i));
-}
-
 int32_t PacketCodeOf(std::span<const uint8_t> body) {
   ByteReader reader(body);
   const int32_t code = reader.I32();

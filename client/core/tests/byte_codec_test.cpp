@@ -51,10 +51,9 @@ TEST(ByteWriter, CharsNeverSplitADoubleByteCharacter) {
   EXPECT_EQ(out.Data(), (std::vector<uint8_t>{'A', 0, 0}));
 }
 
-TEST(ByteWriter, RoundTripsFloatsAndPatches) {
+TEST(ByteWriter, RoundTripsSignedAndFloatingValues) {
   ByteWriter out;
-  out.I32(7).F32(1.5f).F64(-2.25);
-  out.PatchI32(0, -9);
+  out.I32(-9).F32(1.5f).F64(-2.25);
   ByteReader in(out.Data());
   EXPECT_EQ(in.I32(), -9);
   EXPECT_EQ(in.F32(), 1.5f);

@@ -105,12 +105,6 @@ ServiceProcess::~ServiceProcess() {
   }
 }
 
-bool ServiceProcess::Running() {
-  if (pid_ <= 0) return false;
-  int status = 0;
-  return ::waitpid(pid_, &status, WNOHANG) == 0;
-}
-
 std::string ServiceProcess::Admin(const std::string& command) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return {};

@@ -15,7 +15,6 @@ class DispatchServer {
 
   bool Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error);
   uint16_t Port() const;
-  void SetGamePort(uint16_t port) { game_port_ = port; }
   void Start() { Accept(); }
 
  private:

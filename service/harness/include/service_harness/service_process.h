@@ -25,7 +25,6 @@ class ServiceProcess {
   uint16_t ReportPort() const { return report_port_; }
   const std::filesystem::path& ReportLog() const { return report_log_; }
   const std::filesystem::path& AdminPath() const { return admin_path_; }
-  bool Running();
 
   // Sends one admin command line and returns the answer line, empty on failure.
   std::string Admin(const std::string& command);

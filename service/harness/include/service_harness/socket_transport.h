@@ -25,7 +25,6 @@ class SocketTransport final : public Transport {
   // Waits up to timeout_ms for bytes, then reads everything available. False once the peer has
   // closed the connection (OnDisconnected is then called once).
   bool Pump(int timeout_ms);
-  int Fd() const { return fd_; }
 
  private:
   int fd_ = -1;

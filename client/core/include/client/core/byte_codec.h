@@ -58,8 +58,6 @@ class ByteWriter {
   ByteWriter& Chars(std::string_view text, size_t width);
   ByteWriter& Bytes(std::span<const uint8_t> bytes);
   ByteWriter& Zeros(size_t count);
-  // Overwrites an int32 already written at `offset`.
-  void PatchI32(size_t offset, int32_t v);
 
   size_t Size() const { return bytes_.size(); }
   const std::vector<uint8_t>& Data() const { return bytes_; }

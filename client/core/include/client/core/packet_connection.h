@@ -37,7 +37,6 @@ class PacketConnection final : public TransportListener {
     on_disconnect_ = std::move(on_disconnect);
   }
 
-  Transport& GetTransport() { return transport_; }
   const FrameSplitter& Splitter() const { return splitter_; }
 
   void OnConnected() override;
