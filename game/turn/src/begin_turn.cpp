@@ -35,7 +35,9 @@ void DrawPin(Game& game, GameServices& services) {
 
   const int32_t sky_count = game.sky_picture_count;
   const int32_t sky = random.Rand15() * sky_count / 32767;
-  game.pin.sky_index = static_cast<uint8_t>(std::clamp(sky, 0, std::max(sky_count - 1, 0)));
+  // The index travels as a byte.
+  const int32_t last_sky = std::clamp(sky_count - 1, 0, 255);
+  game.pin.sky_index = static_cast<uint8_t>(std::clamp(sky, 0, last_sky));
 
   MatchState& match = game.match;
   if (match.pin.x == game.hole.aim_point.x && match.pin.z == game.hole.aim_point.z) {
