@@ -43,8 +43,7 @@ class TwoGamesTest : public ::testing::Test {
   // What the link does with the master's messages on every game.
   void Deliver(const testing::RecordingSender& master) {
     for (Game& game : games) {
-      game.pin = master.pins.back();
-      game.match.pin = game.pin.position;
+      PlacePin(game, master.pins.back());
       game.wind = master.winds.back();
       game.shot = master.turns.back();
       game.match.current_player = game.shot.player;
@@ -66,6 +65,8 @@ TEST_F(TwoGamesTest, BothGamesPrepareTheSameTurn) {
   PrepareTurn(games[1], fakes[1]->services);  // a draw here would throw
   EXPECT_EQ(games[0].shot, games[1].shot);
   EXPECT_EQ(games[0].players, games[1].players);
+  EXPECT_EQ(games[0].match.pin, games[1].match.pin);
+  EXPECT_EQ(games[0].hole.aim_point, games[1].hole.aim_point);
   EXPECT_EQ(games[0].shot.player, 0);
   EXPECT_EQ(games[0].shot.aim_point, Vector3(0.0f, 1.0f, 200.0f));
   EXPECT_TRUE(IsValidShotRecord(games[0].shot));
