@@ -3,14 +3,13 @@
 #include "game/rules/give_and_leave.h"
 #include "game/rules/settlement.h"
 #include "give_votes.h"
+#include "game_modes.h"
 #include "rule_texts.h"
 
 namespace wz {
 
 namespace {
 
-constexpr int32_t kSkins = 1;
-constexpr int32_t kVegas = 2;
 // A team game that loses a player ends after this many pauses, a frame shown after each.
 constexpr int kTeamEndPauses = 100;
 constexpr uint32_t kTeamEndPauseMs = 100;

@@ -4,14 +4,11 @@
 #include <limits>
 #include <vector>
 
+#include "game_modes.h"
+
 namespace wz {
 
 namespace {
-
-constexpr int32_t kStrokePlay = 0;
-constexpr int32_t kSkins = 1;
-constexpr int32_t kVegas = 2;
-constexpr int32_t kBeginnerLevel = 2;
 
 int32_t ClampToInt32(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
