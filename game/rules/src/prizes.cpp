@@ -49,9 +49,9 @@ void FindPrizeWinner(Game& game, RulesMessages& messages, const Prize& prize) {
   const int32_t winner = order.front();
   match.*prize.winner = winner;
   if (game.IsMaster()) {
-    messages.SendNotice(
-        TextWithId(game, prize.announcement, FieldText(game.players[static_cast<size_t>(winner)].id)),
-        true);
+    messages.SendNotice(TextWithId(game, prize.announcement,
+                                   FieldText(game.players[static_cast<size_t>(winner)].id)),
+                        true);
   }
 }
 
