@@ -221,7 +221,7 @@ void FlightSimulation::TakeSpin() {
   }
   f.spin = f.velocity * factor;
   if (game_.config.start.game_level == 0 &&
-      ((shot_.club < kFirstSpinClub && error > 10.0) || f.shooter_cancels_roll_back)) {
+      ((shot_.club < kFirstSpinClub && error > kRollBackCancelError) || f.shooter_cancels_roll_back)) {
     f.roll_back_cancelled = 1;
   }
 }
