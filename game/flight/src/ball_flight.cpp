@@ -220,8 +220,8 @@ void FlightSimulation::TakeSpin() {
     if (factor > 1.0f) factor = 1.0f;
   }
   f.spin = f.velocity * factor;
-  if (game_.config.start.game_level == 0 &&
-      ((shot_.club < kFirstSpinClub && error > kRollBackCancelError) || f.shooter_cancels_roll_back)) {
+  const bool missed_first_click = shot_.club < kFirstSpinClub && error > kRollBackCancelError;
+  if (game_.config.start.game_level == 0 && (missed_first_click || f.shooter_cancels_roll_back)) {
     f.roll_back_cancelled = 1;
   }
 }
