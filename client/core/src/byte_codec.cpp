@@ -1,8 +1,8 @@
 #include "client/core/byte_codec.h"
 
 #include <bit>
-#include <cstring>
 
+#include "platform/base/byte_codec.h"
 #include "platform/text/code_page.h"
 
 namespace wz {
@@ -16,27 +16,21 @@ bool ByteReader::Take(size_t count) {
   return true;
 }
 
-uint8_t ByteReader::U8() {
-  if (!Take(1)) return 0;
-  return bytes_[pos_++];
+// Every value is read by the platform's little-endian reader over the rest of the body.
+template <typename T, bool (LittleEndianReader::*Read)(T&)>
+T ByteReader::Read() {
+  if (!Take(sizeof(T))) return T{};
+  LittleEndianReader reader(bytes_.subspan(pos_));
+  T value{};
+  (reader.*Read)(value);
+  pos_ += sizeof(T);
+  return value;
 }
 
-uint16_t ByteReader::U16() {
-  if (!Take(2)) return 0;
-  const uint16_t v = static_cast<uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
-  pos_ += 2;
-  return v;
-}
-
-uint32_t ByteReader::U32() {
-  if (!Take(4)) return 0;
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | bytes_[pos_ + static_cast<size_t>(i)];
-  pos_ += 4;
-  return v;
-}
-
-float ByteReader::F32() { return std::bit_cast<float>(U32()); }
+uint8_t ByteReader::U8() { return Read<uint8_t, &LittleEndianReader::ReadU8>(); }
+uint16_t ByteReader::U16() { return Read<uint16_t, &LittleEndianReader::ReadU16>(); }
+uint32_t ByteReader::U32() { return Read<uint32_t, &LittleEndianReader::ReadU32>(); }
+float ByteReader::F32() { return Read<float, &LittleEndianReader::ReadF32>(); }
 
 double ByteReader::F64() {
   const uint64_t low = U32();
@@ -59,22 +53,24 @@ std::span<const uint8_t> ByteReader::Bytes(size_t count) {
 }
 
 ByteWriter& ByteWriter::U8(uint8_t v) {
-  bytes_.push_back(v);
+  LittleEndianWriter(bytes_).WriteU8(v);
   return *this;
 }
 
 ByteWriter& ByteWriter::U16(uint16_t v) {
-  bytes_.push_back(static_cast<uint8_t>(v));
-  bytes_.push_back(static_cast<uint8_t>(v >> 8));
+  LittleEndianWriter(bytes_).WriteU16(v);
   return *this;
 }
 
 ByteWriter& ByteWriter::U32(uint32_t v) {
-  for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  LittleEndianWriter(bytes_).WriteU32(v);
   return *this;
 }
 
-ByteWriter& ByteWriter::F32(float v) { return U32(std::bit_cast<uint32_t>(v)); }
+ByteWriter& ByteWriter::F32(float v) {
+  LittleEndianWriter(bytes_).WriteF32(v);
+  return *this;
+}
 
 ByteWriter& ByteWriter::F64(double v) {
   const uint64_t bits = std::bit_cast<uint64_t>(v);
@@ -90,7 +86,7 @@ ByteWriter& ByteWriter::Chars(std::string_view text, size_t width) {
 }
 
 ByteWriter& ByteWriter::Bytes(std::span<const uint8_t> bytes) {
-  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+  LittleEndianWriter(bytes_).WriteBytes(bytes);
   return *this;
 }
 

@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/byte_codec.h"
+
 namespace wz {
 
-// Reads little-endian values from a received body. Every read is bounds-checked: a read past the
-// end returns zero (or an empty text), leaves the position at the end and marks the reader failed,
-// so a caller reads a whole record and then looks at Ok() once.
+// Reads little-endian values from a received body through the platform's byte codec, one field
+// after another. A read past the end returns zero (or an empty text), leaves the position at the
+// end and marks the reader failed, so a caller reads a whole record and then looks at Ok() once.
 class ByteReader {
  public:
   explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
@@ -35,13 +37,15 @@ class ByteReader {
 
  private:
   bool Take(size_t count);
+  template <typename T, bool (LittleEndianReader::*Read)(T&)>
+  T Read();
 
   std::span<const uint8_t> bytes_;
   size_t pos_ = 0;
   bool ok_ = true;
 };
 
-// Builds a body in little-endian order. Text fields are cut so that their NUL fits (never inside a
+// Builds a body in little-endian order through the platform's byte codec. Text fields are cut so that their NUL fits (never inside a
 // double-byte character) and zero-filled behind it, so no byte of a record is left unset.
 class ByteWriter {
  public:
