@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/sound/sound_backend_choice.h"
+#include "platform/sound/sound_device.h"
+
+namespace wz {
+
+struct OpenedSoundDevice {
+  // None with an empty error: the default backend found no device, so sound is off.
+  std::unique_ptr<SoundDevice> device;
+  // Set when the backend asked for cannot be used; the program should stop with this message.
+  std::string error;
+};
+
+OpenedSoundDevice OpenSoundDevice(const SoundBackendChoice& choice);
+
+// The choice made from the environment variables WZ_AUDIO and SDL_AUDIODRIVER.
+SoundBackendChoice ChooseSoundBackendFromEnvironment();
+
+}  // namespace wz

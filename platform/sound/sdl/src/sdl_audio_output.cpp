@@ -1,0 +1,51 @@
+#include "platform/sound/sdl_audio_output.h"
+
+#include <SDL.h>
+
+#include <span>
+
+namespace wz {
+namespace {
+
+// About 23 ms at 44,100 Hz: short enough for effects to start on the frame they are played.
+constexpr Uint16 kCallbackFrames = 1024;
+
+void PullMix(void* userdata, Uint8* stream, int length) {
+  auto* mixer = static_cast<SoundMixer*>(userdata);
+  mixer->Mix(std::span<int16_t>(reinterpret_cast<int16_t*>(stream),
+                                static_cast<size_t>(length) / sizeof(int16_t)));
+}
+
+}  // namespace
+
+SdlAudioOutput::Opened SdlAudioOutput::Open(std::shared_ptr<SoundMixer> mixer) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {nullptr, SDL_GetError()};
+  SDL_AudioSpec wanted{};
+  wanted.freq = static_cast<int>(SoundMixer::kOutputRate);
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = static_cast<Uint8>(SoundMixer::kOutputChannels);
+  wanted.samples = kCallbackFrames;
+  wanted.callback = PullMix;
+  wanted.userdata = mixer.get();
+  // No changes allowed: SDL converts our format to whatever the device needs.
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device == 0) {
+    std::string error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return {nullptr, error};
+  }
+  std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput(std::move(mixer), device));
+  SDL_PauseAudioDevice(device, 0);
+  return {std::move(output), {}};
+}
+
+SdlAudioOutput::SdlAudioOutput(std::shared_ptr<SoundMixer> mixer, uint32_t device_id)
+    : mixer_(std::move(mixer)), device_id_(device_id) {}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  // Returns once the callback has finished, so the mixer is no longer touched afterwards.
+  SDL_CloseAudioDevice(device_id_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace wz

@@ -1,0 +1,245 @@
+#include "platform/winlink/window_endpoint.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+namespace wz {
+namespace {
+
+namespace fs = std::filesystem;
+
+const WindowName kGame{"TarvelGame", "Tarvel"};
+const WindowName kClient{"TfmMain", "Tarvel"};
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+class WindowEndpointTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("wz-winlink-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::replace);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::unique_ptr<WindowEndpoint> Make(const WindowName& name) {
+    CreateResult result{};
+    std::string error;
+    auto endpoint = WindowEndpoint::Create(EndpointDirectory(dir_), name, &result, &error);
+    EXPECT_EQ(result, CreateResult::kCreated) << error;
+    return endpoint;
+  }
+
+  // Runs an endpoint's message loop on its own thread until stopped.
+  static std::thread Serve(WindowEndpoint& endpoint, std::atomic<bool>& stop) {
+    return std::thread([&endpoint, &stop] {
+      while (!stop) {
+        pollfd fd{endpoint.PollFd(), POLLIN, 0};
+        if (::poll(&fd, 1, 10) > 0) endpoint.DispatchPending();
+      }
+    });
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(WindowEndpointTest, FoundByClassAndCaptionWhileItExists) {
+  const EndpointDirectory directory(dir_);
+  EXPECT_FALSE(WindowExists(directory, kGame));
+  {
+    auto game = Make(kGame);
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(WindowExists(directory, kGame));
+    EXPECT_FALSE(WindowExists(directory, kClient));
+    EXPECT_FALSE(WindowExists(directory, {"TarvelGame", "Other"}));
+  }
+  EXPECT_FALSE(WindowExists(directory, kGame));
+}
+
+TEST_F(WindowEndpointTest, SecondInstanceIsRefused) {
+  auto first = Make(kGame);
+  ASSERT_TRUE(first);
+  CreateResult result{};
+  EXPECT_FALSE(WindowEndpoint::Create(EndpointDirectory(dir_), kGame, &result, nullptr));
+  EXPECT_EQ(result, CreateResult::kAlreadyRunning);
+  first.reset();
+  EXPECT_TRUE(Make(kGame));
+}
+
+TEST_F(WindowEndpointTest, StaleSocketOfACrashedInstanceIsReplaced) {
+  const auto path = EndpointDirectory(dir_).SocketPath(kGame);
+  ASSERT_TRUE(path);
+  const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, path->c_str());
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ::close(fd);  // bound, never listening: what a killed process leaves
+  EXPECT_TRUE(Make(kGame));
+}
+
+TEST_F(WindowEndpointTest, SendReturnsAfterTheReceiverTookTheMessage) {
+  auto game = Make(kGame);
+  auto client = Make(kClient);
+  std::atomic<bool> stop{false};
+  std::vector<LinkMessage> received;
+  game->SetHandler([&](const LinkMessage& m) { received.push_back(m); });
+  std::thread loop = Serve(*game, stop);
+  EXPECT_EQ(client->SendCopyData(kGame, Bytes("hello")), SendResult::kDelivered);
+  ASSERT_EQ(received.size(), 1u);  // taken before the send returned
+  EXPECT_EQ(received[0].kind, LinkMessage::Kind::kCopyData);
+  EXPECT_EQ(received[0].data, Bytes("hello"));
+  EXPECT_EQ(client->SendCopyData(kGame, {}), SendResult::kDelivered);
+  EXPECT_EQ(client->SendClose(kGame), SendResult::kDelivered);
+  stop = true;
+  loop.join();
+  ASSERT_EQ(received.size(), 3u);
+  EXPECT_TRUE(received[1].data.empty());
+  EXPECT_EQ(received[2].kind, LinkMessage::Kind::kClose);
+}
+
+TEST_F(WindowEndpointTest, TwoWindowsSendingToEachOtherAtOnceDoNotDeadlock) {
+  auto game = Make(kGame);
+  auto client = Make(kClient);
+  std::atomic<int> game_got{0}, client_got{0};
+  game->SetHandler([&](const LinkMessage&) { ++game_got; });
+  client->SetHandler([&](const LinkMessage&) { ++client_got; });
+  constexpr int kMessages = 200;
+  std::atomic<int> failures{0};
+  std::atomic<int> finished{0};
+  // Each side sends its messages, then keeps taking the other's until both are done.
+  auto run = [&](WindowEndpoint& self, const WindowName& peer, const char* tag) {
+    for (int i = 0; i < kMessages; ++i) {
+      if (self.SendCopyData(peer, Bytes(tag + std::to_string(i))) != SendResult::kDelivered) {
+        ++failures;
+      }
+    }
+    ++finished;
+    while (finished < 2) {
+      pollfd fd{self.PollFd(), POLLIN, 0};
+      if (::poll(&fd, 1, 10) > 0) self.DispatchPending();
+    }
+  };
+  std::thread a([&] { run(*game, kClient, "g"); });
+  std::thread b([&] { run(*client, kGame, "c"); });
+  a.join();
+  b.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(game_got, kMessages);
+  EXPECT_EQ(client_got, kMessages);
+}
+
+TEST_F(WindowEndpointTest, AHandlerMaySendBackWhileTheSenderWaits) {
+  auto game = Make(kGame);
+  auto client = Make(kClient);
+  std::vector<std::string> client_log;
+  client->SetHandler([&](const LinkMessage& m) {
+    client_log.emplace_back(m.data.begin(), m.data.end());
+  });
+  game->SetHandler([&](const LinkMessage& m) {
+    // The game answers from inside the client's send, as a reply to a chat line would.
+    std::string echo = "echo:" + std::string(m.data.begin(), m.data.end());
+    EXPECT_EQ(game->SendCopyData(kClient, Bytes(echo)), SendResult::kDelivered);
+  });
+  std::atomic<bool> stop{false};
+  std::thread loop = Serve(*game, stop);
+  EXPECT_EQ(client->SendCopyData(kGame, Bytes("hi")), SendResult::kDelivered);
+  stop = true;
+  loop.join();
+  EXPECT_EQ(client_log, (std::vector<std::string>{"echo:hi"}));
+}
+
+TEST_F(WindowEndpointTest, DeadOrSilentPeers) {
+  auto client = Make(kClient);
+  EXPECT_EQ(client->SendCopyData(kGame, Bytes("x")), SendResult::kNoWindow);
+
+  auto game = Make(kGame);  // exists, but its owner never takes messages
+  client->SetReplyTimeoutMs(200);
+  EXPECT_EQ(client->SendCopyData(kGame, Bytes("x")), SendResult::kTimedOut);
+
+  // After the window is gone and comes back, a kept connection is not mistaken for it.
+  std::atomic<bool> stop{false};
+  game.reset();
+  EXPECT_EQ(client->SendCopyData(kGame, Bytes("x")), SendResult::kNoWindow);
+  game = Make(kGame);
+  int got = 0;
+  game->SetHandler([&](const LinkMessage&) { ++got; });
+  std::thread loop = Serve(*game, stop);
+  client->SetReplyTimeoutMs(5000);
+  EXPECT_EQ(client->SendCopyData(kGame, Bytes("x")), SendResult::kDelivered);
+  stop = true;
+  loop.join();
+  EXPECT_EQ(got, 1);
+}
+
+TEST_F(WindowEndpointTest, ForeignUserIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  // A shared folder, so only the credential check stands between the users.
+  fs::permissions(dir_, fs::perms::all, fs::perm_options::replace);
+  auto game = Make(kGame);
+  ASSERT_TRUE(game);
+  ::chmod(EndpointDirectory(dir_).SocketPath(kGame)->c_str(), 0777);
+  int got = 0;
+  game->SetHandler([&](const LinkMessage&) { ++got; });
+
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, EndpointDirectory(dir_).SocketPath(kGame)->c_str());
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) ::_exit(3);
+    const uint8_t packet[] = {1, 'x'};
+    ::send(fd, packet, sizeof(packet), MSG_NOSIGNAL);
+    uint8_t reply = 0;
+    // The connection is closed without an answer.
+    ::_exit(::recv(fd, &reply, 1, 0) <= 0 ? 0 : 4);
+  }
+  int status = 0;
+  for (int i = 0; i < 500 && ::waitpid(child, &status, WNOHANG) == 0; ++i) {
+    game->DispatchPending();
+    ::usleep(10'000);
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(got, 0);
+}
+
+TEST(EndpointDirectoryTest, PerInstallFolderAndPrivate) {
+  const fs::path runtime = fs::temp_directory_path() / ("wz-runtime-" + std::to_string(::getpid()));
+  fs::create_directories(runtime);
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  std::string error;
+  const auto a = EndpointDirectory::ForInstall("/opt/install-a", &error);
+  const auto b = EndpointDirectory::ForInstall("/opt/install-b", &error);
+  const auto a_again = EndpointDirectory::ForInstall("/opt/install-a/", &error);
+  ASSERT_TRUE(a && b && a_again) << error;
+  EXPECT_NE(a->Directory(), b->Directory());
+  EXPECT_EQ(a->Directory(), a_again->Directory());
+  EXPECT_EQ(a->Directory().parent_path(), runtime / "tarvel");
+  struct stat st {};
+  ASSERT_EQ(::stat(a->Directory().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_FALSE(a->SocketPath({"../x", "y"}));
+  EXPECT_FALSE(a->SocketPath({"x", "a/b"}));
+  EXPECT_FALSE(a->SocketPath({"x", std::string(200, 'c')}));
+  fs::remove_all(runtime);
+}
+
+}  // namespace
+}  // namespace wz
