@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <vector>
 
@@ -59,6 +61,8 @@ struct InsideCase {
   float pz;
   bool inside;
 };
+
+void PrintTo(const InsideCase& c, std::ostream* os) { *os << c.name; }
 
 class PointInTriangleTest : public ::testing::TestWithParam<InsideCase> {};
 
