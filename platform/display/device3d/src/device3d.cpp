@@ -59,6 +59,25 @@ DeviceColour FromArgb(uint32_t c) {
           (c >> 24) / 255.0f};
 }
 
+// Fills a rectangle (already inside the surface) with one pixel value, row by row.
+int32_t FillRect(Surface& surface, const Rect& r, uint32_t value) {
+  SurfaceLock lock;
+  if (const int32_t result = surface.Lock(lock); result != kDisplayOk) return result;
+  const uint32_t bytes = surface.Info().bytes_per_pixel;
+  const size_t count = static_cast<size_t>(r.Width());
+  for (int32_t y = r.top; y < r.bottom; ++y) {
+    uint8_t* row = lock.bits + size_t(y) * lock.pitch + size_t(r.left) * bytes;
+    if (bytes == 2) {
+      std::fill_n(reinterpret_cast<uint16_t*>(row), count, static_cast<uint16_t>(value));
+    } else if (bytes == 4) {
+      std::fill_n(reinterpret_cast<uint32_t*>(row), count, value);
+    } else {
+      for (size_t x = 0; x < count; ++x) WritePixelValue(row + x * bytes, bytes, value);
+    }
+  }
+  return surface.Unlock();
+}
+
 bool ValidCompare(uint32_t v) {
   return v >= static_cast<uint32_t>(CompareFunc::kNever) &&
          v <= static_cast<uint32_t>(CompareFunc::kAlways);
@@ -276,10 +295,10 @@ int32_t Device3D::Clear(std::span<const Rect> rects, uint32_t flags, uint32_t co
     const Rect clipped = Intersect(r, view);
     if (clipped.IsEmpty()) continue;
     if ((flags & kClearTarget) != 0) {
-      if (const int32_t fill = target_->Fill(&clipped, pixel); fill != kDisplayOk) result = fill;
+      if (const int32_t fill = FillRect(*target_, clipped, pixel); fill != kDisplayOk) result = fill;
     }
     if ((flags & kClearZBuffer) != 0 && depth_ != nullptr) {
-      if (const int32_t fill = depth_->Fill(&clipped, depth_value); fill != kDisplayOk) result = fill;
+      if (const int32_t fill = FillRect(*depth_, clipped, depth_value); fill != kDisplayOk) result = fill;
     }
   }
   return result;
@@ -341,10 +360,10 @@ void Device3D::PrepareRasterState(RasterState& s) {
   s.fog = render_states_[Index(RenderState::kFogEnable)] != 0 &&
           render_states_[Index(RenderState::kFogVertexMode)] ==
               static_cast<uint32_t>(FogMode::kLinear);
-  const DeviceColour fog_colour = FromArgb(render_states_[Index(RenderState::kFogColor)]);
-  s.fog_r = fog_colour.r * 255.0f;
-  s.fog_g = fog_colour.g * 255.0f;
-  s.fog_b = fog_colour.b * 255.0f;
+  const uint32_t fog_colour = render_states_[Index(RenderState::kFogColor)];
+  s.fog_r = (fog_colour >> 16) & 0xFF;
+  s.fog_g = (fog_colour >> 8) & 0xFF;
+  s.fog_b = fog_colour & 0xFF;
   s.alpha_test = render_states_[Index(RenderState::kAlphaTestEnable)] != 0;
   s.alpha_func = static_cast<CompareFunc>(render_states_[Index(RenderState::kAlphaFunc)]);
   s.alpha_ref = static_cast<int32_t>(render_states_[Index(RenderState::kAlphaRef)]);

@@ -25,6 +25,12 @@ struct Edge {
   int64_t At(int32_t x, int32_t y) const { return at_origin + step_x * x + step_y * y; }
 };
 
+// A screen position in sub-pixels, rounded half away from zero.
+int64_t ToSubPixels(float position) {
+  const double scaled = static_cast<double>(position) * kSubPixel;
+  return static_cast<int64_t>(scaled < 0.0 ? scaled - 0.5 : scaled + 0.5);
+}
+
 Edge MakeEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   // E(P) = (x1 - x0) * (Py - y0) - (y1 - y0) * (Px - x0), P in sub-pixels at pixel centres.
   const int64_t dx = x1 - x0;
@@ -39,27 +45,29 @@ Edge MakeEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
 
 // ---- texture sampling ----
 
-inline int32_t WrapTexel(int32_t i, int32_t size) {
+// Wraps a texel number into 0..size-1: a mask for power-of-two sizes, a remainder otherwise.
+[[gnu::always_inline]] inline int32_t WrapTexel(int32_t i, int32_t size, int32_t mask) {
+  if (mask >= 0) return i & mask;
   if (static_cast<uint32_t>(i) < static_cast<uint32_t>(size)) return i;
   i %= size;
   return i < 0 ? i + size : i;
 }
 
 // floor(f) as an integer; coordinates too large to matter wrap to 0.
-inline int32_t FloorToInt(float f) {
+[[gnu::always_inline]] inline int32_t FloorToInt(float f) {
   if (!(std::fabs(f) < 1.0e9f)) return 0;
   const int32_t i = static_cast<int32_t>(f);
   return f < static_cast<float>(i) ? i - 1 : i;
 }
 
-inline uint32_t SamplePoint(const RasterState& s, float u, float v) {
-  const int32_t x = WrapTexel(FloorToInt(u * s.texture_width), s.texture_width);
-  const int32_t y = WrapTexel(FloorToInt(v * s.texture_height), s.texture_height);
+[[gnu::always_inline]] inline uint32_t SamplePoint(const RasterState& s, float u, float v) {
+  const int32_t x = WrapTexel(FloorToInt(u * s.texture_width), s.texture_width, s.texture_mask_x);
+  const int32_t y = WrapTexel(FloorToInt(v * s.texture_height), s.texture_height, s.texture_mask_y);
   return s.texels[size_t(y) * s.texture_width + x];
 }
 
 // Lerps the four 8-bit channels of two texels, weight 0..256 toward b, rounded.
-inline uint32_t LerpTexel(uint32_t a, uint32_t b, uint32_t w) {
+[[gnu::always_inline]] inline uint32_t LerpTexel(uint32_t a, uint32_t b, uint32_t w) {
   const uint32_t iw = 256 - w;
   const uint32_t rb =
       (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
@@ -68,17 +76,38 @@ inline uint32_t LerpTexel(uint32_t a, uint32_t b, uint32_t w) {
   return rb | ag;
 }
 
-inline uint32_t SampleLinear(const RasterState& s, float u, float v) {
+[[gnu::always_inline]] inline uint32_t SampleLinear(const RasterState& s, float u, float v) {
   const float fu = u * s.texture_width - 0.5f;
   const float fv = v * s.texture_height - 0.5f;
   const int32_t iu = FloorToInt(fu);
   const int32_t iv = FloorToInt(fv);
   const uint32_t wu = static_cast<uint32_t>(std::clamp((fu - iu) * 256.0f, 0.0f, 256.0f));
   const uint32_t wv = static_cast<uint32_t>(std::clamp((fv - iv) * 256.0f, 0.0f, 256.0f));
-  const int32_t x0 = WrapTexel(iu, s.texture_width);
+  const int32_t x0 = WrapTexel(iu, s.texture_width, s.texture_mask_x);
   const int32_t x1 = x0 + 1 == s.texture_width ? 0 : x0 + 1;
-  const int32_t y0 = WrapTexel(iv, s.texture_height);
+  const int32_t y0 = WrapTexel(iv, s.texture_height, s.texture_mask_y);
   const int32_t y1 = y0 + 1 == s.texture_height ? 0 : y0 + 1;
+  const uint32_t* row0 = s.texels + size_t(y0) * s.texture_width;
+  const uint32_t* row1 = s.texels + size_t(y1) * s.texture_width;
+  return LerpTexel(LerpTexel(row0[x0], row0[x1], wu), LerpTexel(row1[x0], row1[x1], wu), wv);
+}
+
+// Texel positions in 16.16 fixed point, for power-of-two textures: the mask wraps them.
+[[gnu::always_inline]] inline uint32_t SamplePointFixed(const RasterState& s, int32_t u, int32_t v) {
+  const int32_t x = (u >> 16) & s.texture_mask_x;
+  const int32_t y = (v >> 16) & s.texture_mask_y;
+  return s.texels[size_t(y) * s.texture_width + x];
+}
+
+[[gnu::always_inline]] inline uint32_t SampleLinearFixed(const RasterState& s, int32_t u, int32_t v) {
+  u -= 0x8000;  // texel centres lie half a texel in
+  v -= 0x8000;
+  const uint32_t wu = static_cast<uint32_t>(u >> 8) & 0xFF;
+  const uint32_t wv = static_cast<uint32_t>(v >> 8) & 0xFF;
+  const int32_t x0 = (u >> 16) & s.texture_mask_x;
+  const int32_t x1 = (x0 + 1) & s.texture_mask_x;
+  const int32_t y0 = (v >> 16) & s.texture_mask_y;
+  const int32_t y1 = (y0 + 1) & s.texture_mask_y;
   const uint32_t* row0 = s.texels + size_t(y0) * s.texture_width;
   const uint32_t* row1 = s.texels + size_t(y1) * s.texture_width;
   return LerpTexel(LerpTexel(row0[x0], row0[x1], wu), LerpTexel(row1[x0], row1[x1], wu), wv);
@@ -86,7 +115,7 @@ inline uint32_t SampleLinear(const RasterState& s, float u, float v) {
 
 // ---- fragment helpers ----
 
-inline bool Compare(CompareFunc f, uint32_t value, uint32_t reference) {
+[[gnu::always_inline]] inline bool Compare(CompareFunc f, uint32_t value, uint32_t reference) {
   switch (f) {
     case CompareFunc::kNever: return false;
     case CompareFunc::kLess: return value < reference;
@@ -99,38 +128,50 @@ inline bool Compare(CompareFunc f, uint32_t value, uint32_t reference) {
   }
 }
 
-inline float Combine(TextureOp op, float arg1, float arg2) {
+// x / 255 rounded, for x in 0..255 * 255.
+[[gnu::always_inline]] inline uint32_t Div255(uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+[[gnu::always_inline]] inline uint32_t Combine(TextureOp op, uint32_t arg1, uint32_t arg2) {
   switch (op) {
     case TextureOp::kSelectArg1: return arg1;
     case TextureOp::kSelectArg2: return arg2;
-    case TextureOp::kModulate: return arg1 * arg2 * (1.0f / 255.0f);
+    case TextureOp::kModulate: return Div255(arg1 * arg2);
     default: return arg2;  // a disabled stage passes the diffuse colour on
   }
 }
 
-inline float Argument(TextureArg arg, float texture, float diffuse) {
+[[gnu::always_inline]] inline uint32_t Argument(TextureArg arg, uint32_t texture, uint32_t diffuse) {
   return arg == TextureArg::kTexture ? texture : diffuse;
 }
 
-inline float BlendWeight(BlendFactor f, float src_alpha) {
+[[gnu::always_inline]] inline uint32_t BlendWeight(BlendFactor f, uint32_t src_alpha) {
   switch (f) {
-    case BlendFactor::kZero: return 0.0f;
-    case BlendFactor::kOne: return 1.0f;
+    case BlendFactor::kZero: return 0;
+    case BlendFactor::kOne: return 255;
     case BlendFactor::kSrcAlpha: return src_alpha;
-    default: return 1.0f - src_alpha;  // kInvSrcAlpha
+    default: return 255 - src_alpha;  // kInvSrcAlpha
   }
 }
 
 // 4 x 4 ordered dither, 0..15.
 constexpr uint8_t kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-inline uint32_t ToByte(float c) {
-  const float r = c + 0.5f;
-  return r <= 0.0f ? 0u : (r >= 255.0f ? 255u : static_cast<uint32_t>(r));
+// A 16.16 fixed-point attribute of 0..255 (or 0..256) as a whole number, rounded and clamped.
+[[gnu::always_inline]] inline uint32_t FixedToByte(int32_t v, int32_t high = 255) {
+  const int32_t i = (v + 0x8000) >> 16;
+  return static_cast<uint32_t>(i < 0 ? 0 : (i > high ? high : i));
 }
 
-inline uint16_t Pack(const RasterState& s, float r, float g, float b, int32_t x, int32_t y) {
-  uint32_t r8 = ToByte(r), g8 = ToByte(g), b8 = ToByte(b);
+[[gnu::always_inline]] inline int32_t ToFixed(float v) {
+  const float f = v * 65536.0f;
+  return f >= 2.0e9f ? 2000000000 : (f <= -2.0e9f ? -2000000000 : static_cast<int32_t>(f));
+}
+
+[[gnu::always_inline]] inline uint16_t Pack(const RasterState& s, uint32_t r8, uint32_t g8,
+                                            uint32_t b8, int32_t x, int32_t y) {
   const uint32_t d = s.dither ? kBayer[y & 3][x & 3] : 0u;
   if (s.target_555) {
     const uint32_t r5 = std::min(31u, (r8 + d / 2) >> 3);
@@ -144,8 +185,8 @@ inline uint16_t Pack(const RasterState& s, float r, float g, float b, int32_t x,
   return static_cast<uint16_t>((r5 << 11) | (g6 << 5) | b5);
 }
 
-inline void Unpack(const RasterState& s, uint16_t p, float& r, float& g, float& b) {
-  uint32_t r8, g8, b8;
+[[gnu::always_inline]] inline void Unpack(const RasterState& s, uint16_t p, uint32_t& r8,
+                                          uint32_t& g8, uint32_t& b8) {
   if (s.target_555) {
     r8 = (p >> 10) & 31;
     g8 = (p >> 5) & 31;
@@ -161,12 +202,9 @@ inline void Unpack(const RasterState& s, uint16_t p, float& r, float& g, float& 
     g8 = (g8 << 2) | (g8 >> 4);
     b8 = (b8 << 3) | (b8 >> 2);
   }
-  r = static_cast<float>(r8);
-  g = static_cast<float>(g8);
-  b = static_cast<float>(b8);
 }
 
-inline uint32_t ReadDepth(const uint8_t* at, uint32_t bytes) {
+[[gnu::always_inline]] inline uint32_t ReadDepth(const uint8_t* at, uint32_t bytes) {
   switch (bytes) {
     case 2: return uint32_t{at[0]} | (uint32_t{at[1]} << 8);
     case 3: return uint32_t{at[0]} | (uint32_t{at[1]} << 8) | (uint32_t{at[2]} << 16);
@@ -176,7 +214,7 @@ inline uint32_t ReadDepth(const uint8_t* at, uint32_t bytes) {
   }
 }
 
-inline void WriteDepth(uint8_t* at, uint32_t bytes, uint32_t value) {
+[[gnu::always_inline]] inline void WriteDepth(uint8_t* at, uint32_t bytes, uint32_t value) {
   at[0] = static_cast<uint8_t>(value);
   at[1] = static_cast<uint8_t>(value >> 8);
   if (bytes >= 3) at[2] = static_cast<uint8_t>(value >> 16);
@@ -184,8 +222,9 @@ inline void WriteDepth(uint8_t* at, uint32_t bytes, uint32_t value) {
 }
 
 // One block row of one triangle. The template flags remove the work a state does not need, so
-// the per-pixel loop holds no decision that is the same for the whole draw.
-template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend>
+// the per-pixel loop holds no decision that is the same for the whole draw. Colours, alpha and
+// fog run in 16.16 fixed point across the row.
+template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend, bool kModulateStage>
 void ShadeRow(const RasterState& s, const TriangleSetup& t, int32_t y, int32_t x0, uint32_t mask,
               uint64_t& written) {
   const float fx = static_cast<float>(x0 - t.x_ref);
@@ -194,84 +233,146 @@ void ShadeRow(const RasterState& s, const TriangleSetup& t, int32_t y, int32_t x
   float inv_w = t.inv_w.At(fx, fy);
   float u_w = t.u_w.At(fx, fy);
   float v_w = t.v_w.At(fx, fy);
-  float r = t.r.At(fx, fy);
-  float g = t.g.At(fx, fy);
-  float b = t.b.At(fx, fy);
-  float a = t.a.At(fx, fy);
-  float fog = t.fog.At(fx, fy);
+  int32_t r = ToFixed(t.r.At(fx, fy));
+  int32_t g = ToFixed(t.g.At(fx, fy));
+  int32_t b = ToFixed(t.b.At(fx, fy));
+  int32_t a = kModulateStage ? 0 : ToFixed(t.a.At(fx, fy));
+  int32_t fog = kFog ? ToFixed(t.fog.At(fx, fy) * 256.0f) : 0;
+  const int32_t dr = t.r_step, dg = t.g_step, db = t.b_step, da = t.a_step, dfog = t.fog_step;
   uint16_t* colour_row = reinterpret_cast<uint16_t*>(s.target + size_t(y) * s.target_pitch);
   uint8_t* depth_row = s.depth != nullptr ? s.depth + size_t(y) * s.depth_pitch : nullptr;
+  uint64_t drawn = 0;
+
+  // Texture positions are exact (perspective-correct) at both ends of the row and stepped
+  // linearly between them, in fixed point, when the texture's sides are powers of two.
+  bool fixed_uv = false;
+  int32_t tex_u = 0, tex_v = 0, step_u = 0, step_v = 0;
+  if constexpr (kTextured) {
+    const int32_t last = 31 - __builtin_clz(mask);
+    if (last >= 1 && s.texture_mask_x >= 0 && s.texture_mask_y >= 0) {
+      const float end_inv_w = inv_w + t.inv_w.dx * last;
+      const float w0 = 1.0f / inv_w, w1 = 1.0f / end_inv_w;
+      float u0 = u_w * w0 * s.texture_width, v0 = v_w * w0 * s.texture_height;
+      float u1 = (u_w + t.u_w.dx * last) * w1 * s.texture_width;
+      float v1 = (v_w + t.v_w.dx * last) * w1 * s.texture_height;
+      // Whole textures can be taken off both ends alike: the mask wraps them anyway.
+      const float shift_u = static_cast<float>(FloorToInt(u0 / s.texture_width) * s.texture_width);
+      const float shift_v = static_cast<float>(FloorToInt(v0 / s.texture_height) * s.texture_height);
+      u0 -= shift_u;
+      u1 -= shift_u;
+      v0 -= shift_v;
+      v1 -= shift_v;
+      constexpr float kRange = 16384.0f;
+      if (std::fabs(u0) < kRange && std::fabs(u1) < kRange && std::fabs(v0) < kRange &&
+          std::fabs(v1) < kRange) {
+        fixed_uv = true;
+        tex_u = static_cast<int32_t>(u0 * 65536.0f);
+        tex_v = static_cast<int32_t>(v0 * 65536.0f);
+        step_u = static_cast<int32_t>((u1 - u0) * 65536.0f / last);
+        step_v = static_cast<int32_t>((v1 - v0) * 65536.0f / last);
+      }
+    }
+  }
 
   for (int32_t x = x0; mask != 0; ++x, mask >>= 1, z += t.z.dx, inv_w += t.inv_w.dx,
-               u_w += t.u_w.dx, v_w += t.v_w.dx, r += t.r.dx, g += t.g.dx, b += t.b.dx,
-               a += t.a.dx, fog += t.fog.dx) {
+               u_w += t.u_w.dx, v_w += t.v_w.dx, r += dr, g += dg, b += db, a += da,
+               fog += dfog, tex_u += step_u, tex_v += step_v) {
     if ((mask & 1u) == 0) continue;
     uint32_t depth_value = 0;
     uint8_t* depth_at = nullptr;
     if (depth_row != nullptr) {
       depth_at = depth_row + size_t(x) * s.depth_bytes;
-      const double zc = std::clamp(static_cast<double>(z), 0.0, 1.0);
-      depth_value = static_cast<uint32_t>(zc * s.depth_scale + 0.5);
-      if (s.z_test && !Compare(s.z_func, depth_value, ReadDepth(depth_at, s.depth_bytes))) {
-        continue;
+      if (s.depth_bytes == 2) {
+        depth_value = static_cast<uint32_t>(std::clamp(z, 0.0f, 1.0f) * 65535.0f + 0.5f);
+      } else {
+        const double zc = std::clamp(static_cast<double>(z), 0.0, 1.0);
+        depth_value = static_cast<uint32_t>(zc * s.depth_scale + 0.5);
+      }
+      if (s.z_test) {
+        const uint32_t stored = ReadDepth(depth_at, s.depth_bytes);
+        const bool pass = s.z_func == CompareFunc::kLessEqual ? depth_value <= stored
+                                                             : Compare(s.z_func, depth_value, stored);
+        if (!pass) continue;
       }
     }
 
-    float tr = 255.0f, tg = 255.0f, tb = 255.0f, ta = 255.0f;
+    uint32_t texel = 0xFFFFFFFFu;
     if constexpr (kTextured) {
-      const float w = 1.0f / inv_w;
-      const uint32_t texel = kLinear ? SampleLinear(s, u_w * w, v_w * w)
-                                     : SamplePoint(s, u_w * w, v_w * w);
-      ta = static_cast<float>(texel >> 24);
-      tr = static_cast<float>((texel >> 16) & 0xFF);
-      tg = static_cast<float>((texel >> 8) & 0xFF);
-      tb = static_cast<float>(texel & 0xFF);
+      if (fixed_uv) {
+        texel = kLinear ? SampleLinearFixed(s, tex_u, tex_v) : SamplePointFixed(s, tex_u, tex_v);
+      } else {
+        const float w = 1.0f / inv_w;
+        texel = kLinear ? SampleLinear(s, u_w * w, v_w * w) : SamplePoint(s, u_w * w, v_w * w);
+      }
     }
-    float cr = Combine(s.color_op, Argument(s.color_arg1, tr, r), Argument(s.color_arg2, tr, r));
-    float cg = Combine(s.color_op, Argument(s.color_arg1, tg, g), Argument(s.color_arg2, tg, g));
-    float cb = Combine(s.color_op, Argument(s.color_arg1, tb, b), Argument(s.color_arg2, tb, b));
-    const float ca =
-        Combine(s.alpha_op, Argument(s.alpha_arg1, ta, a), Argument(s.alpha_arg2, ta, a));
+    const uint32_t ta = texel >> 24, tr = (texel >> 16) & 0xFF, tg = (texel >> 8) & 0xFF,
+                   tb = texel & 0xFF;
+    const uint32_t vr = FixedToByte(r), vg = FixedToByte(g), vb = FixedToByte(b);
+    uint32_t cr, cg, cb, ca;
+    if constexpr (kModulateStage) {
+      // The stage the game sets: colour = texture x diffuse, alpha = texture alpha.
+      cr = Div255(tr * vr);
+      cg = Div255(tg * vg);
+      cb = Div255(tb * vb);
+      ca = ta;
+    } else {
+      const uint32_t va = FixedToByte(a);
+      cr = Combine(s.color_op, Argument(s.color_arg1, tr, vr), Argument(s.color_arg2, tr, vr));
+      cg = Combine(s.color_op, Argument(s.color_arg1, tg, vg), Argument(s.color_arg2, tg, vg));
+      cb = Combine(s.color_op, Argument(s.color_arg1, tb, vb), Argument(s.color_arg2, tb, vb));
+      ca = Combine(s.alpha_op, Argument(s.alpha_arg1, ta, va), Argument(s.alpha_arg2, ta, va));
+    }
 
     if constexpr (kAlphaTest) {
-      if (!Compare(s.alpha_func, ToByte(ca), static_cast<uint32_t>(s.alpha_ref))) continue;
+      if (!Compare(s.alpha_func, ca, static_cast<uint32_t>(s.alpha_ref))) continue;
     }
     if constexpr (kFog) {
-      const float f = std::clamp(fog, 0.0f, 1.0f);
-      cr = s.fog_r + (cr - s.fog_r) * f;
-      cg = s.fog_g + (cg - s.fog_g) * f;
-      cb = s.fog_b + (cb - s.fog_b) * f;
+      const uint32_t f = FixedToByte(fog, 256);
+      cr = (cr * f + s.fog_r * (256 - f) + 128) >> 8;
+      cg = (cg * f + s.fog_g * (256 - f) + 128) >> 8;
+      cb = (cb * f + s.fog_b * (256 - f) + 128) >> 8;
     }
     if constexpr (kBlend) {
-      const float sa = std::clamp(ca, 0.0f, 255.0f) * (1.0f / 255.0f);
-      const float ws = BlendWeight(s.src_blend, sa);
-      const float wd = BlendWeight(s.dest_blend, sa);
-      float dr, dg, db;
-      Unpack(s, colour_row[x], dr, dg, db);
-      cr = cr * ws + dr * wd;
-      cg = cg * ws + dg * wd;
-      cb = cb * ws + db * wd;
+      const uint32_t ws = BlendWeight(s.src_blend, ca);
+      const uint32_t wd = BlendWeight(s.dest_blend, ca);
+      uint32_t dr8, dg8, db8;
+      Unpack(s, colour_row[x], dr8, dg8, db8);
+      cr = std::min(255u, Div255(cr * ws + dr8 * wd));
+      cg = std::min(255u, Div255(cg * ws + dg8 * wd));
+      cb = std::min(255u, Div255(cb * ws + db8 * wd));
     }
     if (depth_at != nullptr && s.z_write) WriteDepth(depth_at, s.depth_bytes, depth_value);
     colour_row[x] = Pack(s, cr, cg, cb, x, y);
-    ++written;
+    ++drawn;
   }
+  written += drawn;
 }
 
-template <bool kTextured, bool kLinear>
+template <bool kTextured, bool kLinear, bool kModulateStage>
 RowShader PickShader(bool fog, bool alpha_test, bool blend) {
   const int index = (fog ? 4 : 0) | (alpha_test ? 2 : 0) | (blend ? 1 : 0);
   static constexpr RowShader kTable[8] = {
-      ShadeRow<kTextured, kLinear, false, false, false>,
-      ShadeRow<kTextured, kLinear, false, false, true>,
-      ShadeRow<kTextured, kLinear, false, true, false>,
-      ShadeRow<kTextured, kLinear, false, true, true>,
-      ShadeRow<kTextured, kLinear, true, false, false>,
-      ShadeRow<kTextured, kLinear, true, false, true>,
-      ShadeRow<kTextured, kLinear, true, true, false>,
-      ShadeRow<kTextured, kLinear, true, true, true>,
+      ShadeRow<kTextured, kLinear, false, false, false, kModulateStage>,
+      ShadeRow<kTextured, kLinear, false, false, true, kModulateStage>,
+      ShadeRow<kTextured, kLinear, false, true, false, kModulateStage>,
+      ShadeRow<kTextured, kLinear, false, true, true, kModulateStage>,
+      ShadeRow<kTextured, kLinear, true, false, false, kModulateStage>,
+      ShadeRow<kTextured, kLinear, true, false, true, kModulateStage>,
+      ShadeRow<kTextured, kLinear, true, true, false, kModulateStage>,
+      ShadeRow<kTextured, kLinear, true, true, true, kModulateStage>,
   };
   return kTable[index];
+}
+
+// Whether the stage computes texture x diffuse with the texture's alpha.
+bool IsModulateStage(const RasterState& s) {
+  auto is_diffuse = [](TextureArg a) { return a != TextureArg::kTexture; };
+  const bool colour = s.color_op == TextureOp::kModulate &&
+                      ((s.color_arg1 == TextureArg::kTexture && is_diffuse(s.color_arg2)) ||
+                       (s.color_arg2 == TextureArg::kTexture && is_diffuse(s.color_arg1)));
+  const bool alpha = (s.alpha_op == TextureOp::kSelectArg1 && s.alpha_arg1 == TextureArg::kTexture) ||
+                     (s.alpha_op == TextureOp::kSelectArg2 && s.alpha_arg2 == TextureArg::kTexture);
+  return colour && alpha;
 }
 
 AttributePlane MakePlane(float a0, float a1, float a2, float dx1, float dy1, float dx2, float dy2,
@@ -287,11 +388,20 @@ AttributePlane MakePlane(float a0, float a1, float a2, float dx1, float dy1, flo
 
 void SelectShaders(RasterState& s) {
   const bool textured = s.texels != nullptr && s.texture_width > 0 && s.texture_height > 0;
-  if (textured) {
-    s.shade_point = PickShader<true, false>(s.fog, s.alpha_test, s.blend);
-    s.shade_linear = PickShader<true, true>(s.fog, s.alpha_test, s.blend);
+  auto mask_of = [](int32_t size) { return size > 0 && (size & (size - 1)) == 0 ? size - 1 : -1; };
+  s.texture_mask_x = mask_of(s.texture_width);
+  s.texture_mask_y = mask_of(s.texture_height);
+  const bool modulate = IsModulateStage(s);
+  if (textured && modulate) {
+    s.shade_point = PickShader<true, false, true>(s.fog, s.alpha_test, s.blend);
+    s.shade_linear = PickShader<true, true, true>(s.fog, s.alpha_test, s.blend);
+  } else if (textured) {
+    s.shade_point = PickShader<true, false, false>(s.fog, s.alpha_test, s.blend);
+    s.shade_linear = PickShader<true, true, false>(s.fog, s.alpha_test, s.blend);
+  } else if (modulate) {
+    s.shade_point = s.shade_linear = PickShader<false, false, true>(s.fog, s.alpha_test, s.blend);
   } else {
-    s.shade_point = s.shade_linear = PickShader<false, false>(s.fog, s.alpha_test, s.blend);
+    s.shade_point = s.shade_linear = PickShader<false, false, false>(s.fog, s.alpha_test, s.blend);
   }
 }
 
@@ -302,8 +412,8 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
   for (int i = 0; i < 3; ++i) {
     // The guard band keeps positions within a few viewports, far inside these limits.
     if (!(std::fabs(v[i]->x) < 1.0e6f && std::fabs(v[i]->y) < 1.0e6f)) return false;
-    fx[i] = std::llrint(static_cast<double>(v[i]->x) * kSubPixel);
-    fy[i] = std::llrint(static_cast<double>(v[i]->y) * kSubPixel);
+    fx[i] = ToSubPixels(v[i]->x);
+    fy[i] = ToSubPixels(v[i]->y);
   }
   int64_t area = (fx[1] - fx[0]) * (fy[2] - fy[0]) - (fx[2] - fx[0]) * (fy[1] - fy[0]);
   if (area == 0) return false;
@@ -364,6 +474,12 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
     t.b = plane(&ScreenVertex::b);
     t.a = plane(&ScreenVertex::a);
   }
+
+  t.r_step = ToFixed(t.r.dx);
+  t.g_step = ToFixed(t.g.dx);
+  t.b_step = ToFixed(t.b.dx);
+  t.a_step = ToFixed(t.a.dx);
+  t.fog_step = ToFixed(t.fog.dx * 256.0f);
 
   // Texels per pixel at the middle of the triangle picks minification or magnification.
   RowShader shade = s.shade_point;

@@ -38,6 +38,8 @@ struct RasterState {
   const uint32_t* texels = nullptr;  // 0xAARRGGBB, none: opaque white
   int32_t texture_width = 0;
   int32_t texture_height = 0;
+  int32_t texture_mask_x = -1;  // size - 1 for power-of-two sizes, else -1
+  int32_t texture_mask_y = -1;
   TextureFilter min_filter = TextureFilter::kPoint;
   TextureFilter mag_filter = TextureFilter::kPoint;
   TextureOp color_op = TextureOp::kModulate;
@@ -48,7 +50,7 @@ struct RasterState {
   TextureArg alpha_arg2 = TextureArg::kCurrent;
 
   bool fog = false;
-  float fog_r = 0.0f, fog_g = 0.0f, fog_b = 0.0f;
+  uint32_t fog_r = 0, fog_g = 0, fog_b = 0;  // 0..255
   bool alpha_test = false;
   CompareFunc alpha_func = CompareFunc::kAlways;
   int32_t alpha_ref = 0;

@@ -26,6 +26,12 @@ struct TriangleSetup {
   AttributePlane b;
   AttributePlane a;
   AttributePlane fog;
+  // Per-pixel steps of the colour, alpha and fog (x 256) planes in 16.16 fixed point.
+  int32_t r_step = 0;
+  int32_t g_step = 0;
+  int32_t b_step = 0;
+  int32_t a_step = 0;
+  int32_t fog_step = 0;
 };
 
 }  // namespace wz
