@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "engine/files/model_writer.h"
+#include "engine/geometry/obstacles.h"
+#include "engine/geometry/surface_kind.h"
+#include "engine/geometry/terrain_queries.h"
 #include "engine/scene/fixtures/hole_install.h"
 #include "engine/scene/scene_textures.h"
 
@@ -101,6 +104,37 @@ TEST_F(HoleSceneTest, AMissingPictureLeavesItsTextureEmpty) {
   EXPECT_EQ(scene_.numbered_textures[kFlagTexture], nullptr);
   SetupScene(scene_, device_, paths);
   EXPECT_NE(scene_.numbered_textures[kFlagTexture], nullptr);
+}
+
+TEST_F(HoleSceneTest, TreesStopTheBallOnlyWhereTheirTextureIsOpaque) {
+  const InstallPaths paths(root_);
+  ASSERT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7), 0);
+  CourseCollision collision;
+  ASSERT_TRUE(BuildTerrainGrid(collision, *scene_.course_model));
+  ASSERT_TRUE(BuildObstacles(collision, *scene_.course_model));
+  size_t tree = 0;
+  while (tree < scene_.course_model->groups.size() &&
+         !IsTreeGroup(NameOf(scene_.course_model->groups[tree].name))) {
+    ++tree;
+  }
+  ASSERT_LT(tree, scene_.course_model->groups.size());
+  const ObstacleBounds& bounds = collision.obstacle_bounds[tree];
+  const float z = scene_.course_model->groups[tree].vertices[0].position.z;
+  const float cx = (bounds.min_corner.x + bounds.max_corner.x) / 2;
+  const float height = bounds.max_corner.y - bounds.min_corner.y;
+  SceneTexels texels(scene_);
+  Vector3 hit, normal;
+  char letter = 0;
+  // Through the crown, in the middle of the picture: struck.
+  const float crown_y = bounds.max_corner.y - 0.4f * height;
+  EXPECT_TRUE(TestObstacleHit(collision, *scene_.course_model, texels, {cx, crown_y, z - 1},
+                              {cx, crown_y, z + 1}, hit, normal, letter));
+  EXPECT_NEAR(hit.z, z, 1e-3);
+  // Through the picture's transparent top corner: the ball flies on.
+  const float corner_x = bounds.min_corner.x + 0.2f;
+  const float corner_y = bounds.max_corner.y - 0.2f;
+  EXPECT_FALSE(TestObstacleHit(collision, *scene_.course_model, texels, {corner_x, corner_y, z - 1},
+                               {corner_x, corner_y, z + 1}, hit, normal, letter));
 }
 
 TEST(SceneTexelsTest, ServesTheObstacleTestFromMaterialTextures) {
