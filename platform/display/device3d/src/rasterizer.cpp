@@ -204,29 +204,38 @@ constexpr uint8_t kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, 
   }
 }
 
+// Depth values are read and written as whole 16- or 32-bit words where the format has them, so
+// the compiler knows a depth write cannot change the rasterizer's state.
 [[gnu::always_inline]] inline uint32_t ReadDepth(const uint8_t* at, uint32_t bytes) {
   switch (bytes) {
-    case 2: return uint32_t{at[0]} | (uint32_t{at[1]} << 8);
+    case 2: return *reinterpret_cast<const uint16_t*>(at);
     case 3: return uint32_t{at[0]} | (uint32_t{at[1]} << 8) | (uint32_t{at[2]} << 16);
-    default:
-      return uint32_t{at[0]} | (uint32_t{at[1]} << 8) | (uint32_t{at[2]} << 16) |
-             (uint32_t{at[3]} << 24);
+    default: return *reinterpret_cast<const uint32_t*>(at);
   }
 }
 
 [[gnu::always_inline]] inline void WriteDepth(uint8_t* at, uint32_t bytes, uint32_t value) {
-  at[0] = static_cast<uint8_t>(value);
-  at[1] = static_cast<uint8_t>(value >> 8);
-  if (bytes >= 3) at[2] = static_cast<uint8_t>(value >> 16);
-  if (bytes == 4) at[3] = static_cast<uint8_t>(value >> 24);
+  switch (bytes) {
+    case 2:
+      *reinterpret_cast<uint16_t*>(at) = static_cast<uint16_t>(value);
+      break;
+    case 3:
+      at[0] = static_cast<uint8_t>(value);
+      at[1] = static_cast<uint8_t>(value >> 8);
+      at[2] = static_cast<uint8_t>(value >> 16);
+      break;
+    default:
+      *reinterpret_cast<uint32_t*>(at) = value;
+      break;
+  }
 }
 
 // One block row of one triangle. The template flags remove the work a state does not need, so
 // the per-pixel loop holds no decision that is the same for the whole draw. Colours, alpha and
 // fog run in 16.16 fixed point across the row.
 template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend, bool kModulateStage>
-void ShadeRow(const RasterState& s, const TriangleSetup& t, int32_t y, int32_t x0, uint32_t mask,
-              uint64_t& written) {
+[[gnu::always_inline]] inline void ShadeRow(const RasterState& s, const TriangleSetup& t, int32_t y,
+                                            int32_t x0, uint32_t mask, uint64_t& written) {
   const float fx = static_cast<float>(x0 - t.x_ref);
   const float fy = static_cast<float>(y - t.y_ref);
   float z = t.z.At(fx, fy);
@@ -348,18 +357,35 @@ void ShadeRow(const RasterState& s, const TriangleSetup& t, int32_t y, int32_t x
   written += drawn;
 }
 
+// The rows of one 8 x 8 block: row y_first + k has coverage masks[k].
+template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend, bool kModulateStage>
+void ShadeBlock(const RasterState& state, const TriangleSetup& setup, int32_t y_first, int32_t x0,
+                const uint8_t* masks, int32_t rows, uint64_t& written) {
+  // Local copies: nothing the pixel loop writes can reach them, so they stay in registers.
+  const RasterState s = state;
+  const TriangleSetup t = setup;
+  uint64_t drawn = 0;
+  for (int32_t k = 0; k < rows; ++k) {
+    if (masks[k] != 0) {
+      ShadeRow<kTextured, kLinear, kFog, kAlphaTest, kBlend, kModulateStage>(s, t, y_first + k, x0,
+                                                                             masks[k], drawn);
+    }
+  }
+  written += drawn;
+}
+
 template <bool kTextured, bool kLinear, bool kModulateStage>
-RowShader PickShader(bool fog, bool alpha_test, bool blend) {
+BlockShader PickShader(bool fog, bool alpha_test, bool blend) {
   const int index = (fog ? 4 : 0) | (alpha_test ? 2 : 0) | (blend ? 1 : 0);
-  static constexpr RowShader kTable[8] = {
-      ShadeRow<kTextured, kLinear, false, false, false, kModulateStage>,
-      ShadeRow<kTextured, kLinear, false, false, true, kModulateStage>,
-      ShadeRow<kTextured, kLinear, false, true, false, kModulateStage>,
-      ShadeRow<kTextured, kLinear, false, true, true, kModulateStage>,
-      ShadeRow<kTextured, kLinear, true, false, false, kModulateStage>,
-      ShadeRow<kTextured, kLinear, true, false, true, kModulateStage>,
-      ShadeRow<kTextured, kLinear, true, true, false, kModulateStage>,
-      ShadeRow<kTextured, kLinear, true, true, true, kModulateStage>,
+  static constexpr BlockShader kTable[8] = {
+      ShadeBlock<kTextured, kLinear, false, false, false, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, false, false, true, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, false, true, false, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, false, true, true, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, true, false, false, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, true, false, true, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, true, true, false, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, true, true, true, kModulateStage>,
   };
   return kTable[index];
 }
@@ -482,7 +508,7 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
   t.fog_step = ToFixed(t.fog.dx * 256.0f);
 
   // Texels per pixel at the middle of the triangle picks minification or magnification.
-  RowShader shade = s.shade_point;
+  BlockShader shade = s.shade_point;
   if (s.texels != nullptr) {
     TextureFilter filter = s.mag_filter;
     if (s.min_filter != s.mag_filter) {
@@ -524,6 +550,7 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
       if (rejected) continue;
       const int32_t columns = col_last - col_first + 1;
       const uint32_t full = (1u << columns) - 1u;
+      uint8_t masks[kBlock];
       for (int32_t y = row_first; y <= row_last; ++y) {
         uint32_t mask = full;
         if (!accepted) {
@@ -539,8 +566,9 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
           row_start[1] += edges[1].step_y;
           row_start[2] += edges[2].step_y;
         }
-        if (mask != 0) shade(s, t, y, col_first, mask, written);
+        masks[y - row_first] = static_cast<uint8_t>(mask);
       }
+      shade(s, t, row_first, col_first, masks, row_last - row_first + 1, written);
     }
   }
   return true;

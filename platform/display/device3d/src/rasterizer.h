@@ -10,9 +10,10 @@ namespace wz {
 struct TriangleSetup;
 struct RasterState;
 
-// Shades the pixels of one block row: pixel x0 + k is covered when bit k of `mask` is set.
-using RowShader = void (*)(const RasterState& state, const TriangleSetup& t, int32_t y,
-                           int32_t x0, uint32_t mask, uint64_t& written);
+// Shades the pixels of one block: in row y_first + r, pixel x0 + k is covered when bit k of
+// masks[r] is set.
+using BlockShader = void (*)(const RasterState& state, const TriangleSetup& t, int32_t y_first,
+                             int32_t x0, const uint8_t* masks, int32_t rows, uint64_t& written);
 
 // What the rasterizer writes to and how, fixed for a whole draw call.
 struct RasterState {
@@ -59,12 +60,12 @@ struct RasterState {
   BlendFactor dest_blend = BlendFactor::kZero;
   bool dither = false;
 
-  // The row shaders for the state above, chosen by SelectShaders: one per texture filter.
-  RowShader shade_point = nullptr;
-  RowShader shade_linear = nullptr;
+  // The block shaders for the state above, chosen by SelectShaders: one per texture filter.
+  BlockShader shade_point = nullptr;
+  BlockShader shade_linear = nullptr;
 };
 
-// Picks the row shaders that fit the state's texture, fog, alpha and blend settings.
+// Picks the block shaders that fit the state's texture, fog, alpha and blend settings.
 void SelectShaders(RasterState& state);
 
 // Rasterizes one triangle with the top-left fill rule; returns whether it was drawn (not culled
