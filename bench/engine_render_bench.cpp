@@ -31,7 +31,7 @@ class RenderBench {
     paths_.emplace(root_);
     ok_ = ok_ && InitDisplay(display_, {window_, *paths_, clock_, text_}, {true, false}) == 0 &&
           BindDeviceToDisplay(device_, display_) &&
-          LoadHoleModels(scene_, device_, *paths_, 1, 1) == 0 &&
+          LoadHoleModels(scene_, device_, *paths_, 1, 1, camera_) == 0 &&
           BuildTerrainGrid(collision_, *scene_.course_model) &&
           BuildObstacles(collision_, *scene_.course_model);
     inputs_.tee_point = layout_.tee;

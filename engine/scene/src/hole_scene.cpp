@@ -48,7 +48,7 @@ DeviceMaterial MakeCourseMaterial(const ModelMaterial& m) {
 }
 
 int32_t LoadHoleModels(HoleScene& scene, Device3D& device, const InstallPaths& paths,
-                       int32_t course, int32_t hole) {
+                       int32_t course, int32_t hole, const CameraState& camera) {
   FreeHoleModels(scene);
   scene.course = course;
   scene.hole = hole;
@@ -92,6 +92,7 @@ int32_t LoadHoleModels(HoleScene& scene, Device3D& device, const InstallPaths& p
 
   SetupScene(scene, device, paths);
   scene.billboard_heading = 0.0f;
+  SetMainCamera(device, camera);
   return 0;
 }
 

@@ -41,7 +41,7 @@ class HoleSceneTest : public ::testing::Test {
 
 TEST_F(HoleSceneTest, LoadsModelsMaterialsTexturesAndLights) {
   const InstallPaths paths(root_);
-  ASSERT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7), 0);
+  ASSERT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7, {{0, 5, 0}, {0, 5, 100}}), 0);
   ASSERT_TRUE(scene_.course_model && scene_.ball_model && scene_.small_ball_model);
   const size_t materials = scene_.course_model->materials.size();
   EXPECT_EQ(scene_.course_materials.size(), materials);
@@ -59,6 +59,9 @@ TEST_F(HoleSceneTest, LoadsModelsMaterialsTexturesAndLights) {
   EXPECT_EQ(device_.GetTextureStageState(TextureStageState::kColorArg2),
             static_cast<uint32_t>(TextureArg::kDiffuse));
   EXPECT_EQ(scene_.flag_quad[3].position, Vector3(1.5f, 0.0f, 0.0f));
+  // The main camera is set: its projection gives w = z + 1.
+  EXPECT_EQ(device_.Transform(TransformKind::kProjection).m[2][3], 1.0f);
+  EXPECT_EQ(device_.Transform(TransformKind::kProjection).m[3][3], 1.0f);
 
   EXPECT_EQ(FreeHoleModels(scene_), 0);
   EXPECT_FALSE(scene_.course_model || scene_.ball_model);
@@ -68,12 +71,12 @@ TEST_F(HoleSceneTest, LoadsModelsMaterialsTexturesAndLights) {
 
 TEST_F(HoleSceneTest, MissingOrUnusableModelsFailTheLoadAndLeaveNothing) {
   const InstallPaths paths(root_);
-  EXPECT_EQ(LoadHoleModels(scene_, device_, paths, 3, 8), kSceneErrCourseModel);
+  EXPECT_EQ(LoadHoleModels(scene_, device_, paths, 3, 8, CameraState{}), kSceneErrCourseModel);
   EXPECT_FALSE(scene_.course_model);
 
   MeshModel empty_ball;
   ASSERT_TRUE(WriteModelFile(root_ / "Image" / "SBall.qlx", empty_ball));
-  EXPECT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7), kSceneErrSmallBallModel);
+  EXPECT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7, CameraState{}), kSceneErrSmallBallModel);
   EXPECT_FALSE(scene_.course_model || scene_.ball_model);
 
   MeshModel other_ball;
@@ -82,10 +85,10 @@ TEST_F(HoleSceneTest, MissingOrUnusableModelsFailTheLoadAndLeaveNothing) {
   group.indices = {0, 1, 2};
   other_ball.groups.push_back(group);
   ASSERT_TRUE(WriteModelFile(root_ / "Image" / "SBall.qlx", other_ball));
-  EXPECT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7), kSceneErrBallModelsDiffer);
+  EXPECT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7, CameraState{}), kSceneErrBallModelsDiffer);
 
   std::filesystem::remove(root_ / "Image" / "Ball.qlx");
-  EXPECT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7), kSceneErrBallModel);
+  EXPECT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7, CameraState{}), kSceneErrBallModel);
   EXPECT_TRUE(scene_.ball_vertices.empty());
 }
 
@@ -93,7 +96,7 @@ TEST_F(HoleSceneTest, AMissingPictureLeavesItsTextureEmpty) {
   std::filesystem::remove(root_ / "Texture" / "gre.qli");
   std::filesystem::remove(root_ / "Nature" / "T997.qli");
   const InstallPaths paths(root_);
-  ASSERT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7), 0);
+  ASSERT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7, CameraState{}), 0);
   size_t empty = 0;
   for (const auto& t : scene_.material_textures) empty += t ? 0 : 1;
   EXPECT_EQ(empty, 1u);
@@ -108,7 +111,7 @@ TEST_F(HoleSceneTest, AMissingPictureLeavesItsTextureEmpty) {
 
 TEST_F(HoleSceneTest, TreesStopTheBallOnlyWhereTheirTextureIsOpaque) {
   const InstallPaths paths(root_);
-  ASSERT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7), 0);
+  ASSERT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7, CameraState{}), 0);
   CourseCollision collision;
   ASSERT_TRUE(BuildTerrainGrid(collision, *scene_.course_model));
   ASSERT_TRUE(BuildObstacles(collision, *scene_.course_model));

@@ -40,7 +40,7 @@ class ViewsTest : public ::testing::Test {
     paths_.emplace(root_);
     ASSERT_EQ(InitDisplay(display_, {window_, *paths_, clock_, text_}, {true, false}), 0);
     ASSERT_TRUE(BindDeviceToDisplay(device_, display_));
-    ASSERT_EQ(LoadHoleModels(scene_, device_, *paths_, 1, 1), 0);
+    ASSERT_EQ(LoadHoleModels(scene_, device_, *paths_, 1, 1, camera_), 0);
     ASSERT_TRUE(BuildTerrainGrid(collision_, *scene_.course_model));
     ASSERT_TRUE(BuildObstacles(collision_, *scene_.course_model));
 

@@ -78,11 +78,10 @@ int Run(int argc, char** argv) {
 
   HoleScene scene;
   CameraState camera;
-  if (const int32_t r = LoadHoleModels(scene, device, paths, club, hole); r != 0) {
+  if (const int32_t r = LoadHoleModels(scene, device, paths, club, hole, camera); r != 0) {
     std::fprintf(stderr, "holeview: club %d hole %d could not be loaded (%d)\n", club, hole, r);
     return 1;
   }
-  SetMainCamera(device, camera);
   CourseCollision collision;
   if (!BuildTerrainGrid(collision, *scene.course_model) ||
       !BuildObstacles(collision, *scene.course_model)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/files/mesh_model.h"
+#include "engine/scene/camera.h"
 #include "engine/math/model_vertex.h"
 #include "platform/base/install_paths.h"
 #include "platform/display/device3d/device3d.h"
@@ -44,10 +45,11 @@ inline constexpr int32_t kSceneErrSmallBallModel = -3;  // SBall.qlx missing, un
 inline constexpr int32_t kSceneErrBallModelsDiffer = -4;  // the two balls' vertex counts differ
 
 // Reads the course model of (course, hole) and both ball models, makes the device materials and
-// textures (SetupScene) and the flag and player materials, and sets the default material. On a
-// failure the scene is left empty and the game ends the hole load with an error.
+// textures (SetupScene) and the flag and player materials, sets the default material and puts
+// the main camera on `camera`. On a failure the scene is left empty and the game ends the hole
+// load with an error.
 int32_t LoadHoleModels(HoleScene& scene, Device3D& device, const InstallPaths& paths,
-                       int32_t course, int32_t hole);
+                       int32_t course, int32_t hole, const CameraState& camera);
 
 // Makes the textures of the course materials and the flag pictures, sets the fixed render and
 // texture-stage states and gives the model's lights to the device. Called by LoadHoleModels and
