@@ -123,7 +123,13 @@ const DeviceCaps& Device3D::Caps() { return kCaps; }
 std::span<const PixelFormat> Device3D::TextureFormats() { return kTextureFormats; }
 
 int32_t Device3D::SetRenderTarget(Surface* target, Surface* depth) {
-  if (target == nullptr) return kDisplayErrInvalidParams;
+  if (target == nullptr) {
+    // Unbinds the surfaces, as when the display is released; nothing draws until the next bind.
+    if (in_scene_) return kDisplayErrInvalidParams;
+    target_ = nullptr;
+    depth_ = nullptr;
+    return kDisplayOk;
+  }
   if (target->Format() != PixelFormat::kRgb565 && target->Format() != PixelFormat::kRgb555) {
     return kDisplayErrUnsupported;
   }

@@ -427,6 +427,29 @@ TEST_F(DeviceTest, SourceAlphaBlendingMixesWithTheTarget) {
   EXPECT_EQ(Pixel(8, 8), Rgb565(16, 32, 31));
 }
 
+TEST_F(DeviceTest, ColoursAreInterpolatedAcrossTheTriangleOrTakenFromItsFirstCorner) {
+  // A light from -z: the left corners face it (full), the right ones stand edge-on (none).
+  device_.SetLight(0, MakeLight(LightType::kDirectional, {}, {0, 0, 1}));
+  device_.LightEnable(0, true);
+  DeviceMaterial material;
+  material.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
+  device_.SetMaterial(material);
+  std::vector<DeviceVertex> v = {At(0, 0), At(16, 0), At(0, 16), At(16, 16)};
+  v[1].normal = v[3].normal = {1.0f, 0.0f, 0.0f};
+  auto green = [this](int x) { return (Pixel(x, 8) >> 5) & 63; };
+
+  Draw(v, {0, 1, 2, 2, 1, 3});
+  EXPECT_EQ(green(0), 63u);
+  EXPECT_EQ(green(8), 32u);  // halfway: 127.5 of 255
+  for (int x = 1; x < 16; ++x) EXPECT_LE(green(x), green(x - 1)) << x;
+
+  device_.SetRenderState(RenderState::kShadeMode, static_cast<uint32_t>(ShadeMode::kFlat));
+  device_.Clear({}, kClearTarget | kClearZBuffer, 0, 1.0f);
+  Draw(v, {1, 3, 2, 0, 1, 2});  // first corners: right (unlit), then left (lit)
+  EXPECT_EQ(green(12), 0u);
+  EXPECT_EQ(green(3), 63u);
+}
+
 TEST_F(DeviceTest, ClearsAreLimitedToTheViewportAndRectangles) {
   ASSERT_EQ(device_.SetViewport({2, 2, 10, 10, 0.0f, 1.0f}), kDisplayOk);
   const Rect rects[] = {{0, 0, 4, 4}, {10, 10, 16, 16}};
@@ -438,6 +461,9 @@ TEST_F(DeviceTest, ClearsAreLimitedToTheViewportAndRectangles) {
   EXPECT_EQ(Pixel(12, 12), 0u);
   EXPECT_EQ(Depth(12, 12), 65535u);
   EXPECT_NE(device_.SetViewport({8, 8, 10, 10, 0.0f, 1.0f}), kDisplayOk);
+  // Unbound, the device draws nothing and starts no scene.
+  ASSERT_EQ(device_.SetRenderTarget(nullptr, nullptr), kDisplayOk);
+  EXPECT_NE(device_.BeginScene(), kDisplayOk);
 }
 
 TEST(DeviceCapsTest, CapabilitiesAndFormatsAreFixed) {

@@ -40,9 +40,9 @@ class Device3D {
   // The texture formats offered, in the order they are offered.
   static std::span<const PixelFormat> TextureFormats();
 
-  // The surfaces rendered into; not owned, they must outlive their use here. The target must be
-  // 5-6-5 or 5-5-5; the depth surface (none for no depth buffer) a depth format of the target's
-  // size. The viewport becomes the whole target.
+  // The surfaces rendered into; not owned, they must outlive their use here (a null target
+  // unbinds both). The target must be 5-6-5 or 5-5-5; the depth surface (none for no depth
+  // buffer) a depth format of the target's size. The viewport becomes the whole target.
   int32_t SetRenderTarget(Surface* target, Surface* depth);
   Surface* RenderTarget() const { return target_; }
   Surface* DepthSurface() const { return depth_; }
