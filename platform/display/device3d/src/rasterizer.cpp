@@ -271,7 +271,7 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
       u1 -= shift_u;
       v0 -= shift_v;
       v1 -= shift_v;
-      constexpr float kRange = 16384.0f;
+      constexpr float kRange = 8192.0f;  // keeps every 16.16 value and step inside 32 bits
       if (std::fabs(u0) < kRange && std::fabs(u1) < kRange && std::fabs(v0) < kRange &&
           std::fabs(v1) < kRange) {
         fixed_uv = true;
