@@ -194,6 +194,26 @@ TEST(SlopeGridTest, LevelsAndColours) {
   EXPECT_EQ(colours[10], (188u << 16) | (213u << 8) | 167u);  // 1.25 of it
 }
 
+TEST_F(ViewsTest, AGroupWhoseTextureFailedIsDrawnUntextured) {
+  // Without its picture the green is drawn in its lit material colour (white), not with the
+  // texture of the group drawn before it.
+  FreeHoleModels(scene_);
+  std::filesystem::remove(root_ / "Texture" / "gre.qli");
+  ASSERT_EQ(LoadHoleModels(scene_, device_, *paths_, 1, 1, camera_), 0);
+  Vector3 putt = layout_.green + Vector3(0.0f, 0.0f, -9.0f);
+  DropToTerrain(collision_, *scene_.course_model, putt);
+  inputs_.shot_ball = inputs_.shot_start = putt;
+  inputs_.shot_aim = layout_.pin;
+  inputs_.lie = inputs_.lie_at_start = SURFACE_GREEN;
+  ViewContext context = Context();
+  UpdateCameras(context, inputs_, markers_);
+  ASSERT_EQ(DrawMainView(context, inputs_), 0);
+  const Rgb8 green = ColourAt(*display_.view_copy, 400, 500);
+  EXPECT_NEAR(static_cast<int>(green.r), static_cast<int>(green.g), 12);
+  EXPECT_NEAR(static_cast<int>(green.b), static_cast<int>(green.g), 12);
+  EXPECT_GT(green.g, 120u);
+}
+
 TEST_F(ViewsTest, SlopeGridIsDrawnOnlyWhileShown) {
   Vector3 putt = layout_.green + Vector3(-4.0f, 0.0f, -9.0f);
   DropToTerrain(collision_, *scene_.course_model, putt);
