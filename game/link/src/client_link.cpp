@@ -27,6 +27,12 @@ EnvelopeId ClientLink::OwnId() const {
   return PlayerEnvelopeId(game_.MyNumber());
 }
 
+std::string ClientLink::OwnIdText() const {
+  LinkEnvelope envelope;
+  envelope.sender = OwnId();
+  return std::string(envelope.SenderText());
+}
+
 EnvelopeId ClientLink::PlayerEnvelopeId(int32_t player) const {
   if (player < 0 || player >= kMaxPlayers) return {};
   return MakeEnvelopeId(FieldText(game_.players[static_cast<size_t>(player)].id));

@@ -61,6 +61,7 @@ class ClientLink final : public GameMessageSender {
 
   // This game's own ID: the player's, or the observer's on an observer's game.
   EnvelopeId OwnId() const;
+  std::string OwnIdText() const;
   bool IsObserver() const { return game_.config.start.my_observer; }
 
  private:
