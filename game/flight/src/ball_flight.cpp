@@ -6,6 +6,7 @@
 #include "engine/math/matrix4.h"
 #include "game/flight/surface_table.h"
 #include "game/records/game_limits.h"
+#include "game/swing/club_table.h"
 
 namespace wz {
 
@@ -18,8 +19,8 @@ constexpr float kTimeStep = 0.05f;
 constexpr float kSoftPuttTimeStep = 0.06f;
 constexpr float kDrag = 0.4f;
 constexpr float kLift = 0.01f;
-// The putter's base ball speed; a putt below a fifth of it close to the pin steps more slowly.
-constexpr float kPutterBaseBallSpeed = 15.6f;
+// A putt below a fifth of the putter's base ball speed close to the pin steps more slowly.
+constexpr float kPutterBaseBallSpeed = kClubTable[kPutter].column[kClubBallSpeed];
 constexpr float kSoftPuttDistance = 5.0f;
 // Clubs above Iron 8 land softly; the wedges spin back.
 constexpr int kFirstSoftLandingClub = 10;

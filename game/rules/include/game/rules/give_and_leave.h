@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/rules/rules_services.h"
+#include "game/rules/rules_state.h"
+#include "game/state/game.h"
+
+namespace wz {
+
+// GM_GIVE_VOTE: the sender votes to concede the shooter's putt; on the shooter's game, before the
+// swing, enough votes concede it and the shooter's game reports the ball in the cup.
+void HandleGiveVote(Game& game, RulesState& rules, RulesServices& services,
+                    std::string_view sender_id);
+
+// GM_PLAYER_LEFT: the leaver's bets, slot and turn. A team game ends. `ball_stop_seen`: a ball
+// stop was shown since the last turn began.
+void HandlePlayerLeft(Game& game, RulesState& rules, RulesServices& services,
+                      std::string_view leaver_id, bool ball_stop_seen);
+
+}  // namespace wz

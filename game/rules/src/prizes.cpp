@@ -1,0 +1,69 @@
+#include "game/rules/prizes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "rule_texts.h"
+
+namespace wz {
+
+namespace {
+
+constexpr float kNoCandidateDistance = 500.0f;
+constexpr int32_t kBeginnerLevel = 2;
+
+struct Prize {
+  SurfaceKind lie;
+  int32_t MatchState::*winner;
+  size_t announcement;
+};
+
+void FindPrizeWinner(Game& game, RulesMessages& messages, const Prize& prize) {
+  const StartSettings& start = game.config.start;
+  MatchState& match = game.match;
+  const int32_t count = std::clamp(match.player_count, 0, kMaxPlayers);
+  if (start.game_mode != 1 && start.game_mode != 2) return;
+  if (start.game_level == kBeginnerLevel || start.betting == 0 || count < 2) return;
+  for (int32_t i = 0; i < count; ++i) {
+    if (game.players[static_cast<size_t>(i)].holed) return;
+  }
+
+  std::vector<int32_t> order;
+  std::vector<float> distance(static_cast<size_t>(count), kNoCandidateDistance);
+  bool any_candidate = false;
+  for (int32_t i = 0; i < count; ++i) {
+    const PlayerState& player = game.players[static_cast<size_t>(i)];
+    order.push_back(i);
+    if (player.lie == prize.lie && player.strokes_this_hole == 1) {
+      distance[static_cast<size_t>(i)] = DistanceXZ(player.ball, match.pin);
+      any_candidate = true;
+    }
+  }
+  if (!any_candidate) {
+    match.*prize.winner = -1;
+    return;
+  }
+  std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+    return distance[static_cast<size_t>(a)] < distance[static_cast<size_t>(b)];
+  });
+  const int32_t winner = order.front();
+  match.*prize.winner = winner;
+  if (game.IsMaster()) {
+    messages.SendNotice(
+        TextWithId(game, prize.announcement, FieldText(game.players[static_cast<size_t>(winner)].id)),
+        true);
+  }
+}
+
+}  // namespace
+
+void FindNearestToPin(Game& game, RulesMessages& messages) {
+  FindPrizeWinner(game, messages, {SURFACE_GREEN, &MatchState::nearest_winner, kTextNearestWinner});
+}
+
+void FindLongestDrive(Game& game, RulesMessages& messages) {
+  FindPrizeWinner(game, messages,
+                  {SURFACE_FAIRWAY, &MatchState::longest_winner, kTextLongestWinner});
+}
+
+}  // namespace wz
