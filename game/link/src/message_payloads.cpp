@@ -114,6 +114,36 @@ std::vector<uint8_t> GameEndPayload() {
   return payload;
 }
 
+std::vector<uint8_t> ResultPayload(const GameResult& result) {
+  std::vector<uint8_t> payload = Begin(GM_RESULT);
+  LittleEndianWriter writer(payload);
+  writer.WriteU8(result.players_at_start);
+  for (const ResultEntry& entry : result.entries) {
+    writer.WriteChars(entry.id);
+    writer.WriteU8(entry.present);
+    writer.WriteU16(static_cast<uint16_t>(entry.total_strokes));
+  }
+  writer.WriteU8(0);
+  return payload;
+}
+
+std::optional<GameResult> ReadResultBody(std::span<const uint8_t> body) {
+  LittleEndianReader reader(body);
+  GameResult result;
+  if (!reader.ReadU8(result.players_at_start) || result.players_at_start > kMaxPlayers) {
+    return std::nullopt;
+  }
+  for (ResultEntry& entry : result.entries) {
+    uint16_t strokes = 0;
+    if (!reader.ReadChars(entry.id) || !reader.ReadU8(entry.present) || !reader.ReadU16(strokes)) {
+      return std::nullopt;
+    }
+    entry.id.back() = '\0';
+    entry.total_strokes = static_cast<int16_t>(strokes);
+  }
+  return result;
+}
+
 std::optional<uint8_t> ReadPlayerNumberBody(std::span<const uint8_t> body) {
   if (body.empty() || body[0] >= kMaxPlayers) return std::nullopt;
   return body[0];

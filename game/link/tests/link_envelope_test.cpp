@@ -99,6 +99,7 @@ TEST(MessagePayloads, LengthsOfEveryCodeTheGameBuilds) {
       {"wind", WindPayload({}), 13},
       {"transfer", BallTransferPayload(id, -5, 2), 23},
       {"game end", GameEndPayload(), 13},
+      {"result", ResultPayload({}), 70},
   };
   for (const Case& c : cases) EXPECT_EQ(c.payload.size(), c.length) << c.what;
   // Ready carries the number in its last byte: no spare byte.
@@ -126,6 +127,18 @@ TEST(MessagePayloads, ReadersRefuseShortBodiesAndValuesOutsideTheirTables) {
   EXPECT_FALSE(ReadBallTransferBody(body.first(17)).has_value());
   transfer[4 + 17] = 3;
   EXPECT_FALSE(ReadBallTransferBody(std::span<const uint8_t>(transfer).subspan(4)).has_value());
+}
+
+TEST(MessagePayloads, ResultRoundTripKeepsTheLowSixteenBitsOfTheStrokes) {
+  GameResult result;
+  result.players_at_start = 2;
+  result.entries[0] = {MakeField<kPlayerIdBytes>("ALICE"), 1, 9};
+  result.entries[1] = {MakeField<kPlayerIdBytes>("BOB"), 0, -3};
+  const std::vector<uint8_t> payload = ResultPayload(result);
+  const auto read = ReadResultBody(std::span<const uint8_t>(payload).subspan(4));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, result);
+  EXPECT_FALSE(ReadResultBody(std::span<const uint8_t>(payload).subspan(4, 64)).has_value());
 }
 
 TEST(MessagePayloads, TextWithoutNulEndsAtTheBody) {

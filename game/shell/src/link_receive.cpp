@@ -1,5 +1,7 @@
 #include "game/shell/link_receive.h"
 
+#include <algorithm>
+
 #include "engine/assets/text_utils.h"
 #include "engine/sound/sound_id.h"
 #include "game/link/message_payloads.h"

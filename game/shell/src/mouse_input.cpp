@@ -1,5 +1,6 @@
 #include "game/shell/mouse_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/text_utils.h"

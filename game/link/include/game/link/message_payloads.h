@@ -11,6 +11,7 @@
 #include "game/records/game_limits.h"
 #include "game/records/shot_record.h"
 #include "game/records/wind_and_pin.h"
+#include "game/rules/rules_state.h"
 
 namespace wz {
 
@@ -33,6 +34,8 @@ std::vector<uint8_t> SnapshotPayload(std::span<const uint8_t> snapshot);
 std::vector<uint8_t> ChatReportPayload(std::span<const std::string> lines);
 std::vector<uint8_t> BallTransferPayload(const PlayerId& id, int32_t amount, uint8_t kind);
 std::vector<uint8_t> GameEndPayload();
+// Players at the start, then four entries of ID, present flag and total strokes (L = 70).
+std::vector<uint8_t> ResultPayload(const GameResult& result);
 
 // Readers of the bodies that arrive (the body is the payload after the code). Each refuses a body
 // shorter than its record and a value outside its table.
@@ -58,5 +61,7 @@ struct BallTransferBody {
 };
 inline constexpr uint8_t kBallTransferKindCount = 3;
 std::optional<BallTransferBody> ReadBallTransferBody(std::span<const uint8_t> body);
+
+std::optional<GameResult> ReadResultBody(std::span<const uint8_t> body);
 
 }  // namespace wz
