@@ -40,9 +40,20 @@ constexpr int32_t kPinMarkerY = 20;
 constexpr int32_t kTeeMarkerX = 80;
 constexpr int32_t kTeeMarkerY = 280;
 
-// The gauge values the scripted player stops the gauge at: full power, then the ideal return.
-constexpr double kFirstClickValue = 105.0;
+// The gauge values the scripted player stops the gauge at: the power for the distance, then the
+// ideal return.
+constexpr double kFullPower = 105.0;
+constexpr float kMapAimMinimumDistance = 40.0f;
 constexpr double kSecondClickValue = 15.0;
+
+// The short clubs lose speed evenly with a weaker first click; the ball's run grows with the
+// square of its speed, so a putt or a pitch short of the club's reach gets a weaker click.
+double FirstClickValue(int32_t club, float distance) {
+  if (club != kPutter && club != 12) return kFullPower;
+  const double reach = club == kPutter ? 45.0 : 50.0;
+  const double share = std::sqrt(std::min((double{distance} + 0.5) / reach, 1.0));
+  return std::max(kFullPower - (1.0 - share) / 0.011, kSecondClickValue + 1.0);
+}
 
 int32_t ClubForDistance(float distance) {
   if (distance > 215.0f) return 0;
@@ -73,6 +84,8 @@ struct GameHarness::Member {
   // The script's progress through the current turn.
   enum class Phase { kIdle, kClubMenuOpening, kAimed, kGauge } phase = Phase::kIdle;
   int32_t wanted_club = -1;
+  // How far this player's second click misses the ideal return, so players score differently.
+  double second_click_error = 0.0;
 };
 
 GameHarness::GameHarness(RoomSetup setup) : setup_(setup), relay_(setup.observers_allowed) {
@@ -119,6 +132,7 @@ void GameHarness::AddMember(const std::string& id, StartSettings start, bool obs
   auto member = std::make_unique<Member>();
   Member& m = *member;
   m.random.SeedRand(static_cast<uint32_t>(1000 + members_.size()));
+  m.second_click_error = static_cast<double>(members_.size() % 3);
   m.window = std::make_unique<TestWindow>(clock_);
   WriteGameInstall(m.install, start);
   m.session = std::make_unique<GameSession>(SessionPlatform{
@@ -191,10 +205,11 @@ void GameHarness::Script(Member& m) {
   if (state == STATE_GAUGE) {
     const double speed = std::max<uint32_t>(game.swing.gauge_speed, 1);
     const TimeStamp now = clock_.TimeMs();
+    const double first_value = FirstClickValue(game.shot.club, game.shot.distance_to_pin);
     if (g.flow.gauge_running) {
-      if (ElapsedMs(now, game.swing.gauge_start) >= kFirstClickValue * 1000.0 / speed) click(0, 0);
+      if (ElapsedMs(now, game.swing.gauge_start) >= first_value * 1000.0 / speed) click(0, 0);
     } else if (ElapsedMs(now, game.swing.first_click) >=
-               (kFirstClickValue - kSecondClickValue) * 1000.0 / speed) {
+               (first_value - kSecondClickValue + m.second_click_error) * 1000.0 / speed) {
       click(0, 0);
     }
     return;
@@ -233,13 +248,14 @@ void GameHarness::Script(Member& m) {
     }
     case Member::Phase::kAimed: {
       if (g.flow.club_menu_state != kClubMenuClosed) break;
-      // Aim at the pin through the overview map, where the map can show it.
+      // Aim at the pin through the overview map from afar, where a map pixel's yard does not
+      // matter; near the pin the turn's own aim at the pin stays.
       const Vector3 tee = game.hole.tee;
       const Vector3 pin = game.match.pin;
       const double scale = double{kPinMarkerY - kTeeMarkerY} / (double{tee.z} - pin.z);
       const auto map_x = static_cast<int32_t>(std::lround(kMapLeft + kTeeMarkerX + (pin.x - tee.x) * scale));
       const auto map_y = static_cast<int32_t>(std::lround(kMapTop + kTeeMarkerY - (pin.z - tee.z) * scale));
-      if (map_x >= kMapClickLeft && map_x <= kMapClickRight && map_y >= kMapClickTop &&
+      if (game.shot.distance_to_pin > kMapAimMinimumDistance && map_x >= kMapClickLeft && map_x <= kMapClickRight && map_y >= kMapClickTop &&
           map_y <= kMapClickBottom) {
         click(map_x, map_y);
       }

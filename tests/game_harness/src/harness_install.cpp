@@ -48,7 +48,7 @@ void WriteHole(const TempInstall& install, int hole) {
   MeshModel model;
   AddGroundPatch(model, "TEE01", -10, -30, 10, -10, 5, [](double, double) { return 1.25; });
   AddGroundPatch(model, "GRE01", -20, green_z - 25, 20, green_z + 15, 4,
-                 [green_z](double x, double z) { return 2.5 + 0.004 * (z - green_z) + 0.002 * x; });
+                 [](double, double) { return 2.5; });
   AddGroundPatch(model, "FWY01", -25, -10, 25, green_z - 25, 5,
                  [](double x, double z) { return 1.3 + 0.004 * z + 0.0005 * x * x; });
   AddGroundPatch(model, "ROU01", -80, -60, 80, green_z + 60, 10,

@@ -4,8 +4,10 @@
 
 #include <bit>
 #include <map>
+#include <set>
 
 #include "game/link/message_payloads.h"
+#include "game/state/snapshot.h"
 #include "game_harness/game_harness.h"
 
 namespace wz::testing {

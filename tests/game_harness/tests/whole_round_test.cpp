@@ -60,6 +60,10 @@ TEST_P(WholeRound, EveryGameEndsEqualAndEveryReportReachesTheLedgerOnce) {
     ASSERT_TRUE(transfer.has_value());
     booked[std::string(FieldText(transfer->id))] += transfer->amount;
   }
+  // The scripted players score differently, so bets are settled.
+  if (c.players > 1) {
+    EXPECT_FALSE(booked.empty());
+  }
   for (size_t m = 0; m < harness.MemberCount(); ++m) {
     const Game& game = harness.Instance(m).game;
     for (int p = 0; p < c.players; ++p) {
