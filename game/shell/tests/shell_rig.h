@@ -85,8 +85,10 @@ struct ShellRig {
       record.par = 4;
       install.Write(MakeHolePath(0, hole, "Hole.ini"), WriteHoleRecord(record));
     }
-    for (auto& size : Instance().hud.buttons) size = {40, 40};
+    // Small buttons, so no two hit rectangles overlap.
+    for (auto& size : Instance().hud.buttons) size = {15, 15};
     Instance().hud.buttons[kHudShot] = {160, 120};
+    Instance().hud.buttons[kHudClub] = {60, 30};
   }
 
   GameInstance& Instance() { return session.Instance(); }
