@@ -49,15 +49,16 @@ Vector3 LiftedAbove(const Vector3& point, float lift) {
   return {point.x, RoundToFloat(double{point.y} + lift), point.z};
 }
 
-bool IsHazard(SurfaceKind kind) {
-  return kind == SURFACE_WATER || kind == SURFACE_OUT_OF_BOUNDS;
-}
+bool IsHazard(SurfaceKind kind) { return kind == SURFACE_WATER || kind == SURFACE_OUT_OF_BOUNDS; }
 
 // The simulation of one shot: the flight state, the shot and what every step reports.
 class FlightSimulation {
  public:
   FlightSimulation(Game& game, FlightState& flight, FlightCourse& course)
-      : game_(game), flight_(flight), course_(course), shot_(game.shot),
+      : game_(game),
+        flight_(flight),
+        course_(course),
+        shot_(game.shot),
         cup_(CupLimitsFor(game.config.start.game_level, game.shot.distance_to_pin)) {}
 
   void Run(Trajectory& path);
@@ -200,7 +201,7 @@ void FlightSimulation::Land(const Vector3& hit) {
   v.y = RoundToFloat(std::fabs(double{v.y}) * spec.bounce);
   v.x = RoundToFloat(double{v.x} * spec.carry);
   v.z = RoundToFloat(double{v.z} * spec.carry);
-  if (shot_.club > kFirstSoftLandingClub - 1) v = v * 0.7f;
+  if (shot_.club >= kFirstSoftLandingClub) v = v * 0.7f;
   f.position = LiftedAbove(hit, f.lift);
   if (std::fabs(v.y) < 1.0f) {
     v.y = 0.0f;
@@ -219,8 +220,8 @@ void FlightSimulation::TakeSpin() {
     if (factor > 1.0f) factor = 1.0f;
   }
   f.spin = f.velocity * factor;
-  if (game_.config.start.game_level == 0 &&
-      ((shot_.club < kFirstSpinClub && error > 10.0) || f.shooter_cancels_roll_back)) {
+  const bool missed_first_click = shot_.club < kFirstSpinClub && error > kRollBackCancelError;
+  if (game_.config.start.game_level == 0 && (missed_first_click || f.shooter_cancels_roll_back)) {
     f.roll_back_cancelled = 1;
   }
 }
@@ -288,7 +289,7 @@ void FlightSimulation::SlopeAndFriction(const Vector3& normal) {
   const double pull = double{f.gravity} * f.time_step * 1.2;
   const double keep = 1.0 - double{spec.friction};
   const Vector3 slope_pull(RoundToFloat(std::sin(a) * pull * keep), 0.0f,
-                          RoundToFloat(std::sin(b) * pull * keep));
+                           RoundToFloat(std::sin(b) * pull * keep));
   f.velocity += slope_pull;
   Vector3 loss = f.velocity * f.time_step * spec.friction;
   if (SpinPending()) loss = loss * 3.0f;
@@ -325,8 +326,7 @@ void StartFlight(const ShotRecord& shot, uint8_t shot_spare_byte, FlightState& f
   flight.previous_position = flight.position;
 
   flight.launch_angle = RoundToFloat(double{shot.launch_angle} * kPi / 180.0);
-  flight.horizontal_speed =
-      RoundToFloat(std::cos(double{flight.launch_angle}) * shot.ball_speed);
+  flight.horizontal_speed = RoundToFloat(std::cos(double{flight.launch_angle}) * shot.ball_speed);
   flight.direction_offset = RoundToFloat(double{shot.direction_offset} * kPi / 180.0);
   flight.curve_step = RoundToFloat(double{shot.curve} * kPi / 180.0 * flight.time_step);
   flight.wind_step = shot.wind * flight.time_step;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/rules/settlement.h"
+#include "game_modes.h"
 #include "rule_texts.h"
 
 namespace wz {
@@ -12,7 +13,6 @@ namespace {
 constexpr int32_t kPenaltyBallCost = 1;
 constexpr int32_t kPowerBallCost = 5;
 constexpr uint8_t kNeutralSelector = 2;
-constexpr int32_t kBeginnerLevel = 2;
 
 bool IsKnownLie(uint8_t lie) { return lie < kSurfaceKindCount; }
 

@@ -26,8 +26,8 @@ struct Lie {
 
 // Where a ball may be dropped: not a bunker, water, out of bounds, another green or off the course.
 bool IsLegalDrop(SurfaceKind kind) {
-  return kind >= 0 && kind < kSurfaceKindCount && kind != SURFACE_BUNKER &&
-         kind != SURFACE_WATER && kind != SURFACE_OUT_OF_BOUNDS && kind != SURFACE_OTHER_GREEN;
+  return kind >= 0 && kind < kSurfaceKindCount && kind != SURFACE_BUNKER && kind != SURFACE_WATER &&
+         kind != SURFACE_OUT_OF_BOUNDS && kind != SURFACE_OTHER_GREEN;
 }
 
 SurfaceKind KindAt(CourseTerrain& course, Vector3& point) {
@@ -46,8 +46,7 @@ Lie WalkTowardStart(CourseTerrain& course, const Vector3& ball, const Lie& start
   const float distance = DistanceXZ(from, to);
   if (!(distance > 0.0f)) return start;
   const Vector3 step = DirectionBetween(from, to) * step_size;
-  const int max_steps =
-      SaturatingToInt32(double{distance} / step_size) + kWalkStepsPastStart + 1;
+  const int max_steps = SaturatingToInt32(double{distance} / step_size) + kWalkStepsPastStart + 1;
 
   Vector3 point = ball;
   for (int taken = 0; taken < max_steps;) {
@@ -94,7 +93,9 @@ void ApplyDrop(Game& game, CourseTerrain& course) {
   const Lie start{player.ball, shot.start_lie};
   Lie lie{shot.ball, shot.lie};
 
-  if (lie.kind == SURFACE_OTHER_GREEN) lie = WalkTowardStart(course, lie.ball, start, kOtherGreenStep);
+  if (lie.kind == SURFACE_OTHER_GREEN) {
+    lie = WalkTowardStart(course, lie.ball, start, kOtherGreenStep);
+  }
   if (lie.kind == SURFACE_WATER) {
     AddPenaltyStroke(player, par);
     lie = WalkTowardStart(course, lie.ball, start, kWaterStep);

@@ -9,7 +9,8 @@ namespace wz {
 int32_t CountGiveVotes(const Game& game) {
   const int32_t count = std::clamp(game.match.player_count, 0, kMaxPlayers);
   int32_t votes = 0;
-  for (int32_t i = 0; i < count; ++i) votes += game.players[static_cast<size_t>(i)].give_vote ? 1 : 0;
+  for (int32_t i = 0; i < count; ++i)
+    votes += game.players[static_cast<size_t>(i)].give_vote ? 1 : 0;
   return votes;
 }
 

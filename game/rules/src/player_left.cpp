@@ -2,6 +2,7 @@
 
 #include "game/rules/give_and_leave.h"
 #include "game/rules/settlement.h"
+#include "game_modes.h"
 #include "give_votes.h"
 #include "rule_texts.h"
 
@@ -9,8 +10,6 @@ namespace wz {
 
 namespace {
 
-constexpr int32_t kSkins = 1;
-constexpr int32_t kVegas = 2;
 // A team game that loses a player ends after this many pauses, a frame shown after each.
 constexpr int kTeamEndPauses = 100;
 constexpr uint32_t kTeamEndPauseMs = 100;
@@ -19,7 +18,9 @@ constexpr int32_t kTeamEndBallCount = 10;
 constexpr int32_t kVegasForfeitStakes = 4;
 constexpr float kGiveDistance = 1.0f;
 
-int32_t PlayerCount(const Game& game) { return std::clamp(game.match.player_count, 0, kMaxPlayers); }
+int32_t PlayerCount(const Game& game) {
+  return std::clamp(game.match.player_count, 0, kMaxPlayers);
+}
 
 bool EverybodyHoled(const Game& game) {
   for (int32_t i = 0; i < PlayerCount(game); ++i) {
@@ -39,8 +40,8 @@ void EndTeamGame(Game& game, RulesServices& services, int32_t leaver) {
     int64_t total = 0;
     for (int32_t k = 0; k < 2; ++k) {
       const PlayerState& loser = game.players[static_cast<size_t>(losing_team * 2 + k)];
-      stakes[static_cast<size_t>(k)] = std::clamp(std::min(loser.balls, start.betting), 0,
-                                                  std::max(start.betting, 0));
+      stakes[static_cast<size_t>(k)] =
+          std::clamp(std::min(loser.balls, start.betting), 0, std::max(start.betting, 0));
       total += stakes[static_cast<size_t>(k)];
     }
     const std::array<int32_t, 2> shares = {static_cast<int32_t>(total / 2),
@@ -141,8 +142,8 @@ void ForfeitBets(Game& game, RulesServices& services, const PlayerId& leaver_id,
       BookSettlementTransfer(game, services.messages, game.players[0].id, 0, pot, master);
       if (master) services.messages.SendNotice(game.config.strings[kTextPotToLastPlayer], false);
     } else if (master) {
-      services.messages.SendNotice(
-          TextWithIdAndBalls(game, kTextLeaverForfeit, leaver_text, stake), false);
+      services.messages.SendNotice(TextWithIdAndBalls(game, kTextLeaverForfeit, leaver_text, stake),
+                                   false);
     }
     return;
   }
@@ -183,8 +184,8 @@ void HandlePlayerLeft(Game& game, RulesState& rules, RulesServices& services,
   if (match.shot_counter < 4 && leaving.strokes_this_hole > 0 && !was_shooter) {
     match.shot_counter -= 1;
   }
-  const bool early = match.current_hole == game.config.start.start_hole &&
-                     leaving.strokes_this_hole < 2;
+  const bool early =
+      match.current_hole == game.config.start.start_hole && leaving.strokes_this_hole < 2;
 
   RemoveSlot(game, rules, leaver);
   services.chat.AddChatLine(TextWithId(game, kTextPlayerLeft, FieldText(leaving.id)),
@@ -223,8 +224,8 @@ void HandlePlayerLeft(Game& game, RulesState& rules, RulesServices& services,
   }
 
   const int32_t shooter = match.current_player;
-  if (game.IsMaster() && CountGiveVotes(game) >= match.player_count - 1 &&
-      match.player_count > 1 && shooter >= 0 && shooter < match.player_count &&
+  if (game.IsMaster() && CountGiveVotes(game) >= match.player_count - 1 && match.player_count > 1 &&
+      shooter >= 0 && shooter < match.player_count &&
       !game.players[static_cast<size_t>(shooter)].holed &&
       game.shot.distance_to_pin <= kGiveDistance) {
     ConcedePutt(game, services);

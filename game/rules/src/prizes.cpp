@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game_modes.h"
 #include "rule_texts.h"
 
 namespace wz {
@@ -10,7 +11,6 @@ namespace wz {
 namespace {
 
 constexpr float kNoCandidateDistance = 500.0f;
-constexpr int32_t kBeginnerLevel = 2;
 
 struct Prize {
   SurfaceKind lie;
@@ -22,7 +22,7 @@ void FindPrizeWinner(Game& game, RulesMessages& messages, const Prize& prize) {
   const StartSettings& start = game.config.start;
   MatchState& match = game.match;
   const int32_t count = std::clamp(match.player_count, 0, kMaxPlayers);
-  if (start.game_mode != 1 && start.game_mode != 2) return;
+  if (start.game_mode != kSkins && start.game_mode != kVegas) return;
   if (start.game_level == kBeginnerLevel || start.betting == 0 || count < 2) return;
   for (int32_t i = 0; i < count; ++i) {
     if (game.players[static_cast<size_t>(i)].holed) return;
@@ -49,9 +49,9 @@ void FindPrizeWinner(Game& game, RulesMessages& messages, const Prize& prize) {
   const int32_t winner = order.front();
   match.*prize.winner = winner;
   if (game.IsMaster()) {
-    messages.SendNotice(
-        TextWithId(game, prize.announcement, FieldText(game.players[static_cast<size_t>(winner)].id)),
-        true);
+    messages.SendNotice(TextWithId(game, prize.announcement,
+                                   FieldText(game.players[static_cast<size_t>(winner)].id)),
+                        true);
   }
 }
 

@@ -4,14 +4,11 @@
 #include <limits>
 #include <vector>
 
+#include "game_modes.h"
+
 namespace wz {
 
 namespace {
-
-constexpr int32_t kStrokePlay = 0;
-constexpr int32_t kSkins = 1;
-constexpr int32_t kVegas = 2;
-constexpr int32_t kBeginnerLevel = 2;
 
 int32_t ClampToInt32(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
@@ -51,21 +48,16 @@ void PayPot(Game& game, const std::vector<int32_t>& winners) {
   match.pot = 0;
 }
 
-// The players whose key equals the best key, in player order.
-template <typename Key>
-std::vector<int32_t> BestPlayers(int32_t count, Key key, bool lowest) {
+// The players whose key equals the best (lowest or highest) key, in player order.
+std::vector<int32_t> BestPlayers(const std::vector<int64_t>& keys, bool lowest) {
   std::vector<int32_t> winners;
-  for (int32_t i = 0; i < count; ++i) {
-    if (winners.empty()) {
-      winners.push_back(i);
-      continue;
-    }
-    const int64_t best = key(winners.front());
-    const int64_t mine = key(i);
-    if (mine == best) {
-      winners.push_back(i);
-    } else if (lowest ? mine < best : mine > best) {
-      winners.assign(1, i);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const bool better =
+        winners.empty() || (lowest ? keys[i] < keys[static_cast<size_t>(winners.front())]
+                                   : keys[i] > keys[static_cast<size_t>(winners.front())]);
+    if (better) winners.clear();
+    if (better || keys[i] == keys[static_cast<size_t>(winners.front())]) {
+      winners.push_back(static_cast<int32_t>(i));
     }
   }
   return winners;
@@ -87,9 +79,10 @@ void GivePrizeBonus(Game& game, RulesState& rules, int32_t count) {
 void SettleStrokePlay(Game& game, int32_t count, bool end_hole) {
   if (!end_hole) return;
   game.match.pot = ClampToInt32(int64_t{game.match.pot} + CollectStakes(game, count));
-  PayPot(game, BestPlayers(
-                   count, [&](int32_t i) { return game.players[static_cast<size_t>(i)].total_strokes; },
-                   true));
+  std::vector<int64_t> totals;
+  for (int32_t i = 0; i < count; ++i)
+    totals.push_back(game.players[static_cast<size_t>(i)].total_strokes);
+  PayPot(game, BestPlayers(totals, true));
 }
 
 void SettleSkins(Game& game, RulesState& rules, int32_t count, bool end_hole) {
@@ -106,9 +99,8 @@ void SettleSkins(Game& game, RulesState& rules, int32_t count, bool end_hole) {
   }
   if (!end_hole) return;
   game.match.pot = ClampToInt32(int64_t{game.match.pot} + CollectStakes(game, count));
-  PayPot(game, BestPlayers(
-                   count, [&](int32_t i) { return rules.skins_points[static_cast<size_t>(i)]; },
-                   false));
+  const std::vector<int64_t> points(rules.skins_points.begin(), rules.skins_points.begin() + count);
+  PayPot(game, BestPlayers(points, false));
 }
 
 void SettleVegas(Game& game, RulesState& rules, int32_t count) {
@@ -128,8 +120,8 @@ void SettleVegas(Game& game, RulesState& rules, int32_t count) {
       PlayerState& payer = game.players[static_cast<size_t>(worse)];
       PlayerState& winner = game.players[static_cast<size_t>(better)];
       // Never more than the payer holds, and never less than nothing.
-      const int32_t amount = ClampToInt32(
-          std::clamp<int64_t>(difference * betting, 0, std::max(payer.balls, 0)));
+      const int32_t amount =
+          ClampToInt32(std::clamp<int64_t>(difference * betting, 0, std::max(payer.balls, 0)));
       payer.balls -= amount;
       payer.won_this_hole = ClampToInt32(int64_t{payer.won_this_hole} - amount);
       AddBalls(winner.balls, amount);
@@ -189,10 +181,17 @@ void SettleHole(Game& game, RulesState& rules, RulesServices& services) {
     const bool betting_game = count > 1 && start.game_level != kBeginnerLevel && start.betting > 0;
     if (betting_game || match.pot > 0) {
       switch (start.game_mode) {
-        case kStrokePlay: SettleStrokePlay(game, count, end_hole); break;
-        case kSkins: SettleSkins(game, rules, count, end_hole); break;
-        case kVegas: SettleVegas(game, rules, count); break;
-        default: break;
+        case kStrokePlay:
+          SettleStrokePlay(game, count, end_hole);
+          break;
+        case kSkins:
+          SettleSkins(game, rules, count, end_hole);
+          break;
+        case kVegas:
+          SettleVegas(game, rules, count);
+          break;
+        default:
+          break;
       }
       const bool payer_reports = game.MyNumber() == PayerOfRecord(game, count);
       for (int32_t i = 0; i < count; ++i) {

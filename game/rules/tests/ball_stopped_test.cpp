@@ -32,7 +32,8 @@ TEST(OnBallStoppedTest, PenaltyAndPowerBallCostOnEveryGameSentOnlyByTheShooters)
   const std::vector<Case> cases = {
       {SURFACE_WATER, 0, 10, 9, {{"ALICE", -1, BallTransferKind::kPenaltyBall}}},
       {SURFACE_OUT_OF_BOUNDS, 1, 10, 4,
-       {{"ALICE", -1, BallTransferKind::kPenaltyBall}, {"ALICE", -5, BallTransferKind::kPowerBall}}},
+       {{"ALICE", -1, BallTransferKind::kPenaltyBall},
+        {"ALICE", -5, BallTransferKind::kPowerBall}}},
       {SURFACE_WATER, 0, 0, 0, {}},
       {SURFACE_FAIRWAY, 1, 4, 4, {}},
       {SURFACE_FAIRWAY, 1, 5, 0, {{"ALICE", -5, BallTransferKind::kPowerBall}}},

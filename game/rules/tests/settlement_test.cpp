@@ -37,7 +37,9 @@ struct Room {
   }
 
   void SettleEverywhere() {
-    for (size_t n = 0; n < games.size(); ++n) SettleHole(games[n], rules[n], harnesses[n]->services);
+    for (size_t n = 0; n < games.size(); ++n) {
+      SettleHole(games[n], rules[n], harnesses[n]->services);
+    }
   }
 
   // Every transfer any game sent, in the order of the games.

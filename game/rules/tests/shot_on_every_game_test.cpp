@@ -65,7 +65,8 @@ TEST(ShotOnEveryGameTest, PathsRecordsAndTransfersAgree) {
     const Seat& other = *seats[n];
     EXPECT_EQ(other.path.last_index, first.path.last_index);
     for (int32_t i = 0; i <= first.path.last_index; ++i) {
-      EXPECT_EQ(other.path.points[static_cast<size_t>(i)], first.path.points[static_cast<size_t>(i)]);
+      const size_t step = static_cast<size_t>(i);
+      EXPECT_EQ(other.path.points[step], first.path.points[step]) << step;
     }
     EXPECT_EQ(other.game.players, first.game.players);
     EXPECT_EQ(other.game.match, first.game.match);

@@ -17,8 +17,8 @@ class FlightCourse {
   virtual ~FlightCourse() = default;
   virtual bool TestObstacleHit(const Vector3& from, const Vector3& to, Vector3& hit,
                                Vector3& normal, char& letter) = 0;
-  virtual bool TraceTerrain(const Vector3& from, const Vector3& to, Vector3& hit,
-                            Vector3& normal, uint16_t& group) = 0;
+  virtual bool TraceTerrain(const Vector3& from, const Vector3& to, Vector3& hit, Vector3& normal,
+                            uint16_t& group) = 0;
   virtual bool QueryTerrain(Vector3& point, Vector3& normal, uint16_t& group) = 0;
   virtual bool DropToTerrain(Vector3& point) = 0;
   virtual bool IsOverTerrain(const Vector3& point) = 0;
@@ -35,7 +35,10 @@ class CollisionFlightCourse final : public FlightCourse {
   CollisionFlightCourse(const CourseCollision& collision, const MeshModel& course,
                         MaterialTexels& textures, DeviceViewState* device = nullptr,
                         Vector3 camera_ball = {})
-      : collision_(collision), course_(course), textures_(textures), device_(device),
+      : collision_(collision),
+        course_(course),
+        textures_(textures),
+        device_(device),
         camera_ball_(camera_ball) {}
 
   bool TestObstacleHit(const Vector3& from, const Vector3& to, Vector3& hit, Vector3& normal,

@@ -10,9 +10,9 @@ namespace wz {
 // How a ball behaves on one kind of ground.
 struct SurfaceSpec {
   std::string_view name;  // also shown by the HUD
-  float bounce;    // share of the vertical speed kept at a landing
-  float carry;     // share of the horizontal speed kept at a landing
-  float friction;  // rolling friction per second; the slope pull is scaled by 1 - friction
+  float bounce;           // share of the vertical speed kept at a landing
+  float carry;            // share of the horizontal speed kept at a landing
+  float friction;         // rolling friction per second; the slope pull is scaled by 1 - friction
 };
 
 // Index = SurfaceKind.
