@@ -11,6 +11,7 @@
 #include "game/shell/frame_flow.h"
 #include "game/shell/shell_texts.h"
 #include "game/state/snapshot.h"
+#include "game/turn/turn_control.h"
 
 namespace wz {
 
@@ -131,15 +132,7 @@ void OnSnapshotMessage(GameInstance& g, ShellServices& s, std::span<const uint8_
 void OnPinMessage(GameInstance& g, std::span<const uint8_t> body) {
   const auto pin = DecodePinRecord(body, g.game.sky_picture_count);
   if (!pin) return;
-  Game& game = g.game;
-  game.pin = *pin;
-  MatchState& match = game.match;
-  if (match.pin.x == game.hole.aim_point.x && match.pin.z == game.hole.aim_point.z) {
-    match.pin = pin->position;
-    game.hole.aim_point = pin->position;
-  } else {
-    match.pin = pin->position;
-  }
+  PlacePin(g.game, *pin);
 }
 
 void OnWindMessage(GameInstance& g, std::span<const uint8_t> body) {
