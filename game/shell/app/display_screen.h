@@ -30,7 +30,6 @@ class DisplayScreen final : public GameScreen {
   void DrawChatInputLine() override {}
   void DrawWaitingBox(std::string_view first_line, std::string_view second_line) override;
   void ReloadScene() override {}
-  bool RecreateDisplay() override { return true; }
   bool ScreenToWorld(int32_t, int32_t, Vector3&) override { return false; }
   void LoadSwingPictures(int32_t& swing_frames, int32_t& lie_effect_frames) override {
     swing_frames = 1;

@@ -122,7 +122,6 @@ int WinMain(int argc, char** argv) {
   screen.SetInstance(&g);
   EndpointTransport client_transport(*endpoint, kClientWindowName);
   OwnWindowTransport own_transport(session);
-  g.shell.own_window_is_client = !client_found;
   session.SetTransport(client_found ? static_cast<LinkTransport*>(&client_transport)
                                     : &own_transport);
   bool destroy_requested = false;

@@ -21,7 +21,6 @@ class BlankScreen final : public GameScreen {
   void DrawChatInputLine() override {}
   void DrawWaitingBox(std::string_view, std::string_view) override { ++waiting_boxes; }
   void ReloadScene() override {}
-  bool RecreateDisplay() override { return true; }
   bool ScreenToWorld(int32_t, int32_t, Vector3&) override { return false; }
   void LoadSwingPictures(int32_t& swing_frames, int32_t& lie_effect_frames) override {
     swing_frames = 1;

@@ -41,7 +41,6 @@ struct ShellState {
   bool game_closing = false;   // GameClosing
   bool redraw_pending = false; // RedrawPending
   int32_t ball_stop_seen = 0;  // BallStopSeen
-  bool own_window_is_client = false;
   TimeStamp waiting_box_start = 0;
   bool waiting_box_armed = false;
   TimeStamp cursor_timer = 0;
@@ -67,7 +66,6 @@ enum ClubMenuPhase : int32_t {
 struct HoverFlags {
   std::array<uint8_t, kHudButtonCount> button = {};
   uint8_t chat_menu = 0;
-  uint8_t overview_map = 0;
   int32_t pressed = -1;  // the selector button drawn pressed, -1 none
 };
 

@@ -30,9 +30,6 @@ class GameScreen {
   virtual void DrawWaitingBox(std::string_view first_line, std::string_view second_line) = 0;
   // Rebuilds the 3D scene after the display was made again.
   virtual void ReloadScene() = 0;
-  // Releases the display objects and makes them again (the window was restored); false when
-  // either step fails.
-  virtual bool RecreateDisplay() = 0;
   // The course point under a pixel of the main view; false when nothing is drawn there.
   virtual bool ScreenToWorld(int32_t x, int32_t y, Vector3& point) = 0;
   // Loads the shooter's swing strip and lie effect; the frame counts of both (at least 1 for the
