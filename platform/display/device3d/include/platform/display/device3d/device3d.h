@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "platform/display/device3d/device_types.h"
+#include "platform/display/device3d/texture3d.h"
+#include "platform/display/rect.h"
+#include "platform/display/surface.h"
+
+namespace wz {
+
+struct RasterState;
+struct VertexWork;
+
+// Counters of the last scene, for benchmarks and tests.
+struct DeviceStats {
+  uint64_t triangles_in = 0;     // triangles handed to DrawIndexedTriangleList
+  uint64_t triangles_drawn = 0;  // triangles that reached the rasterizer after clipping and culling
+  uint64_t pixels_written = 0;   // fragments that passed every test
+};
+
+// The game's 3D device: a software rasterizer with fixed-function transform, lighting, fog,
+// texturing, depth and alpha operations, rendering into a 16-bit surface with a depth surface
+// (16, 24 or 32 bits). Every state has its documented default until it is set. Results: 0 or a
+// negative display result.
+class Device3D {
+ public:
+  static constexpr uint32_t kMaxLights = 8;
+
+  Device3D();
+  ~Device3D();
+  Device3D(const Device3D&) = delete;
+  Device3D& operator=(const Device3D&) = delete;
+
+  static const DeviceCaps& Caps();
+  // The texture formats offered, in the order they are offered.
+  static std::span<const PixelFormat> TextureFormats();
+
+  // The surfaces rendered into; not owned, they must outlive their use here (a null target
+  // unbinds both). The target must be 5-6-5 or 5-5-5; the depth surface (none for no depth
+  // buffer) a depth format of the target's size. The viewport becomes the whole target.
+  int32_t SetRenderTarget(Surface* target, Surface* depth);
+  Surface* RenderTarget() const { return target_; }
+  Surface* DepthSurface() const { return depth_; }
+
+  std::unique_ptr<Texture3D> CreateTexture(uint32_t width, uint32_t height, PixelFormat format) const;
+
+  int32_t SetTransform(TransformKind kind, const DeviceMatrix& m);
+  const DeviceMatrix& Transform(TransformKind kind) const;
+  // The viewport must lie inside the render target with 0 <= min_z <= max_z <= 1.
+  int32_t SetViewport(const DeviceViewport& viewport);
+  const DeviceViewport& Viewport() const { return viewport_; }
+
+  int32_t SetRenderState(RenderState state, uint32_t value);
+  uint32_t GetRenderState(RenderState state) const;
+  int32_t SetTextureStageState(TextureStageState state, uint32_t value);
+  uint32_t GetTextureStageState(TextureStageState state) const;
+  // The texture of stage 0; none reads as opaque white. Not owned.
+  void SetTexture(Texture3D* texture) { texture_ = texture; }
+  Texture3D* Texture() const { return texture_; }
+
+  void SetMaterial(const DeviceMaterial& material) { material_ = material; }
+  const DeviceMaterial& Material() const { return material_; }
+  int32_t SetLight(uint32_t index, const DeviceLight& light);
+  int32_t LightEnable(uint32_t index, bool enable);
+
+  // Clears the rectangles (the whole viewport when empty), each limited to the viewport: the
+  // target to a 0xRRGGBB colour, the depth buffer to a depth of 0..1.
+  int32_t Clear(std::span<const Rect> rects, uint32_t flags, uint32_t colour, float depth);
+
+  int32_t BeginScene();
+  int32_t EndScene();
+  bool InScene() const { return in_scene_; }
+
+  // Draws an indexed triangle list (three indices per triangle) inside a scene. Indices past the
+  // vertices fail the whole call before anything is drawn; triangles with a non-finite vertex are
+  // dropped.
+  int32_t DrawIndexedTriangleList(std::span<const DeviceVertex> vertices,
+                                  std::span<const uint16_t> indices);
+
+  const DeviceStats& Stats() const { return stats_; }
+  void ResetStats() { stats_ = {}; }
+
+ private:
+  void PrepareRasterState(RasterState& raster);
+
+  Surface* target_ = nullptr;
+  Surface* depth_ = nullptr;
+  std::array<DeviceMatrix, 3> transforms_;
+  DeviceViewport viewport_;
+  std::array<uint32_t, static_cast<size_t>(RenderState::kCount)> render_states_{};
+  std::array<uint32_t, static_cast<size_t>(TextureStageState::kCount)> stage_states_{};
+  Texture3D* texture_ = nullptr;
+  DeviceMaterial material_;
+  std::array<DeviceLight, kMaxLights> lights_{};
+  std::array<bool, kMaxLights> light_enabled_{};
+  bool in_scene_ = false;
+  DeviceStats stats_;
+  std::unique_ptr<VertexWork> work_;
+};
+
+}  // namespace wz

@@ -1,0 +1,577 @@
+#include "rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "triangle_setup.h"
+
+namespace wz {
+
+namespace {
+
+// Sub-pixel precision of the fixed-point edge setup: 1/16 pixel.
+constexpr int32_t kSubPixelBits = 4;
+constexpr int32_t kSubPixel = 1 << kSubPixelBits;
+constexpr int32_t kBlock = 8;
+
+// Edges of a triangle with positive area: E(x, y) >= 0 inside, with the top-left rule folded in.
+struct Edge {
+  int64_t step_x = 0;  // E(x + 1, y) - E(x, y), per pixel
+  int64_t step_y = 0;
+  int64_t at_origin = 0;  // E at pixel (0, 0), biased
+
+  int64_t At(int32_t x, int32_t y) const { return at_origin + step_x * x + step_y * y; }
+};
+
+// A screen position in sub-pixels, rounded half away from zero.
+int64_t ToSubPixels(float position) {
+  const double scaled = static_cast<double>(position) * kSubPixel;
+  return static_cast<int64_t>(scaled < 0.0 ? scaled - 0.5 : scaled + 0.5);
+}
+
+Edge MakeEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+  // E(P) = (x1 - x0) * (Py - y0) - (y1 - y0) * (Px - x0), P in sub-pixels at pixel centres.
+  const int64_t dx = x1 - x0;
+  const int64_t dy = y1 - y0;
+  const bool top_left = dy < 0 || (dy == 0 && dx > 0);
+  Edge e;
+  e.step_x = -dy * kSubPixel;
+  e.step_y = dx * kSubPixel;
+  e.at_origin = dx * (-y0) - dy * (-x0) - (top_left ? 0 : 1);
+  return e;
+}
+
+// ---- texture sampling ----
+
+// Wraps a texel number into 0..size-1: a mask for power-of-two sizes, a remainder otherwise.
+[[gnu::always_inline]] inline int32_t WrapTexel(int32_t i, int32_t size, int32_t mask) {
+  if (mask >= 0) return i & mask;
+  if (static_cast<uint32_t>(i) < static_cast<uint32_t>(size)) return i;
+  i %= size;
+  return i < 0 ? i + size : i;
+}
+
+// floor(f) as an integer; coordinates too large to matter wrap to 0.
+[[gnu::always_inline]] inline int32_t FloorToInt(float f) {
+  if (!(std::fabs(f) < 1.0e9f)) return 0;
+  const int32_t i = static_cast<int32_t>(f);
+  return f < static_cast<float>(i) ? i - 1 : i;
+}
+
+[[gnu::always_inline]] inline uint32_t SamplePoint(const RasterState& s, float u, float v) {
+  const int32_t x = WrapTexel(FloorToInt(u * s.texture_width), s.texture_width, s.texture_mask_x);
+  const int32_t y = WrapTexel(FloorToInt(v * s.texture_height), s.texture_height, s.texture_mask_y);
+  return s.texels[size_t(y) * s.texture_width + x];
+}
+
+// Lerps the four 8-bit channels of two texels, weight 0..256 toward b, rounded.
+[[gnu::always_inline]] inline uint32_t LerpTexel(uint32_t a, uint32_t b, uint32_t w) {
+  const uint32_t iw = 256 - w;
+  const uint32_t rb =
+      (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+  const uint32_t ag =
+      (((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+[[gnu::always_inline]] inline uint32_t SampleLinear(const RasterState& s, float u, float v) {
+  const float fu = u * s.texture_width - 0.5f;
+  const float fv = v * s.texture_height - 0.5f;
+  const int32_t iu = FloorToInt(fu);
+  const int32_t iv = FloorToInt(fv);
+  const uint32_t wu = static_cast<uint32_t>(std::clamp((fu - iu) * 256.0f, 0.0f, 256.0f));
+  const uint32_t wv = static_cast<uint32_t>(std::clamp((fv - iv) * 256.0f, 0.0f, 256.0f));
+  const int32_t x0 = WrapTexel(iu, s.texture_width, s.texture_mask_x);
+  const int32_t x1 = x0 + 1 == s.texture_width ? 0 : x0 + 1;
+  const int32_t y0 = WrapTexel(iv, s.texture_height, s.texture_mask_y);
+  const int32_t y1 = y0 + 1 == s.texture_height ? 0 : y0 + 1;
+  const uint32_t* row0 = s.texels + size_t(y0) * s.texture_width;
+  const uint32_t* row1 = s.texels + size_t(y1) * s.texture_width;
+  return LerpTexel(LerpTexel(row0[x0], row0[x1], wu), LerpTexel(row1[x0], row1[x1], wu), wv);
+}
+
+// Texel positions in 16.16 fixed point, for power-of-two textures: the mask wraps them.
+[[gnu::always_inline]] inline uint32_t SamplePointFixed(const RasterState& s, int32_t u, int32_t v) {
+  const int32_t x = (u >> 16) & s.texture_mask_x;
+  const int32_t y = (v >> 16) & s.texture_mask_y;
+  return s.texels[size_t(y) * s.texture_width + x];
+}
+
+[[gnu::always_inline]] inline uint32_t SampleLinearFixed(const RasterState& s, int32_t u, int32_t v) {
+  u -= 0x8000;  // texel centres lie half a texel in
+  v -= 0x8000;
+  const uint32_t wu = static_cast<uint32_t>(u >> 8) & 0xFF;
+  const uint32_t wv = static_cast<uint32_t>(v >> 8) & 0xFF;
+  const int32_t x0 = (u >> 16) & s.texture_mask_x;
+  const int32_t x1 = (x0 + 1) & s.texture_mask_x;
+  const int32_t y0 = (v >> 16) & s.texture_mask_y;
+  const int32_t y1 = (y0 + 1) & s.texture_mask_y;
+  const uint32_t* row0 = s.texels + size_t(y0) * s.texture_width;
+  const uint32_t* row1 = s.texels + size_t(y1) * s.texture_width;
+  return LerpTexel(LerpTexel(row0[x0], row0[x1], wu), LerpTexel(row1[x0], row1[x1], wu), wv);
+}
+
+// ---- fragment helpers ----
+
+[[gnu::always_inline]] inline bool Compare(CompareFunc f, uint32_t value, uint32_t reference) {
+  switch (f) {
+    case CompareFunc::kNever: return false;
+    case CompareFunc::kLess: return value < reference;
+    case CompareFunc::kEqual: return value == reference;
+    case CompareFunc::kLessEqual: return value <= reference;
+    case CompareFunc::kGreater: return value > reference;
+    case CompareFunc::kNotEqual: return value != reference;
+    case CompareFunc::kGreaterEqual: return value >= reference;
+    default: return true;
+  }
+}
+
+// x / 255 rounded, for x in 0..255 * 255.
+[[gnu::always_inline]] inline uint32_t Div255(uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+[[gnu::always_inline]] inline uint32_t Combine(TextureOp op, uint32_t arg1, uint32_t arg2) {
+  switch (op) {
+    case TextureOp::kSelectArg1: return arg1;
+    case TextureOp::kSelectArg2: return arg2;
+    case TextureOp::kModulate: return Div255(arg1 * arg2);
+    default: return arg2;  // a disabled stage passes the diffuse colour on
+  }
+}
+
+[[gnu::always_inline]] inline uint32_t Argument(TextureArg arg, uint32_t texture, uint32_t diffuse) {
+  return arg == TextureArg::kTexture ? texture : diffuse;
+}
+
+[[gnu::always_inline]] inline uint32_t BlendWeight(BlendFactor f, uint32_t src_alpha) {
+  switch (f) {
+    case BlendFactor::kZero: return 0;
+    case BlendFactor::kOne: return 255;
+    case BlendFactor::kSrcAlpha: return src_alpha;
+    default: return 255 - src_alpha;  // kInvSrcAlpha
+  }
+}
+
+// 4 x 4 ordered dither, 0..15.
+constexpr uint8_t kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+// A 16.16 fixed-point attribute of 0..255 (or 0..256) as a whole number, rounded and clamped.
+[[gnu::always_inline]] inline uint32_t FixedToByte(int32_t v, int32_t high = 255) {
+  const int32_t i = (v + 0x8000) >> 16;
+  return static_cast<uint32_t>(i < 0 ? 0 : (i > high ? high : i));
+}
+
+[[gnu::always_inline]] inline int32_t ToFixed(float v) {
+  const float f = v * 65536.0f;
+  return f >= 2.0e9f ? 2000000000 : (f <= -2.0e9f ? -2000000000 : static_cast<int32_t>(f));
+}
+
+[[gnu::always_inline]] inline uint16_t Pack(const RasterState& s, uint32_t r8, uint32_t g8,
+                                            uint32_t b8, int32_t x, int32_t y) {
+  const uint32_t d = s.dither ? kBayer[y & 3][x & 3] : 0u;
+  if (s.target_555) {
+    const uint32_t r5 = std::min(31u, (r8 + d / 2) >> 3);
+    const uint32_t g5 = std::min(31u, (g8 + d / 2) >> 3);
+    const uint32_t b5 = std::min(31u, (b8 + d / 2) >> 3);
+    return static_cast<uint16_t>((r5 << 10) | (g5 << 5) | b5);
+  }
+  const uint32_t r5 = std::min(31u, (r8 + d / 2) >> 3);
+  const uint32_t g6 = std::min(63u, (g8 + d / 4) >> 2);
+  const uint32_t b5 = std::min(31u, (b8 + d / 2) >> 3);
+  return static_cast<uint16_t>((r5 << 11) | (g6 << 5) | b5);
+}
+
+[[gnu::always_inline]] inline void Unpack(const RasterState& s, uint16_t p, uint32_t& r8,
+                                          uint32_t& g8, uint32_t& b8) {
+  if (s.target_555) {
+    r8 = (p >> 10) & 31;
+    g8 = (p >> 5) & 31;
+    b8 = p & 31;
+    r8 = (r8 << 3) | (r8 >> 2);
+    g8 = (g8 << 3) | (g8 >> 2);
+    b8 = (b8 << 3) | (b8 >> 2);
+  } else {
+    r8 = (p >> 11) & 31;
+    g8 = (p >> 5) & 63;
+    b8 = p & 31;
+    r8 = (r8 << 3) | (r8 >> 2);
+    g8 = (g8 << 2) | (g8 >> 4);
+    b8 = (b8 << 3) | (b8 >> 2);
+  }
+}
+
+// Depth values are read and written as whole 16- or 32-bit words where the format has them, so
+// the compiler knows a depth write cannot change the rasterizer's state.
+[[gnu::always_inline]] inline uint32_t ReadDepth(const uint8_t* at, uint32_t bytes) {
+  switch (bytes) {
+    case 2: return *reinterpret_cast<const uint16_t*>(at);
+    case 3: return uint32_t{at[0]} | (uint32_t{at[1]} << 8) | (uint32_t{at[2]} << 16);
+    default: return *reinterpret_cast<const uint32_t*>(at);
+  }
+}
+
+[[gnu::always_inline]] inline void WriteDepth(uint8_t* at, uint32_t bytes, uint32_t value) {
+  switch (bytes) {
+    case 2:
+      *reinterpret_cast<uint16_t*>(at) = static_cast<uint16_t>(value);
+      break;
+    case 3:
+      at[0] = static_cast<uint8_t>(value);
+      at[1] = static_cast<uint8_t>(value >> 8);
+      at[2] = static_cast<uint8_t>(value >> 16);
+      break;
+    default:
+      *reinterpret_cast<uint32_t*>(at) = value;
+      break;
+  }
+}
+
+// One block row of one triangle. The template flags remove the work a state does not need, so
+// the per-pixel loop holds no decision that is the same for the whole draw. Colours, alpha and
+// fog run in 16.16 fixed point across the row.
+template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend, bool kModulateStage>
+[[gnu::always_inline]] inline void ShadeRow(const RasterState& s, const TriangleSetup& t, int32_t y,
+                                            int32_t x0, uint32_t mask, uint64_t& written) {
+  const float fx = static_cast<float>(x0 - t.x_ref);
+  const float fy = static_cast<float>(y - t.y_ref);
+  float z = t.z.At(fx, fy);
+  float inv_w = t.inv_w.At(fx, fy);
+  float u_w = t.u_w.At(fx, fy);
+  float v_w = t.v_w.At(fx, fy);
+  int32_t r = ToFixed(t.r.At(fx, fy));
+  int32_t g = ToFixed(t.g.At(fx, fy));
+  int32_t b = ToFixed(t.b.At(fx, fy));
+  int32_t a = kModulateStage ? 0 : ToFixed(t.a.At(fx, fy));
+  int32_t fog = kFog ? ToFixed(t.fog.At(fx, fy) * 256.0f) : 0;
+  const int32_t dr = t.r_step, dg = t.g_step, db = t.b_step, da = t.a_step, dfog = t.fog_step;
+  uint16_t* colour_row = reinterpret_cast<uint16_t*>(s.target + size_t(y) * s.target_pitch);
+  uint8_t* depth_row = s.depth != nullptr ? s.depth + size_t(y) * s.depth_pitch : nullptr;
+  uint64_t drawn = 0;
+
+  // Texture positions are exact (perspective-correct) at both ends of the row and stepped
+  // linearly between them, in fixed point, when the texture's sides are powers of two.
+  bool fixed_uv = false;
+  int32_t tex_u = 0, tex_v = 0, step_u = 0, step_v = 0;
+  if constexpr (kTextured) {
+    const int32_t last = 31 - __builtin_clz(mask);
+    if (last >= 1 && s.texture_mask_x >= 0 && s.texture_mask_y >= 0) {
+      const float end_inv_w = inv_w + t.inv_w.dx * last;
+      const float w0 = 1.0f / inv_w, w1 = 1.0f / end_inv_w;
+      float u0 = u_w * w0 * s.texture_width, v0 = v_w * w0 * s.texture_height;
+      float u1 = (u_w + t.u_w.dx * last) * w1 * s.texture_width;
+      float v1 = (v_w + t.v_w.dx * last) * w1 * s.texture_height;
+      // Whole textures can be taken off both ends alike: the mask wraps them anyway.
+      const float shift_u = static_cast<float>(FloorToInt(u0 / s.texture_width) * s.texture_width);
+      const float shift_v = static_cast<float>(FloorToInt(v0 / s.texture_height) * s.texture_height);
+      u0 -= shift_u;
+      u1 -= shift_u;
+      v0 -= shift_v;
+      v1 -= shift_v;
+      constexpr float kRange = 8192.0f;  // keeps every 16.16 value and step inside 32 bits
+      if (std::fabs(u0) < kRange && std::fabs(u1) < kRange && std::fabs(v0) < kRange &&
+          std::fabs(v1) < kRange) {
+        fixed_uv = true;
+        tex_u = static_cast<int32_t>(u0 * 65536.0f);
+        tex_v = static_cast<int32_t>(v0 * 65536.0f);
+        step_u = static_cast<int32_t>((u1 - u0) * 65536.0f / last);
+        step_v = static_cast<int32_t>((v1 - v0) * 65536.0f / last);
+      }
+    }
+  }
+
+  for (int32_t x = x0; mask != 0; ++x, mask >>= 1, z += t.z.dx, inv_w += t.inv_w.dx,
+               u_w += t.u_w.dx, v_w += t.v_w.dx, r += dr, g += dg, b += db, a += da,
+               fog += dfog, tex_u += step_u, tex_v += step_v) {
+    if ((mask & 1u) == 0) continue;
+    uint32_t depth_value = 0;
+    uint8_t* depth_at = nullptr;
+    if (depth_row != nullptr) {
+      depth_at = depth_row + size_t(x) * s.depth_bytes;
+      if (s.depth_bytes == 2) {
+        depth_value = static_cast<uint32_t>(std::clamp(z, 0.0f, 1.0f) * 65535.0f + 0.5f);
+      } else {
+        const double zc = std::clamp(static_cast<double>(z), 0.0, 1.0);
+        depth_value = static_cast<uint32_t>(zc * s.depth_scale + 0.5);
+      }
+      if (s.z_test) {
+        const uint32_t stored = ReadDepth(depth_at, s.depth_bytes);
+        const bool pass = s.z_func == CompareFunc::kLessEqual ? depth_value <= stored
+                                                             : Compare(s.z_func, depth_value, stored);
+        if (!pass) continue;
+      }
+    }
+
+    uint32_t texel = 0xFFFFFFFFu;
+    if constexpr (kTextured) {
+      if (fixed_uv) {
+        texel = kLinear ? SampleLinearFixed(s, tex_u, tex_v) : SamplePointFixed(s, tex_u, tex_v);
+      } else {
+        const float w = 1.0f / inv_w;
+        texel = kLinear ? SampleLinear(s, u_w * w, v_w * w) : SamplePoint(s, u_w * w, v_w * w);
+      }
+    }
+    const uint32_t ta = texel >> 24, tr = (texel >> 16) & 0xFF, tg = (texel >> 8) & 0xFF,
+                   tb = texel & 0xFF;
+    const uint32_t vr = FixedToByte(r), vg = FixedToByte(g), vb = FixedToByte(b);
+    uint32_t cr, cg, cb, ca;
+    if constexpr (kModulateStage) {
+      // The stage the game sets: colour = texture x diffuse, alpha = texture alpha.
+      cr = Div255(tr * vr);
+      cg = Div255(tg * vg);
+      cb = Div255(tb * vb);
+      ca = ta;
+    } else {
+      const uint32_t va = FixedToByte(a);
+      cr = Combine(s.color_op, Argument(s.color_arg1, tr, vr), Argument(s.color_arg2, tr, vr));
+      cg = Combine(s.color_op, Argument(s.color_arg1, tg, vg), Argument(s.color_arg2, tg, vg));
+      cb = Combine(s.color_op, Argument(s.color_arg1, tb, vb), Argument(s.color_arg2, tb, vb));
+      ca = Combine(s.alpha_op, Argument(s.alpha_arg1, ta, va), Argument(s.alpha_arg2, ta, va));
+    }
+
+    if constexpr (kAlphaTest) {
+      if (!Compare(s.alpha_func, ca, static_cast<uint32_t>(s.alpha_ref))) continue;
+    }
+    if constexpr (kFog) {
+      const uint32_t f = FixedToByte(fog, 256);
+      cr = (cr * f + s.fog_r * (256 - f) + 128) >> 8;
+      cg = (cg * f + s.fog_g * (256 - f) + 128) >> 8;
+      cb = (cb * f + s.fog_b * (256 - f) + 128) >> 8;
+    }
+    if constexpr (kBlend) {
+      const uint32_t ws = BlendWeight(s.src_blend, ca);
+      const uint32_t wd = BlendWeight(s.dest_blend, ca);
+      uint32_t dr8, dg8, db8;
+      Unpack(s, colour_row[x], dr8, dg8, db8);
+      cr = std::min(255u, Div255(cr * ws + dr8 * wd));
+      cg = std::min(255u, Div255(cg * ws + dg8 * wd));
+      cb = std::min(255u, Div255(cb * ws + db8 * wd));
+    }
+    if (depth_at != nullptr && s.z_write) WriteDepth(depth_at, s.depth_bytes, depth_value);
+    colour_row[x] = Pack(s, cr, cg, cb, x, y);
+    ++drawn;
+  }
+  written += drawn;
+}
+
+// The rows of one 8 x 8 block: row y_first + k has coverage masks[k].
+template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend, bool kModulateStage>
+void ShadeBlock(const RasterState& state, const TriangleSetup& setup, int32_t y_first, int32_t x0,
+                const uint8_t* masks, int32_t rows, uint64_t& written) {
+  // Local copies: nothing the pixel loop writes can reach them, so they stay in registers.
+  const RasterState s = state;
+  const TriangleSetup t = setup;
+  uint64_t drawn = 0;
+  for (int32_t k = 0; k < rows; ++k) {
+    if (masks[k] != 0) {
+      ShadeRow<kTextured, kLinear, kFog, kAlphaTest, kBlend, kModulateStage>(s, t, y_first + k, x0,
+                                                                             masks[k], drawn);
+    }
+  }
+  written += drawn;
+}
+
+template <bool kTextured, bool kLinear, bool kModulateStage>
+BlockShader PickShader(bool fog, bool alpha_test, bool blend) {
+  const int index = (fog ? 4 : 0) | (alpha_test ? 2 : 0) | (blend ? 1 : 0);
+  static constexpr BlockShader kTable[8] = {
+      ShadeBlock<kTextured, kLinear, false, false, false, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, false, false, true, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, false, true, false, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, false, true, true, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, true, false, false, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, true, false, true, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, true, true, false, kModulateStage>,
+      ShadeBlock<kTextured, kLinear, true, true, true, kModulateStage>,
+  };
+  return kTable[index];
+}
+
+// Whether the stage computes texture x diffuse with the texture's alpha.
+bool IsModulateStage(const RasterState& s) {
+  auto is_diffuse = [](TextureArg a) { return a != TextureArg::kTexture; };
+  const bool colour = s.color_op == TextureOp::kModulate &&
+                      ((s.color_arg1 == TextureArg::kTexture && is_diffuse(s.color_arg2)) ||
+                       (s.color_arg2 == TextureArg::kTexture && is_diffuse(s.color_arg1)));
+  const bool alpha = (s.alpha_op == TextureOp::kSelectArg1 && s.alpha_arg1 == TextureArg::kTexture) ||
+                     (s.alpha_op == TextureOp::kSelectArg2 && s.alpha_arg2 == TextureArg::kTexture);
+  return colour && alpha;
+}
+
+AttributePlane MakePlane(float a0, float a1, float a2, float dx1, float dy1, float dx2, float dy2,
+                         float inv_area) {
+  AttributePlane p;
+  p.at_ref = a0;
+  p.dx = ((a1 - a0) * dy2 - (a2 - a0) * dy1) * inv_area;
+  p.dy = ((a2 - a0) * dx1 - (a1 - a0) * dx2) * inv_area;
+  return p;
+}
+
+}  // namespace
+
+void SelectShaders(RasterState& s) {
+  const bool textured = s.texels != nullptr && s.texture_width > 0 && s.texture_height > 0;
+  auto mask_of = [](int32_t size) { return size > 0 && (size & (size - 1)) == 0 ? size - 1 : -1; };
+  s.texture_mask_x = mask_of(s.texture_width);
+  s.texture_mask_y = mask_of(s.texture_height);
+  const bool modulate = IsModulateStage(s);
+  if (textured && modulate) {
+    s.shade_point = PickShader<true, false, true>(s.fog, s.alpha_test, s.blend);
+    s.shade_linear = PickShader<true, true, true>(s.fog, s.alpha_test, s.blend);
+  } else if (textured) {
+    s.shade_point = PickShader<true, false, false>(s.fog, s.alpha_test, s.blend);
+    s.shade_linear = PickShader<true, true, false>(s.fog, s.alpha_test, s.blend);
+  } else if (modulate) {
+    s.shade_point = s.shade_linear = PickShader<false, false, true>(s.fog, s.alpha_test, s.blend);
+  } else {
+    s.shade_point = s.shade_linear = PickShader<false, false, false>(s.fog, s.alpha_test, s.blend);
+  }
+}
+
+bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const ScreenVertex& vb,
+                       const ScreenVertex& vc, uint64_t& written) {
+  const ScreenVertex* v[3] = {&va, &vb, &vc};
+  int64_t fx[3], fy[3];
+  for (int i = 0; i < 3; ++i) {
+    // The guard band keeps positions within a few viewports, far inside these limits.
+    if (!(std::fabs(v[i]->x) < 1.0e6f && std::fabs(v[i]->y) < 1.0e6f)) return false;
+    fx[i] = ToSubPixels(v[i]->x);
+    fy[i] = ToSubPixels(v[i]->y);
+  }
+  int64_t area = (fx[1] - fx[0]) * (fy[2] - fy[0]) - (fx[2] - fx[0]) * (fy[1] - fy[0]);
+  if (area == 0) return false;
+  // Positive area is clockwise on the screen (y grows downward).
+  if (s.cull == CullMode::kCounterClockwise && area < 0) return false;
+  if (s.cull == CullMode::kClockwise && area > 0) return false;
+  const ScreenVertex& flat_source = *v[0];
+  if (area < 0) {
+    std::swap(v[1], v[2]);
+    std::swap(fx[1], fx[2]);
+    std::swap(fy[1], fy[2]);
+  }
+
+  const int32_t min_x = std::max<int32_t>(
+      s.left, static_cast<int32_t>((std::min({fx[0], fx[1], fx[2]}) + kSubPixel - 1) >> kSubPixelBits));
+  const int32_t max_x = std::min<int32_t>(
+      s.right - 1, static_cast<int32_t>(std::max({fx[0], fx[1], fx[2]}) >> kSubPixelBits));
+  const int32_t min_y = std::max<int32_t>(
+      s.top, static_cast<int32_t>((std::min({fy[0], fy[1], fy[2]}) + kSubPixel - 1) >> kSubPixelBits));
+  const int32_t max_y = std::min<int32_t>(
+      s.bottom - 1, static_cast<int32_t>(std::max({fy[0], fy[1], fy[2]}) >> kSubPixelBits));
+  if (min_x > max_x || min_y > max_y) return true;
+
+  const Edge edges[3] = {MakeEdge(fx[0], fy[0], fx[1], fy[1]), MakeEdge(fx[1], fy[1], fx[2], fy[2]),
+                         MakeEdge(fx[2], fy[2], fx[0], fy[0])};
+
+  // Attribute planes from the snapped positions, relative to the first corner's pixel.
+  TriangleSetup t;
+  t.x_ref = static_cast<int32_t>(fx[0] >> kSubPixelBits);
+  t.y_ref = static_cast<int32_t>(fy[0] >> kSubPixelBits);
+  const float x0 = static_cast<float>(fx[0]) / kSubPixel - t.x_ref;
+  const float y0 = static_cast<float>(fy[0]) / kSubPixel - t.y_ref;
+  const float dx1 = static_cast<float>(fx[1] - fx[0]) / kSubPixel;
+  const float dy1 = static_cast<float>(fy[1] - fy[0]) / kSubPixel;
+  const float dx2 = static_cast<float>(fx[2] - fx[0]) / kSubPixel;
+  const float dy2 = static_cast<float>(fy[2] - fy[0]) / kSubPixel;
+  const float inv_area = 1.0f / (dx1 * dy2 - dx2 * dy1);
+  auto plane = [&](float ScreenVertex::*field) {
+    AttributePlane p =
+        MakePlane(v[0]->*field, v[1]->*field, v[2]->*field, dx1, dy1, dx2, dy2, inv_area);
+    p.at_ref -= p.dx * x0 + p.dy * y0;  // value at (x_ref, y_ref)
+    return p;
+  };
+  auto constant = [](float value) { return AttributePlane{value, 0.0f, 0.0f}; };
+  t.z = plane(&ScreenVertex::z);
+  t.inv_w = plane(&ScreenVertex::inv_w);
+  t.u_w = plane(&ScreenVertex::u_w);
+  t.v_w = plane(&ScreenVertex::v_w);
+  t.fog = plane(&ScreenVertex::fog);
+  if (s.flat) {
+    t.r = constant(flat_source.r);
+    t.g = constant(flat_source.g);
+    t.b = constant(flat_source.b);
+    t.a = constant(flat_source.a);
+  } else {
+    t.r = plane(&ScreenVertex::r);
+    t.g = plane(&ScreenVertex::g);
+    t.b = plane(&ScreenVertex::b);
+    t.a = plane(&ScreenVertex::a);
+  }
+
+  t.r_step = ToFixed(t.r.dx);
+  t.g_step = ToFixed(t.g.dx);
+  t.b_step = ToFixed(t.b.dx);
+  t.a_step = ToFixed(t.a.dx);
+  t.fog_step = ToFixed(t.fog.dx * 256.0f);
+
+  // Texels per pixel at the middle of the triangle picks minification or magnification.
+  BlockShader shade = s.shade_point;
+  if (s.texels != nullptr) {
+    TextureFilter filter = s.mag_filter;
+    if (s.min_filter != s.mag_filter) {
+      const float cx = (dx1 + dx2) / 3.0f + x0, cy = (dy1 + dy2) / 3.0f + y0;
+      const float iw = t.inv_w.At(cx, cy);
+      const float w = 1.0f / iw;
+      const float du = (t.u_w.dx - t.u_w.At(cx, cy) * w * t.inv_w.dx) * w * s.texture_width;
+      const float dv = (t.v_w.dy - t.v_w.At(cx, cy) * w * t.inv_w.dy) * w * s.texture_height;
+      if (std::fabs(du) > 1.0f || std::fabs(dv) > 1.0f) filter = s.min_filter;
+    }
+    if (filter == TextureFilter::kLinear) shade = s.shade_linear;
+  }
+
+  const int32_t block_x0 = min_x & ~(kBlock - 1);
+  const int32_t block_y0 = min_y & ~(kBlock - 1);
+  for (int32_t by = block_y0; by <= max_y; by += kBlock) {
+    const int32_t row_first = std::max(by, min_y);
+    const int32_t row_last = std::min(by + kBlock - 1, max_y);
+    for (int32_t bx = block_x0; bx <= max_x; bx += kBlock) {
+      const int32_t col_first = std::max(bx, min_x);
+      const int32_t col_last = std::min(bx + kBlock - 1, max_x);
+      bool rejected = false;
+      bool accepted = true;
+      int64_t row_start[3];
+      for (int i = 0; i < 3; ++i) {
+        const Edge& e = edges[i];
+        const int64_t corner = e.At(col_first, row_first);
+        const int64_t span_x = e.step_x * (col_last - col_first);
+        const int64_t span_y = e.step_y * (row_last - row_first);
+        const int64_t high = corner + std::max<int64_t>(0, span_x) + std::max<int64_t>(0, span_y);
+        const int64_t low = corner + std::min<int64_t>(0, span_x) + std::min<int64_t>(0, span_y);
+        if (high < 0) {
+          rejected = true;
+          break;
+        }
+        if (low < 0) accepted = false;
+        row_start[i] = corner;
+      }
+      if (rejected) continue;
+      const int32_t columns = col_last - col_first + 1;
+      const uint32_t full = (1u << columns) - 1u;
+      uint8_t masks[kBlock];
+      for (int32_t y = row_first; y <= row_last; ++y) {
+        uint32_t mask = full;
+        if (!accepted) {
+          mask = 0;
+          int64_t e0 = row_start[0], e1 = row_start[1], e2 = row_start[2];
+          for (int32_t k = 0; k < columns; ++k) {
+            if ((e0 | e1 | e2) >= 0) mask |= 1u << k;
+            e0 += edges[0].step_x;
+            e1 += edges[1].step_x;
+            e2 += edges[2].step_x;
+          }
+          row_start[0] += edges[0].step_y;
+          row_start[1] += edges[1].step_y;
+          row_start[2] += edges[2].step_y;
+        }
+        masks[y - row_first] = static_cast<uint8_t>(mask);
+      }
+      shade(s, t, row_first, col_first, masks, row_last - row_first + 1, written);
+    }
+  }
+  return true;
+}
+
+}  // namespace wz
