@@ -20,12 +20,13 @@
 #include "game/shell/auto_player.h"
 #include "game/shell/frame_tick.h"
 #include "game/shell/game_start.h"
-#include "game/shell/hole_models.h"
 #include "game/state/hole_start.h"
 #include "game/state/sound_music.h"
 #include "platform/display/open_game_window.h"
 #include "platform/sound/open_sound_device.h"
+#include "engine/views/view_inputs.h"
 #include "program_parts.h"
+#include "scene_holes.h"
 
 namespace wz {
 namespace {
@@ -111,11 +112,12 @@ int WinMain(int argc, char** argv) {
   ModelCourse course;
   SoundMusic music(sound, files);
   GameSoundEffects effects(sound);
-  FileHoleModels holes(files, course);
+  Device3D device;
+  SceneHoles holes(device, files, course);
   ProgramWindow window_control(clock);
   DisplayDevice display;
 
-  DisplayScreen screen(display);
+  DisplayScreen screen(display, device, holes, files);
   GameSession session(SessionPlatform{clock, random, calendar, files, course, music, screen,
                                       effects, holes, window_control});
   GameInstance& g = session.Instance();
@@ -145,6 +147,7 @@ int WinMain(int argc, char** argv) {
   if (InitDisplay(display, {*window, files, clock, *text}, {windowed, g.shell.japanese}) < 0) {
     return 0;
   }
+  if (!BindDeviceToDisplay(device, display)) return 0;
   g.shell.display_ready = true;
   screen.SetText(text.get());
 
@@ -170,6 +173,7 @@ int WinMain(int argc, char** argv) {
             CloseGameWindow(g, session.Services());
             break;
           }
+          BindDeviceToDisplay(device, display);
           ReloadSceneForState(g, session.Services());
           RedrawForState(g, session.Services());
           g.shell.display_ready = true;

@@ -6,6 +6,7 @@
 #include "engine/files/image_writer.h"
 #include "engine/files/model_writer.h"
 #include "engine/geometry/fixtures/course_builder.h"
+#include "engine/scene/fixtures/hole_install.h"
 #include "game/config/abuse_list.h"
 #include "game/config/game_info.h"
 #include "game/config/game_strings.h"
@@ -18,6 +19,7 @@ namespace wz::testing {
 namespace {
 
 constexpr float kTeeZ = -20.0f;
+constexpr int kSceneryClub = 99;
 
 struct PictureSpec {
   const char* name;
@@ -99,6 +101,13 @@ void WriteGameInstall(const TempInstall& install, const StartSettings& start) {
   install.Write("Info\\ENG\\GameInfo.ini", WriteGameInfo(info));
   for (const PictureSpec& spec : kButtonPictures) WritePicture(install, spec);
   for (int hole = start.start_hole; hole <= start.end_hole; ++hole) WriteHole(install, hole);
+  // The ball models, the flag pictures and a sky come with a scenery hole of another club.
+  HoleInstallOptions scenery;
+  scenery.club = kSceneryClub;
+  scenery.cell = 40.0f;
+  scenery.tree_count = 0;
+  HoleLayout layout;
+  WriteHoleInstall(install.Root(), scenery, layout);
 }
 
 }  // namespace wz::testing
