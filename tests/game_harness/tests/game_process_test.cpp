@@ -60,7 +60,7 @@ int WaitExit(pid_t pid) {
   return WEXITSTATUS(status);
 }
 
-TEST(TwoProcesses, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheEnd) {
+TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheEnd) {
   TempInstall first;
   TempInstall second;
   WriteGameInstall(first, TwoPlayerHole(0));
@@ -107,6 +107,36 @@ TEST(TwoProcesses, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToThe
   EXPECT_EQ(by_code[GM_RESULT][0].second, by_code[GM_RESULT][1].second);
   ASSERT_EQ(by_code[GM_HOLE_SCORE].size(), 2u);
   EXPECT_NE(by_code[GM_HOLE_SCORE][0].first, by_code[GM_HOLE_SCORE][1].first);
+}
+
+TEST(GameProcess, AGameWithoutAClientWindowPlaysAloneToTheEnd) {
+  TempInstall install;
+  StartSettings start = TwoPlayerHole(0);
+  start.max_players = 1;
+  WriteGameInstall(install, start);
+  const pid_t game = Spawn({WZ_GAME_PROGRAM}, install.Root(),
+                           {"WZ_HEADLESS=1", "SDL_AUDIODRIVER=dummy", "WZ_AUTOPLAY=1",
+                            "WZ_FRAME_MS=10"});
+  ASSERT_GT(game, 0);
+  EXPECT_EQ(WaitExit(game), 0);
+  // The whole configuration was read, so the set-up file is gone.
+  EXPECT_FALSE(install.Exists("Info\\ENG\\Start.ini"));
+}
+
+TEST(GameProcess, ASecondGameInTheSameInstallEndsAtOnce) {
+  TempInstall install;
+  WriteGameInstall(install, TwoPlayerHole(0));
+  const auto directory = EndpointDirectory::ForInstall(install.Root(), nullptr);
+  ASSERT_TRUE(directory);
+  CreateResult created = CreateResult::kFailed;
+  const auto running =
+      WindowEndpoint::Create(*directory, {"TarvelGame", "Tarvel"}, &created, nullptr);
+  ASSERT_TRUE(running);
+  const pid_t second = Spawn({WZ_GAME_PROGRAM, "WINDOWMODE"}, install.Root(),
+                             {"WZ_HEADLESS=1", "SDL_AUDIODRIVER=dummy"});
+  ASSERT_GT(second, 0);
+  EXPECT_EQ(WaitExit(second), 0);
+  EXPECT_TRUE(install.Exists("Info\\ENG\\Start.ini"));
 }
 
 }  // namespace
