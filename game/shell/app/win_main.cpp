@@ -140,8 +140,10 @@ int WinMain(int argc, char** argv) {
   const auto text = std::make_unique<TextRenderer>(g.game.config.options.language);
   std::unique_ptr<GameWindow> window = OpenWindow(windowed, text->GetCodePage(), error);
   if (!window) {
+    // Without a display the game's start-up ends; a display asked for by name is an error.
     std::fprintf(stderr, "WZGame: %s\n", error.c_str());
-    return 1;
+    const char* named = std::getenv("WZ_DISPLAY");
+    return named != nullptr && *named != '\0' ? 1 : 0;
   }
   g.shell.display_ready = false;
   if (InitDisplay(display, {*window, files, clock, *text}, {windowed, g.shell.japanese}) < 0) {
