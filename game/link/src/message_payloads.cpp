@@ -1,0 +1,173 @@
+#include "game/link/message_payloads.h"
+
+#include <algorithm>
+
+#include "platform/base/byte_codec.h"
+
+namespace wz {
+
+namespace {
+
+std::vector<uint8_t> Begin(GameMessageCode code) {
+  std::vector<uint8_t> payload;
+  LittleEndianWriter(payload).WriteI32(code);
+  return payload;
+}
+
+void Append(std::vector<uint8_t>& payload, std::span<const uint8_t> bytes) {
+  LittleEndianWriter(payload).WriteBytes(bytes);
+}
+
+}  // namespace
+
+std::vector<uint8_t> CodeOnlyPayload(GameMessageCode code) {
+  std::vector<uint8_t> payload = Begin(code);
+  payload.push_back(0);
+  return payload;
+}
+
+std::vector<uint8_t> PlayerNumberPayload(GameMessageCode code, uint8_t player_number) {
+  std::vector<uint8_t> payload = Begin(code);
+  payload.push_back(player_number);
+  return payload;
+}
+
+std::vector<uint8_t> TextPayload(GameMessageCode code, std::string_view text) {
+  // A text ends at its first NUL on the wire, so one inside it would cut it anyway.
+  text = text.substr(0, text.find('\0'));
+  std::vector<uint8_t> payload = Begin(code);
+  LittleEndianWriter(payload).WriteChars(text);
+  payload.push_back(0);
+  payload.push_back(0);
+  return payload;
+}
+
+std::vector<uint8_t> ShotPayload(GameMessageCode code, const ShotRecord& shot,
+                                 uint8_t spare_byte) {
+  std::vector<uint8_t> payload = Begin(code);
+  Append(payload, EncodeShotRecord(shot));
+  payload.push_back(spare_byte);
+  return payload;
+}
+
+std::vector<uint8_t> PinPayload(const PinRecord& pin) {
+  std::vector<uint8_t> payload = Begin(GM_PIN);
+  Append(payload, EncodePinRecord(pin));
+  payload.push_back(0);
+  return payload;
+}
+
+std::vector<uint8_t> WindPayload(const WindState& wind) {
+  std::vector<uint8_t> payload = Begin(GM_WIND);
+  Append(payload, EncodeWindState(wind));
+  payload.push_back(0);
+  return payload;
+}
+
+std::vector<uint8_t> HoleScorePayload(uint8_t hole, uint8_t strokes) {
+  std::vector<uint8_t> payload = Begin(GM_HOLE_SCORE);
+  payload.push_back(hole);
+  payload.push_back(strokes);
+  payload.push_back(0);
+  return payload;
+}
+
+std::vector<uint8_t> SnapshotPayload(std::span<const uint8_t> snapshot) {
+  std::vector<uint8_t> payload = Begin(GM_SNAPSHOT);
+  Append(payload, snapshot);
+  payload.push_back(0);
+  return payload;
+}
+
+std::vector<uint8_t> ChatReportPayload(std::span<const std::string> lines) {
+  std::vector<uint8_t> payload = Begin(GM_CHAT_REPORT);
+  for (size_t i = 0; i < kChatReportLines; ++i) {
+    std::array<uint8_t, kChatReportLineBytes> field{};
+    if (i < lines.size()) {
+      const size_t n = std::min(lines[i].size(), kChatReportLineBytes - 1);
+      std::copy_n(lines[i].begin(), n, field.begin());
+    }
+    Append(payload, field);
+  }
+  payload.push_back(0);
+  return payload;
+}
+
+std::vector<uint8_t> BallTransferPayload(const PlayerId& id, int32_t amount, uint8_t kind) {
+  std::vector<uint8_t> payload = Begin(GM_BALL_TRANSFER);
+  LittleEndianWriter writer(payload);
+  PlayerId padded{};
+  const std::string_view text = FieldText(id);
+  std::copy(text.begin(), text.end(), padded.begin());
+  writer.WriteChars(padded);
+  writer.WriteI32(amount);
+  writer.WriteU8(kind);
+  writer.WriteU8(0);
+  return payload;
+}
+
+std::vector<uint8_t> GameEndPayload() {
+  static constexpr char kText[] = "GameEnd";
+  std::vector<uint8_t> payload = Begin(GM_GAME_END);
+  LittleEndianWriter(payload).WriteChars(std::span<const char>(kText, sizeof kText));
+  payload.push_back(0);
+  return payload;
+}
+
+std::vector<uint8_t> ResultPayload(const GameResult& result) {
+  std::vector<uint8_t> payload = Begin(GM_RESULT);
+  LittleEndianWriter writer(payload);
+  writer.WriteU8(result.players_at_start);
+  for (const ResultEntry& entry : result.entries) {
+    writer.WriteChars(entry.id);
+    writer.WriteU8(entry.present);
+    writer.WriteU16(static_cast<uint16_t>(entry.total_strokes));
+  }
+  writer.WriteU8(0);
+  return payload;
+}
+
+std::optional<GameResult> ReadResultBody(std::span<const uint8_t> body) {
+  LittleEndianReader reader(body);
+  GameResult result;
+  if (!reader.ReadU8(result.players_at_start) || result.players_at_start > kMaxPlayers) {
+    return std::nullopt;
+  }
+  for (ResultEntry& entry : result.entries) {
+    uint16_t strokes = 0;
+    if (!reader.ReadChars(entry.id) || !reader.ReadU8(entry.present) || !reader.ReadU16(strokes)) {
+      return std::nullopt;
+    }
+    entry.id.back() = '\0';
+    entry.total_strokes = static_cast<int16_t>(strokes);
+  }
+  return result;
+}
+
+std::optional<uint8_t> ReadPlayerNumberBody(std::span<const uint8_t> body) {
+  if (body.empty() || body[0] >= kMaxPlayers) return std::nullopt;
+  return body[0];
+}
+
+std::string_view ReadTextBody(std::span<const uint8_t> body) {
+  const auto end = std::find(body.begin(), body.end(), uint8_t{0});
+  return {reinterpret_cast<const char*>(body.data()), static_cast<size_t>(end - body.begin())};
+}
+
+std::optional<HoleScoreBody> ReadHoleScoreBody(std::span<const uint8_t> body) {
+  if (body.size() < kHoleScoreBodyBytes || body[0] >= kHoleCount) return std::nullopt;
+  return HoleScoreBody{body[0], body[1]};
+}
+
+std::optional<BallTransferBody> ReadBallTransferBody(std::span<const uint8_t> body) {
+  LittleEndianReader reader(body);
+  BallTransferBody transfer;
+  if (!reader.ReadChars(transfer.id) || !reader.ReadI32(transfer.amount) ||
+      !reader.ReadU8(transfer.kind) || transfer.kind >= kBallTransferKindCount) {
+    return std::nullopt;
+  }
+  transfer.id.back() = '\0';
+  return transfer;
+}
+
+}  // namespace wz

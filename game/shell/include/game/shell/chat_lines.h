@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "game/shell/shell_services.h"
+#include "platform/base/clock.h"
+
+namespace wz {
+
+// The lines of the game's chat log, newest first, each hidden after its display time. Adding or
+// hiding a line asks for a redraw.
+class ChatLines final : public ChatLog {
+ public:
+  static constexpr size_t kLineCount = 15;
+  static constexpr uint32_t kShowMs = 20000;
+
+  struct Line {
+    std::string sender;
+    std::string text;
+    ChatColour colour = ChatColour::kWhite;
+    TimeStamp time = 0;
+    bool hidden = false;
+  };
+
+  ChatLines(Clock& clock, bool& redraw_pending) : clock_(clock), redraw_pending_(redraw_pending) {}
+
+  void ClearChatLog() override;
+  void AddChatLine(std::string_view text, ChatColour colour) override;
+  void AddSenderLine(std::string_view sender, std::string_view text) override;
+  void AgeChatLines() override;
+
+  const std::deque<Line>& Lines() const { return lines_; }
+
+ private:
+  void Add(Line line);
+
+  Clock& clock_;
+  bool& redraw_pending_;
+  std::deque<Line> lines_;
+};
+
+}  // namespace wz

@@ -1,0 +1,123 @@
+#include "game/shell/auto_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/shell/mouse_input.h"
+
+namespace wz {
+
+namespace {
+
+constexpr double kFullPower = 105.0;
+constexpr double kIdealReturn = 15.0;
+constexpr float kMapAimMinimumDistance = 40.0f;
+constexpr int32_t kSandWedge = 12;
+
+int32_t ClubForDistance(float distance) {
+  if (distance > 215.0f) return 0;
+  if (distance > 165.0f) return 5;
+  if (distance > 120.0f) return 8;
+  if (distance > 70.0f) return 11;
+  return kSandWedge;
+}
+
+// The short clubs lose speed evenly with a weaker first click and the ball's run grows with the
+// square of its speed, so a putt or a pitch short of the club's reach gets a weaker click.
+double FirstClickValue(int32_t club, float distance) {
+  if (club != kPutter && club != kSandWedge) return kFullPower;
+  const double reach = club == kPutter ? 45.0 : 50.0;
+  const double share = std::sqrt(std::min((double{distance} + 0.5) / reach, 1.0));
+  return std::max(kFullPower - (1.0 - share) / 0.011, kIdealReturn + 1.0);
+}
+
+void Click(GameSession& session, int32_t x, int32_t y) {
+  session.MouseMove(x, y);
+  session.MouseDown(x, y);
+}
+
+// The map pixel of the pin by the overview map's markers; false without a usable scale.
+bool PinOnMap(const Game& game, int32_t& x, int32_t& y) {
+  const MatchState& match = game.match;
+  const Vector3 tee = game.hole.tee;
+  const Vector3 pin = match.pin;
+  const double scale =
+      static_cast<double>(match.first_markers[1] - match.second_markers[1]) /
+      (double{tee.z} - pin.z);
+  if (!std::isfinite(scale) || scale == 0.0) return false;
+  x = static_cast<int32_t>(
+      std::lround(kMapLeft + match.second_markers[0] + (double{pin.x} - tee.x) * scale));
+  y = static_cast<int32_t>(
+      std::lround(kMapTop + match.second_markers[1] - (double{pin.z} - tee.z) * scale));
+  return x >= kMapClickLeft && x <= kMapClickRight && y >= kMapClickTop && y <= kMapClickBottom;
+}
+
+}  // namespace
+
+bool AutoPlayer::AtTurn(const GameInstance& g) {
+  return g.game.match.game_state == STATE_AIM && g.game.input.my_turn;
+}
+
+void AutoPlayer::Act(GameSession& session, TimeStamp now) {
+  if (session.Closing()) return;
+  GameInstance& g = session.Instance();
+  const Game& game = g.game;
+  if (game.match.game_state == STATE_GAUGE) {
+    ActOnGauge(session, now);
+    return;
+  }
+  if (!AtTurn(g)) {
+    phase_ = Phase::kIdle;
+    return;
+  }
+  switch (phase_) {
+    case Phase::kIdle: {
+      wanted_club_ = ClubForDistance(game.shot.distance_to_pin);
+      if (wanted_club_ == game.shot.club || !ClubOffered(wanted_club_, game.shot.lie_difficulty)) {
+        phase_ = Phase::kAimed;
+        break;
+      }
+      const HitRect club = ButtonHitRect(g.hud, kHudClub);
+      Click(session, club.left + 2, club.top + 2);
+      phase_ = Phase::kClubMenuOpening;
+      break;
+    }
+    case Phase::kClubMenuOpening: {
+      if (g.flow.club_menu_state != kClubMenuOpen) break;
+      const ClubMenuRect& r = kClubMenuRects[static_cast<size_t>(wanted_club_)];
+      Click(session, kClubMenuX + (r.left + r.right) / 2, kClubMenuY + (r.top + r.bottom) / 2);
+      phase_ = Phase::kAimed;
+      break;
+    }
+    case Phase::kAimed: {
+      if (g.flow.club_menu_state != kClubMenuClosed) break;
+      // Near the pin a map pixel is more than the cup; the turn's own aim at the pin then stays.
+      int32_t map_x = 0;
+      int32_t map_y = 0;
+      if (game.shot.distance_to_pin > kMapAimMinimumDistance && PinOnMap(game, map_x, map_y)) {
+        Click(session, map_x, map_y);
+      }
+      const HitRect shot = ButtonHitRect(g.hud, kHudShot);
+      Click(session, shot.left + shot.width / 2, shot.top + shot.height / 2);
+      phase_ = Phase::kGauge;
+      break;
+    }
+    case Phase::kGauge:
+      break;
+  }
+}
+
+void AutoPlayer::ActOnGauge(GameSession& session, TimeStamp now) {
+  const GameInstance& g = session.Instance();
+  const SwingState& swing = g.game.swing;
+  const double speed = std::max<uint32_t>(swing.gauge_speed, 1);
+  const double first_value = FirstClickValue(g.game.shot.club, g.game.shot.distance_to_pin);
+  if (g.flow.gauge_running) {
+    if (ElapsedMs(now, swing.gauge_start) >= first_value * 1000.0 / speed) Click(session, 0, 0);
+  } else if (ElapsedMs(now, swing.first_click) >=
+             (first_value - kIdealReturn + second_click_error_) * 1000.0 / speed) {
+    Click(session, 0, 0);
+  }
+}
+
+}  // namespace wz

@@ -1,0 +1,92 @@
+#include "game/shell/game_session.h"
+
+#include "engine/sound/sound_id.h"
+#include "game/link/message_payloads.h"
+#include "game/rules/prizes.h"
+#include "game/shell/frame_tick.h"
+#include "game/shell/link_receive.h"
+
+namespace wz {
+
+GameSession::GameSession(SessionPlatform platform)
+    : link_(instance_.game, nullptr),
+      chat_(platform.clock, instance_.shell.redraw_pending),
+      bridge_(*this),
+      game_services_{platform.clock, platform.random, platform.calendar, platform.files,
+                     platform.course, link_,          chat_,            platform.music,
+                     bridge_},
+      turn_flow_(instance_.game, game_services_),
+      rules_services_{platform.course, chat_, bridge_, bridge_, turn_flow_},
+      services_{game_services_, link_,         platform.screen, platform.sound,
+                platform.holes, platform.window, rules_services_, chat_} {}
+
+void GameSession::Frame() {
+  if (!Closing()) FrameTick(instance_, services_);
+}
+
+void GameSession::CopyData(std::span<const uint8_t> block) {
+  if (!Closing()) ReceiveFromClient(instance_, services_, block);
+}
+
+void GameSession::MouseMove(int32_t x, int32_t y) {
+  if (!Closing()) {
+    HandleMouseMove(instance_, services_, static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+  }
+}
+
+void GameSession::MouseDown(int32_t x, int32_t y) {
+  if (!Closing()) {
+    HandleMouseDown(instance_, services_, static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+  }
+}
+
+void GameSession::RulesBridge::SendBallTransfer(const PlayerId& id, int32_t amount,
+                                                BallTransferKind kind) {
+  session_.link_.SendBallTransfer(id, amount, static_cast<uint8_t>(kind));
+}
+
+void GameSession::RulesBridge::SendNotice(std::string_view text, bool with_sound) {
+  session_.link_.SendNotice(text, true, 0, with_sound);
+}
+
+void GameSession::RulesBridge::SendBallStopped(const ShotRecord& shot) {
+  session_.link_.SendBallStopped(shot);
+}
+
+void GameSession::RulesBridge::SendHoleScore(uint8_t hole, uint8_t strokes) {
+  session_.link_.SendHoleScore(hole, strokes);
+}
+
+void GameSession::RulesBridge::SendResult(const GameResult& result) {
+  session_.link_.SendResultPayload(ResultPayload(result));
+}
+
+void GameSession::RulesBridge::SendGameEnd() { session_.link_.SendGameEnd(); }
+
+void GameSession::RulesBridge::PlayNotifySound() {
+  session_.services_.sound.PlaySoundEffect(SOUND_NOTIFY);
+}
+
+void GameSession::RulesBridge::RedrawForState() {
+  wz::RedrawForState(session_.instance_, session_.services_);
+}
+
+void GameSession::RulesBridge::PresentFrame() { session_.services_.screen.PresentFrame(); }
+
+void GameSession::RulesBridge::Pause(uint32_t milliseconds) {
+  session_.services_.window.Pause(milliseconds);
+}
+
+void GameSession::RulesBridge::DestroyGameWindow() {
+  CloseGameWindow(session_.instance_, session_.services_);
+}
+
+void GameSession::RulesBridge::FindNearestToPin() {
+  wz::FindNearestToPin(session_.instance_.game, *this);
+}
+
+void GameSession::RulesBridge::FindLongestDrive() {
+  wz::FindLongestDrive(session_.instance_.game, *this);
+}
+
+}  // namespace wz

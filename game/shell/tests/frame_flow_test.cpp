@@ -1,0 +1,161 @@
+#include "game/shell/frame_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "game/shell/mouse_input.h"
+#include "game/swing/swing.h"
+#include "shell_rig.h"
+
+namespace wz::testing {
+namespace {
+
+// Runs the game's frames every `step` ms for `ms` ms.
+void RunFor(ShellRig& rig, uint32_t ms, uint32_t step = 100) {
+  for (uint32_t t = 0; t < ms && !rig.session.Closing(); t += step) {
+    rig.session.Frame();
+    rig.clock.Advance(step);
+  }
+}
+
+size_t RedLines(const ShellRig& rig, std::string_view prefix) {
+  size_t n = 0;
+  for (const auto& line : rig.session.Chat().Lines()) {
+    n += line.colour == ChatColour::kRed && line.text.rfind(prefix, 0) == 0 ? 1 : 0;
+  }
+  return n;
+}
+
+TEST(FrameFlow, ATurnWarnsAtFiftySecondsAndTimesOutOnceAtSixty) {
+  ShellRig rig;
+  rig.EnterMyTurn();
+  RunFor(rig, 49000);
+  EXPECT_EQ(RedLines(rig, "T11"), 0u);
+  RunFor(rig, 2000);
+  EXPECT_EQ(RedLines(rig, "T11"), 1u);
+  EXPECT_EQ(rig.transport.Count(GM_TIME_OUT), 0u);
+  RunFor(rig, 20000);
+  EXPECT_EQ(RedLines(rig, "T11"), 1u);
+  EXPECT_EQ(RedLines(rig, "T7"), 1u);
+  EXPECT_EQ(rig.transport.Count(GM_TIME_OUT), 1u);
+  EXPECT_EQ(rig.G().match.game_state, STATE_AIM);
+
+  // When the time-out comes back, the shooter's gauge starts by itself.
+  rig.Receive("ALICE", "", PlayerNumberPayload(GM_TIME_OUT, 0));
+  rig.session.Frame();
+  EXPECT_EQ(rig.G().match.game_state, STATE_GAUGE);
+  EXPECT_EQ(rig.Instance().flow.gauge_running, 1);
+}
+
+TEST(FrameFlow, AThirdTimeOutClosesThePlayersGame) {
+  ShellRig rig;
+  rig.EnterMyTurn();
+  rig.G().players[0].time_outs = 2;
+  RunFor(rig, 61000);
+  EXPECT_TRUE(rig.session.Closing());
+  EXPECT_EQ(rig.transport.Count(GM_GAME_END), 1u);
+  EXPECT_EQ(rig.transport.Count(GM_TIME_OUT), 0u);
+}
+
+TEST(FrameFlow, AlonePlayerHasNoTimeLimit) {
+  ShellRig rig;
+  rig.EnterMyTurn();
+  rig.G().match.player_count = 1;
+  RunFor(rig, 70000, 500);
+  EXPECT_EQ(rig.transport.Count(GM_TIME_OUT), 0u);
+  EXPECT_EQ(RedLines(rig, "T11"), 0u);
+  EXPECT_EQ(rig.G().match.game_state, STATE_AIM);
+}
+
+TEST(FrameFlow, AGaugeLeftAloneStopsAtTheTopAndShootsAfterTheSameTimeAgain) {
+  ShellRig rig;
+  rig.EnterMyTurn();
+  rig.session.Frame();
+  const HitRect shot = ButtonHitRect(rig.Instance().hud, kHudShot);
+  rig.session.MouseMove(shot.left + 1, shot.top + 1);
+  rig.session.MouseDown(shot.left + 1, shot.top + 1);
+  ASSERT_EQ(rig.G().match.game_state, STATE_GAUGE);
+  const uint32_t rise_ms = 120u * 1000u / rig.G().swing.gauge_speed;
+  const TimeStamp start = rig.G().swing.gauge_start;
+  RunFor(rig, 3 * rise_ms, 10);
+  ASSERT_EQ(rig.transport.Count(GM_SHOT), 1u);
+  EXPECT_EQ(rig.G().match.game_state, STATE_WAIT);
+  const SwingState& swing = rig.G().swing;
+  EXPECT_NEAR(ElapsedMs(swing.first_click, start), rise_ms, 10);
+  EXPECT_NEAR(ElapsedMs(swing.second_click, swing.first_click), rise_ms, 20);
+}
+
+// A shot from the tee of the test hole, computed and played back on this game.
+void StartTeeShot(ShellRig& rig) {
+  Game& game = rig.G();
+  game.shot.club = 0;
+  game.shot.ball_speed = 100.0f;
+  game.shot.launch_angle = 12.0f;
+  game.match.game_state = STATE_WAIT;
+  StartShotPlayback(rig.Instance(), rig.session.Services());
+}
+
+TEST(FrameFlow, PlaybackWithoutASwingStripEndsAndTheShooterReportsTheStop) {
+  ShellRig rig;
+  StartTeeShot(rig);
+  ASSERT_EQ(rig.G().match.game_state, STATE_FLIGHT);
+  const int32_t points = rig.Instance().path.last_index;
+  ASSERT_GT(points, 10);
+  RunFor(rig, static_cast<uint32_t>(points + 5) * kPlaybackStepMs, 10);
+  EXPECT_EQ(rig.G().match.game_state, STATE_WAIT);
+  EXPECT_EQ(rig.transport.Count(GM_BALL_STOPPED), 1u);
+  EXPECT_EQ(rig.Instance().shell.cursor_visible, 1);
+}
+
+TEST(FrameFlow, ASlowMachinePlaysTheFlightInTheSameTime) {
+  ShellRig fast;
+  ShellRig slow;
+  StartTeeShot(fast);
+  StartTeeShot(slow);
+  auto time_to_end = [](ShellRig& rig, uint32_t step) {
+    uint32_t elapsed = 0;
+    while (rig.G().match.game_state == STATE_FLIGHT && elapsed < 60000) {
+      rig.session.Frame();
+      rig.clock.Advance(step);
+      elapsed += step;
+    }
+    return elapsed;
+  };
+  const uint32_t fast_ms = time_to_end(fast, 10);
+  const uint32_t slow_ms = time_to_end(slow, 200);
+  // The slow machine notices the end up to one of its frames late.
+  EXPECT_NEAR(static_cast<double>(slow_ms), static_cast<double>(fast_ms), 2 * 200.0);
+}
+
+TEST(FrameFlow, TheBallWaitsForTheImpactFrameOfTheShootersSwing) {
+  ShellRig rig;
+  rig.G().config.impact_frames[0][0][SWING_DRIVER] = 5;
+  StartTeeShot(rig);
+  std::vector<int32_t> indexes;
+  for (int i = 0; i < 8; ++i) {
+    rig.clock.Advance(kPlaybackStepMs + 1);
+    rig.session.Frame();
+    indexes.push_back(rig.Instance().flow.ball_index);
+  }
+  EXPECT_EQ(indexes, (std::vector<int32_t>{0, 0, 0, 0, 1, 2, 3, 4}));
+}
+
+TEST(FrameFlow, BallPictureSizeNeverDividesByZeroOrConvertsANonFiniteValue) {
+  struct Case {
+    float start_depth, depth;
+    int32_t size;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {{1.0f, 1.0f, 0}, {1.0f, 2.0f, 3}, {1.0f, 100.0f, 6}, {2.0f, 1.0f, 0},
+                        {1.0f, 0.0f, 0}, {nan, 1.0f, 0},  {1.0f, inf, 6},    {inf, inf, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(BallPictureSize(c.start_depth, c.depth, 7), c.size)
+        << c.start_depth << " / " << c.depth;
+  }
+}
+
+}  // namespace
+}  // namespace wz::testing

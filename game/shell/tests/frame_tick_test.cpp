@@ -1,0 +1,98 @@
+#include "game/shell/frame_tick.h"
+
+#include <gtest/gtest.h>
+
+#include "shell_rig.h"
+
+namespace wz::testing {
+namespace {
+
+TEST(FrameTick, WaitingBoxShowsAfterTenSecondsOfWaitingAndThenEveryTenSeconds) {
+  ShellRig rig;
+  rig.G().match.game_state = STATE_WAIT;
+  std::vector<uint32_t> shown_at;
+  for (uint32_t t = 0; t <= 25000; t += 100) {
+    const int before = rig.screen.waiting_boxes;
+    rig.session.Frame();
+    if (rig.screen.waiting_boxes != before) shown_at.push_back(t);
+    rig.clock.Advance(100);
+  }
+  EXPECT_EQ(shown_at, (std::vector<uint32_t>{10100, 20300}));
+}
+
+TEST(FrameTick, WaitingBoxNeverShowsOutsideTheWaitState) {
+  ShellRig rig;
+  rig.G().match.game_state = STATE_AIM;
+  for (int i = 0; i < 300; ++i) {
+    rig.session.Frame();
+    rig.clock.Advance(100);
+  }
+  EXPECT_EQ(rig.screen.waiting_boxes, 0);
+}
+
+TEST(FrameTick, AChatLineMakesTheNextFrameRedrawInsteadOfPresent) {
+  ShellRig rig;
+  rig.G().match.game_state = STATE_WAIT;
+  rig.session.Frame();
+  const int presents = rig.screen.presents;
+  rig.Receive("BOB", "", TextPayload(GM_CHAT, "hi"));
+  rig.session.Frame();
+  EXPECT_EQ(rig.screen.presents, presents);
+  EXPECT_FALSE(rig.Instance().shell.redraw_pending);
+  rig.session.Frame();
+  EXPECT_EQ(rig.screen.presents, presents + 1);
+}
+
+TEST(FrameTick, CursorCyclesThroughThreePicturesEvery125Ms) {
+  ShellRig rig;
+  rig.G().match.game_state = STATE_WAIT;
+  rig.Instance().shell.cursor_visible = 1;
+  std::vector<int32_t> frames;
+  for (int i = 0; i < 4; ++i) {
+    rig.clock.Advance(126);
+    rig.session.Frame();
+    frames.push_back(rig.Instance().shell.cursor_frame);
+  }
+  EXPECT_EQ(frames, (std::vector<int32_t>{1, 2, 0, 1}));
+}
+
+TEST(FrameTick, StartUpLoadsTheFirstHoleAndTheMasterBeginsItsTurn) {
+  ShellRig rig;
+  Game& game = rig.G();
+  game.match.game_state = STATE_STARTUP;
+  rig.course.Add({-200, -100, 200, 700, SURFACE_GREEN});
+  rig.session.Frame();
+  EXPECT_EQ(game.match.game_state, STATE_LOAD_HOLE);
+  rig.session.Frame();
+  EXPECT_EQ(game.match.game_state, STATE_WAIT);
+  EXPECT_EQ(rig.holes.loads, 1);
+  EXPECT_EQ(rig.transport.Codes(), (std::vector<GameMessageCode>{GM_PIN, GM_WIND, GM_TURN_BEGIN}));
+}
+
+TEST(FrameTick, AHoleThatCannotBeReadEndsTheGame) {
+  ShellRig rig;
+  rig.G().match.game_state = STATE_LOAD_HOLE;
+  rig.G().match.current_hole = 7;  // no Hole.ini
+  rig.session.Frame();
+  EXPECT_TRUE(rig.session.Closing());
+  EXPECT_EQ(rig.transport.Codes(), std::vector<GameMessageCode>{GM_GAME_END});
+}
+
+TEST(FrameTick, TurnBeginOnEveryGameEntersTheAimStateAndReportsReady) {
+  ShellRig rig;
+  Game& game = rig.G();
+  game.match.game_state = STATE_WAIT;
+  game.config.start.my_no = 1;
+  ShotRecord turn = game.shot;
+  turn.player = 0;
+  rig.Receive("ALICE", "", ShotPayload(GM_TURN_BEGIN, turn));
+  rig.session.Frame();
+  EXPECT_EQ(game.match.game_state, STATE_AIM);
+  EXPECT_EQ(game.match.current_player, 0);
+  ASSERT_EQ(rig.transport.Count(GM_READY), 1u);
+  EXPECT_EQ(rig.transport.sent.back().payload, PlayerNumberPayload(GM_READY, 1));
+  EXPECT_EQ(rig.Instance().shell.cursor_visible, 1);
+}
+
+}  // namespace
+}  // namespace wz::testing

@@ -1,0 +1,151 @@
+#include "game/shell/mouse_input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/geometry/surface_kind.h"
+#include "game/shell/frame_flow.h"
+#include "shell_rig.h"
+
+namespace wz::testing {
+namespace {
+
+TEST(MouseInput, PointInRectTakesTheLeftAndTopEdgesOnly) {
+  struct Case {
+    int32_t x, y;
+    bool inside;
+  };
+  const Case cases[] = {{10, 20, true}, {29, 59, true}, {30, 20, false}, {10, 60, false},
+                        {9, 20, false}, {10, 19, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PointInRect(c.x, c.y, 10, 20, 20, 40), c.inside) << c.x << "," << c.y;
+  }
+}
+
+TEST(MouseInput, ClubMenuOffersClubsByLieDifficulty) {
+  EXPECT_FALSE(ClubOffered(kPutter, 0));
+  EXPECT_TRUE(ClubOffered(0, 0));
+  EXPECT_TRUE(ClubOffered(kPutter, 3));
+  EXPECT_TRUE(ClubOffered(kPutter, kMaxLieDifficulty));
+  EXPECT_FALSE(ClubOffered(5, kMaxLieDifficulty));
+}
+
+// Opens the club menu, lets it animate open, and clicks the given club.
+void ChooseClub(ShellRig& rig, int32_t club) {
+  const HitRect button = ButtonHitRect(rig.Instance().hud, kHudClub);
+  rig.session.MouseMove(button.left + 1, button.top + 1);
+  rig.session.MouseDown(button.left + 1, button.top + 1);
+  for (int i = 0; i < 10 && rig.Instance().flow.club_menu_state != kClubMenuOpen; ++i) {
+    rig.clock.Advance(70);
+    RunFrameFlow(rig.Instance(), rig.session.Services());
+  }
+  ASSERT_EQ(rig.Instance().flow.club_menu_state, kClubMenuOpen);
+  const ClubMenuRect& r = kClubMenuRects[static_cast<size_t>(club)];
+  rig.session.MouseMove(kClubMenuX + r.left + 1, kClubMenuY + r.top + 1);
+  rig.session.MouseDown(kClubMenuX + r.left + 1, kClubMenuY + r.top + 1);
+}
+
+TEST(MouseInput, ChoosingAClubSendsTheAimAndOnTheGreenGivesThePutter) {
+  ShellRig rig;
+  rig.EnterMyTurn();
+  rig.G().shot.lie_difficulty = 1;
+  RunFrameFlow(rig.Instance(), rig.session.Services());
+  ASSERT_TRUE(rig.G().input.my_turn);
+  ChooseClub(rig, 8);
+  EXPECT_EQ(rig.G().shot.club, 8);
+  EXPECT_EQ(rig.G().shot.swing_kind, SWING_IRON);
+  EXPECT_EQ(rig.Instance().flow.club_menu_state, kClubMenuClosing);
+  ASSERT_EQ(rig.transport.Count(GM_AIM), 1u);
+
+  rig.G().shot.lie = SURFACE_GREEN;
+  for (int i = 0; i < 10 && rig.Instance().flow.club_menu_state != kClubMenuClosed; ++i) {
+    rig.clock.Advance(70);
+    RunFrameFlow(rig.Instance(), rig.session.Services());
+  }
+  ChooseClub(rig, 2);
+  EXPECT_EQ(rig.G().shot.club, kPutter);
+  EXPECT_EQ(rig.G().shot.swing_kind, SWING_PUTT);
+  EXPECT_EQ(rig.G().input.spin_allowed, 0);
+}
+
+TEST(MouseInput, SelectorsStayWithinTheirRange) {
+  ShellRig rig;
+  rig.EnterMyTurn();
+  RunFrameFlow(rig.Instance(), rig.session.Services());
+  const HitRect down = ButtonHitRect(rig.Instance().hud, kHudAngleDown);
+  const HitRect up = ButtonHitRect(rig.Instance().hud, kHudAngleUp);
+  auto click = [&](const HitRect& r) {
+    rig.session.MouseMove(r.left + 1, r.top + 1);
+    rig.session.MouseDown(r.left + 1, r.top + 1);
+  };
+  for (int i = 0; i < 4; ++i) click(down);
+  EXPECT_EQ(rig.G().swing.trajectory_selector, 0);
+  for (int i = 0; i < 6; ++i) click(up);
+  EXPECT_EQ(rig.G().swing.trajectory_selector, 4);
+}
+
+TEST(MouseInput, ClicksOnAnotherPlayersTurnReachOnlyTheButtonsOfEveryTurn) {
+  ShellRig rig;
+  rig.EnterMyTurn();
+  rig.G().shot.player = 1;
+  rig.G().match.current_player = 1;
+  RunFrameFlow(rig.Instance(), rig.session.Services());
+  ASSERT_FALSE(rig.G().input.my_turn);
+  const HitRect shot = ButtonHitRect(rig.Instance().hud, kHudShot);
+  rig.session.MouseMove(shot.left + 1, shot.top + 1);
+  rig.session.MouseDown(shot.left + 1, shot.top + 1);
+  EXPECT_EQ(rig.G().match.game_state, STATE_AIM);
+  const HitRect close = ButtonHitRect(rig.Instance().hud, kHudClose);
+  rig.session.MouseMove(close.left + 1, close.top + 1);
+  rig.session.MouseDown(close.left + 1, close.top + 1);
+  EXPECT_TRUE(rig.session.Closing());
+  EXPECT_EQ(rig.transport.Codes(), std::vector<GameMessageCode>{GM_GAME_END});
+}
+
+TEST(MouseInput, MapClickAimsOnlyNearerThePinAndNeverWithoutAScale) {
+  ShellRig rig;
+  rig.EnterMyTurn();
+  Game& game = rig.G();
+  rig.course.Add({-200, -100, 200, 700, SURFACE_FAIRWAY});
+  game.shot.ball = game.hole.tee;
+  const Vector3 aim_before = game.shot.aim_point;
+  // No markers yet: the map has no scale.
+  MapClickToAim(rig.Instance(), rig.session.Services(), 710, 150);
+  EXPECT_EQ(game.shot.aim_point, aim_before);
+
+  game.match.first_markers = {80, 20};   // pin
+  game.match.second_markers = {80, 280};  // tee
+  MapClickToAim(rig.Instance(), rig.session.Services(), 710, 150);
+  EXPECT_NEAR(game.shot.aim_point.x, 0.0f, 1.0f);
+  EXPECT_GT(game.shot.aim_point.z, 100.0f);
+  EXPECT_LT(game.shot.aim_point.z, 140.0f);
+
+  // Behind the ball: farther from the pin, nothing changes.
+  const Vector3 aim_set = game.shot.aim_point;
+  MapClickToAim(rig.Instance(), rig.session.Services(), 710, 300);
+  EXPECT_EQ(game.shot.aim_point, aim_set);
+}
+
+TEST(MouseInput, GiveRuleNeedsEveryOtherPlayerHoledAndTheShooterAtTheCup) {
+  ShellRig rig;
+  Game& game = rig.G();
+  game.config.start.opt_give = true;
+  game.config.start.game_mode = 1;
+  game.input.give_vote_available = 1;
+  game.shot.player = 1;
+  game.shot.distance_to_pin = 0.8f;
+  game.players[0].holed = 1;
+  game.players[0].strokes_this_hole = 4;
+  game.players[1].strokes_this_hole = 4;
+  EXPECT_TRUE(GiveRuleHolds(game));
+  game.shot.distance_to_pin = 1.5f;
+  EXPECT_FALSE(GiveRuleHolds(game));
+  game.shot.distance_to_pin = 0.8f;
+  game.players[0].strokes_this_hole = 5;
+  EXPECT_FALSE(GiveRuleHolds(game));
+  game.players[0].strokes_this_hole = 4;
+  game.config.start.my_observer = true;
+  EXPECT_FALSE(GiveRuleHolds(game));
+}
+
+}  // namespace
+}  // namespace wz::testing

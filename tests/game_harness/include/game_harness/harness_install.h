@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/config/start_settings.h"
+#include "game/testing/temp_install.h"
+
+namespace wz::testing {
+
+// The club every test course belongs to.
+inline constexpr int kTestClub = 1;
+
+// A par-3, par-4 or par-5 hole along +z, built in code: tee at z -20, a fairway to the green, the
+// green around (0, green z), rough around and out of bounds beyond.
+float GreenZForPar(int par);
+
+// Writes everything a game reads into `install`: Option.ini (ENG), Start.ini, the texts, the chat
+// macros, the word list, GameInfo.ini with impact frames, the HUD button pictures and the holes
+// start..end of the test club (pars cycling 4, 3, 5).
+void WriteGameInstall(const TempInstall& install, const StartSettings& start);
+
+int ParOfHole(int hole);
+
+}  // namespace wz::testing

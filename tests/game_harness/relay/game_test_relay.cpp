@@ -1,0 +1,115 @@
+// game_test_relay LEDGER TIMEOUT_MS INSTALL ID [INSTALL ID ...]: stands in for the lobby clients
+// of one room whose games run as separate processes, each in its own install folder. It opens the
+// client window of every install folder and routes each game message as the clients do: an empty
+// target to every game, a named target to that player's game, the codes a client answers itself
+// into the ledger file (one line per message: member, code, body in hex). It ends when every game
+// has come and gone (0) or at the time-out (2).
+#include <poll.h>
+
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/link/link_envelope.h"
+#include "platform/winlink/window_endpoint.h"
+
+namespace {
+
+using namespace wz;
+
+const WindowName kGameWindow{"TarvelGame", "Tarvel"};
+const WindowName kClientWindow{"TfmMain", "Tarvel"};
+
+struct Member {
+  std::string id;
+  std::unique_ptr<EndpointDirectory> directory;
+  std::unique_ptr<WindowEndpoint> client;
+  bool game_seen = false;
+};
+
+struct Waiting {
+  size_t from;
+  std::vector<uint8_t> block;
+};
+
+std::string Hex(std::span<const uint8_t> bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (uint8_t b : bytes) {
+    text.push_back(kDigits[b >> 4]);
+    text.push_back(kDigits[b & 15]);
+  }
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5 || (argc - 3) % 2 != 0) {
+    std::fprintf(stderr, "usage: game_test_relay LEDGER TIMEOUT_MS INSTALL ID [INSTALL ID ...]\n");
+    return 1;
+  }
+  std::ofstream ledger(argv[1]);
+  const auto timeout = std::chrono::milliseconds(std::stoul(argv[2]));
+  std::vector<Member> members;
+  std::deque<Waiting> waiting;
+  for (int i = 3; i + 1 < argc; i += 2) {
+    Member member;
+    member.id = argv[i + 1];
+    std::string error;
+    auto directory = EndpointDirectory::ForInstall(argv[i], &error);
+    if (!directory) {
+      std::fprintf(stderr, "game_test_relay: %s\n", error.c_str());
+      return 1;
+    }
+    member.directory = std::make_unique<EndpointDirectory>(*directory);
+    CreateResult result = CreateResult::kFailed;
+    member.client = WindowEndpoint::Create(*member.directory, kClientWindow, &result, &error);
+    if (!member.client) {
+      std::fprintf(stderr, "game_test_relay: %s\n", error.c_str());
+      return 1;
+    }
+    const size_t index = members.size();
+    member.client->SetHandler([&waiting, index](const LinkMessage& message) {
+      if (message.kind == LinkMessage::Kind::kCopyData) waiting.push_back({index, message.data});
+    });
+    members.push_back(std::move(member));
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < timeout) {
+    std::vector<pollfd> fds;
+    for (const Member& member : members) fds.push_back({member.client->PollFd(), POLLIN, 0});
+    ::poll(fds.data(), fds.size(), 5);
+    for (Member& member : members) member.client->DispatchPending();
+    while (!waiting.empty()) {
+      const Waiting message = std::move(waiting.front());
+      waiting.pop_front();
+      const auto envelope = DecodeEnvelope(message.block);
+      if (!envelope) continue;
+      if (IsClientAnsweredCode(envelope->Code())) {
+        ledger << message.from << ' ' << envelope->Code() << ' ' << Hex(envelope->Body()) << '\n';
+        ledger.flush();
+        continue;
+      }
+      for (Member& member : members) {
+        if (envelope->TargetText().empty() || envelope->TargetText() == member.id) {
+          member.client->SendCopyData(kGameWindow, message.block);
+        }
+      }
+    }
+    bool all_gone = true;
+    for (Member& member : members) {
+      const bool exists = WindowExists(*member.directory, kGameWindow);
+      member.game_seen = member.game_seen || exists;
+      all_gone = all_gone && member.game_seen && !exists;
+    }
+    if (all_gone) return 0;
+  }
+  std::fprintf(stderr, "game_test_relay: timed out\n");
+  return 2;
+}

@@ -1,0 +1,184 @@
+#include "game_harness/game_harness.h"
+
+#include <cmath>
+
+#include "game/config/message_box.h"
+#include "game/shell/auto_player.h"
+#include "game/shell/game_start.h"
+#include "game/shell/mouse_input.h"
+#include "game_harness/harness_install.h"
+
+namespace wz::testing {
+
+namespace {
+
+class NoBoxes final : public ErrorBoxes {
+ public:
+  void ShowErrorBox(std::string_view) override {}
+};
+
+class SilentSound final : public SoundEffects {
+ public:
+  void PlaySoundEffect(int32_t) override {}
+  void StopBackgroundMusic() override {}
+};
+
+// The window of a game in a test: closing marks it, pauses move the shared virtual clock.
+class TestWindow final : public GameWindowControl {
+ public:
+  explicit TestWindow(VirtualClock& clock) : clock_(clock) {}
+  void DestroyGameWindow() override { destroyed = true; }
+  void Pause(uint32_t milliseconds) override { clock_.Advance(milliseconds); }
+  bool destroyed = false;
+
+ private:
+  VirtualClock& clock_;
+};
+
+// Pixel positions of the overview map's pin and tee markers, as the map would have them.
+constexpr int32_t kPinMarkerX = 80;
+constexpr int32_t kPinMarkerY = 20;
+constexpr int32_t kTeeMarkerX = 80;
+constexpr int32_t kTeeMarkerY = 280;
+
+}  // namespace
+
+struct GameHarness::Member {
+  TempInstall install;
+  InstallPaths files = install.Paths();
+  Rand15Generator random;
+  ModelCourse course;
+  RecordingMusic music;
+  BlankScreen screen;
+  SilentSound sound;
+  FileHoleModels holes{files, course};
+  std::unique_ptr<TestWindow> window;
+  std::unique_ptr<GameSession> session;
+  size_t relay_member = 0;
+  std::vector<PlayedPath> paths;
+  GameState last_state = STATE_STARTUP;
+  bool left = false;
+  bool leave_at_turn = false;
+  std::unique_ptr<AutoPlayer> player;
+};
+
+GameHarness::GameHarness(RoomSetup setup) : setup_(setup), relay_(setup.observers_allowed) {
+  StartSettings start;
+  start.game_name = "Test";
+  start.club_code = kTestClub;
+  start.club_name = "Test Club";
+  start.start_hole = setup.start_hole;
+  start.end_hole = setup.end_hole;
+  start.game_level = setup.game_level;
+  start.game_mode = setup.game_mode;
+  start.team_play = setup.team_play;
+  start.opt_give = setup.opt_give;
+  start.betting = setup.betting;
+  start.observer = setup.observers_allowed;
+  start.max_players = setup.players;
+  for (int i = 0; i < setup.players; ++i) {
+    start.players[static_cast<size_t>(i)] = {"P" + std::to_string(i + 1),
+                                             1,
+                                             static_cast<uint8_t>(setup.team_play ? i / 2 : i),
+                                             0,
+                                             0,
+                                             setup.balls};
+  }
+  for (int i = 0; i < setup.players; ++i) {
+    start.my_no = i;
+    AddMember("P" + std::to_string(i + 1), start, false);
+  }
+}
+
+GameHarness::~GameHarness() = default;
+
+GameSession& GameHarness::Session(size_t member) { return *members_[member]->session; }
+GameInstance& GameHarness::Instance(size_t member) {
+  return members_[member]->session->Instance();
+}
+const std::vector<PlayedPath>& GameHarness::Paths(size_t member) const {
+  return members_[member]->paths;
+}
+bool GameHarness::Left(size_t member) const { return members_[member]->left; }
+void GameHarness::LeaveAtNextTurn(size_t member) { members_[member]->leave_at_turn = true; }
+
+void GameHarness::AddMember(const std::string& id, StartSettings start, bool observer) {
+  auto member = std::make_unique<Member>();
+  Member& m = *member;
+  m.random.SeedRand(static_cast<uint32_t>(1000 + members_.size()));
+  // Each player misses the ideal return by its own amount, so players score differently.
+  m.player = std::make_unique<AutoPlayer>(static_cast<double>(members_.size() % 3));
+  m.window = std::make_unique<TestWindow>(clock_);
+  WriteGameInstall(m.install, start);
+  m.session = std::make_unique<GameSession>(SessionPlatform{
+      clock_, m.random, calendar_, m.files, m.course, m.music, m.screen, m.sound, m.holes,
+      *m.window});
+  GameSession* session = m.session.get();
+  m.relay_member = relay_.AddMember(
+      id, observer, [session](std::span<const uint8_t> block) { session->CopyData(block); },
+      static_cast<uint32_t>(7 + 31 * members_.size()));
+  session->SetTransport(&relay_.TransportOf(m.relay_member));
+  NoBoxes boxes;
+  PrepareGame(session->Instance(), m.files, false, boxes);
+  MatchState& match = session->Instance().game.match;
+  match.first_markers = {kPinMarkerX, kPinMarkerY};
+  match.second_markers = {kTeeMarkerX, kTeeMarkerY};
+  members_.push_back(std::move(member));
+}
+
+size_t GameHarness::AddJoiningObserver(const std::string& id) {
+  StartSettings start = members_.front()->session->Instance().game.config.start;
+  start.my_no = kObserverNumber;
+  start.my_observer = true;
+  start.obs_game_join = true;
+  start.observer_id = id;
+  AddMember(id, start, true);
+  relay_.SendObserverJoined(id, 0);
+  return members_.size() - 1;
+}
+
+bool GameHarness::Run(int max_frames, const std::function<void(int frame)>& each_frame) {
+  for (int frame = 0; frame < max_frames; ++frame) {
+    bool all_closed = true;
+    for (auto& member : members_) {
+      if (member->left) continue;
+      Step(*member);
+      all_closed = all_closed && member->session->Closing();
+    }
+    if (each_frame) each_frame(frame);
+    if (all_closed) return true;
+    clock_.Advance(kFrameMs);
+  }
+  return false;
+}
+
+void GameHarness::Step(Member& m) {
+  GameSession& session = *m.session;
+  if (session.Closing()) return;
+  relay_.DeliverWaiting(m.relay_member);
+  session.Frame();
+  const GameInstance& g = session.Instance();
+  const GameState state = g.game.match.game_state;
+  if (state == STATE_FLIGHT && m.last_state != STATE_FLIGHT) {
+    m.paths.push_back({g.game.match.current_hole, g.game.shot.player, g.path});
+  }
+  m.last_state = state;
+  if (!session.Closing()) Script(m);
+}
+
+void GameHarness::Script(Member& m) {
+  GameSession& session = *m.session;
+  if (m.leave_at_turn && AutoPlayer::AtTurn(session.Instance())) {
+    const GameInstance& g = session.Instance();
+    const HitRect close = ButtonHitRect(g.hud, kHudClose);
+    session.MouseMove(close.left + 1, close.top + 1);
+    session.MouseDown(close.left + 1, close.top + 1);
+    m.left = true;
+    relay_.RemoveMember(m.relay_member);
+    relay_.SendPlayerLeft(std::string(FieldText(g.game.players[g.game.MyNumber()].id)));
+    return;
+  }
+  m.player->Act(session, clock_.TimeMs());
+}
+
+}  // namespace wz::testing

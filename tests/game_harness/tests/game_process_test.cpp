@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "game/link/game_message_codes.h"
+#include "game_harness/harness_install.h"
+#include "platform/winlink/window_endpoint.h"
+
+extern char** environ;
+
+namespace wz::testing {
+namespace {
+
+const WindowName kClientWindow{"TfmMain", "Tarvel"};
+
+StartSettings TwoPlayerHole(int my_no) {
+  StartSettings start;
+  start.club_code = kTestClub;
+  start.game_level = 1;
+  start.game_mode = 1;
+  start.betting = 10;
+  start.max_players = 2;
+  start.my_no = my_no;
+  start.players[0] = {"P1", 1, 0, 0, 0, 200};
+  start.players[1] = {"P2", 1, 1, 0, 0, 200};
+  return start;
+}
+
+// Starts a program with the given arguments, working folder and extra environment.
+pid_t Spawn(const std::vector<std::string>& args, const std::filesystem::path& folder,
+            const std::vector<std::string>& extra_environment) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
+  environment.insert(environment.end(), extra_environment.begin(), extra_environment.end());
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  pid_t pid = -1;
+  const int result = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return result == 0 ? pid : -1;
+}
+
+int WaitExit(pid_t pid) {
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheEnd) {
+  TempInstall first;
+  TempInstall second;
+  WriteGameInstall(first, TwoPlayerHole(0));
+  WriteGameInstall(second, TwoPlayerHole(1));
+  const std::filesystem::path ledger = first.Root() / "ledger.txt";
+
+  const pid_t relay = Spawn({WZ_TEST_RELAY, ledger.string(), "240000", first.Root().string(), "P1",
+                             second.Root().string(), "P2"},
+                            first.Root(), {});
+  ASSERT_GT(relay, 0);
+  const auto first_dir = EndpointDirectory::ForInstall(first.Root(), nullptr);
+  const auto second_dir = EndpointDirectory::ForInstall(second.Root(), nullptr);
+  ASSERT_TRUE(first_dir && second_dir);
+  for (int i = 0; i < 500 && !(WindowExists(*first_dir, kClientWindow) &&
+                               WindowExists(*second_dir, kClientWindow));
+       ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+
+  const std::vector<std::string> headless = {"WZ_HEADLESS=1", "SDL_AUDIODRIVER=dummy",
+                                             "WZ_AUTOPLAY=1", "WZ_FRAME_MS=10"};
+  const pid_t game_one = Spawn({WZ_GAME_PROGRAM}, first.Root(), headless);
+  const pid_t game_two = Spawn({WZ_GAME_PROGRAM}, second.Root(), headless);
+  ASSERT_GT(game_one, 0);
+  ASSERT_GT(game_two, 0);
+  EXPECT_EQ(WaitExit(game_one), 0);
+  EXPECT_EQ(WaitExit(game_two), 0);
+  ASSERT_EQ(WaitExit(relay), 0);
+
+  // Each game's client got its result, equal to the other's, and its player's hole score.
+  std::map<GameMessageCode, std::vector<std::pair<int, std::string>>> by_code;
+  std::ifstream lines(ledger);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    int member = -1;
+    GameMessageCode code = -1;
+    std::string body;
+    fields >> member >> code >> body;
+    by_code[code].emplace_back(member, body);
+  }
+  ASSERT_EQ(by_code[GM_RESULT].size(), 2u);
+  EXPECT_NE(by_code[GM_RESULT][0].first, by_code[GM_RESULT][1].first);
+  EXPECT_EQ(by_code[GM_RESULT][0].second, by_code[GM_RESULT][1].second);
+  ASSERT_EQ(by_code[GM_HOLE_SCORE].size(), 2u);
+  EXPECT_NE(by_code[GM_HOLE_SCORE][0].first, by_code[GM_HOLE_SCORE][1].first);
+}
+
+TEST(GameProcess, AGameWithoutAClientWindowPlaysAloneToTheEnd) {
+  TempInstall install;
+  StartSettings start = TwoPlayerHole(0);
+  start.max_players = 1;
+  WriteGameInstall(install, start);
+  const pid_t game = Spawn({WZ_GAME_PROGRAM}, install.Root(),
+                           {"WZ_HEADLESS=1", "SDL_AUDIODRIVER=dummy", "WZ_AUTOPLAY=1",
+                            "WZ_FRAME_MS=10"});
+  ASSERT_GT(game, 0);
+  EXPECT_EQ(WaitExit(game), 0);
+  // The whole configuration was read, so the set-up file is gone.
+  EXPECT_FALSE(install.Exists("Info\\ENG\\Start.ini"));
+}
+
+TEST(GameProcess, ASecondGameInTheSameInstallEndsAtOnce) {
+  TempInstall install;
+  WriteGameInstall(install, TwoPlayerHole(0));
+  const auto directory = EndpointDirectory::ForInstall(install.Root(), nullptr);
+  ASSERT_TRUE(directory);
+  CreateResult created = CreateResult::kFailed;
+  const auto running =
+      WindowEndpoint::Create(*directory, {"TarvelGame", "Tarvel"}, &created, nullptr);
+  ASSERT_TRUE(running);
+  const pid_t second = Spawn({WZ_GAME_PROGRAM, "WINDOWMODE"}, install.Root(),
+                             {"WZ_HEADLESS=1", "SDL_AUDIODRIVER=dummy"});
+  ASSERT_GT(second, 0);
+  EXPECT_EQ(WaitExit(second), 0);
+  EXPECT_TRUE(install.Exists("Info\\ENG\\Start.ini"));
+}
+
+}  // namespace
+}  // namespace wz::testing
