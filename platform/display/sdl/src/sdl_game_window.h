@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/display/game_window.h"
+
+namespace wz {
+
+// Uploads the 565 primary into a streaming texture and shows it scaled to the window.
+class SdlPresenter final : public Presenter {
+ public:
+  SdlPresenter(SDL_Renderer* renderer, SDL_Texture* texture)
+      : renderer_(renderer), texture_(texture) {}
+
+ protected:
+  bool Show(const Surface& primary) override;
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_;
+};
+
+class SdlGameWindow final : public GameWindow {
+ public:
+  // Null and a message in `error` when SDL cannot make the window, renderer or texture.
+  static std::unique_ptr<SdlGameWindow> Open(const GameWindowOptions& options, std::string& error);
+  ~SdlGameWindow() override;
+  SdlGameWindow(const SdlGameWindow&) = delete;
+  SdlGameWindow& operator=(const SdlGameWindow&) = delete;
+
+  bool PollEvent(WindowEvent& out) override;
+  Presenter& GetPresenter() override { return *presenter_; }
+  Rect ClientAreaOnScreen() const override;
+  uint32_t DesktopBitsPerPixel() const override;
+  void SetSystemCursorVisible(bool visible) override;
+  bool SystemCursorVisible() const override;
+  void Minimise() override;
+  bool IsWindowed() const override { return options_.windowed; }
+
+ private:
+  explicit SdlGameWindow(GameWindowOptions options) : options_(std::move(options)) {}
+  bool Translate(const SDL_Event& event, WindowEvent& out) const;
+
+  GameWindowOptions options_;
+  bool video_started_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<SdlPresenter> presenter_;
+};
+
+}  // namespace wz

@@ -1,0 +1,31 @@
+#include "platform/display/display_backend.h"
+
+#include <cstdlib>
+
+namespace wz {
+
+std::optional<DisplayBackend> ChooseDisplayBackend(const char* wz_headless,
+                                                   const char* sdl_videodriver,
+                                                   const char* wz_display, std::string& error) {
+  if (wz_headless != nullptr && std::string_view(wz_headless) == "1") {
+    return DisplayBackend::kHeadless;
+  }
+  if (sdl_videodriver != nullptr && std::string_view(sdl_videodriver) == "dummy") {
+    return DisplayBackend::kHeadless;
+  }
+  if (wz_display == nullptr || std::string_view(wz_display).empty() ||
+      std::string_view(wz_display) == "sdl") {
+    return DisplayBackend::kSdl;
+  }
+  if (std::string_view(wz_display) == "headless") return DisplayBackend::kHeadless;
+  error = "unknown display backend WZ_DISPLAY=" + std::string(wz_display) +
+          " (expected sdl or headless)";
+  return std::nullopt;
+}
+
+std::optional<DisplayBackend> DisplayBackendFromEnvironment(std::string& error) {
+  return ChooseDisplayBackend(std::getenv("WZ_HEADLESS"), std::getenv("SDL_VIDEODRIVER"),
+                              std::getenv("WZ_DISPLAY"), error);
+}
+
+}  // namespace wz

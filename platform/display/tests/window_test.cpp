@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/display_backend.h"
+#include "platform/display/game_window.h"
+
+namespace wz {
+namespace {
+
+TEST(WindowEventsTest, MousePositionsAreClampedToTheClientArea) {
+  struct Case {
+    int64_t x, y;
+    int32_t want_x, want_y;
+  } cases[] = {{0, 0, 0, 0},         {799, 599, 799, 599}, {800, 600, 799, 599},
+               {-5, -1, 0, 0},       {400, 9000, 400, 599}, {int64_t(1) << 40, 3, 799, 3}};
+  for (const Case& c : cases) {
+    const WindowEvent e = MouseEvent(WindowEventKind::kMouseMove, c.x, c.y);
+    EXPECT_EQ(e.x, c.want_x);
+    EXPECT_EQ(e.y, c.want_y);
+  }
+}
+
+TEST(HeadlessWindowTest, DeliversPushedEventsInOrderWithClampedMouse) {
+  HeadlessWindow window({"Tarvel", true});
+  WindowEvent move;
+  move.kind = WindowEventKind::kMouseMove;
+  move.x = 1000;
+  move.y = -3;
+  window.PushEvent(move);
+  window.Minimise();
+  WindowEvent e;
+  ASSERT_TRUE(window.PollEvent(e));
+  EXPECT_EQ(e.kind, WindowEventKind::kMouseMove);
+  EXPECT_EQ(e.x, 799);
+  EXPECT_EQ(e.y, 0);
+  ASSERT_TRUE(window.PollEvent(e));
+  EXPECT_EQ(e.kind, WindowEventKind::kMinimised);
+  EXPECT_FALSE(window.PollEvent(e));
+  EXPECT_EQ(window.Caption(), "Tarvel");
+  EXPECT_EQ(window.ClientAreaOnScreen(), (Rect{0, 0, 800, 600}));
+}
+
+TEST(DisplayBackendTest, EnvironmentChoosesTheBackend) {
+  struct Case {
+    const char* headless;
+    const char* driver;
+    const char* display;
+    std::optional<DisplayBackend> want;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, DisplayBackend::kSdl},
+      {"1", nullptr, nullptr, DisplayBackend::kHeadless},
+      {"0", nullptr, nullptr, DisplayBackend::kSdl},
+      {nullptr, "dummy", nullptr, DisplayBackend::kHeadless},
+      {nullptr, "x11", "headless", DisplayBackend::kHeadless},
+      {nullptr, nullptr, "sdl", DisplayBackend::kSdl},
+      {nullptr, nullptr, "vulkan", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(ChooseDisplayBackend(c.headless, c.driver, c.display, error), c.want);
+    EXPECT_EQ(error.empty(), c.want.has_value());
+  }
+}
+
+}  // namespace
+}  // namespace wz
