@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -149,6 +151,8 @@ struct BrokenModel {
   ModelFileError expected;
 };
 
+void PrintTo(const BrokenModel& c, std::ostream* os) { *os << c.name; }
+
 class BrokenModelTest : public ::testing::TestWithParam<BrokenModel> {};
 
 TEST_P(BrokenModelTest, IsRefusedAndTheModelUntouched) {
@@ -189,12 +193,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ModelFileError::kVertexNotFinite}),
     [](const auto& info) { return info.param.name; });
 
-TEST(MeshModelTest, MissingFileLeavesTheHolderEmpty) {
+TEST(MeshModelTest, MissingOrBrokenFileLeavesTheHolderEmpty) {
   std::unique_ptr<MeshModel> holder = std::make_unique<MeshModel>();
   EXPECT_FALSE(ReadModelFile("/nonexistent/HoleData.qlx", holder));
   EXPECT_EQ(holder, nullptr);
   EXPECT_EQ(ReadModelFileChecked("/nonexistent/HoleData.qlx", holder),
             ModelFileError::kCannotOpen);
+
+  const std::filesystem::path path =
+      std::filesystem::path(::testing::TempDir()) / "mesh_model_broken.qlx";
+  ASSERT_TRUE(WriteFileAtomic(path, std::span<const uint8_t>(Cut(kLights))));
+  holder = std::make_unique<MeshModel>();
+  EXPECT_EQ(ReadModelFileChecked(path, holder), ModelFileError::kTruncated);
+  EXPECT_EQ(holder, nullptr);
+  std::filesystem::remove(path);
 }
 
 TEST(MeshModelTest, WriterRefusesCountsPastTheFileFields) {

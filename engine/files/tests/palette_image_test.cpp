@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <vector>
 
@@ -67,6 +69,8 @@ struct BrokenImage {
   int32_t expected;
 };
 
+void PrintTo(const BrokenImage& c, std::ostream* os) { *os << c.name; }
+
 class BrokenImageTest : public ::testing::TestWithParam<BrokenImage> {};
 
 TEST_P(BrokenImageTest, IsRefusedAndTheRecordUntouched) {
@@ -110,6 +114,8 @@ struct RunCase {
   std::vector<uint8_t> data;
   std::vector<uint8_t> expected;
 };
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 class RunLengthTest : public ::testing::TestWithParam<RunCase> {};
 
@@ -172,10 +178,19 @@ TEST(PaletteImageTest, WriterOutputReadsBackAndDecodes) {
   std::filesystem::remove(path);
 }
 
-TEST(PaletteImageTest, MissingFileIsNegativeAndTheRecordStaysEmpty) {
+TEST(PaletteImageTest, MissingOrBrokenFileIsNegativeAndTheRecordStaysEmpty) {
   PaletteImage image;
   EXPECT_EQ(LoadImageFile(image, "/nonexistent/none.qli", 0), kImageCannotOpen);
   EXPECT_TRUE(image.IsEmpty());
+
+  const std::filesystem::path path =
+      std::filesystem::path(::testing::TempDir()) / "palette_image_broken.qli";
+  const std::vector<uint8_t> bytes = ImageBytes(2, 1, 0, 4, {0, 2, 1}, 0);
+  ASSERT_TRUE(WriteFileAtomic(path, std::span<const uint8_t>(bytes)));
+  EXPECT_EQ(LoadImageFile(image, path, 0), kImageTruncated);
+  EXPECT_EQ(ReadImageFile(image, path), kImageTruncated);
+  EXPECT_TRUE(image.IsEmpty());
+  std::filesystem::remove(path);
 }
 
 TEST(PaletteImageTest, ReleaseEmptiesAndMayRepeat) {

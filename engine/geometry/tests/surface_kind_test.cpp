@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace wz {
 namespace {
 
@@ -9,6 +11,8 @@ struct NameCase {
   const char* name;
   SurfaceKind kind;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
 class SurfaceKindTest : public ::testing::TestWithParam<NameCase> {};
 

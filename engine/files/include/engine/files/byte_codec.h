@@ -62,7 +62,12 @@ class LittleEndianWriter {
  public:
   explicit LittleEndianWriter(std::vector<uint8_t>& out) : out_(out) {}
 
-  void WriteBytes(std::span<const uint8_t> bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
+  void WriteBytes(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return;
+    const size_t at = out_.size();
+    out_.resize(at + bytes.size());
+    std::memcpy(out_.data() + at, bytes.data(), bytes.size());
+  }
   void WriteChars(std::span<const char> chars) {
     WriteBytes({reinterpret_cast<const uint8_t*>(chars.data()), chars.size()});
   }
