@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wz {
+
+// The lines of a text file. CR, LF and the pair CR LF each end a line (install files come with
+// CR LF); a last line without an end still counts; the ends are not part of the lines.
+std::vector<std::string_view> SplitTextLines(std::string_view text);
+
+std::string_view AsText(std::span<const uint8_t> bytes);
+
+// An optional sign and the decimal digits that follow it; anything after the digits is ignored
+// and no digits read as 0. Empty when the number does not fit in 32 bits.
+std::optional<int32_t> ParseLeadingInteger(std::string_view text);
+
+// The first two words of a line, separated by blanks or tabs.
+struct KeyAndValue {
+  std::string_view key;
+  std::string_view value;
+};
+KeyAndValue FirstTwoWords(std::string_view line);
+
+}  // namespace wz
