@@ -1,0 +1,77 @@
+#include "engine/geometry/surface_kind.h"
+#include "game/swing/club_table.h"
+#include "game/swing/swing.h"
+#include "platform/base/saturate.h"
+
+namespace wz {
+
+namespace {
+
+// Each step multiplies in floating point and truncates to a whole gauge speed.
+void Scale(uint32_t& speed, double factor) {
+  speed = SaturatingCast<uint32_t>(static_cast<double>(speed) * factor);
+}
+
+double LieFactor(int difficulty, int club) {
+  const bool wood = IsWood(club);
+  switch (difficulty) {
+    case 0:
+      if (club == 1) return 0.8;
+      return club >= 4 && club <= 7 ? 0.9 : 1.0;
+    case 1: return club >= 1 && club <= 3 ? 1.1 : 1.0;
+    case 2: return wood ? 1.4 : 1.3;
+    case 3: return wood ? 1.3 : 1.15;
+    case 4: return wood ? 1.4 : 1.2;
+    case 5: return 1.6;
+    case 6: return 2.0;
+    default: return 1.0;
+  }
+}
+
+double SelectorFactor(uint8_t selector) {
+  if (selector == 0 || selector == 4) return 1.2;
+  if (selector == 1 || selector == 3) return 1.1;
+  return 1.0;
+}
+
+}  // namespace
+
+void ComputeGaugeSpeed(Game& game) {
+  ShotRecord& shot = game.shot;
+  if (shot.club >= kClubCount) return;
+  const int club = shot.club;
+  const int difficulty = shot.lie_difficulty;
+  uint32_t speed = static_cast<uint32_t>(kClubTable[club].column[kClubGaugeSpeed]);
+
+  Scale(speed, LieFactor(difficulty, club));
+
+  switch (game.config.start.game_level) {
+    case 1:
+    case 2: Scale(speed, 0.4); break;
+    case 0:
+      Scale(speed, 0.8);
+      if (difficulty == 7 && shot.distance_to_pin <= 1.5f) Scale(speed, 0.8);
+      break;
+    default: break;
+  }
+
+  if (shot.power_ball) Scale(speed, 1.5);
+
+  if (club < 7 || club == kPutter) {
+    game.input.spin_allowed = 0;
+    game.input.backspin_choice = 0;
+    shot.backspin = 0;
+  }
+  if (shot.backspin) {
+    Scale(speed, shot.lie == SURFACE_BUNKER || difficulty == 4 ? 1.4 : 1.2);
+  }
+
+  const SwingState& swing = game.swing;
+  Scale(speed, SelectorFactor(swing.trajectory_selector));
+  Scale(speed, SelectorFactor(swing.curve_selector));
+  if (swing.trajectory_selector != 2 && swing.curve_selector != 2) Scale(speed, 0.9);
+
+  game.swing.gauge_speed = speed;
+}
+
+}  // namespace wz

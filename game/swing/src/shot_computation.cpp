@@ -1,0 +1,222 @@
+#include <array>
+#include <cmath>
+
+#include "engine/math/arithmetic.h"
+#include "game/records/swing_kind.h"
+#include "game/swing/club_table.h"
+#include "game/swing/swing.h"
+
+namespace wz {
+
+namespace {
+
+constexpr double kIdealFirstClick = 105.0;
+constexpr double kIdealSecondClick = 15.0;
+constexpr double kMaxClickError = 15.0;
+constexpr double kMaxOffset = 45.0;
+constexpr double kRandMax = 32767.0;
+
+// Speed factor of a lie difficulty 2..6 by club group (clubs 0-3, 4-7, 8-10, 11, 12-13).
+double LieSpeedFactor(int difficulty, int club) {
+  const int group = club <= 3 ? 0 : club <= 7 ? 1 : club <= 10 ? 2 : club == 11 ? 3 : 4;
+  switch (difficulty) {
+    case 2: return std::array{0.88, 0.85, 0.81, 0.75, 0.79}[group];
+    case 3: return std::array{0.96, 0.95, 0.93, 0.91, 0.94}[group];
+    case 4: return std::array{0.92, 0.9, 0.89, 0.83, 0.86}[group];
+    case 5: return 0.7;
+    case 6: return club == 12 ? 0.5 : 0.1;
+    default: return 1.0;
+  }
+}
+
+// The first-click tolerance by lie difficulty, for long clubs swung without overswing.
+void AdjustTolerances(int difficulty, int club, float& t1, float& t2) {
+  const bool wood = IsWood(club);
+  double f1 = 1.0;
+  double f2 = 1.0;
+  switch (difficulty) {
+    case 0:
+      if (wood) f1 = 1.3;
+      if (club >= 4 && club <= 6) f1 = f2 = 1.1;
+      break;
+    case 1: if (club == 0) f1 = 0.7; break;
+    case 2: f1 = 0.8; break;
+    case 3: if (wood) f1 = 0.8; break;
+    case 4: f1 = wood ? 0.7 : 0.8; break;
+    case 5: if (wood) f1 = 0.8; break;
+    case 6: f1 = wood ? 0.6 : 0.8; break;
+    default: break;
+  }
+  t1 = RoundToFloat(t1 * f1);
+  t2 = RoundToFloat(t2 * f2);
+}
+
+float LimitSize(float value, double limit) {
+  return std::fabs(value) > limit ? RoundToFloat(std::copysign(limit, value)) : value;
+}
+
+}  // namespace
+
+void ComputeShot(Game& game, GameServices& services) {
+  ShotRecord& shot = game.shot;
+  if (shot.club >= kClubCount) return;
+  const int club = shot.club;
+  const int difficulty = shot.lie_difficulty;
+  const int level = game.config.start.game_level;
+  const SwingState& swing = game.swing;
+  RandomSource& random = services.random;
+
+  // 1. Where the two clicks stopped the gauge.
+  const double speed = swing.gauge_speed;
+  const float p1 = RoundToFloat(
+      static_cast<double>(ElapsedMs(swing.first_click, swing.gauge_start)) * speed / 1000.0);
+  const float p2 = RoundToFloat(
+      p1 - static_cast<double>(ElapsedMs(swing.second_click, swing.first_click)) * speed / 1000.0);
+  const float s1 = RoundToFloat(p1 - kIdealFirstClick);
+  const float e1 = std::fabs(s1);
+  float s2 = RoundToFloat(p2 - kIdealSecondClick);
+  float e2 = std::fabs(s2);
+  if (s2 > kMaxClickError) s2 = e2 = static_cast<float>(kMaxClickError);
+
+  // 2. The club's numbers.
+  const bool overswing = e1 > kMaxClickError && IsLongClub(club);
+  const bool short_club = IsShortClub(club);
+  const auto& col = kClubTable[club].column;
+  float angle = col[kClubLaunchAngle];
+  float v = col[kClubBallSpeed];
+  float t1 = col[kClubFirstTolerance];
+  float k1 = col[kClubFirstLoss];
+  const float f1 = col[kClubOutsideFactor];
+  const float k2 = col[kClubErrorLoss];
+  float t2 = col[kClubSecondTolerance];
+  const float g = col[kClubDirectionGain];
+  const float h = col[kClubMissedAngle];
+  float curve = 0.0f;
+  float direction = 0.0f;
+
+  // 3-4. Tolerances by lie and level.
+  if (!short_club && !overswing) AdjustTolerances(difficulty, club, t1, t2);
+  const double level_tolerance = level == 1 || level == 2 ? 3.0 : level == 0 ? 1.3 : 1.0;
+  const double level_loss = level == 1 || level == 2 ? 0.5 : level == 0 ? 0.7 : 1.0;
+  if (level >= 0 && level <= 2) {
+    t1 = RoundToFloat(std::fmin(t1 * level_tolerance, kMaxClickError));
+    t2 = RoundToFloat(std::fmin(t2 * level_tolerance, kMaxClickError));
+    if (IsLongClub(club)) k1 = RoundToFloat(k1 * level_loss);
+  }
+
+  // 5. Speed from the first click.
+  if (overswing) {
+    if (club >= 4 && club <= 12) angle = RoundToFloat(angle * 0.5);
+    v = RoundToFloat((1.0 - (e1 + 1.0 - kMaxClickError) * 0.013) * 0.4 * v);
+    shot.backspin = 0;
+  } else if (e1 < t1 || short_club) {
+    v = RoundToFloat((1.0 - double{k1} * e1) * v);
+  } else {
+    v = RoundToFloat((1.0 - double{k1} * t1) * v * f1 * (1.0 - double{k2} * e1));
+  }
+
+  // 6. Direction from the second click; a miss also costs angle and half the speed.
+  if (e2 < t2) {
+    direction = RoundToFloat(double{g} * s2);
+  } else {
+    if (difficulty == 0 && club < 4 && s2 > 0.0f) {
+      angle = RoundToFloat(e2 / 2.0 + 50.0);
+      v = RoundToFloat(v * 0.5);
+    } else {
+      angle = RoundToFloat((1.0 - e2 / 16.0) * h);
+    }
+    direction = RoundToFloat(double{g} * s2);
+    if (e2 >= kMaxClickError || std::fabs(direction) > kMaxOffset) {
+      const double draw = random.Rand15();
+      direction = RoundToFloat(std::copysign(kMaxOffset, direction) * (1.0 - draw * 0.7 / kRandMax));
+    }
+    v = RoundToFloat((1.0 - double{k2} * e2) * 0.5 * v);
+  }
+
+  // 7. Speed by lie.
+  if (!overswing) {
+    if (difficulty != 0 && club == 0) v = RoundToFloat(v * 0.2);
+    v = RoundToFloat(v * LieSpeedFactor(difficulty, club));
+  }
+
+  // 8. Curve.
+  if (IsWood(club)) {
+    curve = RoundToFloat(direction * 0.7);
+    direction = RoundToFloat(direction * 0.3);
+    if (s1 > 0.0f && random.Rand15() % 10 < 6) curve = std::fabs(curve);
+  } else if (club <= 12) {
+    const float size = RoundToFloat(std::fabs(direction * 0.1));
+    curve = random.Rand15() % 10 >= 5 ? size : -size;
+    direction = RoundToFloat(direction * 0.9);
+  } else if (difficulty != kMaxLieDifficulty) {
+    direction = RoundToFloat(direction + random.Rand15() * 30.0 / kRandMax - 15.0);
+    v = RoundToFloat(v * 0.5);
+  }
+
+  // 9. Selectors.
+  switch (swing.trajectory_selector) {
+    case 0: angle = RoundToFloat(angle * 0.8); v = RoundToFloat(v * 0.9); break;
+    case 1: angle = RoundToFloat(angle * 0.9); v = RoundToFloat(v * 0.95); break;
+    case 3: angle = RoundToFloat(angle * 1.1); v = RoundToFloat(v * 0.95); break;
+    case 4: angle = RoundToFloat(angle * 1.2); v = RoundToFloat(v * 0.9); break;
+    default: break;
+  }
+  switch (swing.curve_selector) {
+    case 0: curve = RoundToFloat(curve - 4.0); v = RoundToFloat(v * 0.9); break;
+    case 1: curve = RoundToFloat(curve - 2.0); v = RoundToFloat(v * 0.95); break;
+    case 3: curve = RoundToFloat(curve + 2.0); v = RoundToFloat(v * 0.95); break;
+    case 4: curve = RoundToFloat(curve + 4.0); v = RoundToFloat(v * 0.9); break;
+    default: break;
+  }
+  if (swing.trajectory_selector != 2 && swing.curve_selector != 2) v = RoundToFloat(v * 1.1);
+
+  // 10. Slope under the ball.
+  if (difficulty != 0 && difficulty != 5 && difficulty != 6) {
+    angle = RoundToFloat(angle + shot.slope_along * 10.0);
+    if (IsWood(club)) {
+      shot.slope_along = std::fmin(std::fmax(shot.slope_along, -0.5f), 0.1f);
+      v = RoundToFloat(v * (1.0 + shot.slope_along));
+    }
+    direction = RoundToFloat(direction + shot.slope_across * 40.0);
+    if (shot.slope_across < 0.0f && IsWood(club)) {
+      v = RoundToFloat(shot.slope_across < -0.5f ? v * 0.5 : v * (1.0 + shot.slope_across));
+    } else if (shot.slope_across > 0.0f && club >= 4) {
+      v = RoundToFloat(shot.slope_across > 0.5f ? v * 0.5 : v * (1.0 - shot.slope_across));
+    }
+  }
+
+  // 11. Limits.
+  v = std::fmin(std::fmax(v, 0.005f), 200.0f);
+  direction = LimitSize(direction, kMaxOffset);
+  curve = LimitSize(curve, kMaxOffset);
+  angle = std::fmin(std::fmax(angle, 0.0f), 70.0f);
+
+  // 12. Wind.
+  const WindState& wind = game.wind;
+  shot.wind = {RoundToFloat(-std::sin(double{wind.direction}) * wind.speed * 0.6), 0.0f,
+               RoundToFloat(std::cos(double{wind.direction}) * wind.speed * 0.5)};
+
+  // 13. The easier levels halve the side errors.
+  if (level == 1 || level == 2) {
+    direction = RoundToFloat(direction * 0.5);
+    curve = RoundToFloat(curve * 0.5);
+  }
+
+  // 14. The record.
+  shot.ball_speed = v;
+  shot.direction_offset = direction;
+  shot.curve = curve;
+  shot.launch_angle = angle;
+  shot.first_click_error = e1;
+  if (club != kPutter && (overswing || e1 > 50.0f)) shot.swing_kind = SWING_MISSED;
+  game.swing.second_click_error = e2;
+
+  // 15. The power ball may go past the speed limit.
+  if (shot.power_ball) {
+    shot.ball_speed = RoundToFloat(shot.ball_speed * (level == 0 ? 1.3 : 1.2));
+  }
+
+  services.messages.SendShot(shot);
+}
+
+}  // namespace wz
