@@ -5,7 +5,7 @@
 #include <new>
 #include <utility>
 
-#include "engine/files/byte_codec.h"
+#include "platform/base/byte_codec.h"
 #include "platform/base/files.h"
 
 namespace wz {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/files/byte_codec.h"
+#include "platform/base/byte_codec.h"
 #include "platform/base/files.h"
 
 namespace wz {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/files/byte_codec.h"
+#include "platform/base/byte_codec.h"
 #include "engine/files/image_writer.h"
 #include "platform/base/files.h"
 

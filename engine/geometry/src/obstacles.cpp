@@ -41,7 +41,8 @@ Extremes FindExtremes(const std::vector<ModelVertex>& vertices) {
   return e;
 }
 
-// The middle of a range, measured from the end nearer zero's side as the trees were placed.
+// The middle of a range: from the low end when the high end is not negative, else from the high
+// end (the two round differently, and every game must hold the same centre).
 float Middle(float low, float high) {
   if (high >= 0.0f) return RoundToFloat(double{low} + (double{high} - low) / 2.0);
   return RoundToFloat(double{high} - (double{high} - low) / 2.0);

@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "byte_codec.h"
+#include "platform/base/byte_codec.h"
 
 namespace wz {
 namespace {
@@ -22,7 +22,7 @@ ParsedWave Failed(WaveError error) {
 
 // Reads the wave-format record at the start of a "fmt " chunk of at least 14 bytes.
 WaveFormat ReadFormat(std::span<const uint8_t> chunk) {
-  wave_codec::Reader reader(chunk);
+  LittleEndianReader reader(chunk);
   WaveFormat format;
   reader.ReadU16(format.format_tag);
   reader.ReadU16(format.channels);
@@ -63,7 +63,7 @@ std::string_view DescribeWaveError(WaveError error) {
 }
 
 ParsedWave ParseWave(std::span<const uint8_t> block) {
-  wave_codec::Reader header(block);
+  LittleEndianReader header(block);
   std::string riff;
   uint32_t riff_length = 0;
   std::string wave;
@@ -80,7 +80,7 @@ ParsedWave ParseWave(std::span<const uint8_t> block) {
   uint64_t position = kRiffHeaderBytes;
   while (position < riff_end) {
     // position < riff_end <= block.size(), so the subspan is inside the block.
-    wave_codec::Reader chunk_header(block.subspan(static_cast<size_t>(position)));
+    LittleEndianReader chunk_header(block.subspan(static_cast<size_t>(position)));
     std::string chunk_id;
     uint32_t chunk_size = 0;
     if (!chunk_header.ReadFourCc(chunk_id) || !chunk_header.ReadU32(chunk_size)) {
@@ -116,7 +116,7 @@ std::vector<uint8_t> WriteWave(const WaveFormat& format, std::span<const uint8_t
   }
   std::vector<uint8_t> out;
   out.reserve(static_cast<size_t>(riff_length) + 8);
-  wave_codec::Writer writer(out);
+  LittleEndianWriter writer(out);
   writer.WriteFourCc("RIFF");
   writer.WriteU32(static_cast<uint32_t>(riff_length));
   writer.WriteFourCc("WAVE");

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/files/byte_codec.h"
+#include "platform/base/byte_codec.h"
 
 namespace wz {
 

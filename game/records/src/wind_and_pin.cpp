@@ -49,7 +49,7 @@ std::vector<uint8_t> EncodePinRecord(const PinRecord& pin) {
 
 bool IsValidWindState(const WindState& wind) {
   return std::isfinite(wind.direction) && std::isfinite(wind.speed) && wind.speed >= 0.0f &&
-         wind.speed <= kMaxWindSpeed && wind.direction >= 0.0f && wind.direction < kTwoPi;
+         wind.speed <= kMaxWindSpeed && wind.direction >= 0.0f && wind.direction <= kTwoPi;
 }
 
 bool IsValidPinRecord(const PinRecord& pin, int32_t sky_picture_count) {

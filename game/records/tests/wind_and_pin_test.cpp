@@ -22,7 +22,7 @@ TEST(WindAndPinTest, RecordsRoundTripAtTheirOffsets) {
 TEST(WindAndPinTest, OutOfRangeValuesAreRefused) {
   EXPECT_FALSE(DecodeWindState(EncodeWindState({0.0f, 3.5f})));
   EXPECT_FALSE(DecodeWindState(EncodeWindState({0.0f, -0.1f})));
-  EXPECT_FALSE(DecodeWindState(EncodeWindState({6.2831855f, 1.0f})));
+  EXPECT_FALSE(DecodeWindState(EncodeWindState({6.3f, 1.0f})));
   EXPECT_FALSE(DecodeWindState(std::vector<uint8_t>(7, 0)));
 
   const PinRecord pin{{0.0f, 0.0f, 0.0f}, 3};

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/files/byte_codec.h"
+#include "platform/base/byte_codec.h"
 #include "engine/math/vector3.h"
 
 namespace wz {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace wz {
@@ -27,6 +29,13 @@ class LittleEndianReader {
     return ReadBytes({reinterpret_cast<uint8_t*>(out.data()), out.size()});
   }
   bool ReadU8(uint8_t& out) { return ReadBytes({&out, 1}); }
+  // A four-character code such as "RIFF".
+  bool ReadFourCc(std::string& out) {
+    char code[4];
+    if (!ReadChars(code)) return false;
+    out.assign(code, sizeof code);
+    return true;
+  }
   bool ReadU16(uint16_t& out) {
     uint8_t b[2];
     if (!ReadBytes(b)) return false;
@@ -71,6 +80,7 @@ class LittleEndianWriter {
   void WriteChars(std::span<const char> chars) {
     WriteBytes({reinterpret_cast<const uint8_t*>(chars.data()), chars.size()});
   }
+  void WriteFourCc(std::string_view code) { out_.insert(out_.end(), code.begin(), code.end()); }
   void WriteU8(uint8_t v) { out_.push_back(v); }
   void WriteU16(uint16_t v) {
     out_.push_back(static_cast<uint8_t>(v));

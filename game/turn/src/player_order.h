@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "game/records/game_limits.h"
+
+namespace wz {
+
+// The first `count` player numbers ordered by key, `before(a, b)` meaning a goes first. Adjacent
+// exchanges keep equal keys in player order.
+template <typename Key, typename Before>
+std::array<uint8_t, kMaxPlayers> OrderPlayers(const std::array<Key, kMaxPlayers>& key,
+                                              int32_t count, Before before) {
+  std::array<uint8_t, kMaxPlayers> order = {0, 1, 2, 3};
+  for (int32_t pass = 0; pass + 1 < count; ++pass) {
+    for (int32_t i = 0; i + 1 < count - pass; ++i) {
+      if (before(key[order[i + 1]], key[order[i]])) std::swap(order[i], order[i + 1]);
+    }
+  }
+  return order;
+}
+
+}  // namespace wz

@@ -1,0 +1,44 @@
+#include "engine/math/arithmetic.h"
+#include "game/turn/turn_control.h"
+
+namespace wz {
+
+namespace {
+
+constexpr double kRandMax = 32767.0;
+constexpr float kPi = 3.1415927f;
+constexpr float kTwoPi = 6.2831855f;
+constexpr float kMaxSpeed = 3.0f;
+constexpr uint32_t kWindWalkPeriodMs = 4000;
+
+}  // namespace
+
+void ChangeWind(Game& game, RandomSource& random, bool full) {
+  WindState& wind = game.wind;
+  if (full) {
+    wind.speed = RoundToFloat(random.Rand15() * 3.0 / kRandMax);
+    wind.direction = RoundToFloat(random.Rand15() * double{kPi} * 2.0 / kRandMax);
+  } else {
+    wind.speed = RoundToFloat(wind.speed + (random.Rand15() * 2.0 / kRandMax - 1.0) * 0.25);
+    wind.direction = RoundToFloat(
+        wind.direction + (random.Rand15() * double{0.62831855f} / kRandMax - double{0.31415927f}) * 0.5);
+  }
+  if (wind.speed < 0.0f) wind.speed = 0.0f;
+  if (wind.speed > kMaxSpeed) wind.speed = kMaxSpeed;
+  if (wind.direction < 0.0f) {
+    wind.direction = RoundToFloat(double{wind.direction} + kTwoPi);
+  } else if (wind.direction >= kTwoPi) {
+    wind.direction = RoundToFloat(double{wind.direction} - kTwoPi);
+  }
+}
+
+void TickWind(Game& game, GameServices& services) {
+  if (!game.IsMaster()) return;
+  const TimeStamp now = services.clock.TimeMs();
+  if (ElapsedMs(now, game.last_wind_change) <= kWindWalkPeriodMs) return;
+  game.last_wind_change = now;
+  ChangeWind(game, services.random, false);
+  services.messages.SendWind(game.wind);
+}
+
+}  // namespace wz
