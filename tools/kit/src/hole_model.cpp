@@ -46,10 +46,9 @@ ModelMaterial MakeMaterial(std::string_view texture) {
 }
 
 std::string Numbered(std::string_view prefix, int number, std::string_view suffix = {}) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%.*s%02d%.*s", static_cast<int>(prefix.size()), prefix.data(),
-                number, static_cast<int>(suffix.size()), suffix.data());
-  return text;
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%02d", number);
+  return std::string(prefix) + digits + std::string(suffix);
 }
 
 Vector3 V(double x, double y, double z) {
