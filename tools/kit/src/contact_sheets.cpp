@@ -166,7 +166,20 @@ std::string WriteContactSheets(const std::filesystem::path& kit, const std::file
     auto more = PicturesIn(kit / "Image" / lang, kit, 1);
     hud.insert(hud.end(), more.begin(), more.end());
   }
-  save(hud, "hud.png");
+  // Small pictures at their own size; strips and screens shrunk to fit a sheet.
+  std::vector<Tile> small, large;
+  for (Tile& t : hud) {
+    const int32_t side = std::max(t.picture.width(), t.picture.height());
+    if (side <= 300) {
+      small.push_back(std::move(t));
+    } else {
+      const int32_t divisor = (side + 399) / 400;
+      large.push_back({t.label + (divisor > 1 ? " (1/" + std::to_string(divisor) + ")" : ""),
+                       Scaled(t.picture, divisor)});
+    }
+  }
+  save(small, "hud.png");
+  save(large, "hud_large.png");
   save(PicturesIn(kit / "Image" / "Shot", kit, 1), "gauge.png");
   save(PicturesIn(kit / "Image" / "Golfer" / "Small", kit, 2), "golfers_small.png");
   for (const char sex : {'M', 'W'}) {

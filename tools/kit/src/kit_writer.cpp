@@ -1,12 +1,38 @@
 #include "tools/kit/kit_writer.h"
 
 #include <exception>
+#include <stdexcept>
 
+#include "platform/text/text_renderer.h"
+#include "tools/kit/hud_pictures.h"
 #include "tools/kit/kit_output.h"
+#include "tools/kit/palette_quantizer.h"
 #include "tools/kit/kit_random.h"
 #include "tools/kit/settings_and_texts.h"
 
 namespace wz {
+
+namespace {
+
+void WritePictures(KitOutput& out, const std::string& folder, const std::vector<NamedPicture>& pictures) {
+  for (const auto& [name, canvas] : pictures) {
+    out.WriteImage(folder + name + ".qli", ToPaletteImage(canvas));
+  }
+}
+
+// Every HUD picture of Image\, and the beginner guides of each language folder.
+void WriteHud(KitOutput& out, const KitRandom& random) {
+  TextRenderer text("ENG");
+  if (!text.IsReady()) throw std::runtime_error("no font for the HUD captions");
+  WritePictures(out, "Image/", HudControls(text));
+  WritePictures(out, "Image/", HudStrips(text, random.Fork(1)));
+  WritePictures(out, "Image/", HudScreens(text, random.Fork(2)));
+  for (const LanguageTexts& texts : KitLanguages()) {
+    WritePictures(out, "Image/" + std::string(texts.language) + "/", BeginnerGuides(texts));
+  }
+}
+
+}  // namespace
 
 std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const KitScope& scope) {
   try {
@@ -15,6 +41,7 @@ std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const Kit
     WriteSettingsAndTexts(out);
     WriteCourseArt(out, random.Fork(1));
     WriteCourses(out, random.Fork(2), scope);
+    WriteHud(out, random.Fork(3));
     return out.error();
   } catch (const std::exception& e) {
     return e.what();
