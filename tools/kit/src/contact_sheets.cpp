@@ -47,6 +47,18 @@ Canvas Scaled(const Canvas& source, int32_t divisor) {
   return out;
 }
 
+// A strip of frames stacked vertically, laid out left to right.
+Canvas FramesSideBySide(const Canvas& strip, int32_t frame_height) {
+  const int32_t frames = std::max(1, strip.height() / frame_height);
+  Canvas out(strip.width() * frames, frame_height);
+  for (int32_t f = 0; f < frames; ++f) {
+    for (int32_t y = 0; y < frame_height; ++y) {
+      for (int32_t x = 0; x < strip.width(); ++x) out.Set(f * strip.width() + x, y, strip.At(x, f * frame_height + y));
+    }
+  }
+  return out;
+}
+
 // A checkered backdrop shows which pixels are transparent.
 void Checker(Canvas& sheet, int32_t x, int32_t y, int32_t w, int32_t h) {
   for (int32_t j = 0; j < h; ++j) {
@@ -182,12 +194,16 @@ std::string WriteContactSheets(const std::filesystem::path& kit, const std::file
   save(large, "hud_large.png");
   save(PicturesIn(kit / "Image" / "Shot", kit, 1), "gauge.png");
   save(PicturesIn(kit / "Image" / "Golfer" / "Small", kit, 2), "golfers_small.png");
+  // One sheet per sex and swing kind: each strip laid out left to right, frame by frame.
   for (const char sex : {'M', 'W'}) {
-    std::vector<Tile> strips;
-    for (auto& tile : PicturesIn(kit / "Image" / "Golfer", kit, 2)) {
-      if (tile.label.find(std::string("Golfer/") + sex) != std::string::npos) strips.push_back(std::move(tile));
+    for (const char kind : {'D', 'I', 'L', 'S', 'P'}) {
+      std::vector<Tile> strips;
+      for (auto& tile : PicturesIn(kit / "Image" / "Golfer", kit, 2)) {
+        if (tile.label.find(std::string("Golfer/") + sex + kind) == std::string::npos) continue;
+        strips.push_back({tile.label, FramesSideBySide(tile.picture, 160)});
+      }
+      save(strips, std::string("swing_") + sex + kind + ".png");
     }
-    save(strips, std::string("swing_") + sex + ".png");
   }
   std::vector<Tile> art = PicturesIn(kit / "Texture", kit, 1);
   for (const char* folder : {"Nature"}) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/text/text_renderer.h"
+#include "tools/kit/golfer_strips.h"
 #include "tools/kit/hud_pictures.h"
 #include "tools/kit/kit_output.h"
 #include "tools/kit/palette_quantizer.h"
@@ -42,6 +43,7 @@ std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const Kit
     WriteCourseArt(out, random.Fork(1));
     WriteCourses(out, random.Fork(2), scope);
     WriteHud(out, random.Fork(3));
+    WritePictures(out, "Image/", GolferPictures(scope.golfer_types));
     return out.error();
   } catch (const std::exception& e) {
     return e.what();
