@@ -5,7 +5,9 @@
 
 #include "platform/text/text_renderer.h"
 #include "tools/kit/golfer_strips.h"
+#include "engine/sound/wave_file.h"
 #include "tools/kit/hud_pictures.h"
+#include "tools/kit/kit_sounds.h"
 #include "tools/kit/kit_output.h"
 #include "tools/kit/palette_quantizer.h"
 #include "tools/kit/kit_random.h"
@@ -33,6 +35,15 @@ void WriteHud(KitOutput& out, const KitRandom& random) {
   }
 }
 
+void WriteSounds(KitOutput& out, const KitRandom& random) {
+  const WaveFormat format = MakePcmFormat(1, kKitSampleRate, 16);
+  for (auto sounds : {&SoundEffects, &MusicLoops}) {
+    for (const KitSound& s : (*sounds)(random)) {
+      out.WriteBytes(s.path, WriteWave(format, s.sound.ToPcm16(s.peak)));
+    }
+  }
+}
+
 }  // namespace
 
 std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const KitScope& scope) {
@@ -44,6 +55,7 @@ std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const Kit
     WriteCourses(out, random.Fork(2), scope);
     WriteHud(out, random.Fork(3));
     WritePictures(out, "Image/", GolferPictures(scope.golfer_types));
+    WriteSounds(out, random.Fork(4));
     return out.error();
   } catch (const std::exception& e) {
     return e.what();
