@@ -137,12 +137,12 @@ Canvas Flag(bool near) {
 
 std::vector<std::pair<std::string, Canvas>> GroundTextures(const KitRandom& random) {
   std::vector<std::pair<std::string, Canvas>> out;
-  out.emplace_back("Tee", Turf(random.Fork(10), FromHex(0x3F8F2E), FromHex(0x7CC25A), 0.15, 0));
+  out.emplace_back("GrassTee", Turf(random.Fork(10), FromHex(0x3F8F2E), FromHex(0x7CC25A), 0.15, 0));
   out.emplace_back("Fairway", Turf(random.Fork(11), FromHex(0x3C8A2A), FromHex(0x78BE4E), 0.12, 0.07));
   out.emplace_back("Green", Turf(random.Fork(12), FromHex(0x3F9A34), FromHex(0x6FCB58), 0.06, 0));
   out.emplace_back("Rough", Turf(random.Fork(13), FromHex(0x2A5E1C), FromHex(0x5E9A36), 0.45, 0));
   out.emplace_back("OutRough", Turf(random.Fork(14), FromHex(0x2E4A1C), FromHex(0x6C7E3A), 0.5, 0));
-  out.emplace_back("Bunker", Sand(random.Fork(15)));
+  out.emplace_back("Sand", Sand(random.Fork(15)));
   out.emplace_back("CartWay", CartWay(random.Fork(16)));
   out.emplace_back("Water", Water(random.Fork(17)));
   return out;

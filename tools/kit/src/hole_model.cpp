@@ -19,13 +19,14 @@ struct GroundMaterial {
   double tile_yards;  // one texture repeat
 };
 
-// Indexed by SurfaceKind.
+// Indexed by SurfaceKind. The texture names must not begin with "T" or "B": the scene reads
+// those from Nature\ and from the hole's folder.
 constexpr std::array<GroundMaterial, kSurfaceKindCount> kGround = {{
-    {SURFACE_TEE, "TEE", "Tee.bmp", 6},
+    {SURFACE_TEE, "TEE", "GrassTee.bmp", 6},
     {SURFACE_FAIRWAY, "FWY", "Fairway.bmp", 16},
     {SURFACE_GREEN, "GRE", "Green.bmp", 10},
     {SURFACE_ROUGH, "ROU", "Rough.bmp", 10},
-    {SURFACE_BUNKER, "BNK", "Bunker.bmp", 8},
+    {SURFACE_BUNKER, "BNK", "Sand.bmp", 8},
     {SURFACE_WAY, "WAY", "CartWay.bmp", 6},
     {SURFACE_WATER, "WTR", "Water.bmp", 20},
     {SURFACE_OUT_OF_BOUNDS, "OOB", "OutRough.bmp", 12},
@@ -157,8 +158,8 @@ void AddBackdrop(MeshModel& model, const HoleLayout& layout) {
   for (int s = 0; s < segments; ++s) {
     const double a0 = 2 * std::numbers::pi * s / segments;
     const double a1 = 2 * std::numbers::pi * (s + 1) / segments;
-    const Vector3 left = V(cx + radius * std::sin(a0), 0, cz + radius * std::cos(a0));
-    const Vector3 right = V(cx + radius * std::sin(a1), 0, cz + radius * std::cos(a1));
+    const Vector3 left = V(cx + radius * std::sin(a0), 1, cz + radius * std::cos(a0));
+    const Vector3 right = V(cx + radius * std::sin(a1), 1, cz + radius * std::cos(a1));
     const double height = 70;
     const double mid = (a0 + a1) / 2;
     const Vector3 inward = V(-std::sin(mid), 0, -std::cos(mid));

@@ -50,12 +50,13 @@ std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const Kit
   try {
     KitOutput out(root);
     const KitRandom random(seed);
+    // Each stage stops the kit at the first file that cannot be written.
     WriteSettingsAndTexts(out);
-    WriteCourseArt(out, random.Fork(1));
-    WriteCourses(out, random.Fork(2), scope);
-    WriteHud(out, random.Fork(3));
-    WritePictures(out, "Image/", GolferPictures(scope.golfer_types));
-    WriteSounds(out, random.Fork(4));
+    if (out.ok()) WriteCourseArt(out, random.Fork(1));
+    if (out.ok()) WriteCourses(out, random.Fork(2), scope);
+    if (out.ok()) WriteHud(out, random.Fork(3));
+    if (out.ok()) WritePictures(out, "Image/", GolferPictures(scope.golfer_types));
+    if (out.ok()) WriteSounds(out, random.Fork(4));
     return out.error();
   } catch (const std::exception& e) {
     return e.what();
