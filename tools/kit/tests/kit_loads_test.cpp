@@ -36,36 +36,19 @@ class RecordedErrorBoxes final : public ErrorBoxes {
   std::vector<std::string> texts;
 };
 
-class KitLoads : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    kit_ = new testing::TempInstall();
-    error_ = new std::string(WriteKit(kit_->Root(), 7, kSampleScope));
+std::vector<std::filesystem::path> FilesWithExtension(const std::filesystem::path& root,
+                                                      std::string_view extension) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
   }
-  static void TearDownTestSuite() {
-    delete kit_;
-    delete error_;
-  }
-  void SetUp() override { ASSERT_EQ(*error_, ""); }
+  return files;
+}
 
-  static const std::filesystem::path& Root() { return kit_->Root(); }
-  static std::vector<std::filesystem::path> FilesWithExtension(std::string_view extension) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Root())) {
-      if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
-    }
-    return files;
-  }
-  static std::string Relative(const std::filesystem::path& path) {
-    return std::filesystem::relative(path, Root()).string();
-  }
+std::string Relative(const std::filesystem::path& root, const std::filesystem::path& path) {
+  return std::filesystem::relative(path, root).string();
+}
 
-  static testing::TempInstall* kit_;
-  static std::string* error_;
-};
-
-testing::TempInstall* KitLoads::kit_ = nullptr;
-std::string* KitLoads::error_ = nullptr;
 
 std::map<std::string, std::vector<uint8_t>> Contents(const std::filesystem::path& root) {
   std::map<std::string, std::vector<uint8_t>> files;
@@ -77,49 +60,44 @@ std::map<std::string, std::vector<uint8_t>> Contents(const std::filesystem::path
   return files;
 }
 
-TEST_F(KitLoads, TheSameSeedWritesTheSameFiles) {
-  testing::TempInstall again;
-  ASSERT_EQ(WriteKit(again.Root(), 7, kSampleScope), "");
-  EXPECT_EQ(Contents(again.Root()), Contents(Root()));
-}
 
-TEST_F(KitLoads, EveryPictureLoadsAndDecodes) {
-  const auto files = FilesWithExtension(".qli");
+void EveryPictureLoadsAndDecodes(const std::filesystem::path& root) {
+  const auto files = FilesWithExtension(root, ".qli");
   EXPECT_FALSE(files.empty());
   for (const auto& file : files) {
     PaletteImage image;
-    ASSERT_EQ(LoadImageFile(image, file, 0), kImageOk) << Relative(file);
-    EXPECT_EQ(image.pixels.size(), size_t{image.header.width} * image.header.height) << Relative(file);
+    ASSERT_EQ(LoadImageFile(image, file, 0), kImageOk) << Relative(root, file);
+    EXPECT_EQ(image.pixels.size(), size_t{image.header.width} * image.header.height) << Relative(root, file);
   }
 }
 
-TEST_F(KitLoads, EveryModelLoadsAndTheBallsShareTheirIndexList) {
-  for (const auto& file : FilesWithExtension(".qlx")) {
+void EveryModelLoadsAndTheBallsShareTheirIndexList(const std::filesystem::path& root) {
+  for (const auto& file : FilesWithExtension(root, ".qlx")) {
     std::unique_ptr<MeshModel> model;
-    ASSERT_EQ(ReadModelFileChecked(file, model), ModelFileError::kNone) << Relative(file);
+    ASSERT_EQ(ReadModelFileChecked(file, model), ModelFileError::kNone) << Relative(root, file);
   }
   std::unique_ptr<MeshModel> ball, small;
-  ASSERT_TRUE(ReadModelFile(Root() / "Image/Ball.qlx", ball));
-  ASSERT_TRUE(ReadModelFile(Root() / "Image/SBall.qlx", small));
+  ASSERT_TRUE(ReadModelFile(root / "Image/Ball.qlx", ball));
+  ASSERT_TRUE(ReadModelFile(root / "Image/SBall.qlx", small));
   EXPECT_EQ(ball->groups[0].vertices.size(), small->groups[0].vertices.size());
   EXPECT_EQ(ball->groups[0].indices, small->groups[0].indices);
 }
 
-TEST_F(KitLoads, EveryWaveParsesWithSound) {
-  const auto files = FilesWithExtension(".wav");
+void EveryWaveParsesWithSound(const std::filesystem::path& root) {
+  const auto files = FilesWithExtension(root, ".wav");
   std::set<std::string> names;
   for (const auto& file : files) {
     const auto bytes = ReadFileBytes(file);
     ASSERT_TRUE(bytes.has_value());
     const ParsedWave wave = ParseWave(*bytes);
-    ASSERT_TRUE(wave.ok()) << Relative(file) << ": " << DescribeWaveError(wave.error);
+    ASSERT_TRUE(wave.ok()) << Relative(root, file) << ": " << DescribeWaveError(wave.error);
     size_t loud = 0;
     for (size_t i = 0; i + 1 < wave.samples.size(); i += 2) {
       const auto v = static_cast<int16_t>(wave.samples[i] | (wave.samples[i + 1] << 8));
       if (std::abs(v) > 1000) ++loud;
     }
-    EXPECT_GT(loud, 10u) << Relative(file) << " is silent";
-    names.insert(Relative(file));
+    EXPECT_GT(loud, 10u) << Relative(root, file) << " is silent";
+    names.insert(Relative(root, file));
   }
   for (std::string_view path : kSoundWavePaths) {
     if (path.empty()) continue;
@@ -134,10 +112,10 @@ TEST_F(KitLoads, EveryWaveParsesWithSound) {
 
 // The game's start-up reads Option.ini, Start.ini (the lobby writes it), GameString.ini,
 // ChatMessage.ini and Abuse.qls, then GameInfo.ini; every language of the kit must pass.
-TEST_F(KitLoads, TheGameConfigurationLoadsInEveryLanguage) {
+void TheGameConfigurationLoadsInEveryLanguage(const std::filesystem::path& root) {
   for (const char* language : {"ENG", "KOR"}) {
     testing::TempInstall install;
-    std::filesystem::copy(Root(), install.Root(), std::filesystem::copy_options::recursive |
+    std::filesystem::copy(root, install.Root(), std::filesystem::copy_options::recursive |
                                                       std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(WriteFileAtomic(install.Root() / "Option.ini", WriteOptionFile({language, true})));
     StartSettings start;
@@ -165,13 +143,13 @@ TEST_F(KitLoads, TheGameConfigurationLoadsInEveryLanguage) {
 
 // Each hole file reads into the game, and its points lie where play needs them on the course the
 // game builds from the model.
-TEST_F(KitLoads, EveryHoleReadsAndItsPointsLieOnTheirSurfaces) {
+void EveryHoleReadsAndItsPointsLieOnTheirSurfaces(const std::filesystem::path& root) {
   int holes = 0;
   for (int32_t club = 0; club < kSampleScope.clubs; ++club) {
     for (int32_t hole = 0; hole < kSampleScope.holes_per_club; ++hole) {
       SCOPED_TRACE(HoleFolder(club, hole));
       std::unique_ptr<MeshModel> model;
-      ASSERT_TRUE(ReadModelFile(Root() / (HoleFolder(club, hole) + "HoleData.qlx"), model));
+      ASSERT_TRUE(ReadModelFile(root / (HoleFolder(club, hole) + "HoleData.qlx"), model));
       for (const ModelGroup& g : model->groups) {
         for (const ModelVertex& v : g.vertices) ASSERT_GT(v.position.y, 0.0f) << NameOf(g.name);
       }
@@ -180,7 +158,7 @@ TEST_F(KitLoads, EveryHoleReadsAndItsPointsLieOnTheirSurfaces) {
       course.Build();
 
       testing::FakeServices fake;
-      InstallPaths paths(Root());
+      InstallPaths paths(root);
       GameServices services{fake.clock, fake.random, fake.calendar, paths, course,
                             fake.sender, fake.chat, fake.music, fake.hooks};
       Game game;
@@ -228,11 +206,11 @@ TEST_F(KitLoads, EveryHoleReadsAndItsPointsLieOnTheirSurfaces) {
 
 // Every material of every hole names a picture that exists where the scene looks for it: "T"
 // names in Nature\ by number, "B" names in the hole's folder, others in Texture\.
-TEST_F(KitLoads, EveryMaterialTextureExists) {
+void EveryMaterialTextureExists(const std::filesystem::path& root) {
   for (int32_t club = 0; club < kSampleScope.clubs; ++club) {
     for (int32_t hole = 0; hole < kSampleScope.holes_per_club; ++hole) {
       std::unique_ptr<MeshModel> model;
-      ASSERT_TRUE(ReadModelFile(Root() / (HoleFolder(club, hole) + "HoleData.qlx"), model));
+      ASSERT_TRUE(ReadModelFile(root / (HoleFolder(club, hole) + "HoleData.qlx"), model));
       for (const ModelMaterial& m : model->materials) {
         const std::string name(NameOf(m.texture_name));
         ASSERT_GT(name.size(), 4u);
@@ -244,22 +222,22 @@ TEST_F(KitLoads, EveryMaterialTextureExists) {
         } else {
           path = "Texture/" + name.substr(0, name.size() - 4) + ".qli";
         }
-        EXPECT_TRUE(std::filesystem::exists(Root() / path)) << path;
+        EXPECT_TRUE(std::filesystem::exists(root / path)) << path;
       }
     }
   }
   for (const char* flag : {"Nature/T997.qli", "Nature/T998.qli", "Sky/Sky00.qli"}) {
-    EXPECT_TRUE(std::filesystem::exists(Root() / flag)) << flag;
+    EXPECT_TRUE(std::filesystem::exists(root / flag)) << flag;
   }
 }
 
 // The strips hold the frames the game steps through: swing strips of 320-pixel frames whose
 // impact frame (GameInfo.ini) lies inside the strip, lie effects with their fixed frame counts,
 // the gauge from 0 to 120, and the wind and splash grids.
-TEST_F(KitLoads, StripsHoldTheFramesTheGameSteps) {
+void StripsHoldTheFramesTheGameSteps(const std::filesystem::path& root) {
   const auto size_of = [&](const std::string& name) {
     PaletteImage image;
-    EXPECT_EQ(ReadImageFile(image, Root() / ("Image/" + name + ".qli")), kImageOk) << name;
+    EXPECT_EQ(ReadImageFile(image, root / ("Image/" + name + ".qli")), kImageOk) << name;
     return std::make_pair(int32_t{image.header.width}, int32_t{image.header.height});
   };
   for (int32_t sex = 0; sex < kGolferSexes; ++sex) {
@@ -293,7 +271,7 @@ TEST_F(KitLoads, StripsHoldTheFramesTheGameSteps) {
 }
 
 // Every picture the HUD, the cursor and the loading screens name is there.
-TEST_F(KitLoads, EveryHudPictureIsThere) {
+void EveryHudPictureIsThere(const std::filesystem::path& root) {
   std::vector<std::string> names = {
       "BShot", "BShotOn", "NoWind", "AWind", "BClub", "BClubOn", "BClubBk", "ULevel", "PWait",
       "ABall", "PDivot", "OtBall", "MkFlag", "MkHole", "AWater", "APoll", "SPoll", "GlaKind",
@@ -313,8 +291,54 @@ TEST_F(KitLoads, EveryHudPictureIsThere) {
     for (int i = 0; i < 3; ++i) names.push_back(std::string(language) + "/BeginerGuide" + std::to_string(i));
   }
   for (const std::string& name : names) {
-    EXPECT_TRUE(std::filesystem::exists(Root() / "Image" / (name + ".qli"))) << name;
+    EXPECT_TRUE(std::filesystem::exists(root / "Image" / (name + ".qli"))) << name;
   }
+}
+
+
+// One kit serves every check: writing it is the slow part.
+TEST(KitLoads, AWrittenKitLoadsThroughTheGameReaders) {
+  testing::TempInstall install;
+  ASSERT_EQ(WriteKit(install.Root(), 7, kSampleScope), "");
+  {
+    SCOPED_TRACE("EveryPictureLoadsAndDecodes");
+    EveryPictureLoadsAndDecodes(install.Root());
+  }
+  {
+    SCOPED_TRACE("EveryModelLoadsAndTheBallsShareTheirIndexList");
+    EveryModelLoadsAndTheBallsShareTheirIndexList(install.Root());
+  }
+  {
+    SCOPED_TRACE("EveryWaveParsesWithSound");
+    EveryWaveParsesWithSound(install.Root());
+  }
+  {
+    SCOPED_TRACE("TheGameConfigurationLoadsInEveryLanguage");
+    TheGameConfigurationLoadsInEveryLanguage(install.Root());
+  }
+  {
+    SCOPED_TRACE("EveryHoleReadsAndItsPointsLieOnTheirSurfaces");
+    EveryHoleReadsAndItsPointsLieOnTheirSurfaces(install.Root());
+  }
+  {
+    SCOPED_TRACE("EveryMaterialTextureExists");
+    EveryMaterialTextureExists(install.Root());
+  }
+  {
+    SCOPED_TRACE("StripsHoldTheFramesTheGameSteps");
+    StripsHoldTheFramesTheGameSteps(install.Root());
+  }
+  {
+    SCOPED_TRACE("EveryHudPictureIsThere");
+    EveryHudPictureIsThere(install.Root());
+  }
+}
+
+TEST(KitLoads, TheSameSeedWritesTheSameFiles) {
+  testing::TempInstall first, second;
+  ASSERT_EQ(WriteKit(first.Root(), 7, {1, 1, 1}), "");
+  ASSERT_EQ(WriteKit(second.Root(), 7, {1, 1, 1}), "");
+  EXPECT_EQ(Contents(first.Root()), Contents(second.Root()));
 }
 
 }  // namespace
