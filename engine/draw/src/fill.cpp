@@ -45,7 +45,7 @@ int32_t DarkenRect(Surface& surface, const Rect& rect) {
   const int64_t last_row = std::min<int64_t>(rect.bottom, int64_t{lock.height} - 1);
   if (layout != PixelLayout::kNone) {
     for (int64_t y = top; y <= last_row; ++y) {
-      uint8_t* at = lock.bits + size_t(y) * lock.pitch + size_t(std::max<int64_t>(left, 0)) * bpp;
+      uint8_t* at = lock.bits + size_t(y) * lock.pitch + size_t(left) * bpp;
       for (int64_t x = left; x < right; ++x, at += bpp) {
         WritePixelValue(at, bpp, Halve(layout, ReadPixelValue(at, bpp)));
       }

@@ -1,11 +1,39 @@
 #include "engine/draw/image_blit.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "engine/draw/pixel_color.h"
 #include "platform/display/display_result.h"
 
 namespace wz {
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "pixel stores assume little-endian");
+
+// Writes n table pixels for n palette indices; the pixel width is fixed per instance so that the
+// store compiles to one move.
+template <uint32_t kBytes>
+void WriteIndexSpan(uint8_t* to, const uint8_t* indices, int64_t n, const PixelTable& table) {
+  for (int64_t i = 0; i < n; ++i, to += kBytes) {
+    const uint32_t value = table[indices[i]];
+    std::memcpy(to, &value, kBytes);  // little-endian: the low bytes are the pixel
+  }
+}
+
+void WriteIndices(uint8_t* to, uint32_t bytes_per_pixel, const uint8_t* indices, int64_t n,
+                  const PixelTable& table) {
+  switch (bytes_per_pixel) {
+    case 2: WriteIndexSpan<2>(to, indices, n, table); break;
+    case 3: WriteIndexSpan<3>(to, indices, n, table); break;
+    case 4: WriteIndexSpan<4>(to, indices, n, table); break;
+    default: break;
+  }
+}
+
+}  // namespace
 
 int32_t BlitImage(Surface& surface, const PaletteImage& image, int32_t x, int32_t y,
                   const Rect* source) {
@@ -38,9 +66,10 @@ int32_t BlitImageRle(Surface& surface, const PaletteImage& image, int32_t x, int
       if (dest_y >= 0 && dest_y < lock.height) {
         const int64_t first = std::max<int64_t>(0, -(int64_t{x} + column));
         const int64_t last = std::min<int64_t>(segment, int64_t{lock.width} - (int64_t{x} + column));
-        uint8_t* row_start = lock.bits + size_t(dest_y) * lock.pitch;
-        for (int64_t i = first; i < last; ++i) {
-          WritePixelValue(row_start + size_t(int64_t{x} + column + i) * bpp, bpp, table[indices[i]]);
+        if (first < last) {
+          uint8_t* to = lock.bits + size_t(dest_y) * lock.pitch +
+                        size_t(int64_t{x} + column + first) * bpp;
+          WriteIndices(to, bpp, indices + first, last - first, table);
         }
       }
       pos += segment;

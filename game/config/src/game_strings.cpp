@@ -12,6 +12,15 @@ namespace {
 constexpr size_t kGameStringLineBytes = 299;
 constexpr size_t kGameStringTextOffset = 5;
 
+// A line's number: its first word must begin with digits (after an optional sign).
+std::optional<int32_t> LineNumber(std::string_view word) {
+  const size_t digits_at = !word.empty() && (word[0] == '-' || word[0] == '+') ? 1 : 0;
+  if (digits_at >= word.size() || word[digits_at] < '0' || word[digits_at] > '9') {
+    return std::nullopt;
+  }
+  return ParseLeadingInteger(word);
+}
+
 std::string WithoutFinalControl(std::string_view text) {
   if (!text.empty() && static_cast<unsigned char>(text.back()) < 32) text.remove_suffix(1);
   return std::string(text);
@@ -23,9 +32,7 @@ void ParseGameStrings(std::string_view text, CodePage cp, GameStrings& strings) 
   std::optional<int32_t> previous;
   for (std::string_view line : SplitTextLines(text)) {
     line = line.substr(0, kGameStringLineBytes);
-    const std::string_view first_word = FirstTwoWords(line).key;
-    if (first_word.empty()) continue;
-    const std::optional<int32_t> number = ParseLeadingInteger(first_word);
+    const std::optional<int32_t> number = LineNumber(FirstTwoWords(line).key);
     if (!number) continue;
     const bool rising = previous ? *number > *previous : *number >= 0;
     previous = number;

@@ -107,7 +107,12 @@ std::string WriteStartFile(const StartSettings& s) {
     text += value;
     text += "\r\n";
   };
-  auto quoted = [](std::string_view value) { return "\"" + std::string(value) + "\""; };
+  auto quoted = [](std::string_view value) {
+    std::string text(1, '"');
+    text.append(value);
+    text.push_back('"');
+    return text;
+  };
   auto num = [](int32_t value) { return FormatInteger(value); };
   auto bit = [](bool on) { return std::string(on ? "1" : "0"); };
 

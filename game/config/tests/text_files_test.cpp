@@ -75,6 +75,15 @@ TEST(GameStringsTest, NumbersMustRiseFromLineToLine) {
   EXPECT_EQ(strings[4], "");
 }
 
+TEST(GameStringsTest, LinesWithoutANumberAreSkipped) {
+  GameStrings strings;
+  ParseGameStrings("; header\r\n\r\n0002 two\r\nabc 3\r\n0001 one\r\n", CodePage::kCp949,
+                   strings);
+  EXPECT_EQ(strings[0], "");
+  EXPECT_EQ(strings[2], "two");
+  EXPECT_EQ(strings[1], "");  // still not above 2: the skipped lines carry no number
+}
+
 TEST(GameStringsTest, TextStartsAtTheSixthCharacterAndIsCut) {
   GameStrings strings;
   const std::string long_text(300, 'x');

@@ -111,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                  0.3f, -0.6f},
         ShotCase{"iron_on_side_slope", 8, 1, 0, 105, 15, {9}, 53.92f, 23.35f, 8, 0, SWING_IRON, 2,
                  2, -0.2f, 0.2f},
+        // A steep side slope: the direction offset stops at 45 degrees, the speed halves.
+        ShotCase{"direction_capped_at_45", 8, 1, 0, 105, 15, {9}, 33.7f, 25.35f, 45, 0,
+                 SWING_IRON, 2, 2, 0, 1.5f},
         // The easier levels halve the side errors; the power ball adds a fifth.
         ShotCase{"level2_power_ball", 8, 1, 2, 105, 17, {9}, 80.88f, 25.35f, 4.5f, 0.5f,
                  SWING_IRON, 2, 2, 0, 0, 1},

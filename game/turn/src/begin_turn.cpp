@@ -31,19 +31,16 @@ void DrawPin(Game& game, GameServices& services) {
       break;
     }
   }
-  game.pin.position = cup;
+  PinRecord pin;
+  pin.position = cup;
 
   const int32_t sky_count = game.sky_picture_count;
   const int32_t sky = random.Rand15() * sky_count / 32767;
-  game.pin.sky_index = static_cast<uint8_t>(std::clamp(sky, 0, std::max(sky_count - 1, 0)));
+  // The index travels as a byte.
+  const int32_t last_sky = std::clamp(sky_count - 1, 0, 255);
+  pin.sky_index = static_cast<uint8_t>(std::clamp(sky, 0, last_sky));
 
-  MatchState& match = game.match;
-  if (match.pin.x == game.hole.aim_point.x && match.pin.z == game.hole.aim_point.z) {
-    match.pin = cup;
-    game.hole.aim_point = cup;
-  } else {
-    match.pin = cup;
-  }
+  PlacePin(game, pin);
   services.messages.SendPin(game.pin);
 }
 
@@ -117,6 +114,15 @@ uint8_t LieDifficulty(const Game& game, RandomSource& random) {
 }
 
 }  // namespace
+
+void PlacePin(Game& game, const PinRecord& pin) {
+  game.pin = pin;
+  MatchState& match = game.match;
+  if (match.pin.x == game.hole.aim_point.x && match.pin.z == game.hole.aim_point.z) {
+    game.hole.aim_point = pin.position;
+  }
+  match.pin = pin.position;
+}
 
 void BeginTurn(Game& game, GameServices& services) {
   MatchState& match = game.match;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "platform/display/open_game_window.h"
 
 namespace wz {
@@ -19,6 +22,68 @@ TEST(SdlWindowTest, OpensOnTheDummyDriverAndPresentsTheFrame) {
   EXPECT_TRUE(window->GetPresenter().Present(*primary));
   auto wrong = Surface::Create(800, 600, PixelFormat::kArgb8888);
   EXPECT_FALSE(window->GetPresenter().Present(*wrong));
+}
+
+TEST(SdlWindowTest, SdlEventsBecomeWindowEvents) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  std::string error;
+  auto window = OpenGameWindow({"Tarvel", true, CodePage::kCp949}, DisplayBackend::kSdl, error);
+  ASSERT_TRUE(window) << error;
+  WindowEvent drained;
+  while (window->PollEvent(drained)) {
+  }
+
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 950;
+  e.motion.y = 20;
+  SDL_PushEvent(&e);
+  e = {};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_RIGHT;
+  SDL_PushEvent(&e);  // not a message of the game: dropped
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 12;
+  e.button.y = 700;
+  SDL_PushEvent(&e);
+  e = {};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_o;
+  e.key.keysym.mod = KMOD_LALT;
+  SDL_PushEvent(&e);
+  e.key.keysym.sym = SDLK_F11;
+  e.key.keysym.mod = 0;
+  SDL_PushEvent(&e);
+  e = {};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof e.text.text, "%s", "\xEA\xB0\x80");  // U+AC00
+  SDL_PushEvent(&e);
+  e = {};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  SDL_PushEvent(&e);
+  e = {};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+
+  std::vector<WindowEvent> events;
+  for (WindowEvent event; window->PollEvent(event);) events.push_back(event);
+  ASSERT_EQ(events.size(), 7u);
+  EXPECT_EQ(events[0].kind, WindowEventKind::kMouseMove);
+  EXPECT_EQ(events[0].x, 799);
+  EXPECT_EQ(events[0].y, 20);
+  EXPECT_EQ(events[1].kind, WindowEventKind::kLeftButtonDown);
+  EXPECT_EQ(events[1].x, 12);
+  EXPECT_EQ(events[1].y, 599);
+  EXPECT_EQ(events[2].key, Key::kLetter);
+  EXPECT_EQ(events[2].letter, 'O');
+  EXPECT_TRUE(events[2].alt);
+  EXPECT_EQ(events[3].key, Key::kF11);
+  EXPECT_FALSE(events[3].alt);
+  EXPECT_EQ(events[4].kind, WindowEventKind::kTextInput);
+  EXPECT_EQ(events[4].text, "\xB0\xA1");  // the same syllable in CP949
+  EXPECT_EQ(events[5].kind, WindowEventKind::kMinimised);
+  EXPECT_EQ(events[6].kind, WindowEventKind::kClose);
 }
 
 TEST(SdlWindowTest, HeadlessBackendNeedsNoVideo) {

@@ -24,7 +24,8 @@ inline constexpr size_t kTextWordListMissing = 36;
 inline constexpr size_t kTextWordListForeign = 37;
 inline constexpr size_t kTextWordListDamaged = 38;
 
-// Each line: its first word is the number, the text runs from the line's sixth character. A text
+// Each line: its first word is the number, the text runs from the line's sixth character; a line
+// whose first word is not a number is skipped. A text
 // is kept only when its number is above the number of the line before (the first: at least 0) and
 // names an entry; it is cut to 254 bytes, less one final control character.
 void ParseGameStrings(std::string_view text, CodePage code_page, GameStrings& strings);

@@ -16,6 +16,10 @@ void TickWind(Game& game, GameServices& services);
 // every game.
 void BeginTurn(Game& game, GameServices& services);
 
+// Takes the hole's pin: the cup moves there, and so does the hole's aim point when it stood on
+// the cup. The master does this when it draws the pin, every game when the pin arrives.
+void PlacePin(Game& game, const PinRecord& pin);
+
 // Ordering steps of BeginTurn.
 void OrderByLastHole(Game& game);
 void OrderTeams(Game& game);

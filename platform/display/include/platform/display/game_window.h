@@ -12,7 +12,7 @@
 namespace wz {
 
 struct GameWindowOptions {
-  std::string caption;
+  std::string caption = "Tarvel";  // the game window's caption, by which the client finds it
   // A captioned, centred window without sizing border; else desktop full screen.
   bool windowed = false;
   // Typed text is delivered in this code page.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace wz {
+
+// A screen's packet handler. It returns false for a code it does not take, which then goes to the
+// common handler behind it.
+class TPacketHandler {
+ public:
+  virtual ~TPacketHandler() = default;
+  virtual bool HandlePacket(int32_t code, std::span<const uint8_t> body) = 0;
+};
+
+// Hands every received body to the current screen's handler, or to the common handler when the
+// screen does not take it. Bodies that do not hold their packet's fields are dropped here, so a
+// handler may read every field of its record.
+class PacketRouter {
+ public:
+  explicit PacketRouter(TPacketHandler& common_handler) : common_handler_(common_handler) {}
+
+  void SetPacketHandler(TPacketHandler* handler) { current_ = handler; }
+  TPacketHandler* CurrentHandler() const { return current_; }
+
+  void Deliver(std::span<const uint8_t> body);
+
+ private:
+  TPacketHandler& common_handler_;
+  TPacketHandler* current_ = nullptr;
+};
+
+}  // namespace wz

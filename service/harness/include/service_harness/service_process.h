@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace wz {
+
+// A gameservice started for a test or a benchmark: free ports on 127.0.0.1, a database that keeps
+// nothing, and its admin socket and report log in a fresh temporary folder. Stopped when destroyed.
+class ServiceProcess {
+ public:
+  // Empty when the program cannot be started or does not name its ports in time.
+  static std::optional<ServiceProcess> Start(const std::filesystem::path& program);
+  ~ServiceProcess();
+  ServiceProcess(ServiceProcess&& other) noexcept;
+  ServiceProcess& operator=(ServiceProcess&&) = delete;
+  ServiceProcess(const ServiceProcess&) = delete;
+
+  uint16_t DispatchPort() const { return dispatch_port_; }
+  uint16_t GamePort() const { return game_port_; }
+  uint16_t ReportPort() const { return report_port_; }
+  const std::filesystem::path& ReportLog() const { return report_log_; }
+  const std::filesystem::path& AdminPath() const { return admin_path_; }
+
+  // Sends one admin command line and returns the answer line, empty on failure.
+  std::string Admin(const std::string& command);
+
+ private:
+  ServiceProcess() = default;
+
+  pid_t pid_ = -1;
+  std::filesystem::path folder_;
+  std::filesystem::path admin_path_;
+  std::filesystem::path report_log_;
+  uint16_t dispatch_port_ = 0;
+  uint16_t game_port_ = 0;
+  uint16_t report_port_ = 0;
+};
+
+}  // namespace wz

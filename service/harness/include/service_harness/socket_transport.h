@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "client/core/transport.h"
+
+namespace wz {
+
+// A Transport over a plain blocking-connect TCP socket for tests and tools: the owner calls
+// Pump() to read what has arrived and hand it to the listener.
+class SocketTransport final : public Transport {
+ public:
+  SocketTransport() = default;
+  ~SocketTransport() override;
+  SocketTransport(const SocketTransport&) = delete;
+  SocketTransport& operator=(const SocketTransport&) = delete;
+
+  void Connect(const std::string& host, uint16_t port) override;
+  bool Send(std::span<const uint8_t> bytes) override;
+  void Close() override;
+  bool IsConnected() const override { return fd_ >= 0; }
+
+  // Waits up to timeout_ms for bytes, then reads everything available. False once the peer has
+  // closed the connection (OnDisconnected is then called once).
+  bool Pump(int timeout_ms);
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace wz

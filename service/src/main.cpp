@@ -1,0 +1,100 @@
+#include <sys/resource.h>
+
+#include <asio.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "account_store.h"
+#include "net/admin_socket.h"
+#include "net/dispatch_server.h"
+#include "net/game_server.h"
+#include "net/report_sink.h"
+#include "options.h"
+#include "service_core.h"
+
+namespace {
+
+constexpr int32_t kStartingBalls = 10000;
+
+// Thousands of connections need as many descriptors as the system lets this user have.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+// Creates the folder a file goes in. A folder made for the admin socket is the owner's alone.
+bool MakeParentFolder(const std::string& path, std::string& error, bool owner_only = false) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (parent.empty()) return true;
+  std::error_code ec;
+  const bool created = std::filesystem::create_directories(parent, ec);
+  if (!ec && created && owner_only) {
+    std::filesystem::permissions(parent, std::filesystem::perms::owner_all, ec);
+  }
+  if (ec) error = "cannot create " + parent.string() + ": " + ec.message();
+  return !ec;
+}
+
+int Fail(const std::string& error) {
+  std::cerr << "gameservice: " << error << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto parsed = wz::ParseServiceOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (std::holds_alternative<std::string>(parsed)) {
+    std::cerr << "gameservice: " << std::get<std::string>(parsed) << "\n" << wz::ServiceUsage();
+    return 2;
+  }
+  const wz::ServiceOptions& options = std::get<wz::ServiceOptions>(parsed);
+  if (options.help) {
+    std::cout << wz::ServiceUsage();
+    return 0;
+  }
+  RaiseDescriptorLimit();
+
+  std::string error;
+  asio::error_code ec;
+  const asio::ip::address address = asio::ip::make_address(options.host, ec);
+  if (ec) return Fail("bad host address " + options.host);
+  const bool throw_away = options.db_path == ":memory:";
+  if (!throw_away && !MakeParentFolder(options.db_path, error)) return Fail(error);
+  if (!MakeParentFolder(options.report_log_path, error)) return Fail(error);
+  if (!MakeParentFolder(options.admin_path, error, true)) return Fail(error);
+  std::unique_ptr<wz::AccountStore> accounts = wz::AccountStore::Open(
+      options.db_path, throw_away ? wz::HashCost::kThrowAway : wz::HashCost::kStored,
+      kStartingBalls, error);
+  if (!accounts) return Fail(error);
+
+  asio::io_context io(1);
+  wz::SystemClock clock;
+  wz::GameServer game(io, clock, wz::ConnectionLimits{});
+  if (!game.Listen({address, options.game_port}, error)) return Fail(error);
+  wz::ServiceCore core(*accounts, game, clock, wz::LocalCalendarDays, wz::ServiceSettings{});
+  wz::DispatchServer dispatch(io, options.host, game.Port());
+  if (!dispatch.Listen({address, options.dispatch_port}, error)) return Fail(error);
+  wz::ReportSink reports(io);
+  if (!reports.Open({address, options.report_port}, options.report_log_path, error)) {
+    return Fail(error);
+  }
+  wz::AdminSocket admin(io, core);
+  if (!admin.Open(options.admin_path, error)) return Fail(error);
+
+  game.Start(core);
+  dispatch.Start();
+  reports.Start();
+  admin.Start();
+  asio::signal_set signals(io, SIGINT, SIGTERM);
+  signals.async_wait([&io](const asio::error_code&, int) { io.stop(); });
+
+  std::printf("dispatch %u\ngame %u\nreport %u\n", dispatch.Port(), game.Port(), reports.Port());
+  std::fflush(stdout);
+  io.run();
+  return 0;
+}

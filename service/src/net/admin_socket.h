@@ -1,0 +1,30 @@
+#pragma once
+
+#include <asio.hpp>
+
+#include <string>
+
+namespace wz {
+
+class ServiceCore;
+
+// The local admin socket: a Unix stream socket of mode 0600 taking one command per line (see
+// admin_commands.h) and answering one line each. Only processes of the service's own user are
+// served.
+class AdminSocket {
+ public:
+  AdminSocket(asio::io_context& io, ServiceCore& core) : acceptor_(io), core_(core) {}
+  ~AdminSocket();
+
+  bool Open(const std::string& path, std::string& error);
+  void Start() { Accept(); }
+
+ private:
+  void Accept();
+
+  asio::local::stream_protocol::acceptor acceptor_;
+  ServiceCore& core_;
+  std::string path_;
+};
+
+}  // namespace wz

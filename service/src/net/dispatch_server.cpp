@@ -1,0 +1,43 @@
+#include "net/dispatch_server.h"
+
+#include <memory>
+#include <vector>
+
+#include "client/core/frame.h"
+#include "client/core/login_records.h"
+
+namespace wz {
+
+bool DispatchServer::Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error) {
+  asio::error_code ec;
+  acceptor_.open(endpoint.protocol(), ec);
+  if (!ec) acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
+  if (!ec) acceptor_.bind(endpoint, ec);
+  if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) error = "dispatch port: " + ec.message();
+  return !ec;
+}
+
+uint16_t DispatchServer::Port() const {
+  asio::error_code ec;
+  return acceptor_.local_endpoint(ec).port();
+}
+
+void DispatchServer::Accept() {
+  acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+    if (ec == asio::error::operation_aborted) return;
+    if (!ec) {
+      auto peer = std::make_shared<asio::ip::tcp::socket>(std::move(socket));
+      auto frame = std::make_shared<std::vector<uint8_t>>(
+          *EncodeFrame(EncodeDispatch({game_host_, game_port_})));
+      asio::async_write(*peer, asio::buffer(*frame), [peer, frame](const asio::error_code&, size_t) {
+        asio::error_code ignored;
+        peer->shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+        peer->close(ignored);
+      });
+    }
+    Accept();
+  });
+}
+
+}  // namespace wz

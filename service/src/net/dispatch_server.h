@@ -1,0 +1,28 @@
+#pragma once
+
+#include <asio.hpp>
+
+#include <string>
+
+namespace wz {
+
+// The dispatch port: every connection gets one PKT_DISPATCH naming the game server and is then
+// closed. Nothing is read from it.
+class DispatchServer {
+ public:
+  DispatchServer(asio::io_context& io, std::string game_host, uint16_t game_port)
+      : acceptor_(io), game_host_(std::move(game_host)), game_port_(game_port) {}
+
+  bool Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error);
+  uint16_t Port() const;
+  void Start() { Accept(); }
+
+ private:
+  void Accept();
+
+  asio::ip::tcp::acceptor acceptor_;
+  std::string game_host_;
+  uint16_t game_port_;
+};
+
+}  // namespace wz

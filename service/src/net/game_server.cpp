@@ -1,0 +1,165 @@
+#include "net/game_server.h"
+
+#include <utility>
+
+namespace wz {
+
+GameServer::GameServer(asio::io_context& io, Clock& clock, ConnectionLimits limits)
+    : io_(io), clock_(clock), limits_(limits), acceptor_(io), sweep_timer_(io) {}
+
+GameServer::~GameServer() = default;
+
+bool GameServer::Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error) {
+  asio::error_code ec;
+  acceptor_.open(endpoint.protocol(), ec);
+  if (!ec) acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
+  if (!ec) acceptor_.bind(endpoint, ec);
+  if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) error = "game port: " + ec.message();
+  return !ec;
+}
+
+uint16_t GameServer::Port() const {
+  asio::error_code ec;
+  return acceptor_.local_endpoint(ec).port();
+}
+
+void GameServer::Start(ServiceCore& core) {
+  core_ = &core;
+  Accept();
+  Sweep();
+}
+
+void GameServer::Accept() {
+  acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+    if (ec == asio::error::operation_aborted) return;
+    if (!ec && connections_.size() < limits_.max_connections) {
+      asio::error_code ignored;
+      socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+      auto connection = std::make_shared<Connection>(std::move(socket));
+      connection->number = next_number_++;
+      connection->opened = connection->last_read = clock_.TimeMs();
+      connections_.emplace(connection->number, connection);
+      core_->OnOpened(connection->number);
+      Read(connection);
+    }
+    Accept();
+  });
+}
+
+void GameServer::Read(const std::shared_ptr<Connection>& connection) {
+  connection->socket.async_read_some(
+      asio::buffer(connection->read_buffer),
+      [this, connection](const asio::error_code& ec, size_t count) {
+        if (connection->closing) return;
+        if (ec) {
+          Drop(connection->number);
+          return;
+        }
+        const TimeStamp now = clock_.TimeMs();
+        connection->last_read = now;
+        connection->splitter.Append(std::span(connection->read_buffer).first(count));
+        bool delivered = false;
+        while (const std::optional<std::span<const uint8_t>> body = connection->splitter.Next()) {
+          core_->OnBody(connection->number, *body);
+          if (connection->closing) return;
+          delivered = true;
+        }
+        // The frame deadline runs from the first byte of the frame still incomplete.
+        const bool partial = connection->splitter.BufferedBytes() > 0;
+        if (partial && (delivered || !connection->partial)) connection->partial_since = now;
+        connection->partial = partial;
+        Read(connection);
+      });
+}
+
+void GameServer::Send(int32_t conn, std::vector<uint8_t> body) {
+  const auto found = connections_.find(conn);
+  if (found == connections_.end() || found->second->closing) return;
+  const std::shared_ptr<Connection>& connection = found->second;
+  std::optional<std::vector<uint8_t>> frame = EncodeFrame(body);
+  if (!frame) return;
+  if (connection->queued_bytes + frame->size() > limits_.max_queued_bytes) {
+    Abort(conn);
+    return;
+  }
+  connection->queued_bytes += frame->size();
+  connection->queue.push_back(std::move(*frame));
+  if (connection->writing == 0) Write(connection);
+}
+
+void GameServer::Write(const std::shared_ptr<Connection>& connection) {
+  constexpr size_t kMaxFramesPerWrite = 64;
+  std::vector<asio::const_buffer> buffers;
+  for (size_t i = 0; i < connection->queue.size() && i < kMaxFramesPerWrite; ++i) {
+    buffers.push_back(asio::buffer(connection->queue[i]));
+  }
+  connection->writing = buffers.size();
+  asio::async_write(connection->socket, buffers,
+                    [this, connection](const asio::error_code& ec, size_t) {
+                      if (ec) {
+                        Drop(connection->number);
+                        return;
+                      }
+                      for (size_t i = 0; i < connection->writing; ++i) {
+                        connection->queued_bytes -= connection->queue.front().size();
+                        connection->queue.pop_front();
+                      }
+                      connection->writing = 0;
+                      if (!connection->queue.empty()) {
+                        Write(connection);
+                      } else if (connection->closing) {
+                        Drop(connection->number);
+                      }
+                    });
+}
+
+void GameServer::Close(int32_t conn) {
+  const auto found = connections_.find(conn);
+  if (found == connections_.end() || found->second->closing) return;
+  found->second->closing = true;
+  found->second->closing_since = clock_.TimeMs();
+  if (found->second->writing == 0) asio::post(io_, [this, conn] { Drop(conn); });
+}
+
+void GameServer::Abort(int32_t conn) {
+  const auto found = connections_.find(conn);
+  if (found == connections_.end()) return;
+  found->second->closing = true;
+  asio::post(io_, [this, conn] { Drop(conn); });
+}
+
+void GameServer::Drop(int32_t conn) {
+  const auto found = connections_.find(conn);
+  if (found == connections_.end()) return;
+  const std::shared_ptr<Connection> connection = found->second;
+  connections_.erase(found);
+  connection->closing = true;
+  asio::error_code ignored;
+  connection->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+  connection->socket.close(ignored);
+  core_->OnClosed(conn);
+}
+
+void GameServer::Sweep() {
+  const TimeStamp now = clock_.TimeMs();
+  for (const auto& [number, connection] : connections_) {
+    if (connection->closing) {
+      if (HasElapsed(now, connection->closing_since, limits_.flush_limit_ms)) Abort(number);
+      continue;
+    }
+    const bool login_late = !core_->IsLoggedIn(number) &&
+                            HasElapsed(now, connection->opened, limits_.login_deadline_ms);
+    const bool idle = HasElapsed(now, connection->last_read, limits_.idle_limit_ms);
+    const bool frame_late =
+        connection->partial && HasElapsed(now, connection->partial_since, limits_.frame_deadline_ms);
+    if (login_late || idle || frame_late) Close(number);
+  }
+  core_->ExpireRooms();
+  sweep_timer_.expires_after(std::chrono::seconds(1));
+  sweep_timer_.async_wait([this](const asio::error_code& ec) {
+    if (!ec) Sweep();
+  });
+}
+
+}  // namespace wz

@@ -1,0 +1,110 @@
+#include "options.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+
+#include "service/service_defaults.h"
+
+namespace wz {
+namespace {
+
+std::optional<uint16_t> ParsePort(const std::string& text) {
+  uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value > 65535) {
+    return std::nullopt;
+  }
+  return static_cast<uint16_t>(value);
+}
+
+std::string EnvOr(const char* name, const std::string& fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? std::string(value) : fallback;
+}
+
+}  // namespace
+
+std::string DefaultDataFolder() {
+  const std::string home = EnvOr("HOME", "/tmp");
+  return EnvOr("XDG_DATA_HOME", home + "/.local/share") + "/tarvel/gameservice";
+}
+
+std::string DefaultAdminPath() {
+  const std::string runtime = EnvOr("XDG_RUNTIME_DIR", "");
+  if (!runtime.empty()) return runtime + "/tarvel/gameservice.sock";
+  return "/tmp/tarvel-" + std::to_string(getuid()) + "/gameservice.sock";
+}
+
+std::string ServiceUsage() {
+  return "usage: gameservice [--host ADDR] [--dispatch-port N] [--game-port N] [--report-port N]\n"
+         "                   [--db PATH] [--admin PATH] [--report-log PATH]\n"
+         "\n"
+         "  --host ADDR         address to listen on and to name in the dispatch answer"
+         " (default 127.0.0.1)\n"
+         "  --dispatch-port N   dispatch server port (default " +
+         std::to_string(kDefaultDispatchPort) +
+         ")\n"
+         "  --game-port N       game server port (default " +
+         std::to_string(kDefaultGamePort) +
+         ")\n"
+         "  --report-port N     UDP port of abuse reports (default " +
+         std::to_string(kDefaultReportPort) +
+         ")\n"
+         "  --db PATH           account database (default " +
+         DefaultDataFolder() +
+         "/accounts.db);\n"
+         "                      :memory: keeps nothing and hashes passwords at the lowest cost,"
+         " for tests\n"
+         "  --admin PATH        local admin socket, mode 0600 (default " +
+         DefaultAdminPath() +
+         ")\n"
+         "  --report-log PATH   file the abuse reports are appended to (default " +
+         DefaultDataFolder() +
+         "/abuse-reports.log)\n"
+         "\n"
+         "A port of 0 picks a free one. Before serving, one line 'dispatch N', 'game N' and\n"
+         "'report N' each names the ports in use.\n";
+}
+
+std::variant<ServiceOptions, std::string> ParseServiceOptions(
+    const std::vector<std::string>& args) {
+  ServiceOptions options;
+  options.host = kDefaultServiceHost;
+  options.dispatch_port = kDefaultDispatchPort;
+  options.game_port = kDefaultGamePort;
+  options.report_port = kDefaultReportPort;
+  options.db_path = DefaultDataFolder() + "/accounts.db";
+  options.admin_path = DefaultAdminPath();
+  options.report_log_path = DefaultDataFolder() + "/abuse-reports.log";
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    if (name == "--help" || name == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) return "missing value after " + name;
+    const std::string& value = args[++i];
+    if (name == "--host") {
+      options.host = value;
+    } else if (name == "--dispatch-port" || name == "--game-port" || name == "--report-port") {
+      const std::optional<uint16_t> port = ParsePort(value);
+      if (!port) return "bad port for " + name + ": " + value;
+      (name == "--dispatch-port" ? options.dispatch_port
+       : name == "--game-port"   ? options.game_port
+                                 : options.report_port) = *port;
+    } else if (name == "--db") {
+      options.db_path = value;
+    } else if (name == "--admin") {
+      options.admin_path = value;
+    } else if (name == "--report-log") {
+      options.report_log_path = value;
+    } else {
+      return "unknown option " + name;
+    }
+  }
+  return options;
+}
+
+}  // namespace wz

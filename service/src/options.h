@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace wz {
+
+struct ServiceOptions {
+  std::string host;
+  uint16_t dispatch_port = 0;
+  uint16_t game_port = 0;
+  uint16_t report_port = 0;
+  std::string db_path;
+  std::string admin_path;
+  std::string report_log_path;
+  bool help = false;
+};
+
+// The options, or the reason they were refused. Defaults for the paths come from the user's
+// data and runtime folders.
+std::variant<ServiceOptions, std::string> ParseServiceOptions(const std::vector<std::string>& args);
+
+std::string ServiceUsage();
+
+// $XDG_DATA_HOME/tarvel/gameservice (else ~/.local/share/...).
+std::string DefaultDataFolder();
+// $XDG_RUNTIME_DIR/tarvel/gameservice.sock (else /tmp/tarvel-<uid>/gameservice.sock).
+std::string DefaultAdminPath();
+
+}  // namespace wz

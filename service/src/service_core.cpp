@@ -1,0 +1,254 @@
+#include "service_core.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "client/core/byte_codec.h"
+#include "client/core/lobby_records.h"
+#include "client/core/login_records.h"
+#include "client/core/packet_codes.h"
+#include "client/core/relay.h"
+
+namespace wz {
+namespace {
+
+constexpr char kOrdinaryClass = 'N';
+
+}  // namespace
+
+double LocalCalendarDays() {
+  constexpr double kDaysFrom1899To1970 = 25569.0;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  const double seconds = static_cast<double>(now.tv_sec) + static_cast<double>(local.tm_gmtoff) +
+                         static_cast<double>(now.tv_nsec) / 1e9;
+  return kDaysFrom1899To1970 + seconds / 86400.0;
+}
+
+std::string NormalizeUserId(std::string_view user_id) {
+  if (user_id.empty() || user_id.size() > TUserKey::kUserIdWidth - 1) return {};
+  std::string id;
+  for (const char c : user_id) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7F) return {};
+    id.push_back(byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : c);
+  }
+  return id;
+}
+
+ServiceCore::ServiceCore(AccountStore& accounts, Outbox& outbox, Clock& clock,
+                         CalendarClock calendar, ServiceSettings settings)
+    : accounts_(accounts),
+      outbox_(outbox),
+      calendar_(std::move(calendar)),
+      settings_(settings),
+      rooms_(clock, settings.room_expiry_ms) {}
+
+void ServiceCore::OnOpened(int32_t conn) { sessions_[conn] = Session{}; }
+
+void ServiceCore::OnClosed(int32_t conn) {
+  const auto found = sessions_.find(conn);
+  if (found == sessions_.end()) return;
+  if (found->second.logged_in) online_.erase(found->second.key.UserID);
+  sessions_.erase(found);
+  rooms_.ForgetConnection(conn);
+}
+
+bool ServiceCore::IsLoggedIn(int32_t conn) const {
+  const auto found = sessions_.find(conn);
+  return found != sessions_.end() && found->second.logged_in;
+}
+
+ServiceCore::Session* ServiceCore::LoggedInSession(int32_t conn) {
+  const auto found = sessions_.find(conn);
+  return found != sessions_.end() && found->second.logged_in ? &found->second : nullptr;
+}
+
+std::optional<int32_t> ServiceCore::ConnOfUser(std::string_view user_id) const {
+  const auto found = online_.find(user_id);
+  if (found == online_.end()) return std::nullopt;
+  return found->second;
+}
+
+void ServiceCore::OnBody(int32_t conn, std::span<const uint8_t> body) {
+  if (!BodyFitsPacket(body, Direction::kToService)) return;
+  const int32_t code = PacketCodeOf(body);
+  if (code == PKT_LOGIN) {
+    HandleLogin(conn, body);
+    return;
+  }
+  Session* session = LoggedInSession(conn);
+  if (session == nullptr) return;
+  switch (code) {
+    case PKT_KEEP_ALIVE: HandleKeepAlive(*session, body); break;
+    case PKT_MY_INFO: SendMyInfo(conn); break;
+    case PKT_USER_INFO: HandleUserInfo(conn, body); break;
+    case PKT_USER_LIST: HandleUserList(conn, body); break;
+    case PKT_FRIEND_LIST: HandleFriendList(conn, *session); break;
+    case PKT_FRIEND_STATUS: HandleFriendStatus(conn, *session, body); break;
+    case PKT_FRIEND_GROUP: HandleFriendGroup(*session, body); break;
+    case PKT_FRIEND_ADD: HandleFriendAdd(conn, *session, body); break;
+    case PKT_FRIEND_DELETE: HandleFriendDelete(*session, body); break;
+    case PKT_ROOM_CREATE: HandleRoomCreate(conn, *session, body); break;
+    case PKT_ROOM_UPDATE: HandleRoomUpdate(conn, body); break;
+    case PKT_ROOM_LIST: HandleRoomList(conn, body); break;
+    case PKT_RELAY: HandleRelay(conn, body); break;
+    case PKT_LOBBY_CHAT: HandleLobbyChat(conn, *session, body); break;
+    case PKT_MEMO: HandleMemo(*session, body); break;
+    case PKT_GAME_RESULT: HandleGameResult(conn, body); break;
+    case PKT_HOLE_SCORE: HandleHoleScore(conn, *session, body); break;
+    case PKT_BALL_TRANSFER: HandleBallTransfer(conn, *session, body); break;
+    default: break;
+  }
+}
+
+void ServiceCore::HandleLogin(int32_t conn, std::span<const uint8_t> body) {
+  const auto found = sessions_.find(conn);
+  if (found == sessions_.end() || found->second.logged_in) return;
+  const std::optional<LoginRequest> request = DecodeLoginRequest(body);
+  if (!request) return;
+
+  LoginAnswer answer;
+  answer.server_index = settings_.server_index;
+  const std::string user_id = NormalizeUserId(request->key.UserID);
+  // The client seeds the scramble with the first character of the ID exactly as it sent it.
+  const std::optional<std::string> password =
+      user_id.empty() ? std::nullopt : UnscramblePassword(request->password, request->key.UserID);
+  if (!password || password->empty()) {
+    answer.result = LOGIN_BAD_ID_OR_PASSWORD;
+  } else {
+    switch (accounts_.CheckOrCreate(user_id, *password)) {
+      case LoginCheck::kAccepted:
+      case LoginCheck::kCreated: answer.result = LOGIN_ACCEPTED; break;
+      case LoginCheck::kWrongPassword: answer.result = LOGIN_BAD_ID_OR_PASSWORD; break;
+      case LoginCheck::kStoreFailed: answer.result = LOGIN_SERVICE_FAILURE; break;
+    }
+  }
+  const std::optional<Account> account =
+      answer.result == LOGIN_ACCEPTED ? accounts_.Find(user_id) : std::nullopt;
+  if (answer.result == LOGIN_ACCEPTED && !account) answer.result = LOGIN_SERVICE_FAILURE;
+  if (answer.result == LOGIN_ACCEPTED) {
+    // A second login with the right password takes over: the player whose old connection hangs
+    // (a crashed client, a lost network) must not be locked out until it times out.
+    if (const std::optional<int32_t> old_conn = ConnOfUser(user_id)) {
+      sessions_.at(*old_conn).logged_in = false;
+      rooms_.ForgetConnection(*old_conn);
+      outbox_.Send(*old_conn, EncodeNotice(NOTICE_DISCONNECT));
+      outbox_.Close(*old_conn);
+    }
+    Session& session = found->second;
+    session.logged_in = true;
+    session.key = TUserKey{account->level, user_id, conn};
+    session.location = LOC_LOBBY;
+    online_[user_id] = conn;
+    answer.key = session.key;
+    // Every account is an ordinary one: no guest, premium or restricted classes here.
+    answer.account_class.assign(1, kOrdinaryClass);
+    answer.member_class.assign(1, kOrdinaryClass);
+  } else {
+    answer.key = TUserKey{0, user_id, 0};
+  }
+  outbox_.Send(conn, EncodeLoginAnswer(answer));
+}
+
+TUserInfoRec ServiceCore::UserInfo(int32_t code, const Account& account) const {
+  TUserInfoRec info;
+  info.Code = code;
+  info.Key = TUserKey{account.level, account.user_id, 0};
+  info.Sex = account.sex;
+  info.HardAverage = account.hard_average;
+  info.EasyAverage = account.easy_average;
+  info.GamesPlayed = account.games;
+  info.Balls = account.balls;
+  if (const std::optional<int32_t> conn = ConnOfUser(account.user_id)) {
+    const Session& session = sessions_.at(*conn);
+    info.Key = session.key;
+    info.Location = session.location;
+    info.RoomNo = static_cast<int32_t>(session.room_no);
+  }
+  if (code == PKT_MY_INFO) info.CommissionPercent = settings_.commission_percent;
+  return info;
+}
+
+void ServiceCore::SendMyInfo(int32_t conn) {
+  const Session* session = LoggedInSession(conn);
+  if (session == nullptr) return;
+  if (const std::optional<Account> account = accounts_.Find(session->key.UserID)) {
+    outbox_.Send(conn, EncodeUserInfo(UserInfo(PKT_MY_INFO, *account)));
+  }
+}
+
+void ServiceCore::SendMyInfoTo(std::string_view user_id) {
+  if (const std::optional<int32_t> conn = ConnOfUser(user_id)) SendMyInfo(*conn);
+}
+
+void ServiceCore::HandleKeepAlive(Session& session, std::span<const uint8_t> body) {
+  const std::optional<KeepAlive> keep_alive = DecodeKeepAlive(body);
+  if (!keep_alive || keep_alive->location < LOC_LOBBY || keep_alive->location > LOC_OBSERVING) {
+    return;
+  }
+  session.location = keep_alive->location;
+  session.room_no = keep_alive->room_no;
+}
+
+void ServiceCore::HandleUserInfo(int32_t conn, std::span<const uint8_t> body) {
+  const std::optional<TUserKey> key = DecodeKeyRequest(body);
+  if (!key) return;
+  const std::string user_id = NormalizeUserId(key->UserID);
+  if (user_id.empty()) return;
+  if (const std::optional<Account> account = accounts_.Find(user_id)) {
+    outbox_.Send(conn, EncodeUserInfo(UserInfo(PKT_USER_INFO, *account)));
+  }
+}
+
+void ServiceCore::HandleUserList(int32_t conn, std::span<const uint8_t> body) {
+  const std::optional<PageRequest> request = DecodePageRequest(body);
+  if (!request || request->kind < LOC_LOBBY || request->kind > LOC_OBSERVING) return;
+  std::vector<const TUserKey*> listed;
+  for (const auto& [number, session] : sessions_) {
+    if (session.logged_in && session.location == request->kind) listed.push_back(&session.key);
+  }
+  UserListAnswer answer;
+  answer.kind = request->kind;
+  // The client keeps page numbers as 0..255.
+  const size_t pages = std::min<size_t>((listed.size() + kPageRows - 1) / kPageRows, 255);
+  answer.page_count = static_cast<uint16_t>(pages);
+  answer.page = static_cast<uint16_t>(std::min<size_t>(request->page, pages == 0 ? 0 : pages - 1));
+  const size_t first = size_t{answer.page} * kPageRows;
+  for (size_t i = 0; i < kPageRows && first + i < listed.size(); ++i) {
+    answer.users[i] = *listed[first + i];
+  }
+  outbox_.Send(conn, EncodeUserListAnswer(answer));
+}
+
+void ServiceCore::HandleRelay(int32_t conn, std::span<const uint8_t> body) {
+  const std::optional<RelayView> relay = DecodeRelay(body);
+  if (!relay || LoggedInSession(relay->target) == nullptr) return;
+  // The receiver learns who sent it from the target field, which now names the sender.
+  ByteWriter out(TRelayHeader::kSize + relay->payload.size());
+  out.I32(PKT_RELAY).I32(conn).I32(static_cast<int32_t>(relay->payload.size())).Bytes(relay->payload);
+  outbox_.Send(relay->target, out.Take());
+}
+
+size_t ServiceCore::SendToUsers(const std::vector<uint8_t>& body,
+                                std::optional<std::string_view> user_id) {
+  if (user_id) {
+    const std::optional<int32_t> conn = ConnOfUser(NormalizeUserId(*user_id));
+    if (!conn) return 0;
+    outbox_.Send(*conn, body);
+    return 1;
+  }
+  for (const auto& [id, conn] : online_) outbox_.Send(conn, body);
+  return online_.size();
+}
+
+bool ServiceCore::DisconnectUser(std::string_view user_id) {
+  const std::optional<int32_t> conn = ConnOfUser(NormalizeUserId(user_id));
+  if (!conn) return false;
+  outbox_.Close(*conn);
+  return true;
+}
+
+}  // namespace wz

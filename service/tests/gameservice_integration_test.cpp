@@ -1,0 +1,322 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "client/core/byte_codec.h"
+#include "client/core/lobby_records.h"
+#include "client/core/packet_codes.h"
+#include "client/core/relay.h"
+#include "client/core/social_records.h"
+#include "client/core/user_records.h"
+#include "service_harness/service_process.h"
+#include "service_harness/test_client.h"
+#include "service_core.h"
+
+extern char** environ;
+
+namespace wz {
+namespace {
+
+// Runs gameservice with the arguments to its end; its exit status, -1 when it did not exit by
+// itself within a few seconds.
+int ExitStatusOf(std::vector<std::string> args) {
+  args.insert(args.begin(), GAMESERVICE_PROGRAM);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  for (int waited = 0; waited < 100; ++waited) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+class GameServiceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::optional<ServiceProcess> started = ServiceProcess::Start(GAMESERVICE_PROGRAM);
+    ASSERT_TRUE(started.has_value()) << "gameservice did not start";
+    service_.emplace(std::move(*started));
+  }
+
+  // A client logged in as `user_id` (the password is the ID in lower case).
+  std::unique_ptr<TestClient> LoggedIn(const std::string& user_id) {
+    auto client = std::make_unique<TestClient>();
+    std::string password = user_id;
+    for (char& c : password) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::optional<LoginAnswer> answer = client->Login(service_->DispatchPort(), user_id, password);
+    EXPECT_TRUE(answer && answer->result == 0) << user_id;
+    return client;
+  }
+
+  std::optional<ServiceProcess> service_;
+};
+
+TEST_F(GameServiceTest, DispatchNamesTheGameServerAndLoginChecksTheScrambledPassword) {
+  TestClient first;
+  const std::optional<LoginAnswer> created = first.Login(service_->DispatchPort(), "Kim", "pw1");
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->result, LOGIN_ACCEPTED);
+  EXPECT_EQ(created->key.UserID, "KIM");
+  EXPECT_GT(created->key.ConnNo, 0);
+
+  TestClient intruder;
+  const std::optional<LoginAnswer> refused = intruder.Login(service_->DispatchPort(), "KIM", "pw2");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->result, LOGIN_BAD_ID_OR_PASSWORD);
+
+  // The right password again takes over: the old connection is told and closed.
+  TestClient again;
+  const std::optional<LoginAnswer> taken_over = again.Login(service_->DispatchPort(), "KIM", "pw1");
+  ASSERT_TRUE(taken_over);
+  EXPECT_EQ(taken_over->result, LOGIN_ACCEPTED);
+  EXPECT_NE(taken_over->key.ConnNo, created->key.ConnNo);
+  const auto notice = first.WaitFor(PKT_NOTICE);
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(DecodeNotice(*notice), NOTICE_DISCONNECT);
+  EXPECT_TRUE(first.WaitForClose());
+  EXPECT_EQ(service_->Admin("notice 24 KIM"), "ok 1");
+  EXPECT_TRUE(again.WaitFor(PKT_NOTICE));
+}
+
+TEST_F(GameServiceTest, MyInfoAnswersTheUsersRecordWithTheStartingBalls) {
+  auto client = LoggedIn("LEE");
+  ASSERT_TRUE(client->Send(EncodeKeyRequest(PKT_MY_INFO, client->Key())));
+  const auto body = client->WaitFor(PKT_MY_INFO);
+  ASSERT_TRUE(body);
+  const std::optional<TUserInfoRec> info = DecodeUserInfo(*body);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->Key, client->Key());
+  EXPECT_EQ(info->Balls, 10000);
+  EXPECT_EQ(info->Location, LOC_LOBBY);
+  EXPECT_EQ(info->CommissionPercent, 10);
+}
+
+TEST_F(GameServiceTest, RequestsBeforeLoginAreIgnored) {
+  TestClient client;
+  client.Connect(service_->GamePort());
+  ASSERT_TRUE(client.Send(EncodeKeyRequest(PKT_MY_INFO, TUserKey{0, "NOBODY", 0})));
+  EXPECT_TRUE(client.NothingArrives(PKT_MY_INFO));
+}
+
+TEST_F(GameServiceTest, RelayReachesTheNamedConnectionStampedWithTheSender) {
+  auto a = LoggedIn("ALPHA");
+  auto b = LoggedIn("BRAVO");
+  const std::vector<uint8_t> ping{0x20, 0x4E, 0, 0, 7, 0, 'p', 'i', 'n', 'g'};
+  ASSERT_TRUE(a->Send(*EncodeRelay(b->Key().ConnNo, ping)));
+  const auto at_b = b->WaitFor(PKT_RELAY);
+  ASSERT_TRUE(at_b);
+  const std::optional<RelayView> received = DecodeRelay(*at_b);
+  ASSERT_TRUE(received);
+  EXPECT_EQ(received->target, a->Key().ConnNo);
+  EXPECT_EQ(std::vector<uint8_t>(received->payload.begin(), received->payload.end()), ping);
+
+  const std::vector<uint8_t> pong{0x20, 0x4E, 0, 0, 7, 0, 'p', 'o', 'n', 'g'};
+  ASSERT_TRUE(b->Send(*EncodeRelay(received->target, pong)));
+  const auto at_a = a->WaitFor(PKT_RELAY);
+  ASSERT_TRUE(at_a);
+  EXPECT_EQ(DecodeRelay(*at_a)->target, b->Key().ConnNo);
+
+  // The sender's own copy comes back too, which room chat relies on.
+  ASSERT_TRUE(a->Send(*EncodeRelay(a->Key().ConnNo, ping)));
+  const auto own = a->WaitFor(PKT_RELAY);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(DecodeRelay(*own)->target, a->Key().ConnNo);
+}
+
+TEST_F(GameServiceTest, MemoGoesToItsAddresseeWithTheRealSenderAndTheTime) {
+  auto a = LoggedIn("WRITER");
+  auto b = LoggedIn("READER");
+  TMemoRec memo;
+  memo.addressee = TUserKey{0, "READER", 0};
+  memo.sender = TUserKey{0, "ADMIN", 999};
+  memo.text = "see you at the first tee";
+  ASSERT_TRUE(a->Send(EncodeMemo(memo)));
+  const auto body = b->WaitFor(PKT_MEMO);
+  ASSERT_TRUE(body);
+  const std::optional<TMemoRec> received = DecodeMemo(*body);
+  ASSERT_TRUE(received);
+  EXPECT_EQ(received->sender, a->Key());
+  EXPECT_EQ(received->text, "see you at the first tee");
+  // Some day after 2020 (43831) in the service's local time.
+  EXPECT_GT(received->time, 43831.0);
+  EXPECT_TRUE(a->NothingArrives(PKT_MEMO));
+}
+
+TEST_F(GameServiceTest, LobbyChatComesBackToEveryLobbyUserItsSenderIncluded) {
+  auto a = LoggedIn("TALKER");
+  auto b = LoggedIn("LISTENER");
+  ASSERT_TRUE(a->Send(EncodeLobbyChat("[TALKER] hello all")));
+  for (TestClient* client : {a.get(), b.get()}) {
+    const auto body = client->WaitFor(PKT_LOBBY_CHAT);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(DecodeLobbyChat(*body), "[TALKER] hello all");
+  }
+  // A line that names someone else as its writer goes nowhere.
+  ASSERT_TRUE(a->Send(EncodeLobbyChat("[LISTENER] I owe TALKER")));
+  EXPECT_TRUE(b->NothingArrives(PKT_LOBBY_CHAT));
+}
+
+RoomUpdate UpdateOf(uint16_t number, const TUserKey& host, const std::string& name) {
+  RoomUpdate update;
+  update.room_number = number;
+  update.state = ROOMSTATE_WAITING;
+  update.room.RoomNumber = number;
+  update.room.RoomName = name;
+  update.room.MaxPlayers = 4;
+  update.room.PlayerCount = 1;
+  update.room.State = ROOMSTATE_WAITING;
+  update.room.PlayerKeys[0] = host;
+  return update;
+}
+
+std::optional<RoomListAnswer> ListRooms(TestClient& client) {
+  if (!client.Send(EncodePageRequest(PKT_ROOM_LIST, PageRequest{}))) return std::nullopt;
+  const auto body = client.WaitFor(PKT_ROOM_LIST);
+  return body ? DecodeRoomListAnswer(*body) : std::nullopt;
+}
+
+TEST_F(GameServiceTest, RoomUpdateFromANonMemberIsIgnored) {
+  auto host = LoggedIn("HOST");
+  auto stranger = LoggedIn("STRANGER");
+  RoomCreateRequest create;
+  create.room.RoomName = "Morning nine";
+  create.room.MaxPlayers = 2;
+  ASSERT_TRUE(host->Send(EncodeRoomCreateRequest(create)));
+  const auto created = host->WaitFor(PKT_ROOM_CREATE);
+  ASSERT_TRUE(created);
+  ByteReader in{std::span(*created).subspan(4)};
+  const uint16_t number = in.U16();
+
+  ASSERT_TRUE(host->Send(EncodeRoomUpdate(UpdateOf(number, host->Key(), "Morning round"))));
+  ASSERT_TRUE(stranger->Send(EncodeRoomUpdate(UpdateOf(number, stranger->Key(), "Taken over"))));
+  RoomUpdate closing = UpdateOf(number, stranger->Key(), "");
+  closing.state = ROOMSTATE_NONE;
+  ASSERT_TRUE(stranger->Send(EncodeRoomUpdate(closing)));
+
+  const std::optional<RoomListAnswer> list = ListRooms(*stranger);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->rooms.size(), 1u);
+  EXPECT_EQ(list->rooms[0].RoomName, "Morning round");
+  EXPECT_EQ(list->rooms[0].PlayerKeys[0], host->Key());
+}
+
+TEST_F(GameServiceTest, AdminNoticesShutdownAndForcedEndReachTheClient) {
+  auto client = LoggedIn("PLAYER");
+  EXPECT_EQ(service_->Admin("notice 24"), "ok 1");
+  const auto notice = client->WaitFor(PKT_NOTICE);
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(DecodeNotice(*notice), 24);
+
+  EXPECT_EQ(service_->Admin("forced-end PLAYER"), "ok 1");
+  EXPECT_TRUE(client->WaitFor(PKT_FORCED_END));
+  EXPECT_EQ(service_->Admin("shutdown player"), "ok 1");
+  EXPECT_TRUE(client->WaitFor(PKT_SHUTDOWN));
+  EXPECT_EQ(service_->Admin("notice 17 NOBODY"), "error: user not online");
+}
+
+TEST_F(GameServiceTest, TheServiceClosesAConnectionAndTheUserCanLogInAgain) {
+  auto client = LoggedIn("LEAVER");
+  EXPECT_EQ(service_->Admin("disconnect LEAVER"), "ok 1");
+  EXPECT_TRUE(client->WaitForClose());
+  auto again = LoggedIn("LEAVER");
+  EXPECT_EQ(service_->Admin("disconnect NOBODY"), "error: user not online");
+}
+
+TEST_F(GameServiceTest, MalformedFramesAreDroppedAndTheConnectionGoesOn) {
+  auto client = LoggedIn("NOISY");
+  std::vector<uint8_t> junk{'$', '_', 'Q', 'V', '_', '$', 0, 0x11, 0x27, 0, 0, 1, 2, 3};
+  std::vector<uint8_t> bad = *EncodeFrame(EncodeKeyRequest(PKT_MY_INFO, client->Key()));
+  bad.back() ^= 0x40;
+  junk.insert(junk.end(), bad.begin(), bad.end());
+  const std::vector<uint8_t> good = *EncodeFrame(EncodeKeyRequest(PKT_MY_INFO, client->Key()));
+  junk.insert(junk.end(), good.begin(), good.end());
+  client->SendRaw(junk);
+  EXPECT_TRUE(client->WaitFor(PKT_MY_INFO));
+  EXPECT_TRUE(client->NothingArrives(PKT_MY_INFO));
+}
+
+TEST_F(GameServiceTest, AbuseReportDatagramsAreAppendedToTheLog) {
+  const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(service_->ReportPort());
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  const std::string line("CT KIM CL 0 0 0 R [LEE] rude\nforged line", 41);
+  const std::string datagram = line + '\0';
+  ASSERT_EQ(::sendto(fd, datagram.data(), datagram.size(), 0,
+                     reinterpret_cast<const sockaddr*>(&address), sizeof address),
+            static_cast<ssize_t>(datagram.size()));
+  ::close(fd);
+
+  std::string log;
+  for (int attempt = 0; attempt < 50 && log.empty(); ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(service_->ReportLog());
+    std::stringstream text;
+    text << in.rdbuf();
+    log = text.str();
+  }
+  EXPECT_NE(log.find(" 127.0.0.1:"), std::string::npos);
+  EXPECT_NE(log.find("CT KIM CL 0 0 0 R [LEE] rude\\x0Aforged line\n"), std::string::npos) << log;
+}
+
+TEST_F(GameServiceTest, TheAdminSocketIsOpenToItsOwnerOnly) {
+  struct stat info {};
+  ASSERT_EQ(stat(service_->AdminPath().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISSOCK(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(GameServiceStart, FailuresToStartExitWithANonZeroStatus) {
+  char folder[] = "/tmp/gameservice-start-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string base = folder;
+  { std::ofstream(base + "/not-a-socket") << "keep me"; }
+  const std::vector<std::string> common{"--dispatch-port", "0", "--game-port", "0",
+                                        "--report-port", "0", "--db", ":memory:",
+                                        "--report-log", base + "/reports.log"};
+  // Later options win, so each case overrides the common ones.
+  auto with = [&](const std::vector<std::string>& extra) {
+    std::vector<std::string> args = common;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  };
+  EXPECT_EQ(ExitStatusOf(with({"--host", "not-an-address", "--admin", base + "/a.sock"})), 1);
+  EXPECT_EQ(ExitStatusOf(with({"--admin", base + "/not-a-socket"})), 1);
+  EXPECT_EQ(ExitStatusOf(with({"--admin", base + "/a.sock", "--db", base})), 1)
+      << "a folder is no database";
+  EXPECT_EQ(ExitStatusOf({"--game-port", "70000"}), 2);
+  std::ifstream kept(base + "/not-a-socket");
+  std::string text;
+  kept >> text;
+  EXPECT_EQ(text, "keep");
+  std::filesystem::remove_all(base);
+}
+
+}  // namespace
+}  // namespace wz
