@@ -8,6 +8,8 @@
 #include "engine/files/mesh_model.h"
 #include "engine/files/palette_image.h"
 #include "engine/geometry/surface_kind.h"
+#include "game/records/hole_record.h"
+#include "platform/base/files.h"
 #include "platform/display/png_writer.h"
 #include "platform/display/surface.h"
 #include "tools/kit/canvas_text.h"
@@ -133,9 +135,27 @@ constexpr std::array<Rgba, kSurfaceKindCount> kKindColours = {{
     {200, 120, 200, 255},  // another hole's green
 }};
 
+// One pixel per two yards over the course grid, the hole running up the picture.
+constexpr int32_t kX0 = -200, kZ0 = -100, kW = 400, kH = 800;
+
+double TopX(double x) { return (x - kX0) / 2.0; }
+double TopY(double z) { return (kH - (z - kZ0)) / 2.0; }
+
+// The hole file's points over the top view: tee white, aim point yellow, green point red with
+// the 5-yard square the pin is drawn in.
+void MarkHolePoints(Canvas& view, const std::filesystem::path& hole_file) {
+  const auto bytes = ReadFileBytes(hole_file);
+  if (!bytes) return;
+  const HoleParseResult hole = ParseHoleRecord(*bytes);
+  if (hole.error != HoleFileError::kNone) return;
+  const HoleRecord& r = hole.record;
+  view.FillCircle(TopX(r.tee_x), TopY(r.tee_z), 2.5, {255, 255, 255, 255});
+  view.FillCircle(TopX(r.aim_x), TopY(r.aim_z), 2.5, {255, 230, 0, 255});
+  view.FrameRect(static_cast<int32_t>(TopX(r.green_x - 5)), static_cast<int32_t>(TopY(r.green_z + 5)), 6, 6,
+                 {230, 30, 30, 255});
+}
+
 Canvas TopView(const MeshModel& model) {
-  // One pixel per yard over the course grid, the hole running up the picture.
-  constexpr int32_t kX0 = -200, kZ0 = -100, kW = 400, kH = 800;
   Canvas view(kW / 2, kH / 2, {20, 20, 20, 255});
   for (const ModelGroup& g : model.groups) {
     const std::string_view name = NameOf(g.name);
@@ -147,8 +167,8 @@ Canvas TopView(const MeshModel& model) {
       std::vector<double> xy;
       for (size_t k = 0; k < 3; ++k) {
         const Vector3& p = g.vertices[g.indices[i + k]].position;
-        xy.push_back((p.x - kX0) / 2.0);
-        xy.push_back((kH - (p.z - kZ0)) / 2.0);
+        xy.push_back(TopX(p.x));
+        xy.push_back(TopY(p.z));
       }
       if (IsTreeGroup(name)) {
         view.FillCircle(xy[0], xy[1], 2.5, colour);
@@ -225,7 +245,9 @@ std::string WriteContactSheets(const std::filesystem::path& kit, const std::file
       std::snprintf(hole_name, sizeof hole_name, "Hole_%02d", hole);
       std::unique_ptr<MeshModel> model;
       if (!ReadModelFile(club_folder / hole_name / "HoleData.qlx", model)) continue;
-      holes.push_back({std::string(name) + "/" + hole_name, TopView(*model)});
+      Canvas view = TopView(*model);
+      MarkHolePoints(view, club_folder / hole_name / "Hole.ini");
+      holes.push_back({std::string(name) + "/" + hole_name, std::move(view)});
     }
     save(holes, std::string("holes_") + name + ".png");
   }

@@ -97,13 +97,14 @@ void WriteCourses(KitOutput& out, const KitRandom& random, const KitScope& scope
   for (int32_t c = 0; c < scope.clubs && c < kKitClubCount; ++c) {
     for (int32_t h = 0; h < scope.holes_per_club && h < kHolesPerClub; ++h) {
       const KitRandom hole_random = random.Fork(static_cast<uint64_t>(1000 + c * 100 + h));
-      const HoleLayout layout = PlanHole(clubs[static_cast<size_t>(c)].holes[static_cast<size_t>(h)],
-                                         hole_random.Fork(1));
+      const ClubPlan& club = clubs[static_cast<size_t>(c)];
+      const HoleLayout layout =
+          PlanHole(club.holes[static_cast<size_t>(h)], club.links, hole_random.Fork(1));
       const std::string folder = HoleFolder(c, h);
       out.WriteBytes(folder + "Hole.ini", WriteHoleRecord(MakeHoleRecord(layout)));
       out.WriteModel(folder + "HoleData.qlx", BuildHoleModel(layout));
       out.WriteImage(folder + "BHills.qli",
-                     ToPaletteImage(HillsBackdrop(hole_random.Fork(2), c == 0 ? 0.2 : 0.7)));
+                     ToPaletteImage(HillsBackdrop(hole_random.Fork(2), club.links ? 0.8 : 0.2)));
     }
   }
 }

@@ -102,7 +102,7 @@ double HoleLayout::HeightAt(double x, double z) const {
   return std::max(h, 1.0);
 }
 
-HoleLayout PlanHole(const HolePlan& plan, KitRandom random) {
+HoleLayout PlanHole(const HolePlan& plan, bool links, KitRandom random) {
   HoleLayout l;
   l.plan = plan;
   const double length = plan.length_yards;
@@ -146,6 +146,14 @@ HoleLayout PlanHole(const HolePlan& plan, KitRandom random) {
     l.bunkers.push_back({l.CentreX(z) + side * (l.fairway_half_width + random.Range(-2, 4)), z,
                          random.Range(6, 9), random.Range(9, 13), random.Range(-0.3, 0.3)});
   }
+  if (links && plan.par > 3) {
+    // Pot bunkers guard both sides of the driving zone and the approach.
+    for (int i = 0; i < 4; ++i) {
+      const double z = length * random.Range(0.35, 0.85);
+      const double side = (i % 2 ? 1 : -1) * random.Range(0.6, 1.05) * l.fairway_half_width;
+      l.bunkers.push_back({l.CentreX(z) + side, z, random.Range(3.5, 5), random.Range(3.5, 5), 0});
+    }
+  }
   if (plan.water) {
     l.water_level = 2.2;
     if (plan.par == 3) {
@@ -166,7 +174,7 @@ HoleLayout PlanHole(const HolePlan& plan, KitRandom random) {
   }
 
   // Trees line the rough on both sides, thicker toward the boundary, never on the greens.
-  const int tree_count = 26 + static_cast<int>(length / 25);
+  const int tree_count = links ? 8 + static_cast<int>(length / 60) : 26 + static_cast<int>(length / 25);
   for (int i = 0; i < tree_count * 3 && static_cast<int>(l.trees.size()) < tree_count; ++i) {
     const double z = random.Range(-30, length + 55);
     const double side = (random.Unit() < 0.5 ? -1 : 1) * random.Range(l.fairway_half_width + 14, l.bounds + 25);
@@ -179,7 +187,7 @@ HoleLayout PlanHole(const HolePlan& plan, KitRandom random) {
     TreeSpot tree;
     tree.x = x;
     tree.z = z;
-    tree.turning = random.Unit() < 0.6;
+    tree.turning = random.Unit() < (links ? 0.25 : 0.6);
     tree.texture = tree.turning ? 1 + random.Below(3) : 4 + random.Below(2);
     tree.height = tree.turning ? random.Range(9, 14) : random.Range(11, 17);
     l.trees.push_back(tree);

@@ -14,8 +14,8 @@ constexpr KitScope kOneHole = {1, 1, 1};
 
 TEST(KitWriter, AnotherSeedLaysOutAnotherHole) {
   const HolePlan& plan = KitClubs()[0].holes[3];
-  const HoleLayout a = PlanHole(plan, KitRandom(5));
-  const HoleLayout b = PlanHole(plan, KitRandom(6));
+  const HoleLayout a = PlanHole(plan, false, KitRandom(5));
+  const HoleLayout b = PlanHole(plan, false, KitRandom(6));
   EXPECT_EQ(a.plan.length_yards, b.plan.length_yards);
   EXPECT_NE(BuildHoleModel(a), BuildHoleModel(b));
 }

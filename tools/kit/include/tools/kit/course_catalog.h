@@ -34,6 +34,7 @@ struct ClubPlan {
   std::string_view name_korean;
   bool free = false;     // playable on free servers
   bool premium = false;  // for premium members only
+  bool links = false;    // open seaside ground: more sand, fewer trees, mostly pines
   std::array<CoursePlan, kCoursesPerClub> courses;
   std::array<HolePlan, kHolesPerClub> holes;
 };

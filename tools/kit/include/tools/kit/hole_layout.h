@@ -57,6 +57,7 @@ struct HoleLayout {
   double HeightAt(double x, double z) const;
 };
 
-HoleLayout PlanHole(const HolePlan& plan, KitRandom random);
+// `links` lays the hole out as seaside links: pot bunkers along the fairway, few trees.
+HoleLayout PlanHole(const HolePlan& plan, bool links, KitRandom random);
 
 }  // namespace wz
