@@ -162,8 +162,11 @@ HoleLayout PlanHole(const HolePlan& plan, bool links, KitRandom random) {
     } else {
       const double side = -way_side;
       const double z = random.Range(0.45, 0.7) * length;
-      l.ponds.push_back({l.CentreX(z) + side * random.Range(28, 38), z, random.Range(12, 18),
-                         random.Range(25, 40), random.Range(-0.3, 0.3)});
+      GroundEllipse pond{l.CentreX(z) + side * random.Range(28, 38), z, random.Range(12, 18),
+                         random.Range(25, 40), random.Range(-0.3, 0.3)};
+      // The pond threatens the landing area but never swallows the aim point.
+      while (pond.Reach(l.aim_x, l.aim_z) < 1.4) pond.x += side * 3;
+      l.ponds.push_back(pond);
     }
   }
   // The green of a neighbouring hole shows beyond the rough on some holes.
