@@ -19,7 +19,6 @@ void KitOutput::WriteBytes(std::string_view relative, std::span<const uint8_t> b
   std::filesystem::create_directories(path.parent_path(), ec);
   if (ec) return Fail(relative, "cannot make its folder (" + ec.message() + ")");
   if (!WriteFileAtomic(path, bytes)) return Fail(relative, "cannot be written");
-  files_.emplace_back(relative);
 }
 
 void KitOutput::WriteText(std::string_view relative, const std::string& text) {

@@ -26,16 +26,12 @@ class KitOutput {
 
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
-  const std::filesystem::path& root() const { return root_; }
-  // Every file written, relative, in the order written.
-  const std::vector<std::string>& files() const { return files_; }
 
  private:
   void Fail(std::string_view relative, std::string_view why);
 
   std::filesystem::path root_;
   std::string error_;
-  std::vector<std::string> files_;
 };
 
 }  // namespace wz

@@ -16,9 +16,6 @@ class SoundBuffer {
  public:
   explicit SoundBuffer(double seconds);
 
-  size_t size() const { return samples_.size(); }
-  double seconds() const { return double(samples_.size()) / kKitSampleRate; }
-  float& at(size_t i) { return samples_[i]; }
 
   // A sine that starts at `start` seconds with the given frequency glide and an exponential decay
   // (amplitude halves every `half_life` seconds) after a short attack.
