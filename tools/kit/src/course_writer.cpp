@@ -88,8 +88,9 @@ void WriteCourseArt(KitOutput& out, const KitRandom& random) {
     std::snprintf(name, sizeof name, "Sky/Sky%02d.qli", n);
     out.WriteImage(name, ToPaletteImage(SkyPicture(random.Fork(100 + n), n)));
   }
-  out.WriteModel("Image/Ball.qlx", BallModel(0.12f));
-  out.WriteModel("Image/SBall.qlx", BallModel(0.06f));
+  // About twice a real ball's size, so it stays visible from the cameras behind it.
+  out.WriteModel("Image/Ball.qlx", BallModel(0.05f));
+  out.WriteModel("Image/SBall.qlx", BallModel(0.025f));
 }
 
 void WriteCourses(KitOutput& out, const KitRandom& random, const KitScope& scope) {
