@@ -96,6 +96,15 @@ Canvas Broadleaf(KitRandom random, Rgba leaf) {
       c.FillCircle(x, y, random.Range(14, 22) - layer * 3, Shade(leaf, shade + random.Range(-0.06, 0.06)));
     }
   }
+  // Single leaves break up the outline and give the crown some texture.
+  for (int i = 0; i < 260; ++i) {
+    const int32_t x = random.Below(w);
+    const int32_t y = random.Below(static_cast<int32_t>(h * 0.7));
+    if (c.At(x, y).a == 0 || c.At(x, y).g < 60) continue;
+    const double light = 1.0 - double(y) / (h * 0.7);
+    c.FillEllipse(x + random.Range(-3, 3), y + random.Range(-3, 3), 2.2, 1.6,
+                  Shade(leaf, 0.6 + 0.6 * light + random.Range(-0.1, 0.1)));
+  }
   return c;
 }
 
@@ -207,7 +216,9 @@ Canvas SkyPicture(KitRandom random, int32_t number) {
     for (int x = 0; x < w; ++x) {
       // Stretched sideways, as clouds look toward the horizon.
       const double n = clouds.Fractal(x / 160.0, y / 60.0, 5);
-      const double amount = std::clamp((n - (1 - tone.cover) * 0.75) * 3.0, 0.0, 1.0) * (0.4 + 0.6 * fade);
+      // Clouds thin out toward the horizon and vanish before the cloud layer ends.
+      const double amount = std::clamp((n - (1 - tone.cover) * 0.75) * 3.0, 0.0, 1.0) *
+                            std::min(1.0, fade * 2.5) * (0.5 + 0.5 * fade);
       if (amount > 0) c.Blend(x, y, FromHex(tone.cloud), amount * 0.85);
     }
   }

@@ -59,6 +59,8 @@ void Title(Canvas& c, TextRenderer& text, std::string_view subtitle) {
   DrawCaptionCentred(c, text, title, "TARVEL GOLF", 400, 150);
   CaptionStyle sub = HudCaption(20, kHudWhite);
   sub.outline = {20, 30, 60, 255};
+  const int32_t sub_width = text.Measure(sub.font, subtitle);
+  c.FillRoundRect(400 - sub_width / 2.0 - 16, 186, sub_width + 32, 30, 12, {8, 12, 34, 150});
   DrawCaptionCentred(c, text, sub, subtitle, 400, 200);
   c.FillRoundRect(300, 540, 200, 26, 10, {8, 12, 34, 190});
   DrawCaptionCentred(c, text, HudCaption(14, kHudWhite), "Loading the hole...", 400, 552);
