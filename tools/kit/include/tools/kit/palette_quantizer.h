@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/files/palette_image.h"
+#include "tools/kit/canvas.h"
+
+namespace wz {
+
+// The palette index the kit's pictures use as their transparent key, and its colour (never an
+// opaque colour of a picture, so keyed textures can tell it apart).
+inline constexpr uint8_t kKitKeyIndex = 0;
+inline constexpr PaletteEntry kKitKeyColour = {255, 0, 255, 0};
+
+// Turns a canvas into a coded palette picture: pixels with alpha below half become the key, the
+// others share at most 255 colours chosen by median cut over 15-bit colours.
+PaletteImage ToPaletteImage(const Canvas& canvas);
+
+// The colours of a palette picture back on a canvas (the key transparent), for contact sheets.
+Canvas FromPaletteImage(const PaletteImage& image);
+
+}  // namespace wz

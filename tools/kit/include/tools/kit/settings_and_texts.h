@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/config/game_info.h"
+#include "tools/kit/kit_output.h"
+#include "tools/kit/language_texts.h"
+
+namespace wz {
+
+// The languages of the kit; Option.ini names the first.
+std::vector<LanguageTexts> KitLanguages();
+
+// GameInfo.ini's records for one language: servers, clubs and courses, golfer counts, swing
+// frames and the report host. Names are converted to the language's code page.
+std::vector<GameInfoRecord> KitGameInfoRecords(const LanguageTexts& texts);
+
+// Option.ini, Version.ini, Url.ini and, for every language, GameString.ini, String.ini,
+// ATString.ini, ChatMessage.ini, Abuse.qls and GameInfo.ini.
+void WriteSettingsAndTexts(KitOutput& out);
+
+// A UTF-8 text of the kit in the language's code page; a text the code page cannot hold is a fault
+// of the kit's sources and stops the kit.
+std::string ToLanguageCodePage(const LanguageTexts& texts, const std::string& utf8);
+
+}  // namespace wz

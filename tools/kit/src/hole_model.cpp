@@ -1,0 +1,230 @@
+#include "tools/kit/hole_model.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+
+namespace wz {
+
+namespace {
+
+constexpr size_t kMaxGroupVertices = 60000;
+
+struct GroundMaterial {
+  SurfaceKind kind;
+  std::string_view group_prefix;
+  std::string_view texture;
+  double tile_yards;  // one texture repeat
+};
+
+// Indexed by SurfaceKind. The texture names must not begin with "T" or "B": the scene reads
+// those from Nature\ and from the hole's folder.
+constexpr std::array<GroundMaterial, kSurfaceKindCount> kGround = {{
+    {SURFACE_TEE, "TEE", "GrassTee.bmp", 6},
+    {SURFACE_FAIRWAY, "FWY", "Fairway.bmp", 16},
+    {SURFACE_GREEN, "GRE", "Green.bmp", 10},
+    {SURFACE_ROUGH, "ROU", "Rough.bmp", 10},
+    {SURFACE_BUNKER, "BNK", "Sand.bmp", 8},
+    {SURFACE_WAY, "WAY", "CartWay.bmp", 6},
+    {SURFACE_WATER, "WTR", "Water.bmp", 20},
+    {SURFACE_OUT_OF_BOUNDS, "OOB", "OutRough.bmp", 12},
+    {SURFACE_OTHER_GREEN, "OGR", "Green.bmp", 10},
+}};
+static_assert(kGround.size() == kSurfaceKindCount);
+
+constexpr uint16_t kBackdropMaterial = kSurfaceKindCount;
+constexpr uint16_t kFirstTreeMaterial = kBackdropMaterial + 1;
+constexpr int32_t kTreeTextures = 5;  // Nature\T001 .. T005
+
+ModelMaterial MakeMaterial(std::string_view texture) {
+  ModelMaterial m;
+  m.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
+  m.ambient = {1.0f, 1.0f, 1.0f, 1.0f};
+  m.texture_name = MakeModelName(texture);
+  return m;
+}
+
+std::string Numbered(std::string_view prefix, int number, std::string_view suffix = {}) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%02d", number);
+  return std::string(prefix) + digits + std::string(suffix);
+}
+
+Vector3 V(double x, double y, double z) {
+  return Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+}
+
+// Builds the ground groups of one kind, sharing vertices inside a group.
+class GroundGroups {
+ public:
+  GroundGroups(const GroundMaterial& material, uint16_t material_index)
+      : material_(material), material_index_(material_index) {}
+
+  void AddTriangle(const std::array<std::pair<int, int>, 3>& corners, const HoleLayout& layout,
+                   double x0, double z0) {
+    if (groups_.empty() || groups_.back().vertices.size() + 3 > kMaxGroupVertices) {
+      groups_.emplace_back();
+      groups_.back().name = MakeModelName(Numbered(material_.group_prefix, int(groups_.size())));
+      groups_.back().material = material_index_;
+      index_.clear();
+    }
+    ModelGroup& group = groups_.back();
+    for (const auto& [i, j] : corners) {
+      const auto key = std::make_pair(i, j);
+      auto found = index_.find(key);
+      if (found == index_.end()) {
+        const double x = x0 + i * kGroundStep;
+        const double z = z0 + j * kGroundStep;
+        const bool water = material_.kind == SURFACE_WATER;
+        const double y = water ? layout.water_level : layout.HeightAt(x, z);
+        const double e = 0.5;
+        const double dx = water ? 0 : layout.HeightAt(x + e, z) - layout.HeightAt(x - e, z);
+        const double dz = water ? 0 : layout.HeightAt(x, z + e) - layout.HeightAt(x, z - e);
+        const double n = std::sqrt(dx * dx + dz * dz + 4 * e * e);
+        ModelVertex v;
+        v.position = V(x, y, z);
+        v.normal = V(-dx / n, 2 * e / n, -dz / n);
+        v.tu = static_cast<float>(x / material_.tile_yards);
+        v.tv = static_cast<float>(-z / material_.tile_yards);
+        found = index_.emplace(key, static_cast<uint16_t>(group.vertices.size())).first;
+        group.vertices.push_back(v);
+      }
+      group.indices.push_back(found->second);
+    }
+  }
+
+  std::vector<ModelGroup> Take() { return std::move(groups_); }
+
+ private:
+  GroundMaterial material_;
+  uint16_t material_index_;
+  std::vector<ModelGroup> groups_;
+  std::map<std::pair<int, int>, uint16_t> index_;
+};
+
+// A quad of four corners given clockwise as the viewer sees its front: top-left, top-right,
+// bottom-left, bottom-right, like the flag picture.
+void AddQuad(ModelGroup& group, const Vector3& tl, const Vector3& tr, const Vector3& bl,
+             const Vector3& br, const Vector3& normal, float u_repeat) {
+  const auto base = static_cast<uint16_t>(group.vertices.size());
+  group.vertices.push_back({tl, normal, 0.0f, 0.0f});
+  group.vertices.push_back({tr, normal, u_repeat, 0.0f});
+  group.vertices.push_back({bl, normal, 0.0f, 1.0f});
+  group.vertices.push_back({br, normal, u_repeat, 1.0f});
+  for (uint16_t i : {0, 1, 2, 2, 1, 3}) group.indices.push_back(static_cast<uint16_t>(base + i));
+}
+
+void AddGround(MeshModel& model, const HoleLayout& layout) {
+  std::vector<GroundGroups> kinds;
+  for (size_t k = 0; k < kGround.size(); ++k) kinds.emplace_back(kGround[k], uint16_t(k));
+  const double x0 = -135;
+  const double z0 = -54;
+  const int columns = 90;
+  const int rows = static_cast<int>((layout.plan.length_yards + 135) / kGroundStep);
+  for (int j = 0; j < rows; ++j) {
+    for (int i = 0; i < columns; ++i) {
+      // Two triangles per cell, clockwise seen from above; each takes the kind under its centre.
+      const std::array<std::array<std::pair<int, int>, 3>, 2> triangles = {{
+          {{{i, j}, {i, j + 1}, {i + 1, j}}},
+          {{{i + 1, j}, {i, j + 1}, {i + 1, j + 1}}},
+      }};
+      for (const auto& t : triangles) {
+        double cx = 0, cz = 0;
+        for (const auto& [a, b] : t) {
+          cx += x0 + a * kGroundStep;
+          cz += z0 + b * kGroundStep;
+        }
+        const SurfaceKind kind = layout.SurfaceAt(cx / 3, cz / 3);
+        kinds[static_cast<size_t>(kind)].AddTriangle(t, layout, x0, z0);
+      }
+    }
+  }
+  for (GroundGroups& kind : kinds) {
+    for (ModelGroup& g : kind.Take()) model.groups.push_back(std::move(g));
+  }
+}
+
+// Hills on a ring around the hole, facing inward; their picture is keyed above the skyline.
+void AddBackdrop(MeshModel& model, const HoleLayout& layout) {
+  ModelGroup group;
+  group.name = MakeModelName("BAK01");
+  group.material = kBackdropMaterial;
+  const double cx = layout.green_x / 2;
+  const double cz = layout.plan.length_yards / 2.0;
+  const double radius = layout.plan.length_yards / 2.0 + 260;
+  const int segments = 24;
+  for (int s = 0; s < segments; ++s) {
+    const double a0 = 2 * std::numbers::pi * s / segments;
+    const double a1 = 2 * std::numbers::pi * (s + 1) / segments;
+    const Vector3 left = V(cx + radius * std::sin(a0), 1, cz + radius * std::cos(a0));
+    const Vector3 right = V(cx + radius * std::sin(a1), 1, cz + radius * std::cos(a1));
+    const double height = 70;
+    const double mid = (a0 + a1) / 2;
+    const Vector3 inward = V(-std::sin(mid), 0, -std::cos(mid));
+    // Seen from the middle, a larger angle lies further to the right.
+    AddQuad(group, V(left.x, height, left.z), V(right.x, height, right.z), left, right, inward, 2.0f);
+  }
+  model.groups.push_back(std::move(group));
+}
+
+void AddTrees(MeshModel& model, const HoleLayout& layout) {
+  int number = 0;
+  for (const TreeSpot& tree : layout.trees) {
+    ++number;
+    ModelGroup group;
+    group.material = static_cast<uint16_t>(kFirstTreeMaterial + tree.texture - 1);
+    const double base = layout.HeightAt(tree.x, tree.z) - 0.3;
+    const double half = tree.height * 0.36;
+    const double top = base + tree.height;
+    if (tree.turning) {
+      // A billboard facing -z; the game turns it toward the camera about its centre.
+      group.name = MakeModelName(Numbered("RST", number, "T"));
+      AddQuad(group, V(tree.x - half, top, tree.z), V(tree.x + half, top, tree.z),
+              V(tree.x - half, base, tree.z), V(tree.x + half, base, tree.z), V(0, 0, -1), 1.0f);
+    } else {
+      // Two crossed quads, each with a front on both sides.
+      group.name = MakeModelName(Numbered("SST", number, "T"));
+      const std::array<std::pair<double, double>, 4> directions = {
+          {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+      for (const auto& [dx, dz] : directions) {
+        const Vector3 normal = V(dz, 0, -dx);
+        AddQuad(group, V(tree.x - dx * half, top, tree.z - dz * half),
+                V(tree.x + dx * half, top, tree.z + dz * half),
+                V(tree.x - dx * half, base, tree.z - dz * half),
+                V(tree.x + dx * half, base, tree.z + dz * half), normal, 1.0f);
+      }
+    }
+    model.groups.push_back(std::move(group));
+  }
+}
+
+ModelLight Directional(Vector3 direction, ColourValue colour) {
+  ModelLight light;
+  light.type = kLightDirectional;
+  light.direction = direction;
+  light.colour = colour;
+  return light;
+}
+
+}  // namespace
+
+MeshModel BuildHoleModel(const HoleLayout& layout) {
+  MeshModel model;
+  for (const GroundMaterial& g : kGround) model.materials.push_back(MakeMaterial(g.texture));
+  model.materials.push_back(MakeMaterial(kHoleBackdropTexture));
+  for (int t = 1; t <= kTreeTextures; ++t) {
+    char name[16];
+    std::snprintf(name, sizeof name, "T%03d.bmp", t);
+    model.materials.push_back(MakeMaterial(name));
+  }
+  AddGround(model, layout);
+  AddBackdrop(model, layout);
+  AddTrees(model, layout);
+  model.lights.push_back(Directional(Vector3(0.38f, -0.78f, 0.5f), {1.0f, 0.97f, 0.9f, 1.0f}));
+  model.lights.push_back(Directional(Vector3(-0.5f, -0.45f, -0.74f), {0.38f, 0.4f, 0.46f, 1.0f}));
+  return model;
+}
+
+}  // namespace wz

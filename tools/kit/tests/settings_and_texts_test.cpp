@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "game/config/abuse_list.h"
+#include "game/config/game_info.h"
+#include "game/config/game_strings.h"
+#include "game/config/option_file.h"
+#include "game/testing/temp_install.h"
+#include "platform/base/files.h"
+#include "platform/text/text_renderer.h"
+#include "tools/kit/golfer_frames.h"
+#include "tools/kit/settings_and_texts.h"
+
+namespace wz {
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+  const auto bytes = ReadFileBytes(path);
+  EXPECT_TRUE(bytes.has_value()) << path;
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+std::multiset<std::string> Placeholders(const std::string& text) {
+  static const std::regex kPlaceholder(R"(\{[A-Za-z]+\})");
+  std::multiset<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kPlaceholder);
+       it != std::sregex_iterator(); ++it) {
+    found.insert(it->str());
+  }
+  return found;
+}
+
+TEST(KitTexts, EveryLanguageHasTheSameEntriesWithTheSamePlaceholders) {
+  const auto languages = KitLanguages();
+  ASSERT_EQ(languages.size(), 2u);
+  const LanguageTexts& english = languages[0];
+  for (const LanguageTexts& other : languages) {
+    for (auto table : {&LanguageTexts::game, &LanguageTexts::client, &LanguageTexts::updater}) {
+      const auto& reference = english.*table;
+      const auto& entries = other.*table;
+      ASSERT_EQ(entries.size(), reference.size()) << other.language;
+      for (const auto& [number, text] : reference) {
+        ASSERT_TRUE(entries.contains(number)) << other.language << " " << number;
+        EXPECT_FALSE(entries.at(number).empty()) << other.language << " " << number;
+        EXPECT_EQ(Placeholders(entries.at(number)), Placeholders(text))
+            << other.language << " " << number;
+      }
+    }
+  }
+}
+
+TEST(KitTexts, GameTextsCoverEveryEntryAndFitTheirFields) {
+  for (const LanguageTexts& texts : KitLanguages()) {
+    for (size_t n = 0; n < kGameStringCount; ++n) {
+      ASSERT_TRUE(texts.game.contains(static_cast<int>(n))) << texts.language << " " << n;
+      EXPECT_LE(ToLanguageCodePage(texts, texts.game.at(static_cast<int>(n))).size(),
+                kGameStringBytes);
+    }
+    for (const std::string& macro : texts.chat_macros) {
+      EXPECT_LE(ToLanguageCodePage(texts, macro).size(), kChatMacroBytes);
+    }
+  }
+}
+
+// The slope panel's labels stand in boxes 68 pixels wide, 7 pixels in.
+TEST(KitTexts, SlopeLabelsFitTheirBoxes) {
+  for (const LanguageTexts& texts : KitLanguages()) {
+    TextRenderer renderer(texts.language);
+    ASSERT_TRUE(renderer.IsReady());
+    for (int number : {28, 29}) {
+      const std::string text = ToLanguageCodePage(texts, texts.game.at(number));
+      EXPECT_LE(renderer.Measure({"", 6, 12, false}, text), 61) << texts.language << number;
+    }
+  }
+}
+
+TEST(KitTexts, WrittenFilesReadBackThroughTheGameReaders) {
+  testing::TempInstall install;
+  KitOutput out(install.Root());
+  WriteSettingsAndTexts(out);
+  ASSERT_TRUE(out.ok()) << out.error();
+
+  const GameOptions options = ParseOptionFile(ReadText(install.Root() / "Option.ini"));
+  EXPECT_EQ(options.language, "ENG");
+  EXPECT_TRUE(options.hardware_3d);
+
+  for (const LanguageTexts& texts : KitLanguages()) {
+    const std::string lang(texts.language);
+    GameStrings strings;
+    ParseGameStrings(ReadText(install.Root() / "Image" / lang / "GameString.ini"),
+                     CodePageOfLanguage(lang), strings);
+    for (size_t n = 0; n < kGameStringCount; ++n) {
+      EXPECT_EQ(strings[n], ToLanguageCodePage(texts, texts.game.at(static_cast<int>(n))));
+    }
+
+    const ChatMacros macros = ParseChatMacros(
+        ReadText(install.Root() / "Info" / lang / "ChatMessage.ini"), CodePageOfLanguage(lang));
+    EXPECT_EQ(macros[7], ToLanguageCodePage(texts, texts.chat_macros[7]));
+
+    const auto abuse = ReadFileBytes(install.Root() / "Info" / lang / "Abuse.qls");
+    ASSERT_TRUE(abuse.has_value());
+    const AbuseDecodeResult decoded = DecodeAbuseList(*abuse);
+    EXPECT_EQ(decoded.status, AbuseFileStatus::kLoaded);
+    ASSERT_EQ(decoded.list.words.size(), texts.forbidden_words.size());
+    EXPECT_EQ(decoded.list.words[0], "IDIOT");
+
+    const auto info = ReadFileBytes(install.Root() / "Info" / lang / "GameInfo.ini");
+    ASSERT_TRUE(info.has_value());
+    SwingImpactFrames frames = {};
+    ParseGameInfo(*info, frames);
+    for (int sex = 0; sex < kGolferSexes; ++sex) {
+      for (int type = 0; type < kKitGolferTypes; ++type) {
+        for (int kind = 0; kind < kKitSwingKinds; ++kind) {
+          EXPECT_EQ(frames[sex][type][kind], kSwingTimings[kind].impact);
+        }
+      }
+    }
+  }
+}
+
+// String.ini and ATString.ini as the client and the updater read them: a number, a blank, the
+// text from column 6 (client) or column 4 (updater).
+TEST(KitTexts, ClientAndUpdaterLinesKeepTheirColumns) {
+  testing::TempInstall install;
+  KitOutput out(install.Root());
+  WriteSettingsAndTexts(out);
+  ASSERT_TRUE(out.ok()) << out.error();
+  const std::string strings = ReadText(install.Root() / "ChatImg/ENG/String.ini");
+  EXPECT_NE(strings.find("0064 Stroke Play\r\n"), std::string::npos);
+  const std::string updater = ReadText(install.Root() / "Info/ENG/ATString.ini");
+  EXPECT_EQ(updater.substr(0, 13), "00 127.0.0.1\r");
+  EXPECT_NE(updater.find("\r\n01 http://127.0.0.1/tarvel/update/\r\n"), std::string::npos);
+  EXPECT_NE(updater.find("\r\n07 Tarvel Update\r\n"), std::string::npos);
+  EXPECT_EQ(ReadText(install.Root() / "Url.ini").substr(0, 9), "NOTICURL ");
+}
+
+}  // namespace
+}  // namespace wz
