@@ -58,7 +58,8 @@ TEST_F(HoleviewTest, RefusesBadArgumentsAndMissingHoles) {
   const std::string prefix = (root_ / "x").string();
   EXPECT_EQ(RunHoleview({install, "2", "4"}), 2);
   EXPECT_EQ(RunHoleview({install, "two", "4", prefix}), 2);
-  EXPECT_EQ(RunHoleview({install, "2", "100", prefix}), 2);
+  EXPECT_EQ(RunHoleview({install, "2", "18", prefix}), 2);  // holes run 0..17
+  EXPECT_EQ(RunHoleview({install, "100", "4", prefix}), 2);
   EXPECT_EQ(RunHoleview({install, "2", "5", prefix}), 1);
   EXPECT_FALSE(std::filesystem::exists(prefix + "-main.png"));
 }

@@ -55,8 +55,8 @@ bool WriteRegion(const Surface& source, const Rect& area, const std::string& pat
 
 int Run(int argc, char** argv) {
   int32_t club = 0, hole = 0;
-  if (argc != 5 || !ParseNumber(argv[2], 1, 99, club) || !ParseNumber(argv[3], 1, 99, hole)) {
-    std::fprintf(stderr, "usage: holeview INSTALL_DIR CLUB HOLE OUT_PREFIX (CLUB and HOLE 1..99)\n");
+  if (argc != 5 || !ParseNumber(argv[2], 0, 99, club) || !ParseNumber(argv[3], 0, 17, hole)) {
+    std::fprintf(stderr, "usage: holeview INSTALL_DIR CLUB HOLE OUT_PREFIX (CLUB 0..99, HOLE 0..17)\n");
     return 2;
   }
   const InstallPaths paths(argv[1]);
