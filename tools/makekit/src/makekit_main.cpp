@@ -11,16 +11,19 @@
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr,
+int Usage(FILE* out, int code) {
+  std::fprintf(out,
                "usage: makekit OUTDIR [--seed N]\n"
                "       makekit --contact-sheets KITDIR SHEETDIR\n");
-  return 2;
+  return code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    return Usage(stdout, 0);
+  }
   if (argc == 4 && std::string_view(argv[1]) == "--contact-sheets") {
     const std::string error = wz::WriteContactSheets(argv[2], argv[3]);
     if (!error.empty()) {
@@ -29,14 +32,17 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (argc != 2 && argc != 4) return Usage();
+  // An output folder is never spelled like an option: a mistyped option must not become a kit.
+  if ((argc != 2 && argc != 4) || std::string_view(argv[1]).starts_with("-")) {
+    return Usage(stderr, 2);
+  }
   uint64_t seed = wz::kDefaultKitSeed;
   if (argc == 4) {
     const std::string_view option = argv[2];
     const std::string_view value = argv[3];
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
     if (option != "--seed" || ec != std::errc() || end != value.data() + value.size()) {
-      return Usage();
+      return Usage(stderr, 2);
     }
   }
   const std::string error = wz::WriteKit(argv[1], seed);
