@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "dither.h"
+#include "shade_row_sse2.h"
 #include "triangle_setup.h"
 
 namespace wz {
@@ -156,9 +158,6 @@ Edge MakeEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   }
 }
 
-// 4 x 4 ordered dither, 0..15.
-constexpr uint8_t kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-
 // A 16.16 fixed-point attribute of 0..255 (or 0..256) as a whole number, rounded and clamped.
 [[gnu::always_inline]] inline uint32_t FixedToByte(int32_t v, int32_t high = 255) {
   const int32_t i = (v + 0x8000) >> 16;
@@ -280,6 +279,31 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
         step_u = static_cast<int32_t>((u1 - u0) * 65536.0f / last);
         step_v = static_cast<int32_t>((v1 - v0) * 65536.0f / last);
       }
+    }
+  }
+
+  if constexpr (kTextured && kModulateStage && kFog) {
+    if (fixed_uv && s.vector_rows) {
+      VectorRow row;
+      row.x0 = x0;
+      row.y = y;
+      row.mask = mask;
+      row.z = z;
+      row.z_step = t.z.dx;
+      row.r = r;
+      row.g = g;
+      row.b = b;
+      row.fog = fog;
+      row.r_step = dr;
+      row.g_step = dg;
+      row.b_step = db;
+      row.fog_step = dfog;
+      row.tex_u = tex_u;
+      row.tex_v = tex_v;
+      row.step_u = step_u;
+      row.step_v = step_v;
+      written += ShadeVectorRow<kLinear, kAlphaTest, kBlend>(s, row);
+      return;
     }
   }
 
@@ -413,6 +437,7 @@ AttributePlane MakePlane(float a0, float a1, float a2, float dx1, float dy1, flo
 }  // namespace
 
 void SelectShaders(RasterState& s) {
+  s.vector_rows = s.vector_rows && VectorRowsFit(s);
   const bool textured = s.texels != nullptr && s.texture_width > 0 && s.texture_height > 0;
   auto mask_of = [](int32_t size) { return size > 0 && (size & (size - 1)) == 0 ? size - 1 : -1; };
   s.texture_mask_x = mask_of(s.texture_width);

@@ -59,6 +59,9 @@ struct RasterState {
   BlendFactor src_blend = BlendFactor::kOne;
   BlendFactor dest_blend = BlendFactor::kZero;
   bool dither = false;
+  // Rows of textured, modulated, fogged triangles go through the SSE2 row where the state fits
+  // it; off, every row takes the scalar path (tests compare the two).
+  bool vector_rows = true;
 
   // The block shaders for the state above, chosen by SelectShaders: one per texture filter.
   BlockShader shade_point = nullptr;
