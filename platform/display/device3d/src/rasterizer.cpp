@@ -264,8 +264,11 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
       float u1 = (u_w + t.u_w.dx * last) * w1 * s.texture_width;
       float v1 = (v_w + t.v_w.dx * last) * w1 * s.texture_height;
       // Whole textures can be taken off both ends alike: the mask wraps them anyway.
-      const float shift_u = static_cast<float>(FloorToInt(u0 / s.texture_width) * s.texture_width);
-      const float shift_v = static_cast<float>(FloorToInt(v0 / s.texture_height) * s.texture_height);
+      // Sides are powers of two here, so multiplying by the reciprocal is exact division.
+      const float shift_u =
+          static_cast<float>(FloorToInt(u0 * s.inverse_texture_width) * s.texture_width);
+      const float shift_v =
+          static_cast<float>(FloorToInt(v0 * s.inverse_texture_height) * s.texture_height);
       u0 -= shift_u;
       u1 -= shift_u;
       v0 -= shift_v;
@@ -442,6 +445,8 @@ void SelectShaders(RasterState& s) {
   auto mask_of = [](int32_t size) { return size > 0 && (size & (size - 1)) == 0 ? size - 1 : -1; };
   s.texture_mask_x = mask_of(s.texture_width);
   s.texture_mask_y = mask_of(s.texture_height);
+  s.inverse_texture_width = textured ? 1.0f / static_cast<float>(s.texture_width) : 0.0f;
+  s.inverse_texture_height = textured ? 1.0f / static_cast<float>(s.texture_height) : 0.0f;
   const bool modulate = IsModulateStage(s);
   if (textured && modulate) {
     s.shade_point = PickShader<true, false, true>(s.fog, s.alpha_test, s.blend);
@@ -509,11 +514,14 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
     return p;
   };
   auto constant = [](float value) { return AttributePlane{value, 0.0f, 0.0f}; };
+  // Planes the state never reads are left out.
   t.z = plane(&ScreenVertex::z);
-  t.inv_w = plane(&ScreenVertex::inv_w);
-  t.u_w = plane(&ScreenVertex::u_w);
-  t.v_w = plane(&ScreenVertex::v_w);
-  t.fog = plane(&ScreenVertex::fog);
+  if (s.texels != nullptr) {
+    t.inv_w = plane(&ScreenVertex::inv_w);
+    t.u_w = plane(&ScreenVertex::u_w);
+    t.v_w = plane(&ScreenVertex::v_w);
+  }
+  if (s.fog) t.fog = plane(&ScreenVertex::fog);
   if (s.flat) {
     t.r = constant(flat_source.r);
     t.g = constant(flat_source.g);

@@ -41,6 +41,8 @@ struct RasterState {
   int32_t texture_height = 0;
   int32_t texture_mask_x = -1;  // size - 1 for power-of-two sizes, else -1
   int32_t texture_mask_y = -1;
+  float inverse_texture_width = 0.0f;  // 1 / size, set with the masks
+  float inverse_texture_height = 0.0f;
   TextureFilter min_filter = TextureFilter::kPoint;
   TextureFilter mag_filter = TextureFilter::kPoint;
   TextureOp color_op = TextureOp::kModulate;

@@ -181,12 +181,20 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
       static_cast<int16_t>(s.fog_g), static_cast<int16_t>(s.fog_g));
   const __m128i fog_b = _mm_set1_epi16(static_cast<int16_t>(s.fog_b));
   const __m128i alpha_ref = _mm_set1_epi16(static_cast<int16_t>(s.alpha_ref));
+  const auto four_steps = [](int32_t step) {
+    return _mm_set1_epi32(static_cast<int32_t>(4u * static_cast<uint32_t>(step)));
+  };
+  const __m128i u_first = Steps(row.tex_u, row.step_u), u_four = four_steps(row.step_u);
+  const __m128i v_first = Steps(row.tex_v, row.step_v), v_four = four_steps(row.step_v);
+  const __m128i r_first = Steps(row.r, row.r_step), r_four = four_steps(row.r_step);
+  const __m128i g_first = Steps(row.g, row.g_step), g_four = four_steps(row.g_step);
+  const __m128i b_first = Steps(row.b, row.b_step), b_four = four_steps(row.b_step);
+  const __m128i fog_first = Steps(row.fog, row.fog_step), fog_four = four_steps(row.fog_step);
   uint32_t written = 0;
   bool changed = false;
   for (int32_t k0 = 0; k0 < count; k0 += 4) {
     uint32_t bits = (row.mask >> k0) & 0xFu;
     if (bits == 0) continue;
-    const uint32_t k = static_cast<uint32_t>(k0);
 
     // Depth: less-or-equal against the 16-bit buffer.
     const __m128 zc = _mm_min_ps(_mm_max_ps(_mm_load_ps(zs + k0), _mm_setzero_ps()), _mm_set1_ps(1.0f));
@@ -198,19 +206,16 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
     bits &= ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(depth, stored))));
     if (bits == 0) continue;
 
-    __m128i rg, ba;
-    Texels<kLinear>(s, Steps(static_cast<int32_t>(uint32_t(row.tex_u) + k * uint32_t(row.step_u)),
-                             row.step_u),
-                    Steps(static_cast<int32_t>(uint32_t(row.tex_v) + k * uint32_t(row.step_v)),
-                          row.step_v),
-                    rg, ba);
-    const auto at = [k](int32_t first, int32_t step) {
-      return Steps(static_cast<int32_t>(uint32_t(first) + k * uint32_t(step)), step);
+    // The second group of a row is the first moved on by four steps.
+    const auto at = [k0](const __m128i& first, const __m128i& four_steps) {
+      return k0 == 0 ? first : _mm_add_epi32(first, four_steps);
     };
-    const __m128i vr = FixedToLanes(at(row.r, row.r_step), 255);
-    const __m128i vg = FixedToLanes(at(row.g, row.g_step), 255);
-    const __m128i vb = FixedToLanes(at(row.b, row.b_step), 255);
-    const __m128i f = FixedToLanes(at(row.fog, row.fog_step), 256);
+    __m128i rg, ba;
+    Texels<kLinear>(s, at(u_first, u_four), at(v_first, v_four), rg, ba);
+    const __m128i vr = FixedToLanes(at(r_first, r_four), 255);
+    const __m128i vg = FixedToLanes(at(g_first, g_four), 255);
+    const __m128i vb = FixedToLanes(at(b_first, b_four), 255);
+    const __m128i f = FixedToLanes(at(fog_first, fog_four), 256);
     // Modulate: texture x diffuse; alpha is the texture's.
     __m128i c_rg = Div255(_mm_mullo_epi16(rg, _mm_unpacklo_epi64(vr, vg)));
     __m128i c_b = Div255(_mm_mullo_epi16(ba, vb));
