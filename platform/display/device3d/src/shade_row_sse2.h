@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 
 #include "dither.h"
 #include "rasterizer.h"
@@ -64,6 +63,26 @@ inline constexpr DitherLanes MakeDitherLanes() {
   return t;
 }
 inline constexpr DitherLanes kDitherLanes = MakeDitherLanes();
+
+// Four 16-bit pixels or depths from `at`, of which only `available` may exist when fewer than four
+// remain before the viewport's right side; the others read as 0. Whole groups of four within the
+// viewport are read and written back as one; lanes not drawn keep what they held.
+[[gnu::always_inline]] inline __m128i LoadFour(const uint16_t* at, int32_t available) {
+  if (available >= 4) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+  alignas(8) uint16_t part[4] = {};
+  for (int32_t i = 0; i < available; ++i) part[i] = at[i];
+  return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(part));
+}
+
+[[gnu::always_inline]] inline void StoreFour(uint16_t* at, int32_t available, __m128i values) {
+  if (available >= 4) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(at), values);
+    return;
+  }
+  alignas(8) uint16_t part[4];
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(part), values);
+  for (int32_t i = 0; i < available; ++i) at[i] = part[i];
+}
 
 // (a * (256 - w) + b * w + 128) >> 8 per 16-bit lane: the bilinear step of the scalar sampler.
 // Every term stays below 65536, so 16-bit lanes give the same numbers.
@@ -166,12 +185,7 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
   uint16_t* colour_at =
       reinterpret_cast<uint16_t*>(s.target + size_t(row.y) * s.target_pitch) + row.x0;
   uint16_t* depth_at = reinterpret_cast<uint16_t*>(s.depth + size_t(row.y) * s.depth_pitch) + row.x0;
-  // The row is worked on in copies so that groups of four never reach past it.
-  alignas(16) uint16_t colours[8] = {};
-  alignas(16) uint16_t depths[8] = {};
   alignas(16) float zs[8] = {};
-  std::memcpy(colours, colour_at, size_t(count) * 2);
-  std::memcpy(depths, depth_at, size_t(count) * 2);
   float z = row.z;
   for (int32_t k = 0; k < count; ++k, z += row.z_step) zs[k] = z;  // the scalar row's sums
 
@@ -191,18 +205,19 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
   const __m128i b_first = Steps(row.b, row.b_step), b_four = four_steps(row.b_step);
   const __m128i fog_first = Steps(row.fog, row.fog_step), fog_four = four_steps(row.fog_step);
   uint32_t written = 0;
-  bool changed = false;
   for (int32_t k0 = 0; k0 < count; k0 += 4) {
     uint32_t bits = (row.mask >> k0) & 0xFu;
     if (bits == 0) continue;
+    const int32_t in_view = s.right - (row.x0 + k0);  // pixels left before the viewport's side
+    uint16_t* colours = colour_at + k0;
+    uint16_t* depths = depth_at + k0;
 
     // Depth: less-or-equal against the 16-bit buffer.
     const __m128 zc = _mm_min_ps(_mm_max_ps(_mm_load_ps(zs + k0), _mm_setzero_ps()), _mm_set1_ps(1.0f));
     const __m128i depth = _mm_cvttps_epi32(
         _mm_add_ps(_mm_mul_ps(zc, _mm_set1_ps(65535.0f)), _mm_set1_ps(0.5f)));
-    const __m128i stored =
-        _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(depths + k0)),
-                           _mm_setzero_si128());
+    const __m128i stored16 = LoadFour(depths, in_view);
+    const __m128i stored = _mm_unpacklo_epi16(stored16, _mm_setzero_si128());
     bits &= ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(depth, stored))));
     if (bits == 0) continue;
 
@@ -234,7 +249,7 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
     c_b = _mm_srli_epi16(
         _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c_b, f), _mm_mullo_epi16(fog_b, inv_f)), half), 8);
 
-    const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(colours + k0));
+    const __m128i old = LoadFour(colours, in_view);
     const __m128i five = _mm_set1_epi16(31);
     const __m128i six = _mm_set1_epi16(63);
     if constexpr (kBlend) {
@@ -265,22 +280,15 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
         _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r5, 11), _mm_slli_epi16(g6, 5)), b5);
 
     const __m128i lanes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kLaneMasks[bits]));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(colours + k0),
-                     _mm_or_si128(_mm_and_si128(lanes, pixels), _mm_andnot_si128(lanes, old)));
+    StoreFour(colours, in_view, _mm_or_si128(_mm_and_si128(lanes, pixels), _mm_andnot_si128(lanes, old)));
     if (s.z_write) {
       // The low 16 bits of each depth, sign-extended so that packing keeps them as they are.
       const __m128i low = _mm_srai_epi32(_mm_slli_epi32(depth, 16), 16);
       const __m128i depth16 = _mm_packs_epi32(low, low);
-      const __m128i old_depth = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depths + k0));
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(depths + k0),
-                       _mm_or_si128(_mm_and_si128(lanes, depth16), _mm_andnot_si128(lanes, old_depth)));
+      StoreFour(depths, in_view,
+                _mm_or_si128(_mm_and_si128(lanes, depth16), _mm_andnot_si128(lanes, stored16)));
     }
     written += kBitCount[bits];
-    changed = true;
-  }
-  if (changed) {
-    std::memcpy(colour_at, colours, size_t(count) * 2);
-    if (s.z_write) std::memcpy(depth_at, depths, size_t(count) * 2);
   }
   return written;
 }
