@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
+#include "block_coverage.h"
 #include "dither.h"
 #include "shade_row_sse2.h"
 #include "triangle_setup.h"
@@ -31,6 +33,10 @@ struct Edge {
 int64_t ToSubPixels(float position) {
   const double scaled = static_cast<double>(position) * kSubPixel;
   return static_cast<int64_t>(scaled < 0.0 ? scaled - 0.5 : scaled + 0.5);
+}
+
+bool FitsInt32(int64_t v) {
+  return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
 
 Edge MakeEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
@@ -440,6 +446,7 @@ AttributePlane MakePlane(float a0, float a1, float a2, float dx1, float dy1, flo
 }  // namespace
 
 void SelectShaders(RasterState& s) {
+  s.vector_coverage = s.vector_rows && kVectorCoverageBuilt;
   s.vector_rows = s.vector_rows && VectorRowsFit(s);
   const bool textured = s.texels != nullptr && s.texture_width > 0 && s.texture_height > 0;
   auto mask_of = [](int32_t size) { return size > 0 && (size & (size - 1)) == 0 ? size - 1 : -1; };
@@ -565,6 +572,7 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
       const int32_t col_last = std::min(bx + kBlock - 1, max_x);
       bool rejected = false;
       bool accepted = true;
+      bool fits_32 = s.vector_coverage;
       int64_t row_start[3];
       for (int i = 0; i < 3; ++i) {
         const Edge& e = edges[i];
@@ -578,12 +586,25 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
           break;
         }
         if (low < 0) accepted = false;
+        fits_32 = fits_32 && FitsInt32(low) && FitsInt32(high) && FitsInt32(e.step_x) &&
+                  FitsInt32(e.step_y);
         row_start[i] = corner;
       }
       if (rejected) continue;
       const int32_t columns = col_last - col_first + 1;
       const uint32_t full = (1u << columns) - 1u;
       uint8_t masks[kBlock];
+      if (!accepted && fits_32) {
+        BlockEdges32 block;
+        for (int i = 0; i < 3; ++i) {
+          block.at_first[i] = static_cast<int32_t>(row_start[i]);
+          block.step_x[i] = static_cast<int32_t>(edges[i].step_x);
+          block.step_y[i] = static_cast<int32_t>(edges[i].step_y);
+        }
+        VectorCoverageMasks(block, columns, row_last - row_first + 1, masks);
+        shade(s, t, row_first, col_first, masks, row_last - row_first + 1, written);
+        continue;
+      }
       for (int32_t y = row_first; y <= row_last; ++y) {
         uint32_t mask = full;
         if (!accepted) {

@@ -62,8 +62,10 @@ struct RasterState {
   BlendFactor dest_blend = BlendFactor::kZero;
   bool dither = false;
   // Rows of textured, modulated, fogged triangles go through the SSE2 row where the state fits
-  // it; off, every row takes the scalar path (tests compare the two).
+  // it, and coverage masks of blocks whose edge values fit 32 bits are found with SSE2; off, both
+  // take the scalar path (tests compare the two). Set before SelectShaders, which narrows them.
   bool vector_rows = true;
+  bool vector_coverage = true;
 
   // The block shaders for the state above, chosen by SelectShaders: one per texture filter.
   BlockShader shade_point = nullptr;
