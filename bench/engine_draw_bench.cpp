@@ -64,5 +64,19 @@ void BM_BlitImageRleFullScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_BlitImageRleFullScreen);
 
+// The decoded picture drawn with its key, as the main view draws its sky.
+void BM_BlitImageKeyedFullScreen(benchmark::State& state) {
+  PaletteImage picture = StripedPicture(800, 600);
+  if (DecodeImage(picture) != kImageOk) {
+    state.SkipWithError("the picture could not be decoded");
+    return;
+  }
+  Surface back = *Surface::Create(800, 600, PixelFormat::kRgb565);
+  for (auto _ : state) benchmark::DoNotOptimize(BlitImageKeyed(back, picture, 0, 0));
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2);
+}
+BENCHMARK(BM_BlitImageKeyedFullScreen);
+
 }  // namespace
 }  // namespace wz

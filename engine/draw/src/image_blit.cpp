@@ -33,6 +33,28 @@ void WriteIndices(uint8_t* to, uint32_t bytes_per_pixel, const uint8_t* indices,
   }
 }
 
+// Writes the table pixels of one picture row, leaving pixels that hold the key index as they
+// were; the pixel width is fixed per instance so that each store compiles to one move.
+template <uint32_t kBytes>
+void WriteKeyedSpan(uint8_t* to, const uint8_t* indices, int64_t n, uint8_t key,
+                    const PixelTable& table) {
+  for (int64_t i = 0; i < n; ++i, to += kBytes) {
+    if (indices[i] == key) continue;
+    const uint32_t value = table[indices[i]];
+    std::memcpy(to, &value, kBytes);
+  }
+}
+
+void WriteKeyedIndices(uint8_t* to, uint32_t bytes_per_pixel, const uint8_t* indices, int64_t n,
+                       uint8_t key, const PixelTable& table) {
+  switch (bytes_per_pixel) {
+    case 2: WriteKeyedSpan<2>(to, indices, n, key, table); break;
+    case 3: WriteKeyedSpan<3>(to, indices, n, key, table); break;
+    case 4: WriteKeyedSpan<4>(to, indices, n, key, table); break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 int32_t BlitImage(Surface& surface, const PaletteImage& image, int32_t x, int32_t y,
@@ -146,9 +168,7 @@ int32_t BlitImageKeyed(Surface& surface, const PaletteImage& image, int32_t x, i
   for (int64_t row = top; row < bottom; ++row) {
     const uint8_t* from = image.pixels.data() + size_t(row * image_width + left);
     uint8_t* to = lock.bits + size_t(dest_y + row - top) * lock.pitch + size_t(dest_x) * bpp;
-    for (int64_t column = left; column < right; ++column, ++from, to += bpp) {
-      if (*from != key) WritePixelValue(to, bpp, table[*from]);
-    }
+    WriteKeyedIndices(to, bpp, from, right - left, key, table);
   }
   surface.Unlock();
   return kBlitDrawn;

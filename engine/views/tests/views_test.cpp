@@ -33,10 +33,7 @@ class ViewsTest : public ::testing::Test {
     char pattern[] = "/tmp/views_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
-    HoleInstallOptions options;
-    options.cell = 8.0f;
-    options.tree_count = 12;
-    ASSERT_TRUE(WriteHoleInstall(root_, options, layout_));
+    ASSERT_TRUE(WriteHoleInstall(root_, HoleOptions(), layout_));
     paths_.emplace(root_);
     ASSERT_EQ(InitDisplay(display_, {window_, *paths_, clock_, text_}, {true, false}), 0);
     ASSERT_TRUE(BindDeviceToDisplay(device_, display_));
@@ -58,6 +55,13 @@ class ViewsTest : public ::testing::Test {
     FreeHoleModels(scene_);
     ReleaseDisplay(display_);
     std::filesystem::remove_all(root_);
+  }
+
+  virtual HoleInstallOptions HoleOptions() const {
+    HoleInstallOptions options;
+    options.cell = 8.0f;
+    options.tree_count = 12;
+    return options;
   }
 
   ViewContext Context() { return {device_, display_, scene_, collision_, camera_, *paths_}; }
@@ -231,6 +235,51 @@ TEST_F(ViewsTest, SlopeGridIsDrawnOnlyWhileShown) {
   for (int32_t y = 0; y < 600; y += 2)
     for (int32_t x = 0; x < 800; x += 2) changed += plain->ReadPixel(x, y) != display_.view_copy->ReadPixel(x, y);
   EXPECT_GT(changed, 300);
+}
+
+// The hole the render benchmark draws: fine terrain and many trees.
+class BenchmarkHoleViewsTest : public ViewsTest {
+ protected:
+  HoleInstallOptions HoleOptions() const override {
+    HoleInstallOptions options;
+    options.cell = 2.5f;
+    options.tree_count = 60;
+    return options;
+  }
+
+  // The back buffer and depth buffer, row after row.
+  std::vector<uint8_t> Frame() const {
+    std::vector<uint8_t> bytes;
+    for (const Surface* s : {&*display_.back_buffer, &*display_.z_buffer}) {
+      const size_t row_bytes = size_t{s->Width()} * s->Info().bytes_per_pixel;
+      for (uint32_t y = 0; y < s->Height(); ++y) {
+        bytes.insert(bytes.end(), s->Row(y), s->Row(y) + row_bytes);
+      }
+    }
+    return bytes;
+  }
+};
+
+TEST_F(BenchmarkHoleViewsTest, VectorAndScalarShadingDrawTheSameMainView) {
+  ViewContext context = Context();
+  ASSERT_EQ(UpdateCameras(context, inputs_, markers_), 0);
+  const Vector3 aim = inputs_.shot_aim;
+  for (float swing : {-20.0f, 0.0f, 13.0f}) {
+    SCOPED_TRACE(swing);
+    inputs_.shot_aim = aim + Vector3(swing, 0.0f, 0.0f);
+    context.camera.ball = inputs_.shot_ball;
+    context.camera.aim = inputs_.shot_aim;
+    SetMainCamera(device_, context.camera);
+    device_.SetVectorShading(false);
+    ASSERT_EQ(DrawMainView(context, inputs_), 0);
+    const std::vector<uint8_t> scalar = Frame();
+    const uint64_t scalar_written = device_.Stats().pixels_written;
+    device_.SetVectorShading(true);
+    ASSERT_EQ(DrawMainView(context, inputs_), 0);
+    EXPECT_GT(scalar_written, 300000u);
+    EXPECT_EQ(device_.Stats().pixels_written, scalar_written);
+    EXPECT_TRUE(Frame() == scalar);
+  }
 }
 
 }  // namespace

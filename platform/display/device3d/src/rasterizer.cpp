@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
+#include "block_coverage.h"
+#include "dither.h"
+#include "shade_row_sse2.h"
 #include "triangle_setup.h"
 
 namespace wz {
@@ -29,6 +33,10 @@ struct Edge {
 int64_t ToSubPixels(float position) {
   const double scaled = static_cast<double>(position) * kSubPixel;
   return static_cast<int64_t>(scaled < 0.0 ? scaled - 0.5 : scaled + 0.5);
+}
+
+bool FitsInt32(int64_t v) {
+  return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
 
 Edge MakeEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
@@ -156,9 +164,6 @@ Edge MakeEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   }
 }
 
-// 4 x 4 ordered dither, 0..15.
-constexpr uint8_t kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-
 // A 16.16 fixed-point attribute of 0..255 (or 0..256) as a whole number, rounded and clamped.
 [[gnu::always_inline]] inline uint32_t FixedToByte(int32_t v, int32_t high = 255) {
   const int32_t i = (v + 0x8000) >> 16;
@@ -265,8 +270,11 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
       float u1 = (u_w + t.u_w.dx * last) * w1 * s.texture_width;
       float v1 = (v_w + t.v_w.dx * last) * w1 * s.texture_height;
       // Whole textures can be taken off both ends alike: the mask wraps them anyway.
-      const float shift_u = static_cast<float>(FloorToInt(u0 / s.texture_width) * s.texture_width);
-      const float shift_v = static_cast<float>(FloorToInt(v0 / s.texture_height) * s.texture_height);
+      // Sides are powers of two here, so multiplying by the reciprocal is exact division.
+      const float shift_u =
+          static_cast<float>(FloorToInt(u0 * s.inverse_texture_width) * s.texture_width);
+      const float shift_v =
+          static_cast<float>(FloorToInt(v0 * s.inverse_texture_height) * s.texture_height);
       u0 -= shift_u;
       u1 -= shift_u;
       v0 -= shift_v;
@@ -280,6 +288,31 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
         step_u = static_cast<int32_t>((u1 - u0) * 65536.0f / last);
         step_v = static_cast<int32_t>((v1 - v0) * 65536.0f / last);
       }
+    }
+  }
+
+  if constexpr (kTextured && kModulateStage && kFog) {
+    if (fixed_uv && s.vector_rows) {
+      VectorRow row;
+      row.x0 = x0;
+      row.y = y;
+      row.mask = mask;
+      row.z = z;
+      row.z_step = t.z.dx;
+      row.r = r;
+      row.g = g;
+      row.b = b;
+      row.fog = fog;
+      row.r_step = dr;
+      row.g_step = dg;
+      row.b_step = db;
+      row.fog_step = dfog;
+      row.tex_u = tex_u;
+      row.tex_v = tex_v;
+      row.step_u = step_u;
+      row.step_v = step_v;
+      written += ShadeVectorRow<kLinear, kAlphaTest, kBlend>(s, row);
+      return;
     }
   }
 
@@ -413,10 +446,14 @@ AttributePlane MakePlane(float a0, float a1, float a2, float dx1, float dy1, flo
 }  // namespace
 
 void SelectShaders(RasterState& s) {
+  s.vector_coverage = s.vector_rows && kVectorCoverageBuilt;
+  s.vector_rows = s.vector_rows && VectorRowsFit(s);
   const bool textured = s.texels != nullptr && s.texture_width > 0 && s.texture_height > 0;
   auto mask_of = [](int32_t size) { return size > 0 && (size & (size - 1)) == 0 ? size - 1 : -1; };
   s.texture_mask_x = mask_of(s.texture_width);
   s.texture_mask_y = mask_of(s.texture_height);
+  s.inverse_texture_width = textured ? 1.0f / static_cast<float>(s.texture_width) : 0.0f;
+  s.inverse_texture_height = textured ? 1.0f / static_cast<float>(s.texture_height) : 0.0f;
   const bool modulate = IsModulateStage(s);
   if (textured && modulate) {
     s.shade_point = PickShader<true, false, true>(s.fog, s.alpha_test, s.blend);
@@ -484,11 +521,14 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
     return p;
   };
   auto constant = [](float value) { return AttributePlane{value, 0.0f, 0.0f}; };
+  // Planes the state never reads are left out.
   t.z = plane(&ScreenVertex::z);
-  t.inv_w = plane(&ScreenVertex::inv_w);
-  t.u_w = plane(&ScreenVertex::u_w);
-  t.v_w = plane(&ScreenVertex::v_w);
-  t.fog = plane(&ScreenVertex::fog);
+  if (s.texels != nullptr) {
+    t.inv_w = plane(&ScreenVertex::inv_w);
+    t.u_w = plane(&ScreenVertex::u_w);
+    t.v_w = plane(&ScreenVertex::v_w);
+  }
+  if (s.fog) t.fog = plane(&ScreenVertex::fog);
   if (s.flat) {
     t.r = constant(flat_source.r);
     t.g = constant(flat_source.g);
@@ -532,6 +572,7 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
       const int32_t col_last = std::min(bx + kBlock - 1, max_x);
       bool rejected = false;
       bool accepted = true;
+      bool fits_32 = s.vector_coverage;
       int64_t row_start[3];
       for (int i = 0; i < 3; ++i) {
         const Edge& e = edges[i];
@@ -545,12 +586,25 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
           break;
         }
         if (low < 0) accepted = false;
+        fits_32 = fits_32 && FitsInt32(low) && FitsInt32(high) && FitsInt32(e.step_x) &&
+                  FitsInt32(e.step_y);
         row_start[i] = corner;
       }
       if (rejected) continue;
       const int32_t columns = col_last - col_first + 1;
       const uint32_t full = (1u << columns) - 1u;
       uint8_t masks[kBlock];
+      if (!accepted && fits_32) {
+        BlockEdges32 block;
+        for (int i = 0; i < 3; ++i) {
+          block.at_first[i] = static_cast<int32_t>(row_start[i]);
+          block.step_x[i] = static_cast<int32_t>(edges[i].step_x);
+          block.step_y[i] = static_cast<int32_t>(edges[i].step_y);
+        }
+        VectorCoverageMasks(block, columns, row_last - row_first + 1, masks);
+        shade(s, t, row_first, col_first, masks, row_last - row_first + 1, written);
+        continue;
+      }
       for (int32_t y = row_first; y <= row_last; ++y) {
         uint32_t mask = full;
         if (!accepted) {

@@ -41,6 +41,8 @@ struct RasterState {
   int32_t texture_height = 0;
   int32_t texture_mask_x = -1;  // size - 1 for power-of-two sizes, else -1
   int32_t texture_mask_y = -1;
+  float inverse_texture_width = 0.0f;  // 1 / size, set with the masks
+  float inverse_texture_height = 0.0f;
   TextureFilter min_filter = TextureFilter::kPoint;
   TextureFilter mag_filter = TextureFilter::kPoint;
   TextureOp color_op = TextureOp::kModulate;
@@ -59,6 +61,11 @@ struct RasterState {
   BlendFactor src_blend = BlendFactor::kOne;
   BlendFactor dest_blend = BlendFactor::kZero;
   bool dither = false;
+  // Rows of textured, modulated, fogged triangles go through the SSE2 row where the state fits
+  // it, and coverage masks of blocks whose edge values fit 32 bits are found with SSE2; off, both
+  // take the scalar path (tests compare the two). Set before SelectShaders, which narrows them.
+  bool vector_rows = true;
+  bool vector_coverage = true;
 
   // The block shaders for the state above, chosen by SelectShaders: one per texture filter.
   BlockShader shade_point = nullptr;

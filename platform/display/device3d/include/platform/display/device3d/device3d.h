@@ -82,6 +82,11 @@ class Device3D {
   int32_t DrawIndexedTriangleList(std::span<const DeviceVertex> vertices,
                                   std::span<const uint16_t> indices);
 
+  // Whether the SSE2 paths (block coverage, and shading of the states that fit them) are taken
+  // (the default); off, everything takes the scalar paths. Both give the same pixels and depths.
+  void SetVectorShading(bool on) { vector_shading_ = on; }
+  bool VectorShading() const { return vector_shading_; }
+
   const DeviceStats& Stats() const { return stats_; }
   void ResetStats() { stats_ = {}; }
 
@@ -99,6 +104,7 @@ class Device3D {
   std::array<DeviceLight, kMaxLights> lights_{};
   std::array<bool, kMaxLights> light_enabled_{};
   bool in_scene_ = false;
+  bool vector_shading_ = true;
   DeviceStats stats_;
   std::unique_ptr<VertexWork> work_;
 };

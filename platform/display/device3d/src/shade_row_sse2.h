@@ -1,0 +1,317 @@
+#pragma once
+
+#include <cstdint>
+
+#include "dither.h"
+#include "rasterizer.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace wz {
+
+// Where a row of a textured, modulated, fogged triangle starts and how its values step per pixel,
+// exactly as the scalar row would step them.
+struct VectorRow {
+  int32_t x0 = 0;
+  int32_t y = 0;
+  uint32_t mask = 0;  // bit k: pixel x0 + k is covered; at most 8 pixels
+  float z = 0.0f;
+  float z_step = 0.0f;
+  int32_t r = 0, g = 0, b = 0, fog = 0;  // 16.16; fog x 256
+  int32_t r_step = 0, g_step = 0, b_step = 0, fog_step = 0;
+  int32_t tex_u = 0, tex_v = 0, step_u = 0, step_v = 0;  // texels in 16.16
+};
+
+#if defined(__SSE2__)
+
+inline constexpr bool kVectorRowsBuilt = true;
+
+namespace vector_row {
+
+// Lane masks (0xFFFF per selected 16-bit lane) and pixel counts for 4-bit pixel masks.
+inline constexpr uint64_t LaneMask(uint32_t bits) {
+  uint64_t m = 0;
+  for (int i = 0; i < 4; ++i) {
+    if ((bits >> i) & 1u) m |= uint64_t{0xFFFF} << (16 * i);
+  }
+  return m;
+}
+inline constexpr uint64_t kLaneMasks[16] = {
+    LaneMask(0),  LaneMask(1),  LaneMask(2),  LaneMask(3),  LaneMask(4),  LaneMask(5),
+    LaneMask(6),  LaneMask(7),  LaneMask(8),  LaneMask(9),  LaneMask(10), LaneMask(11),
+    LaneMask(12), LaneMask(13), LaneMask(14), LaneMask(15)};
+inline constexpr uint8_t kBitCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
+// Per dither row and first-pixel phase: d / 2 for four pixels, then d / 4 for the same pixels,
+// the amounts added to red and blue, and to green, before they are cut to 5 and 6 bits.
+struct DitherLanes {
+  uint16_t lane[4][4][8];
+};
+inline constexpr DitherLanes MakeDitherLanes() {
+  DitherLanes t{};
+  for (int row = 0; row < 4; ++row) {
+    for (int phase = 0; phase < 4; ++phase) {
+      for (int i = 0; i < 4; ++i) {
+        const uint8_t d = kBayer[row][(phase + i) & 3];
+        t.lane[row][phase][i] = static_cast<uint16_t>(d / 2);
+        t.lane[row][phase][4 + i] = static_cast<uint16_t>(d / 4);
+      }
+    }
+  }
+  return t;
+}
+inline constexpr DitherLanes kDitherLanes = MakeDitherLanes();
+
+// Four 16-bit pixels or depths from `at`, of which only `available` may exist when fewer than four
+// remain before the viewport's right side; the others read as 0. Whole groups of four within the
+// viewport are read and written back as one; lanes not drawn keep what they held.
+[[gnu::always_inline]] inline __m128i LoadFour(const uint16_t* at, int32_t available) {
+  if (available >= 4) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+  alignas(8) uint16_t part[4] = {};
+  for (int32_t i = 0; i < available; ++i) part[i] = at[i];
+  return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(part));
+}
+
+[[gnu::always_inline]] inline void StoreFour(uint16_t* at, int32_t available, __m128i values) {
+  if (available >= 4) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(at), values);
+    return;
+  }
+  alignas(8) uint16_t part[4];
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(part), values);
+  for (int32_t i = 0; i < available; ++i) at[i] = part[i];
+}
+
+// (a * (256 - w) + b * w + 128) >> 8 per 16-bit lane: the bilinear step of the scalar sampler.
+// Every term stays below 65536, so 16-bit lanes give the same numbers.
+[[gnu::always_inline]] inline __m128i Lerp(__m128i a, __m128i b, __m128i w) {
+  const __m128i iw = _mm_sub_epi16(_mm_set1_epi16(256), w);
+  const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, iw), _mm_mullo_epi16(b, w));
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+}
+
+// x / 255 rounded, for x in 0..255 * 255 per 16-bit lane.
+[[gnu::always_inline]] inline __m128i Div255(__m128i x) {
+  x = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Four 16.16 values as whole numbers, rounded and clamped to 0..high, in 16-bit lanes 0..3 and
+// again in 4..7.
+[[gnu::always_inline]] inline __m128i FixedToLanes(__m128i v, int16_t high) {
+  const __m128i whole = _mm_srai_epi32(_mm_add_epi32(v, _mm_set1_epi32(0x8000)), 16);
+  const __m128i packed = _mm_packs_epi32(whole, whole);
+  return _mm_min_epi16(_mm_max_epi16(packed, _mm_setzero_si128()), _mm_set1_epi16(high));
+}
+
+// Four values of a 16.16 attribute from `first`, stepping `step` per pixel (wrapping as the
+// scalar sum does).
+[[gnu::always_inline]] inline __m128i Steps(int32_t first, int32_t step) {
+  const uint32_t f = static_cast<uint32_t>(first), s = static_cast<uint32_t>(step);
+  return _mm_setr_epi32(static_cast<int32_t>(f), static_cast<int32_t>(f + s),
+                        static_cast<int32_t>(f + 2 * s), static_cast<int32_t>(f + 3 * s));
+}
+
+// Four 0xAARRGGBB texels as [r x4, g x4] and [b x4, a x4] in 16-bit lanes.
+[[gnu::always_inline]] inline void SplitTexels(__m128i t, __m128i& rg, __m128i& ba) {
+  const __m128i byte = _mm_set1_epi32(0xFF);
+  const __m128i r = _mm_and_si128(_mm_srli_epi32(t, 16), byte);
+  const __m128i g = _mm_and_si128(_mm_srli_epi32(t, 8), byte);
+  const __m128i b = _mm_and_si128(t, byte);
+  const __m128i a = _mm_srli_epi32(t, 24);
+  rg = _mm_packs_epi32(r, g);
+  ba = _mm_packs_epi32(b, a);
+}
+
+// A per-pixel weight in 32-bit lanes 0..3 repeated over the [x4, x4] halves of 16-bit lanes.
+[[gnu::always_inline]] inline __m128i WeightLanes(__m128i w32) { return _mm_packs_epi32(w32, w32); }
+
+template <bool kLinear>
+[[gnu::always_inline]] inline void Texels(const RasterState& s, __m128i u, __m128i v, __m128i& rg,
+                                           __m128i& ba) {
+  const __m128i mask_x = _mm_set1_epi32(s.texture_mask_x);
+  const __m128i mask_y = _mm_set1_epi32(s.texture_mask_y);
+  const int width_shift = __builtin_ctz(static_cast<uint32_t>(s.texture_width));
+  alignas(16) int32_t at[4][4];
+  if constexpr (kLinear) {
+    u = _mm_sub_epi32(u, _mm_set1_epi32(0x8000));  // texel centres lie half a texel in
+    v = _mm_sub_epi32(v, _mm_set1_epi32(0x8000));
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    const __m128i wu = WeightLanes(_mm_and_si128(_mm_srli_epi32(u, 8), byte));
+    const __m128i wv = WeightLanes(_mm_and_si128(_mm_srli_epi32(v, 8), byte));
+    const __m128i one = _mm_set1_epi32(1);
+    const __m128i x0 = _mm_and_si128(_mm_srai_epi32(u, 16), mask_x);
+    const __m128i x1 = _mm_and_si128(_mm_add_epi32(x0, one), mask_x);
+    const __m128i y0 = _mm_slli_epi32(_mm_and_si128(_mm_srai_epi32(v, 16), mask_y), width_shift);
+    const __m128i y1 = _mm_slli_epi32(
+        _mm_and_si128(_mm_add_epi32(_mm_srai_epi32(v, 16), one), mask_y), width_shift);
+    _mm_store_si128(reinterpret_cast<__m128i*>(at[0]), _mm_or_si128(y0, x0));
+    _mm_store_si128(reinterpret_cast<__m128i*>(at[1]), _mm_or_si128(y0, x1));
+    _mm_store_si128(reinterpret_cast<__m128i*>(at[2]), _mm_or_si128(y1, x0));
+    _mm_store_si128(reinterpret_cast<__m128i*>(at[3]), _mm_or_si128(y1, x1));
+    const uint32_t* texels = s.texels;
+    __m128i rg_c[4], ba_c[4];
+    for (int c = 0; c < 4; ++c) {
+      const __m128i t = _mm_setr_epi32(
+          static_cast<int32_t>(texels[at[c][0]]), static_cast<int32_t>(texels[at[c][1]]),
+          static_cast<int32_t>(texels[at[c][2]]), static_cast<int32_t>(texels[at[c][3]]));
+      SplitTexels(t, rg_c[c], ba_c[c]);
+    }
+    rg = Lerp(Lerp(rg_c[0], rg_c[1], wu), Lerp(rg_c[2], rg_c[3], wu), wv);
+    ba = Lerp(Lerp(ba_c[0], ba_c[1], wu), Lerp(ba_c[2], ba_c[3], wu), wv);
+  } else {
+    const __m128i x = _mm_and_si128(_mm_srai_epi32(u, 16), mask_x);
+    const __m128i y = _mm_slli_epi32(_mm_and_si128(_mm_srai_epi32(v, 16), mask_y), width_shift);
+    _mm_store_si128(reinterpret_cast<__m128i*>(at[0]), _mm_or_si128(y, x));
+    const uint32_t* texels = s.texels;
+    SplitTexels(_mm_setr_epi32(static_cast<int32_t>(texels[at[0][0]]),
+                               static_cast<int32_t>(texels[at[0][1]]),
+                               static_cast<int32_t>(texels[at[0][2]]),
+                               static_cast<int32_t>(texels[at[0][3]])),
+                rg, ba);
+  }
+}
+
+}  // namespace vector_row
+
+// Shades one row four pixels at a time with SSE2 and returns the pixels written. Only for states
+// VectorRowsFit accepts; the results are those of the scalar row, bit for bit.
+template <bool kLinear, bool kAlphaTest, bool kBlend>
+[[gnu::always_inline]] inline uint32_t ShadeVectorRow(const RasterState& s, const VectorRow& row) {
+  using namespace vector_row;
+  const int32_t count = 32 - __builtin_clz(row.mask);
+  uint16_t* colour_at =
+      reinterpret_cast<uint16_t*>(s.target + size_t(row.y) * s.target_pitch) + row.x0;
+  uint16_t* depth_at = reinterpret_cast<uint16_t*>(s.depth + size_t(row.y) * s.depth_pitch) + row.x0;
+  alignas(16) float zs[8] = {};
+  float z = row.z;
+  for (int32_t k = 0; k < count; ++k, z += row.z_step) zs[k] = z;  // the scalar row's sums
+
+  const __m128i fog_rg = _mm_setr_epi16(
+      static_cast<int16_t>(s.fog_r), static_cast<int16_t>(s.fog_r), static_cast<int16_t>(s.fog_r),
+      static_cast<int16_t>(s.fog_r), static_cast<int16_t>(s.fog_g), static_cast<int16_t>(s.fog_g),
+      static_cast<int16_t>(s.fog_g), static_cast<int16_t>(s.fog_g));
+  const __m128i fog_b = _mm_set1_epi16(static_cast<int16_t>(s.fog_b));
+  const __m128i alpha_ref = _mm_set1_epi16(static_cast<int16_t>(s.alpha_ref));
+  const auto four_steps = [](int32_t step) {
+    return _mm_set1_epi32(static_cast<int32_t>(4u * static_cast<uint32_t>(step)));
+  };
+  const __m128i u_first = Steps(row.tex_u, row.step_u), u_four = four_steps(row.step_u);
+  const __m128i v_first = Steps(row.tex_v, row.step_v), v_four = four_steps(row.step_v);
+  const __m128i r_first = Steps(row.r, row.r_step), r_four = four_steps(row.r_step);
+  const __m128i g_first = Steps(row.g, row.g_step), g_four = four_steps(row.g_step);
+  const __m128i b_first = Steps(row.b, row.b_step), b_four = four_steps(row.b_step);
+  const __m128i fog_first = Steps(row.fog, row.fog_step), fog_four = four_steps(row.fog_step);
+  uint32_t written = 0;
+  for (int32_t k0 = 0; k0 < count; k0 += 4) {
+    uint32_t bits = (row.mask >> k0) & 0xFu;
+    if (bits == 0) continue;
+    const int32_t in_view = s.right - (row.x0 + k0);  // pixels left before the viewport's side
+    uint16_t* colours = colour_at + k0;
+    uint16_t* depths = depth_at + k0;
+
+    // Depth: less-or-equal against the 16-bit buffer.
+    const __m128 zc = _mm_min_ps(_mm_max_ps(_mm_load_ps(zs + k0), _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128i depth = _mm_cvttps_epi32(
+        _mm_add_ps(_mm_mul_ps(zc, _mm_set1_ps(65535.0f)), _mm_set1_ps(0.5f)));
+    const __m128i stored16 = LoadFour(depths, in_view);
+    const __m128i stored = _mm_unpacklo_epi16(stored16, _mm_setzero_si128());
+    bits &= ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(depth, stored))));
+    if (bits == 0) continue;
+
+    // The second group of a row is the first moved on by four steps.
+    const auto at = [k0](const __m128i& first, const __m128i& four_steps) {
+      return k0 == 0 ? first : _mm_add_epi32(first, four_steps);
+    };
+    __m128i rg, ba;
+    Texels<kLinear>(s, at(u_first, u_four), at(v_first, v_four), rg, ba);
+    const __m128i vr = FixedToLanes(at(r_first, r_four), 255);
+    const __m128i vg = FixedToLanes(at(g_first, g_four), 255);
+    const __m128i vb = FixedToLanes(at(b_first, b_four), 255);
+    const __m128i f = FixedToLanes(at(fog_first, fog_four), 256);
+    // Modulate: texture x diffuse; alpha is the texture's.
+    __m128i c_rg = Div255(_mm_mullo_epi16(rg, _mm_unpacklo_epi64(vr, vg)));
+    __m128i c_b = Div255(_mm_mullo_epi16(ba, vb));
+    const __m128i alpha = _mm_unpackhi_epi64(ba, ba);
+    if constexpr (kAlphaTest) {
+      // Greater-or-equal: a lane fails where alpha < ref.
+      const __m128i fails = _mm_cmplt_epi16(alpha, alpha_ref);
+      bits &= ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(fails, fails))) & 0xFu;
+      if (bits == 0) continue;
+    }
+    // Fog: (c * f + fog * (256 - f) + 128) >> 8.
+    const __m128i inv_f = _mm_sub_epi16(_mm_set1_epi16(256), f);
+    const __m128i half = _mm_set1_epi16(128);
+    c_rg = _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c_rg, f), _mm_mullo_epi16(fog_rg, inv_f)), half), 8);
+    c_b = _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c_b, f), _mm_mullo_epi16(fog_b, inv_f)), half), 8);
+
+    const __m128i old = LoadFour(colours, in_view);
+    const __m128i five = _mm_set1_epi16(31);
+    const __m128i six = _mm_set1_epi16(63);
+    if constexpr (kBlend) {
+      // Source alpha over the target's 5-6-5 colour widened to 8 bits.
+      const __m128i r5 = _mm_srli_epi16(old, 11);
+      const __m128i g6 = _mm_and_si128(_mm_srli_epi16(old, 5), six);
+      const __m128i b5 = _mm_and_si128(old, five);
+      const __m128i dr = _mm_or_si128(_mm_slli_epi16(r5, 3), _mm_srli_epi16(r5, 2));
+      const __m128i dg = _mm_or_si128(_mm_slli_epi16(g6, 2), _mm_srli_epi16(g6, 4));
+      const __m128i db = _mm_or_si128(_mm_slli_epi16(b5, 3), _mm_srli_epi16(b5, 2));
+      const __m128i inv_alpha = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+      const __m128i byte = _mm_set1_epi16(255);
+      c_rg = _mm_min_epi16(byte, Div255(_mm_add_epi16(_mm_mullo_epi16(c_rg, alpha),
+                                                      _mm_mullo_epi16(_mm_unpacklo_epi64(dr, dg), inv_alpha))));
+      c_b = _mm_min_epi16(byte, Div255(_mm_add_epi16(_mm_mullo_epi16(c_b, alpha),
+                                                     _mm_mullo_epi16(db, inv_alpha))));
+    }
+    // 5-6-5 with the ordered dither: d / 2 on red and blue, d / 4 on green.
+    const __m128i dither =
+        s.dither ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(
+                       kDitherLanes.lane[row.y & 3][(row.x0 + k0) & 3]))
+                 : _mm_setzero_si128();
+    const __m128i rg_dithered = _mm_add_epi16(c_rg, dither);
+    const __m128i r5 = _mm_min_epi16(_mm_srli_epi16(rg_dithered, 3), five);
+    const __m128i g6 = _mm_srli_si128(_mm_min_epi16(_mm_srli_epi16(rg_dithered, 2), six), 8);
+    const __m128i b5 = _mm_min_epi16(_mm_srli_epi16(_mm_add_epi16(c_b, dither), 3), five);
+    const __m128i pixels =
+        _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r5, 11), _mm_slli_epi16(g6, 5)), b5);
+
+    const __m128i lanes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kLaneMasks[bits]));
+    StoreFour(colours, in_view, _mm_or_si128(_mm_and_si128(lanes, pixels), _mm_andnot_si128(lanes, old)));
+    if (s.z_write) {
+      // The low 16 bits of each depth, sign-extended so that packing keeps them as they are.
+      const __m128i low = _mm_srai_epi32(_mm_slli_epi32(depth, 16), 16);
+      const __m128i depth16 = _mm_packs_epi32(low, low);
+      StoreFour(depths, in_view,
+                _mm_or_si128(_mm_and_si128(lanes, depth16), _mm_andnot_si128(lanes, stored16)));
+    }
+    written += kBitCount[bits];
+  }
+  return written;
+}
+
+#else
+
+inline constexpr bool kVectorRowsBuilt = false;
+
+template <bool kLinear, bool kAlphaTest, bool kBlend>
+inline uint32_t ShadeVectorRow(const RasterState&, const VectorRow&) {
+  return 0;
+}
+
+#endif
+
+// Whether the vector row serves a state: 5-6-5 target, 16-bit less-or-equal depth test, the
+// greater-or-equal alpha test and source-alpha blending the game uses.
+inline bool VectorRowsFit(const RasterState& s) {
+  return kVectorRowsBuilt && !s.target_555 && s.z_test && s.depth_bytes == 2 &&
+         s.z_func == CompareFunc::kLessEqual &&
+         (!s.alpha_test || s.alpha_func == CompareFunc::kGreaterEqual) &&
+         (!s.blend ||
+          (s.src_blend == BlendFactor::kSrcAlpha && s.dest_blend == BlendFactor::kInvSrcAlpha));
+}
+
+}  // namespace wz
