@@ -227,6 +227,14 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
     };
     __m128i rg, ba;
     Texels<kLinear>(s, at(u_first, u_four), at(v_first, v_four), rg, ba);
+    const __m128i alpha = _mm_unpackhi_epi64(ba, ba);
+    if constexpr (kAlphaTest) {
+      // Greater-or-equal: a lane fails where alpha < ref; decided before any colour work
+      // since see-through texels are common.
+      const __m128i fails = _mm_cmplt_epi16(alpha, alpha_ref);
+      bits &= ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(fails, fails))) & 0xFu;
+      if (bits == 0) continue;
+    }
     const __m128i vr = FixedToLanes(at(r_first, r_four), 255);
     const __m128i vg = FixedToLanes(at(g_first, g_four), 255);
     const __m128i vb = FixedToLanes(at(b_first, b_four), 255);
@@ -234,13 +242,6 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
     // Modulate: texture x diffuse; alpha is the texture's.
     __m128i c_rg = Div255(_mm_mullo_epi16(rg, _mm_unpacklo_epi64(vr, vg)));
     __m128i c_b = Div255(_mm_mullo_epi16(ba, vb));
-    const __m128i alpha = _mm_unpackhi_epi64(ba, ba);
-    if constexpr (kAlphaTest) {
-      // Greater-or-equal: a lane fails where alpha < ref.
-      const __m128i fails = _mm_cmplt_epi16(alpha, alpha_ref);
-      bits &= ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(fails, fails))) & 0xFu;
-      if (bits == 0) continue;
-    }
     // Fog: (c * f + fog * (256 - f) + 128) >> 8.
     const __m128i inv_f = _mm_sub_epi16(_mm_set1_epi16(256), f);
     const __m128i half = _mm_set1_epi16(128);
