@@ -210,6 +210,29 @@ TEST_F(DeviceTest, TrianglesFarBeyondTheSidesAreClippedToTheViewport) {
   EXPECT_EQ(Pixel(12, 12), 0u);
 }
 
+TEST_F(DeviceTest, DrawsWhollyBeyondOneSideCountTheirTrianglesAndWriteNothing) {
+  device_.SetRenderState(RenderState::kLighting, 0);
+  ASSERT_EQ(device_.BeginScene(), kDisplayOk);
+  // Left of the guard band (clip x below -4), and beyond the far plane.
+  const std::vector<DeviceVertex> left = {At(-40, 0), At(-25, 0), At(-40, 16), At(-25, 16)};
+  EXPECT_EQ(device_.DrawIndexedTriangleList(left, std::vector<uint16_t>{0, 1, 2, 2, 1, 3}), kDisplayOk);
+  const std::vector<DeviceVertex> far = {At(0, 0, 1.5f), At(16, 0, 1.5f), At(0, 16, 1.5f)};
+  EXPECT_EQ(device_.DrawIndexedTriangleList(far, std::vector<uint16_t>{0, 1, 2}), kDisplayOk);
+  EXPECT_EQ(device_.Stats().triangles_in, 3u);
+  EXPECT_EQ(device_.Stats().triangles_drawn, 0u);
+  EXPECT_EQ(CountWritten(), 0);
+  // A vertex exactly on the guard band's edge is inside: the triangle reaching in still draws,
+  // and so does one whose unused vertices lie far outside.
+  const std::vector<DeviceVertex> edge = {At(-24, 0), At(8, 0), At(-24, 16)};
+  EXPECT_EQ(device_.DrawIndexedTriangleList(edge, std::vector<uint16_t>{0, 1, 2}), kDisplayOk);
+  const std::vector<DeviceVertex> spread = {At(-40, 0), At(12, 8), At(16, 8), At(12, 12)};
+  EXPECT_EQ(device_.DrawIndexedTriangleList(spread, std::vector<uint16_t>{1, 2, 3}), kDisplayOk);
+  ASSERT_EQ(device_.EndScene(), kDisplayOk);
+  EXPECT_EQ(device_.Stats().triangles_drawn, 2u);
+  EXPECT_NE(Pixel(0, 0), 0u);
+  EXPECT_NE(Pixel(13, 9), 0u);
+}
+
 TEST_F(DeviceTest, NearPlaneCutsTheGeometryBehindTheEye) {
   device_.SetRenderState(RenderState::kLighting, 0);
   device_.SetRenderState(RenderState::kCullMode, static_cast<uint32_t>(CullMode::kNone));
