@@ -349,6 +349,10 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
     }
     const uint32_t ta = texel >> 24, tr = (texel >> 16) & 0xFF, tg = (texel >> 8) & 0xFF,
                    tb = texel & 0xFF;
+    if constexpr (kModulateStage && kAlphaTest) {
+      // Alpha is the texture's alone: see-through texels go before any colour work.
+      if (!Compare(s.alpha_func, ta, static_cast<uint32_t>(s.alpha_ref))) continue;
+    }
     const uint32_t vr = FixedToByte(r), vg = FixedToByte(g), vb = FixedToByte(b);
     uint32_t cr, cg, cb, ca;
     if constexpr (kModulateStage) {
@@ -365,7 +369,7 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
       ca = Combine(s.alpha_op, Argument(s.alpha_arg1, ta, va), Argument(s.alpha_arg2, ta, va));
     }
 
-    if constexpr (kAlphaTest) {
+    if constexpr (kAlphaTest && !kModulateStage) {
       if (!Compare(s.alpha_func, ca, static_cast<uint32_t>(s.alpha_ref))) continue;
     }
     if constexpr (kFog) {
