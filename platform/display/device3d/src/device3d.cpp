@@ -7,7 +7,6 @@
 #include "platform/display/display_result.h"
 #include "rasterizer.h"
 #include "vertex_processing.h"
-#include "view_volume.h"
 
 namespace wz {
 
@@ -425,24 +424,20 @@ int32_t Device3D::DrawIndexedTriangleList(std::span<const DeviceVertex> vertices
   setup.fog_start = StateFloat(render_states_[Index(RenderState::kFogStart)]);
   setup.fog_end = StateFloat(render_states_[Index(RenderState::kFogEnd)]);
 
-  // Vertices all beyond one side of the view draw nothing; only the locks and counts remain.
-  const bool outside = OutsideViewVolume(vertices, setup.world_view_projection);
   VertexWork& work = *work_;
+  work.clip.resize(vertices.size());
+  work.screen.resize(vertices.size());
+  work.outcodes.resize(vertices.size());
+  TransformAndLight(vertices, setup, work.clip.data(), work.outcodes.data());
+
   const float vp_x = static_cast<float>(viewport_.x);
   const float vp_y = static_cast<float>(viewport_.y);
   const float half_w = viewport_.width * 0.5f;
   const float half_h = viewport_.height * 0.5f;
   const float z_range = viewport_.max_z - viewport_.min_z;
-  if (!outside) {
-    work.clip.resize(vertices.size());
-    work.screen.resize(vertices.size());
-    work.outcodes.resize(vertices.size());
-    TransformAndLight(vertices, setup, work.clip.data(), work.outcodes.data());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-      if (work.outcodes[i] == 0 && work.clip[i].w > 0.0f) {
-        work.screen[i] =
-            ProjectVertex(work.clip[i], vp_x, vp_y, half_w, half_h, viewport_.min_z, z_range);
-      }
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    if (work.outcodes[i] == 0 && work.clip[i].w > 0.0f) {
+      work.screen[i] = ProjectVertex(work.clip[i], vp_x, vp_y, half_w, half_h, viewport_.min_z, z_range);
     }
   }
 
@@ -467,7 +462,7 @@ int32_t Device3D::DrawIndexedTriangleList(std::span<const DeviceVertex> vertices
   stats_.triangles_in += indices.size() / 3;
   uint64_t written = 0;
   ClipVertex clipped[kMaxClippedVertices];
-  for (size_t t = 0; !outside && t + 2 < indices.size(); t += 3) {
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
     const uint16_t i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
     const uint8_t c0 = work.outcodes[i0], c1 = work.outcodes[i1], c2 = work.outcodes[i2];
     if (((c0 | c1 | c2) & kOutNotFinite) != 0) continue;
