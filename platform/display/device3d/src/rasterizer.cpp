@@ -235,6 +235,49 @@ Edge MakeEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   }
 }
 
+// Texel positions along a row in 16.16 fixed point: at its first pixel and the step per pixel.
+struct RowUv {
+  int32_t u = 0;
+  int32_t v = 0;
+  int32_t step_u = 0;
+  int32_t step_v = 0;
+};
+
+// Texture positions are exact (perspective-correct) at both ends of the row and stepped linearly
+// between them, in fixed point, when the texture's sides are powers of two. False where the row
+// needs a division per pixel instead.
+[[gnu::always_inline]] inline bool FixedRowUv(const RasterState& s, const TriangleSetup& t,
+                                              float inv_w, float u_w, float v_w, uint32_t mask,
+                                              RowUv& uv) {
+  const int32_t last = 31 - __builtin_clz(mask);
+  if (last < 1 || s.texture_mask_x < 0 || s.texture_mask_y < 0) return false;
+  const float end_inv_w = inv_w + t.inv_w.dx * last;
+  const float w0 = 1.0f / inv_w, w1 = 1.0f / end_inv_w;
+  float u0 = u_w * w0 * s.texture_width, v0 = v_w * w0 * s.texture_height;
+  float u1 = (u_w + t.u_w.dx * last) * w1 * s.texture_width;
+  float v1 = (v_w + t.v_w.dx * last) * w1 * s.texture_height;
+  // Whole textures can be taken off both ends alike: the mask wraps them anyway.
+  // Sides are powers of two here, so multiplying by the reciprocal is exact division.
+  const float shift_u =
+      static_cast<float>(FloorToInt(u0 * s.inverse_texture_width) * s.texture_width);
+  const float shift_v =
+      static_cast<float>(FloorToInt(v0 * s.inverse_texture_height) * s.texture_height);
+  u0 -= shift_u;
+  u1 -= shift_u;
+  v0 -= shift_v;
+  v1 -= shift_v;
+  constexpr float kRange = 8192.0f;  // keeps every 16.16 value and step inside 32 bits
+  if (!(std::fabs(u0) < kRange && std::fabs(u1) < kRange && std::fabs(v0) < kRange &&
+        std::fabs(v1) < kRange)) {
+    return false;
+  }
+  uv.u = static_cast<int32_t>(u0 * 65536.0f);
+  uv.v = static_cast<int32_t>(v0 * 65536.0f);
+  uv.step_u = static_cast<int32_t>((u1 - u0) * 65536.0f / last);
+  uv.step_v = static_cast<int32_t>((v1 - v0) * 65536.0f / last);
+  return true;
+}
+
 // One block row of one triangle. The template flags remove the work a state does not need, so
 // the per-pixel loop holds no decision that is the same for the whole draw. Colours, alpha and
 // fog run in 16.16 fixed point across the row.
@@ -247,74 +290,54 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
   float inv_w = t.inv_w.At(fx, fy);
   float u_w = t.u_w.At(fx, fy);
   float v_w = t.v_w.At(fx, fy);
+
+  // Rows of the vector path take the depth test first: a row hidden behind what is already
+  // drawn needs no texture setup.
+  constexpr bool kVectorable = kTextured && kModulateStage && kFog;
+  RowDepth depth;
+  if constexpr (kVectorable) {
+    if (s.vector_rows) {
+      depth = TestRowDepth(s, x0, y, mask, z, t.z.dx);
+      if (depth.pass == 0) return;
+    }
+  }
+  RowUv uv;
+  bool fixed_uv = false;
+  if constexpr (kTextured) fixed_uv = FixedRowUv(s, t, inv_w, u_w, v_w, mask, uv);
+  if constexpr (kVectorable) {
+    if (fixed_uv && s.vector_rows) {
+      VectorRow row;
+      row.x0 = x0;
+      row.y = y;
+      row.mask = mask;
+      row.r = ToFixed(t.r.At(fx, fy));
+      row.g = ToFixed(t.g.At(fx, fy));
+      row.b = ToFixed(t.b.At(fx, fy));
+      row.fog = ToFixed(t.fog.At(fx, fy) * 256.0f);
+      row.r_step = t.r_step;
+      row.g_step = t.g_step;
+      row.b_step = t.b_step;
+      row.fog_step = t.fog_step;
+      row.tex_u = uv.u;
+      row.tex_v = uv.v;
+      row.step_u = uv.step_u;
+      row.step_v = uv.step_v;
+      written += ShadeVectorRow<kLinear, kAlphaTest, kBlend>(s, row, depth);
+      return;
+    }
+  }
+
   int32_t r = ToFixed(t.r.At(fx, fy));
   int32_t g = ToFixed(t.g.At(fx, fy));
   int32_t b = ToFixed(t.b.At(fx, fy));
   int32_t a = kModulateStage ? 0 : ToFixed(t.a.At(fx, fy));
   int32_t fog = kFog ? ToFixed(t.fog.At(fx, fy) * 256.0f) : 0;
   const int32_t dr = t.r_step, dg = t.g_step, db = t.b_step, da = t.a_step, dfog = t.fog_step;
+  int32_t tex_u = uv.u, tex_v = uv.v;
+  const int32_t step_u = uv.step_u, step_v = uv.step_v;
   uint16_t* colour_row = reinterpret_cast<uint16_t*>(s.target + size_t(y) * s.target_pitch);
   uint8_t* depth_row = s.depth != nullptr ? s.depth + size_t(y) * s.depth_pitch : nullptr;
   uint64_t drawn = 0;
-
-  // Texture positions are exact (perspective-correct) at both ends of the row and stepped
-  // linearly between them, in fixed point, when the texture's sides are powers of two.
-  bool fixed_uv = false;
-  int32_t tex_u = 0, tex_v = 0, step_u = 0, step_v = 0;
-  if constexpr (kTextured) {
-    const int32_t last = 31 - __builtin_clz(mask);
-    if (last >= 1 && s.texture_mask_x >= 0 && s.texture_mask_y >= 0) {
-      const float end_inv_w = inv_w + t.inv_w.dx * last;
-      const float w0 = 1.0f / inv_w, w1 = 1.0f / end_inv_w;
-      float u0 = u_w * w0 * s.texture_width, v0 = v_w * w0 * s.texture_height;
-      float u1 = (u_w + t.u_w.dx * last) * w1 * s.texture_width;
-      float v1 = (v_w + t.v_w.dx * last) * w1 * s.texture_height;
-      // Whole textures can be taken off both ends alike: the mask wraps them anyway.
-      // Sides are powers of two here, so multiplying by the reciprocal is exact division.
-      const float shift_u =
-          static_cast<float>(FloorToInt(u0 * s.inverse_texture_width) * s.texture_width);
-      const float shift_v =
-          static_cast<float>(FloorToInt(v0 * s.inverse_texture_height) * s.texture_height);
-      u0 -= shift_u;
-      u1 -= shift_u;
-      v0 -= shift_v;
-      v1 -= shift_v;
-      constexpr float kRange = 8192.0f;  // keeps every 16.16 value and step inside 32 bits
-      if (std::fabs(u0) < kRange && std::fabs(u1) < kRange && std::fabs(v0) < kRange &&
-          std::fabs(v1) < kRange) {
-        fixed_uv = true;
-        tex_u = static_cast<int32_t>(u0 * 65536.0f);
-        tex_v = static_cast<int32_t>(v0 * 65536.0f);
-        step_u = static_cast<int32_t>((u1 - u0) * 65536.0f / last);
-        step_v = static_cast<int32_t>((v1 - v0) * 65536.0f / last);
-      }
-    }
-  }
-
-  if constexpr (kTextured && kModulateStage && kFog) {
-    if (fixed_uv && s.vector_rows) {
-      VectorRow row;
-      row.x0 = x0;
-      row.y = y;
-      row.mask = mask;
-      row.z = z;
-      row.z_step = t.z.dx;
-      row.r = r;
-      row.g = g;
-      row.b = b;
-      row.fog = fog;
-      row.r_step = dr;
-      row.g_step = dg;
-      row.b_step = db;
-      row.fog_step = dfog;
-      row.tex_u = tex_u;
-      row.tex_v = tex_v;
-      row.step_u = step_u;
-      row.step_v = step_v;
-      written += ShadeVectorRow<kLinear, kAlphaTest, kBlend>(s, row);
-      return;
-    }
-  }
 
   for (int32_t x = x0; mask != 0; ++x, mask >>= 1, z += t.z.dx, inv_w += t.inv_w.dx,
                u_w += t.u_w.dx, v_w += t.v_w.dx, r += dr, g += dg, b += db, a += da,

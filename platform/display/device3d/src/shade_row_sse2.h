@@ -17,8 +17,6 @@ struct VectorRow {
   int32_t x0 = 0;
   int32_t y = 0;
   uint32_t mask = 0;  // bit k: pixel x0 + k is covered; at most 8 pixels
-  float z = 0.0f;
-  float z_step = 0.0f;
   int32_t r = 0, g = 0, b = 0, fog = 0;  // 16.16; fog x 256
   int32_t r_step = 0, g_step = 0, b_step = 0, fog_step = 0;
   int32_t tex_u = 0, tex_v = 0, step_u = 0, step_v = 0;  // texels in 16.16
@@ -143,22 +141,40 @@ template <bool kLinear>
     const __m128i wv = WeightLanes(_mm_and_si128(_mm_srli_epi32(v, 8), byte));
     const __m128i one = _mm_set1_epi32(1);
     const __m128i x0 = _mm_and_si128(_mm_srai_epi32(u, 16), mask_x);
-    const __m128i x1 = _mm_and_si128(_mm_add_epi32(x0, one), mask_x);
     const __m128i y0 = _mm_slli_epi32(_mm_and_si128(_mm_srai_epi32(v, 16), mask_y), width_shift);
     const __m128i y1 = _mm_slli_epi32(
         _mm_and_si128(_mm_add_epi32(_mm_srai_epi32(v, 16), one), mask_y), width_shift);
-    _mm_store_si128(reinterpret_cast<__m128i*>(at[0]), _mm_or_si128(y0, x0));
-    _mm_store_si128(reinterpret_cast<__m128i*>(at[1]), _mm_or_si128(y0, x1));
-    _mm_store_si128(reinterpret_cast<__m128i*>(at[2]), _mm_or_si128(y1, x0));
-    _mm_store_si128(reinterpret_cast<__m128i*>(at[3]), _mm_or_si128(y1, x1));
     const uint32_t* texels = s.texels;
-    __m128i rg_c[4], ba_c[4];
-    for (int c = 0; c < 4; ++c) {
-      const __m128i t = _mm_setr_epi32(
-          static_cast<int32_t>(texels[at[c][0]]), static_cast<int32_t>(texels[at[c][1]]),
-          static_cast<int32_t>(texels[at[c][2]]), static_cast<int32_t>(texels[at[c][3]]));
-      SplitTexels(t, rg_c[c], ba_c[c]);
+    __m128i corners[4];  // left and right texels of the upper row, then of the lower row
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(x0, mask_x)) == 0) {
+      // No pixel wraps to the texture's first column, so each pixel's two texels in a row lie
+      // side by side and come in as one 64-bit load.
+      _mm_store_si128(reinterpret_cast<__m128i*>(at[0]), _mm_or_si128(y0, x0));
+      _mm_store_si128(reinterpret_cast<__m128i*>(at[1]), _mm_or_si128(y1, x0));
+      for (int r = 0; r < 2; ++r) {
+        const auto pair = [&](int i) {
+          return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[r][i]));
+        };
+        const __m128 first = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(0), pair(1)));
+        const __m128 second = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(2), pair(3)));
+        corners[2 * r] = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+        corners[2 * r + 1] =
+            _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+      }
+    } else {
+      const __m128i x1 = _mm_and_si128(_mm_add_epi32(x0, one), mask_x);
+      _mm_store_si128(reinterpret_cast<__m128i*>(at[0]), _mm_or_si128(y0, x0));
+      _mm_store_si128(reinterpret_cast<__m128i*>(at[1]), _mm_or_si128(y0, x1));
+      _mm_store_si128(reinterpret_cast<__m128i*>(at[2]), _mm_or_si128(y1, x0));
+      _mm_store_si128(reinterpret_cast<__m128i*>(at[3]), _mm_or_si128(y1, x1));
+      for (int c = 0; c < 4; ++c) {
+        corners[c] = _mm_setr_epi32(
+            static_cast<int32_t>(texels[at[c][0]]), static_cast<int32_t>(texels[at[c][1]]),
+            static_cast<int32_t>(texels[at[c][2]]), static_cast<int32_t>(texels[at[c][3]]));
+      }
     }
+    __m128i rg_c[4], ba_c[4];
+    for (int c = 0; c < 4; ++c) SplitTexels(corners[c], rg_c[c], ba_c[c]);
     rg = Lerp(Lerp(rg_c[0], rg_c[1], wu), Lerp(rg_c[2], rg_c[3], wu), wv);
     ba = Lerp(Lerp(ba_c[0], ba_c[1], wu), Lerp(ba_c[2], ba_c[3], wu), wv);
   } else {
@@ -176,18 +192,55 @@ template <bool kLinear>
 
 }  // namespace vector_row
 
-// Shades one row four pixels at a time with SSE2 and returns the pixels written. Only for states
-// VectorRowsFit accepts; the results are those of the scalar row, bit for bit.
+// The depth test of a whole row, made before its texture setup so that rows hidden behind what
+// is already drawn cost no more: new depths and stored depths of the two groups of four pixels,
+// and which covered pixels pass (less-or-equal against the 16-bit buffer).
+struct RowDepth {
+  __m128i depth[2];
+  __m128i stored16[2];
+  uint32_t pass = 0;
+};
+
+[[gnu::always_inline]] inline RowDepth TestRowDepth(const RasterState& s, int32_t x0, int32_t y,
+                                                   uint32_t mask, float z_first, float z_step) {
+  using namespace vector_row;
+  const int32_t count = 32 - __builtin_clz(mask);
+  const uint16_t* depth_at =
+      reinterpret_cast<const uint16_t*>(s.depth + size_t(y) * s.depth_pitch) + x0;
+  alignas(16) float zs[8] = {};
+  float z = z_first;
+  for (int32_t k = 0; k < count; ++k, z += z_step) zs[k] = z;  // the scalar row's sums
+  RowDepth result;
+  for (int32_t group = 0; group < 2; ++group) {
+    const int32_t k0 = 4 * group;
+    result.depth[group] = result.stored16[group] = _mm_setzero_si128();
+    if (k0 >= count) continue;
+    const __m128 zc =
+        _mm_min_ps(_mm_max_ps(_mm_load_ps(zs + k0), _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128i depth = _mm_cvttps_epi32(
+        _mm_add_ps(_mm_mul_ps(zc, _mm_set1_ps(65535.0f)), _mm_set1_ps(0.5f)));
+    const __m128i stored16 = LoadFour(depth_at + k0, s.right - (x0 + k0));
+    const __m128i stored = _mm_unpacklo_epi16(stored16, _mm_setzero_si128());
+    const uint32_t fails =
+        static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(depth, stored))));
+    result.depth[group] = depth;
+    result.stored16[group] = stored16;
+    result.pass |= (~fails & (mask >> k0) & 0xFu) << k0;
+  }
+  return result;
+}
+
+// Shades the pixels of one row that passed the depth test, four at a time with SSE2, and returns
+// the pixels written. Only for states VectorRowsFit accepts; the results are those of the scalar
+// row, bit for bit.
 template <bool kLinear, bool kAlphaTest, bool kBlend>
-[[gnu::always_inline]] inline uint32_t ShadeVectorRow(const RasterState& s, const VectorRow& row) {
+[[gnu::always_inline]] inline uint32_t ShadeVectorRow(const RasterState& s, const VectorRow& row,
+                                                      const RowDepth& row_depth) {
   using namespace vector_row;
   const int32_t count = 32 - __builtin_clz(row.mask);
   uint16_t* colour_at =
       reinterpret_cast<uint16_t*>(s.target + size_t(row.y) * s.target_pitch) + row.x0;
   uint16_t* depth_at = reinterpret_cast<uint16_t*>(s.depth + size_t(row.y) * s.depth_pitch) + row.x0;
-  alignas(16) float zs[8] = {};
-  float z = row.z;
-  for (int32_t k = 0; k < count; ++k, z += row.z_step) zs[k] = z;  // the scalar row's sums
 
   const __m128i fog_rg = _mm_setr_epi16(
       static_cast<int16_t>(s.fog_r), static_cast<int16_t>(s.fog_r), static_cast<int16_t>(s.fog_r),
@@ -206,20 +259,13 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
   const __m128i fog_first = Steps(row.fog, row.fog_step), fog_four = four_steps(row.fog_step);
   uint32_t written = 0;
   for (int32_t k0 = 0; k0 < count; k0 += 4) {
-    uint32_t bits = (row.mask >> k0) & 0xFu;
+    uint32_t bits = (row_depth.pass >> k0) & 0xFu;
     if (bits == 0) continue;
     const int32_t in_view = s.right - (row.x0 + k0);  // pixels left before the viewport's side
     uint16_t* colours = colour_at + k0;
     uint16_t* depths = depth_at + k0;
-
-    // Depth: less-or-equal against the 16-bit buffer.
-    const __m128 zc = _mm_min_ps(_mm_max_ps(_mm_load_ps(zs + k0), _mm_setzero_ps()), _mm_set1_ps(1.0f));
-    const __m128i depth = _mm_cvttps_epi32(
-        _mm_add_ps(_mm_mul_ps(zc, _mm_set1_ps(65535.0f)), _mm_set1_ps(0.5f)));
-    const __m128i stored16 = LoadFour(depths, in_view);
-    const __m128i stored = _mm_unpacklo_epi16(stored16, _mm_setzero_si128());
-    bits &= ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(depth, stored))));
-    if (bits == 0) continue;
+    const __m128i depth = row_depth.depth[k0 / 4];
+    const __m128i stored16 = row_depth.stored16[k0 / 4];
 
     // The second group of a row is the first moved on by four steps.
     const auto at = [k0](const __m128i& first, const __m128i& four_steps) {
@@ -298,8 +344,16 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
 
 inline constexpr bool kVectorRowsBuilt = false;
 
+struct RowDepth {
+  uint32_t pass = 0;
+};
+
+inline RowDepth TestRowDepth(const RasterState&, int32_t, int32_t, uint32_t mask, float, float) {
+  return {mask};
+}
+
 template <bool kLinear, bool kAlphaTest, bool kBlend>
-inline uint32_t ShadeVectorRow(const RasterState&, const VectorRow&) {
+inline uint32_t ShadeVectorRow(const RasterState&, const VectorRow&, const RowDepth&) {
   return 0;
 }
 
