@@ -23,18 +23,19 @@ struct ClipVertex {
 
 // A vertex on the render target: pixel position (pixel centres at whole numbers), depth 0..1,
 // 1/w and the perspective-divided texture coordinates.
+// The attributes follow the rasterizer's plane order.
 struct ScreenVertex {
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
   float inv_w = 0.0f;
+  float u_w = 0.0f;
+  float v_w = 0.0f;
   float r = 0.0f;
   float g = 0.0f;
   float b = 0.0f;
-  float a = 0.0f;
   float fog = 1.0f;
-  float u_w = 0.0f;
-  float v_w = 0.0f;
+  float a = 0.0f;
 };
 
 // Out-code bits: which clip planes a vertex lies beyond. The side planes sit at a guard band

@@ -8,6 +8,7 @@
 
 #include "block_coverage.h"
 #include "dither.h"
+#include "row_uv.h"
 #include "shade_row_sse2.h"
 #include "triangle_setup.h"
 
@@ -59,13 +60,6 @@ Edge MakeEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   if (static_cast<uint32_t>(i) < static_cast<uint32_t>(size)) return i;
   i %= size;
   return i < 0 ? i + size : i;
-}
-
-// floor(f) as an integer; coordinates too large to matter wrap to 0.
-[[gnu::always_inline]] inline int32_t FloorToInt(float f) {
-  if (!(std::fabs(f) < 1.0e9f)) return 0;
-  const int32_t i = static_cast<int32_t>(f);
-  return f < static_cast<float>(i) ? i - 1 : i;
 }
 
 [[gnu::always_inline]] inline uint32_t SamplePoint(const RasterState& s, float u, float v) {
@@ -235,61 +229,19 @@ Edge MakeEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   }
 }
 
-// Texel positions along a row in 16.16 fixed point: at its first pixel and the step per pixel.
-struct RowUv {
-  int32_t u = 0;
-  int32_t v = 0;
-  int32_t step_u = 0;
-  int32_t step_v = 0;
-};
-
-// Texture positions are exact (perspective-correct) at both ends of the row and stepped linearly
-// between them, in fixed point, when the texture's sides are powers of two. False where the row
-// needs a division per pixel instead.
-[[gnu::always_inline]] inline bool FixedRowUv(const RasterState& s, const TriangleSetup& t,
-                                              float inv_w, float u_w, float v_w, uint32_t mask,
-                                              RowUv& uv) {
-  const int32_t last = 31 - __builtin_clz(mask);
-  if (last < 1 || s.texture_mask_x < 0 || s.texture_mask_y < 0) return false;
-  const float end_inv_w = inv_w + t.inv_w.dx * last;
-  const float w0 = 1.0f / inv_w, w1 = 1.0f / end_inv_w;
-  float u0 = u_w * w0 * s.texture_width, v0 = v_w * w0 * s.texture_height;
-  float u1 = (u_w + t.u_w.dx * last) * w1 * s.texture_width;
-  float v1 = (v_w + t.v_w.dx * last) * w1 * s.texture_height;
-  // Whole textures can be taken off both ends alike: the mask wraps them anyway.
-  // Sides are powers of two here, so multiplying by the reciprocal is exact division.
-  const float shift_u =
-      static_cast<float>(FloorToInt(u0 * s.inverse_texture_width) * s.texture_width);
-  const float shift_v =
-      static_cast<float>(FloorToInt(v0 * s.inverse_texture_height) * s.texture_height);
-  u0 -= shift_u;
-  u1 -= shift_u;
-  v0 -= shift_v;
-  v1 -= shift_v;
-  constexpr float kRange = 8192.0f;  // keeps every 16.16 value and step inside 32 bits
-  if (!(std::fabs(u0) < kRange && std::fabs(u1) < kRange && std::fabs(v0) < kRange &&
-        std::fabs(v1) < kRange)) {
-    return false;
-  }
-  uv.u = static_cast<int32_t>(u0 * 65536.0f);
-  uv.v = static_cast<int32_t>(v0 * 65536.0f);
-  uv.step_u = static_cast<int32_t>((u1 - u0) * 65536.0f / last);
-  uv.step_v = static_cast<int32_t>((v1 - v0) * 65536.0f / last);
-  return true;
-}
-
 // One block row of one triangle. The template flags remove the work a state does not need, so
 // the per-pixel loop holds no decision that is the same for the whole draw. Colours, alpha and
 // fog run in 16.16 fixed point across the row.
 template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend, bool kModulateStage>
-[[gnu::always_inline]] inline void ShadeRow(const RasterState& s, const TriangleSetup& t, int32_t y,
-                                            int32_t x0, uint32_t mask, uint64_t& written) {
+[[gnu::always_inline]] inline void ShadeRow(const RasterState& s, const TriangleSetup& t,
+                                            const ColourSteps& steps, int32_t y, int32_t x0,
+                                            uint32_t mask, uint64_t& written) {
   const float fx = static_cast<float>(x0 - t.x_ref);
   const float fy = static_cast<float>(y - t.y_ref);
-  float z = t.z.At(fx, fy);
-  float inv_w = t.inv_w.At(fx, fy);
-  float u_w = t.u_w.At(fx, fy);
-  float v_w = t.v_w.At(fx, fy);
+  float z = t.At(kPlaneZ, fx, fy);
+  float inv_w = t.At(kPlaneInvW, fx, fy);
+  float u_w = t.At(kPlaneUW, fx, fy);
+  float v_w = t.At(kPlaneVW, fx, fy);
 
   // Rows of the vector path take the depth test first: a row hidden behind what is already
   // drawn needs no texture setup.
@@ -297,7 +249,7 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
   RowDepth depth;
   if constexpr (kVectorable) {
     if (s.vector_rows) {
-      depth = TestRowDepth(s, x0, y, mask, z, t.z.dx);
+      depth = TestRowDepth(s, x0, y, mask, z, t.dx[kPlaneZ]);
       if (depth.pass == 0) return;
     }
   }
@@ -310,28 +262,22 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
       row.x0 = x0;
       row.y = y;
       row.mask = mask;
-      row.r = ToFixed(t.r.At(fx, fy));
-      row.g = ToFixed(t.g.At(fx, fy));
-      row.b = ToFixed(t.b.At(fx, fy));
-      row.fog = ToFixed(t.fog.At(fx, fy) * 256.0f);
-      row.r_step = t.r_step;
-      row.g_step = t.g_step;
-      row.b_step = t.b_step;
-      row.fog_step = t.fog_step;
+      row.fx = fx;
+      row.fy = fy;
       row.tex_u = uv.u;
       row.tex_v = uv.v;
       row.step_u = uv.step_u;
       row.step_v = uv.step_v;
-      written += ShadeVectorRow<kLinear, kAlphaTest, kBlend>(s, row, depth);
+      written += ShadeVectorRow<kLinear, kAlphaTest, kBlend>(s, t, steps, row, depth);
       return;
     }
   }
 
-  int32_t r = ToFixed(t.r.At(fx, fy));
-  int32_t g = ToFixed(t.g.At(fx, fy));
-  int32_t b = ToFixed(t.b.At(fx, fy));
-  int32_t a = kModulateStage ? 0 : ToFixed(t.a.At(fx, fy));
-  int32_t fog = kFog ? ToFixed(t.fog.At(fx, fy) * 256.0f) : 0;
+  int32_t r = ToFixed(t.At(kPlaneR, fx, fy));
+  int32_t g = ToFixed(t.At(kPlaneG, fx, fy));
+  int32_t b = ToFixed(t.At(kPlaneB, fx, fy));
+  int32_t a = kModulateStage ? 0 : ToFixed(t.At(kPlaneA, fx, fy));
+  int32_t fog = kFog ? ToFixed(t.At(kPlaneFog, fx, fy) * 256.0f) : 0;
   const int32_t dr = t.r_step, dg = t.g_step, db = t.b_step, da = t.a_step, dfog = t.fog_step;
   int32_t tex_u = uv.u, tex_v = uv.v;
   const int32_t step_u = uv.step_u, step_v = uv.step_v;
@@ -339,8 +285,8 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
   uint8_t* depth_row = s.depth != nullptr ? s.depth + size_t(y) * s.depth_pitch : nullptr;
   uint64_t drawn = 0;
 
-  for (int32_t x = x0; mask != 0; ++x, mask >>= 1, z += t.z.dx, inv_w += t.inv_w.dx,
-               u_w += t.u_w.dx, v_w += t.v_w.dx, r += dr, g += dg, b += db, a += da,
+  for (int32_t x = x0; mask != 0; ++x, mask >>= 1, z += t.dx[kPlaneZ], inv_w += t.dx[kPlaneInvW],
+               u_w += t.dx[kPlaneUW], v_w += t.dx[kPlaneVW], r += dr, g += dg, b += db, a += da,
                fog += dfog, tex_u += step_u, tex_v += step_v) {
     if ((mask & 1u) == 0) continue;
     uint32_t depth_value = 0;
@@ -419,16 +365,17 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
 
 // The rows of one 8 x 8 block: row y_first + k has coverage masks[k].
 template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend, bool kModulateStage>
-void ShadeBlock(const RasterState& state, const TriangleSetup& setup, int32_t y_first, int32_t x0,
+void ShadeBlock(const RasterState& s, const TriangleSetup& t, int32_t y_first, int32_t x0,
                 const uint8_t* masks, int32_t rows, uint64_t& written) {
-  // Local copies: nothing the pixel loop writes can reach them, so they stay in registers.
-  const RasterState s = state;
-  const TriangleSetup t = setup;
+  ColourSteps steps{};
+  if constexpr (kTextured && kModulateStage && kFog) {
+    if (s.vector_rows) steps = MakeColourSteps(t);
+  }
   uint64_t drawn = 0;
   for (int32_t k = 0; k < rows; ++k) {
     if (masks[k] != 0) {
-      ShadeRow<kTextured, kLinear, kFog, kAlphaTest, kBlend, kModulateStage>(s, t, y_first + k, x0,
-                                                                             masks[k], drawn);
+      ShadeRow<kTextured, kLinear, kFog, kAlphaTest, kBlend, kModulateStage>(
+          s, t, steps, y_first + k, x0, masks[k], drawn);
     }
   }
   written += drawn;
@@ -461,13 +408,18 @@ bool IsModulateStage(const RasterState& s) {
   return colour && alpha;
 }
 
-AttributePlane MakePlane(float a0, float a1, float a2, float dx1, float dy1, float dx2, float dy2,
-                         float inv_area) {
-  AttributePlane p;
-  p.at_ref = a0;
-  p.dx = ((a1 - a0) * dy2 - (a2 - a0) * dy1) * inv_area;
-  p.dy = ((a2 - a0) * dx1 - (a1 - a0) * dx2) * inv_area;
-  return p;
+// A vertex's attributes in plane order; the slots past the last plane are 0.
+void PlaneValues(const ScreenVertex& v, float (&out)[kPlaneSlots]) {
+  out[kPlaneZ] = v.z;
+  out[kPlaneInvW] = v.inv_w;
+  out[kPlaneUW] = v.u_w;
+  out[kPlaneVW] = v.v_w;
+  out[kPlaneR] = v.r;
+  out[kPlaneG] = v.g;
+  out[kPlaneB] = v.b;
+  out[kPlaneFog] = v.fog;
+  out[kPlaneA] = v.a;
+  for (int i = kPlaneCount; i < kPlaneSlots; ++i) out[i] = 0.0f;
 }
 
 }  // namespace
@@ -510,7 +462,6 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
   // Positive area is clockwise on the screen (y grows downward).
   if (s.cull == CullMode::kCounterClockwise && area < 0) return false;
   if (s.cull == CullMode::kClockwise && area > 0) return false;
-  const ScreenVertex& flat_source = *v[0];
   if (area < 0) {
     std::swap(v[1], v[2]);
     std::swap(fx[1], fx[2]);
@@ -541,38 +492,34 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
   const float dx2 = static_cast<float>(fx[2] - fx[0]) / kSubPixel;
   const float dy2 = static_cast<float>(fy[2] - fy[0]) / kSubPixel;
   const float inv_area = 1.0f / (dx1 * dy2 - dx2 * dy1);
-  auto plane = [&](float ScreenVertex::*field) {
-    AttributePlane p =
-        MakePlane(v[0]->*field, v[1]->*field, v[2]->*field, dx1, dy1, dx2, dy2, inv_area);
-    p.at_ref -= p.dx * x0 + p.dy * y0;  // value at (x_ref, y_ref)
-    return p;
-  };
-  auto constant = [](float value) { return AttributePlane{value, 0.0f, 0.0f}; };
-  // Planes the state never reads are left out.
-  t.z = plane(&ScreenVertex::z);
-  if (s.texels != nullptr) {
-    t.inv_w = plane(&ScreenVertex::inv_w);
-    t.u_w = plane(&ScreenVertex::u_w);
-    t.v_w = plane(&ScreenVertex::v_w);
+  // Every plane is made, side by side, whether or not the state reads it: it costs less than
+  // choosing.
+  float a0[kPlaneSlots], a1[kPlaneSlots], a2[kPlaneSlots];
+  PlaneValues(*v[0], a0);
+  PlaneValues(*v[1], a1);
+  PlaneValues(*v[2], a2);
+  for (int i = 0; i < kPlaneSlots; ++i) {
+    const float d1 = a1[i] - a0[i];
+    const float d2 = a2[i] - a0[i];
+    t.dx[i] = (d1 * dy2 - d2 * dy1) * inv_area;
+    t.dy[i] = (d2 * dx1 - d1 * dx2) * inv_area;
+    t.at_ref[i] = a0[i] - (t.dx[i] * x0 + t.dy[i] * y0);  // value at (x_ref, y_ref)
   }
-  if (s.fog) t.fog = plane(&ScreenVertex::fog);
   if (s.flat) {
-    t.r = constant(flat_source.r);
-    t.g = constant(flat_source.g);
-    t.b = constant(flat_source.b);
-    t.a = constant(flat_source.a);
-  } else {
-    t.r = plane(&ScreenVertex::r);
-    t.g = plane(&ScreenVertex::g);
-    t.b = plane(&ScreenVertex::b);
-    t.a = plane(&ScreenVertex::a);
+    // Flat shading takes the colours of the first vertex as given, which the winding swap
+    // leaves where it was.
+    const Plane colours[] = {kPlaneR, kPlaneG, kPlaneB, kPlaneA};
+    for (const Plane p : colours) {
+      t.at_ref[p] = a0[p];
+      t.dx[p] = t.dy[p] = 0.0f;
+    }
   }
 
-  t.r_step = ToFixed(t.r.dx);
-  t.g_step = ToFixed(t.g.dx);
-  t.b_step = ToFixed(t.b.dx);
-  t.a_step = ToFixed(t.a.dx);
-  t.fog_step = ToFixed(t.fog.dx * 256.0f);
+  t.r_step = ToFixed(t.dx[kPlaneR]);
+  t.g_step = ToFixed(t.dx[kPlaneG]);
+  t.b_step = ToFixed(t.dx[kPlaneB]);
+  t.a_step = ToFixed(t.dx[kPlaneA]);
+  t.fog_step = ToFixed(t.dx[kPlaneFog] * 256.0f);
 
   // Texels per pixel at the middle of the triangle picks minification or magnification.
   BlockShader shade = s.shade_point;
@@ -580,10 +527,10 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
     TextureFilter filter = s.mag_filter;
     if (s.min_filter != s.mag_filter) {
       const float cx = (dx1 + dx2) / 3.0f + x0, cy = (dy1 + dy2) / 3.0f + y0;
-      const float iw = t.inv_w.At(cx, cy);
+      const float iw = t.At(kPlaneInvW, cx, cy);
       const float w = 1.0f / iw;
-      const float du = (t.u_w.dx - t.u_w.At(cx, cy) * w * t.inv_w.dx) * w * s.texture_width;
-      const float dv = (t.v_w.dy - t.v_w.At(cx, cy) * w * t.inv_w.dy) * w * s.texture_height;
+      const float du = (t.dx[kPlaneUW] - t.At(kPlaneUW, cx, cy) * w * t.dx[kPlaneInvW]) * w * s.texture_width;
+      const float dv = (t.dy[kPlaneVW] - t.At(kPlaneVW, cx, cy) * w * t.dy[kPlaneInvW]) * w * s.texture_height;
       if (std::fabs(du) > 1.0f || std::fabs(dv) > 1.0f) filter = s.min_filter;
     }
     if (filter == TextureFilter::kLinear) shade = s.shade_linear;

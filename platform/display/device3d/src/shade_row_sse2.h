@@ -4,6 +4,7 @@
 
 #include "dither.h"
 #include "rasterizer.h"
+#include "triangle_setup.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,14 +12,14 @@
 
 namespace wz {
 
-// Where a row of a textured, modulated, fogged triangle starts and how its values step per pixel,
-// exactly as the scalar row would step them.
+// Where a row of a textured, modulated, fogged triangle starts and how its texel position steps
+// per pixel, exactly as the scalar row would step it.
 struct VectorRow {
   int32_t x0 = 0;
   int32_t y = 0;
   uint32_t mask = 0;  // bit k: pixel x0 + k is covered; at most 8 pixels
-  int32_t r = 0, g = 0, b = 0, fog = 0;  // 16.16; fog x 256
-  int32_t r_step = 0, g_step = 0, b_step = 0, fog_step = 0;
+  float fx = 0.0f;    // x0 and y from the triangle's reference pixel
+  float fy = 0.0f;
   int32_t tex_u = 0, tex_v = 0, step_u = 0, step_v = 0;  // texels in 16.16
 };
 
@@ -230,11 +231,41 @@ struct RowDepth {
   return result;
 }
 
+// The colour and fog values of a triangle's rows within a group of four pixels: the offsets of
+// the four lanes from the row's first value, and the step over four pixels. The same for every row.
+struct ColourSteps {
+  __m128i r_lanes, g_lanes, b_lanes, fog_lanes;
+  __m128i r_four, g_four, b_four, fog_four;
+};
+
+inline ColourSteps MakeColourSteps(const TriangleSetup& t) {
+  const auto lanes = [](int32_t step) { return vector_row::Steps(0, step); };
+  const auto four = [](int32_t step) {
+    return _mm_set1_epi32(static_cast<int32_t>(4u * static_cast<uint32_t>(step)));
+  };
+  return {lanes(t.r_step), lanes(t.g_step), lanes(t.b_step), lanes(t.fog_step),
+          four(t.r_step),  four(t.g_step),  four(t.b_step),  four(t.fog_step)};
+}
+
+// Red, green, blue and fog x 256 at a row's first pixel in 16.16 fixed point, four lanes at once
+// with the scalar row's arithmetic: the plane's value, scaled, then cut to +-2e9 (NaN stays NaN
+// through the min and max, and converts as the scalar conversion does).
+[[gnu::always_inline]] inline __m128i RowColourFog(const TriangleSetup& t, float fx, float fy) {
+  const __m128 value = _mm_add_ps(
+      _mm_add_ps(_mm_load_ps(t.at_ref + kPlaneR), _mm_mul_ps(_mm_load_ps(t.dx + kPlaneR), _mm_set1_ps(fx))),
+      _mm_mul_ps(_mm_load_ps(t.dy + kPlaneR), _mm_set1_ps(fy)));
+  const __m128 scaled = _mm_mul_ps(_mm_mul_ps(value, _mm_setr_ps(1.0f, 1.0f, 1.0f, 256.0f)),
+                                   _mm_set1_ps(65536.0f));
+  const __m128 cut = _mm_min_ps(_mm_set1_ps(2.0e9f), _mm_max_ps(_mm_set1_ps(-2.0e9f), scaled));
+  return _mm_cvttps_epi32(cut);
+}
+
 // Shades the pixels of one row that passed the depth test, four at a time with SSE2, and returns
 // the pixels written. Only for states VectorRowsFit accepts; the results are those of the scalar
 // row, bit for bit.
 template <bool kLinear, bool kAlphaTest, bool kBlend>
-[[gnu::always_inline]] inline uint32_t ShadeVectorRow(const RasterState& s, const VectorRow& row,
+[[gnu::always_inline]] inline uint32_t ShadeVectorRow(const RasterState& s, const TriangleSetup& t,
+                                                      const ColourSteps& steps, const VectorRow& row,
                                                       const RowDepth& row_depth) {
   using namespace vector_row;
   const int32_t count = 32 - __builtin_clz(row.mask);
@@ -253,10 +284,13 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
   };
   const __m128i u_first = Steps(row.tex_u, row.step_u), u_four = four_steps(row.step_u);
   const __m128i v_first = Steps(row.tex_v, row.step_v), v_four = four_steps(row.step_v);
-  const __m128i r_first = Steps(row.r, row.r_step), r_four = four_steps(row.r_step);
-  const __m128i g_first = Steps(row.g, row.g_step), g_four = four_steps(row.g_step);
-  const __m128i b_first = Steps(row.b, row.b_step), b_four = four_steps(row.b_step);
-  const __m128i fog_first = Steps(row.fog, row.fog_step), fog_four = four_steps(row.fog_step);
+  const __m128i colour_fog = RowColourFog(t, row.fx, row.fy);
+  const __m128i r_first = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0x00), steps.r_lanes);
+  const __m128i g_first = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0x55), steps.g_lanes);
+  const __m128i b_first = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0xAA), steps.b_lanes);
+  const __m128i fog_first = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0xFF), steps.fog_lanes);
+  const __m128i r_four = steps.r_four, g_four = steps.g_four, b_four = steps.b_four,
+                fog_four = steps.fog_four;
   uint32_t written = 0;
   for (int32_t k0 = 0; k0 < count; k0 += 4) {
     uint32_t bits = (row_depth.pass >> k0) & 0xFu;
@@ -352,8 +386,13 @@ inline RowDepth TestRowDepth(const RasterState&, int32_t, int32_t, uint32_t mask
   return {mask};
 }
 
+struct ColourSteps {};
+
+inline ColourSteps MakeColourSteps(const TriangleSetup&) { return {}; }
+
 template <bool kLinear, bool kAlphaTest, bool kBlend>
-inline uint32_t ShadeVectorRow(const RasterState&, const VectorRow&, const RowDepth&) {
+inline uint32_t ShadeVectorRow(const RasterState&, const TriangleSetup&, const ColourSteps&,
+                               const VectorRow&, const RowDepth&) {
   return 0;
 }
 
