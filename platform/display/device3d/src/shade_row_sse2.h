@@ -333,8 +333,16 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
     const __m128i old = LoadFour(colours, in_view);
     const __m128i five = _mm_set1_epi16(31);
     const __m128i six = _mm_set1_epi16(63);
+    // Source alpha over the target's 5-6-5 colour widened to 8 bits. Where every drawn pixel is
+    // opaque the blend gives the source colour exactly, so it is left out.
+    bool blend = kBlend;
     if constexpr (kBlend) {
-      // Source alpha over the target's 5-6-5 colour widened to 8 bits.
+      const __m128i opaque = _mm_cmpeq_epi16(alpha, _mm_set1_epi16(255));
+      const uint32_t opaque_bits =
+          static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(opaque, opaque))) & 0xFu;
+      blend = (bits & ~opaque_bits) != 0;
+    }
+    if (blend) {
       const __m128i r5 = _mm_srli_epi16(old, 11);
       const __m128i g6 = _mm_and_si128(_mm_srli_epi16(old, 5), six);
       const __m128i b5 = _mm_and_si128(old, five);
