@@ -124,9 +124,6 @@ inline constexpr DitherLanes kDitherLanes = MakeDitherLanes();
   ba = _mm_packs_epi32(b, a);
 }
 
-// A per-pixel weight in 32-bit lanes 0..3 repeated over the [x4, x4] halves of 16-bit lanes.
-[[gnu::always_inline]] inline __m128i WeightLanes(__m128i w32) { return _mm_packs_epi32(w32, w32); }
-
 template <bool kLinear>
 [[gnu::always_inline]] inline void Texels(const RasterState& s, __m128i u, __m128i v, __m128i& rg,
                                            __m128i& ba) {
@@ -138,8 +135,13 @@ template <bool kLinear>
     u = _mm_sub_epi32(u, _mm_set1_epi32(0x8000));  // texel centres lie half a texel in
     v = _mm_sub_epi32(v, _mm_set1_epi32(0x8000));
     const __m128i byte = _mm_set1_epi32(0xFF);
-    const __m128i wu = WeightLanes(_mm_and_si128(_mm_srli_epi32(u, 8), byte));
-    const __m128i wv = WeightLanes(_mm_and_si128(_mm_srli_epi32(v, 8), byte));
+    // The weights in both 16-bit halves of each pixel's lane, for the channel pairs below.
+    const auto pair_weights = [&](__m128i position) {
+      const __m128i w = _mm_and_si128(_mm_srli_epi32(position, 8), byte);
+      return _mm_or_si128(w, _mm_slli_epi32(w, 16));
+    };
+    const __m128i wu = pair_weights(u);
+    const __m128i wv = pair_weights(v);
     const __m128i one = _mm_set1_epi32(1);
     const __m128i x0 = _mm_and_si128(_mm_srai_epi32(u, 16), mask_x);
     const __m128i y0 = _mm_slli_epi32(_mm_and_si128(_mm_srai_epi32(v, 16), mask_y), width_shift);
@@ -174,10 +176,19 @@ template <bool kLinear>
             static_cast<int32_t>(texels[at[c][2]]), static_cast<int32_t>(texels[at[c][3]]));
       }
     }
-    __m128i rg_c[4], ba_c[4];
-    for (int c = 0; c < 4; ++c) SplitTexels(corners[c], rg_c[c], ba_c[c]);
-    rg = Lerp(Lerp(rg_c[0], rg_c[1], wu), Lerp(rg_c[2], rg_c[3], wu), wv);
-    ba = Lerp(Lerp(ba_c[0], ba_c[1], wu), Lerp(ba_c[2], ba_c[3], wu), wv);
+    // Each pixel's blue and red, and green and alpha, as two 16-bit lanes: the filter works on
+    // all four channels of four pixels in two registers, and splits them only once at the end.
+    const __m128i low_bytes = _mm_set1_epi32(0x00FF00FF);
+    __m128i br[4], ga[4];
+    for (int c = 0; c < 4; ++c) {
+      br[c] = _mm_and_si128(corners[c], low_bytes);
+      ga[c] = _mm_srli_epi16(corners[c], 8);
+    }
+    const __m128i br_mix = Lerp(Lerp(br[0], br[1], wu), Lerp(br[2], br[3], wu), wv);
+    const __m128i ga_mix = Lerp(Lerp(ga[0], ga[1], wu), Lerp(ga[2], ga[3], wu), wv);
+    const __m128i low_half = _mm_set1_epi32(0xFFFF);
+    rg = _mm_packs_epi32(_mm_srli_epi32(br_mix, 16), _mm_and_si128(ga_mix, low_half));
+    ba = _mm_packs_epi32(_mm_and_si128(br_mix, low_half), _mm_srli_epi32(ga_mix, 16));
   } else {
     const __m128i x = _mm_and_si128(_mm_srai_epi32(u, 16), mask_x);
     const __m128i y = _mm_slli_epi32(_mm_and_si128(_mm_srai_epi32(v, 16), mask_y), width_shift);
