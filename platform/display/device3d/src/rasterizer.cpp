@@ -20,6 +20,9 @@ namespace {
 constexpr int32_t kSubPixelBits = 4;
 constexpr int32_t kSubPixel = 1 << kSubPixelBits;
 constexpr int32_t kBlock = 8;
+// Pixels shaded with one setup of the row's texture and colour steps: the vector row's width.
+constexpr int32_t kRun = 8;
+constexpr uint32_t kFullRun = (1u << kRun) - 1u;
 
 // Edges of a triangle with positive area: E(x, y) >= 0 inside, with the top-left rule folded in.
 struct Edge {
@@ -363,36 +366,38 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
   written += drawn;
 }
 
-// The rows of one 8 x 8 block: row y_first + k has coverage masks[k].
+// The rows of one band of a triangle, each cut into runs of at most eight pixels from its first
+// covered pixel, so that a row costs as few run setups as its length allows.
 template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend, bool kModulateStage>
-void ShadeBlock(const RasterState& s, const TriangleSetup& t, int32_t y_first, int32_t x0,
-                const uint8_t* masks, int32_t rows, uint64_t& written) {
+void ShadeBand(const RasterState& s, const TriangleSetup& t, int32_t y_first, int32_t rows,
+               const int32_t* first, const int32_t* last, uint64_t& written) {
   ColourSteps steps{};
   if constexpr (kTextured && kModulateStage && kFog) {
     if (s.vector_rows) steps = MakeColourSteps(t);
   }
   uint64_t drawn = 0;
   for (int32_t k = 0; k < rows; ++k) {
-    if (masks[k] != 0) {
-      ShadeRow<kTextured, kLinear, kFog, kAlphaTest, kBlend, kModulateStage>(
-          s, t, steps, y_first + k, x0, masks[k], drawn);
+    for (int32_t x = first[k]; x <= last[k]; x += kRun) {
+      const uint32_t mask = last[k] - x >= kRun - 1 ? kFullRun : (1u << (last[k] - x + 1)) - 1u;
+      ShadeRow<kTextured, kLinear, kFog, kAlphaTest, kBlend, kModulateStage>(s, t, steps,
+                                                                             y_first + k, x, mask, drawn);
     }
   }
   written += drawn;
 }
 
 template <bool kTextured, bool kLinear, bool kModulateStage>
-BlockShader PickShader(bool fog, bool alpha_test, bool blend) {
+BandShader PickShader(bool fog, bool alpha_test, bool blend) {
   const int index = (fog ? 4 : 0) | (alpha_test ? 2 : 0) | (blend ? 1 : 0);
-  static constexpr BlockShader kTable[8] = {
-      ShadeBlock<kTextured, kLinear, false, false, false, kModulateStage>,
-      ShadeBlock<kTextured, kLinear, false, false, true, kModulateStage>,
-      ShadeBlock<kTextured, kLinear, false, true, false, kModulateStage>,
-      ShadeBlock<kTextured, kLinear, false, true, true, kModulateStage>,
-      ShadeBlock<kTextured, kLinear, true, false, false, kModulateStage>,
-      ShadeBlock<kTextured, kLinear, true, false, true, kModulateStage>,
-      ShadeBlock<kTextured, kLinear, true, true, false, kModulateStage>,
-      ShadeBlock<kTextured, kLinear, true, true, true, kModulateStage>,
+  static constexpr BandShader kTable[8] = {
+      ShadeBand<kTextured, kLinear, false, false, false, kModulateStage>,
+      ShadeBand<kTextured, kLinear, false, false, true, kModulateStage>,
+      ShadeBand<kTextured, kLinear, false, true, false, kModulateStage>,
+      ShadeBand<kTextured, kLinear, false, true, true, kModulateStage>,
+      ShadeBand<kTextured, kLinear, true, false, false, kModulateStage>,
+      ShadeBand<kTextured, kLinear, true, false, true, kModulateStage>,
+      ShadeBand<kTextured, kLinear, true, true, false, kModulateStage>,
+      ShadeBand<kTextured, kLinear, true, true, true, kModulateStage>,
   };
   return kTable[index];
 }
@@ -522,7 +527,7 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
   t.fog_step = ToFixed(t.dx[kPlaneFog] * 256.0f);
 
   // Texels per pixel at the middle of the triangle picks minification or magnification.
-  BlockShader shade = s.shade_point;
+  BandShader shade = s.shade_point;
   if (s.texels != nullptr) {
     TextureFilter filter = s.mag_filter;
     if (s.min_filter != s.mag_filter) {
@@ -536,11 +541,25 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
     if (filter == TextureFilter::kLinear) shade = s.shade_linear;
   }
 
+  // Coverage is found block by block, which rejects empty blocks and accepts full ones at once;
+  // a triangle's pixels in a row are one unbroken run, so each row of a band keeps only where its
+  // run starts and ends, and the band is shaded row by row once all its blocks are known.
   const int32_t block_x0 = min_x & ~(kBlock - 1);
   const int32_t block_y0 = min_y & ~(kBlock - 1);
   for (int32_t by = block_y0; by <= max_y; by += kBlock) {
     const int32_t row_first = std::max(by, min_y);
     const int32_t row_last = std::min(by + kBlock - 1, max_y);
+    const int32_t rows = row_last - row_first + 1;
+    int32_t run_first[kBlock], run_last[kBlock];
+    for (int32_t k = 0; k < rows; ++k) {
+      run_first[k] = std::numeric_limits<int32_t>::max();
+      run_last[k] = std::numeric_limits<int32_t>::min();
+    }
+    auto add_row = [&](int32_t k, int32_t col_first, uint32_t mask) {
+      if (mask == 0) return;
+      run_first[k] = std::min(run_first[k], col_first + __builtin_ctz(mask));
+      run_last[k] = std::max(run_last[k], col_first + 31 - __builtin_clz(mask));
+    };
     for (int32_t bx = block_x0; bx <= max_x; bx += kBlock) {
       const int32_t col_first = std::max(bx, min_x);
       const int32_t col_last = std::min(bx + kBlock - 1, max_x);
@@ -566,26 +585,25 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
       }
       if (rejected) continue;
       const int32_t columns = col_last - col_first + 1;
-      const uint32_t full = (1u << columns) - 1u;
+      if (accepted) {
+        for (int32_t k = 0; k < rows; ++k) add_row(k, col_first, (1u << columns) - 1u);
+        continue;
+      }
       uint8_t masks[kBlock];
-      if (!accepted && fits_32) {
+      if (fits_32) {
         BlockEdges32 block;
         for (int i = 0; i < 3; ++i) {
           block.at_first[i] = static_cast<int32_t>(row_start[i]);
           block.step_x[i] = static_cast<int32_t>(edges[i].step_x);
           block.step_y[i] = static_cast<int32_t>(edges[i].step_y);
         }
-        VectorCoverageMasks(block, columns, row_last - row_first + 1, masks);
-        shade(s, t, row_first, col_first, masks, row_last - row_first + 1, written);
-        continue;
-      }
-      for (int32_t y = row_first; y <= row_last; ++y) {
-        uint32_t mask = full;
-        if (!accepted) {
-          mask = 0;
+        VectorCoverageMasks(block, columns, rows, masks);
+      } else {
+        for (int32_t k = 0; k < rows; ++k) {
+          uint32_t mask = 0;
           int64_t e0 = row_start[0], e1 = row_start[1], e2 = row_start[2];
-          for (int32_t k = 0; k < columns; ++k) {
-            if ((e0 | e1 | e2) >= 0) mask |= 1u << k;
+          for (int32_t c = 0; c < columns; ++c) {
+            if ((e0 | e1 | e2) >= 0) mask |= 1u << c;
             e0 += edges[0].step_x;
             e1 += edges[1].step_x;
             e2 += edges[2].step_x;
@@ -593,11 +611,12 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
           row_start[0] += edges[0].step_y;
           row_start[1] += edges[1].step_y;
           row_start[2] += edges[2].step_y;
+          masks[k] = static_cast<uint8_t>(mask);
         }
-        masks[y - row_first] = static_cast<uint8_t>(mask);
       }
-      shade(s, t, row_first, col_first, masks, row_last - row_first + 1, written);
+      for (int32_t k = 0; k < rows; ++k) add_row(k, col_first, masks[k]);
     }
+    shade(s, t, row_first, rows, run_first, run_last, written);
   }
   return true;
 }

@@ -10,10 +10,11 @@ namespace wz {
 struct TriangleSetup;
 struct RasterState;
 
-// Shades the pixels of one block: in row y_first + r, pixel x0 + k is covered when bit k of
-// masks[r] is set.
-using BlockShader = void (*)(const RasterState& state, const TriangleSetup& t, int32_t y_first,
-                             int32_t x0, const uint8_t* masks, int32_t rows, uint64_t& written);
+// Shades the rows of one band of a triangle: in row y_first + r, the covered pixels run from
+// first[r] to last[r] (none where first[r] > last[r]).
+using BandShader = void (*)(const RasterState& state, const TriangleSetup& t, int32_t y_first,
+                            int32_t rows, const int32_t* first, const int32_t* last,
+                            uint64_t& written);
 
 // What the rasterizer writes to and how, fixed for a whole draw call.
 struct RasterState {
@@ -67,12 +68,12 @@ struct RasterState {
   bool vector_rows = true;
   bool vector_coverage = true;
 
-  // The block shaders for the state above, chosen by SelectShaders: one per texture filter.
-  BlockShader shade_point = nullptr;
-  BlockShader shade_linear = nullptr;
+  // The band shaders for the state above, chosen by SelectShaders: one per texture filter.
+  BandShader shade_point = nullptr;
+  BandShader shade_linear = nullptr;
 };
 
-// Picks the block shaders that fit the state's texture, fog, alpha and blend settings.
+// Picks the band shaders that fit the state's texture, fog, alpha and blend settings.
 void SelectShaders(RasterState& state);
 
 // Rasterizes one triangle with the top-left fill rule; returns whether it was drawn (not culled
