@@ -219,9 +219,11 @@ struct RowDepth {
   const int32_t count = 32 - __builtin_clz(mask);
   const uint16_t* depth_at =
       reinterpret_cast<const uint16_t*>(s.depth + size_t(y) * s.depth_pitch) + x0;
-  alignas(16) float zs[8] = {};
-  float z = z_first;
-  for (int32_t k = 0; k < count; ++k, z += z_step) zs[k] = z;  // the scalar row's sums
+  // The scalar row's running sums, for all eight places whatever the row's length: a fixed count
+  // needs no branch, and places past the row are never drawn.
+  alignas(16) float zs[8];
+  zs[0] = z_first;
+  for (int32_t k = 1; k < 8; ++k) zs[k] = zs[k - 1] + z_step;
   RowDepth result;
   for (int32_t group = 0; group < 2; ++group) {
     const int32_t k0 = 4 * group;
