@@ -20,9 +20,7 @@ namespace {
 constexpr int32_t kSubPixelBits = 4;
 constexpr int32_t kSubPixel = 1 << kSubPixelBits;
 constexpr int32_t kBlock = 8;
-// Pixels shaded with one setup of the row's texture and colour steps: the vector row's width.
-constexpr int32_t kRun = 8;
-constexpr uint32_t kFullRun = (1u << kRun) - 1u;
+constexpr uint32_t kFullRun = (1u << kRunPixels) - 1u;
 
 // Edges of a triangle with positive area: E(x, y) >= 0 inside, with the top-left rule folded in.
 struct Edge {
@@ -366,7 +364,7 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
   written += drawn;
 }
 
-// The rows of one band of a triangle, each cut into runs of at most eight pixels from its first
+// The rows of one band of a triangle, each cut into runs of at most kRunPixels from its first
 // covered pixel, so that a row costs as few run setups as its length allows.
 template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend, bool kModulateStage>
 void ShadeBand(const RasterState& s, const TriangleSetup& t, int32_t y_first, int32_t rows,
@@ -377,8 +375,9 @@ void ShadeBand(const RasterState& s, const TriangleSetup& t, int32_t y_first, in
   }
   uint64_t drawn = 0;
   for (int32_t k = 0; k < rows; ++k) {
-    for (int32_t x = first[k]; x <= last[k]; x += kRun) {
-      const uint32_t mask = last[k] - x >= kRun - 1 ? kFullRun : (1u << (last[k] - x + 1)) - 1u;
+    for (int32_t x = first[k]; x <= last[k]; x += kRunPixels) {
+      const uint32_t mask =
+          last[k] - x >= kRunPixels - 1 ? kFullRun : (1u << (last[k] - x + 1)) - 1u;
       ShadeRow<kTextured, kLinear, kFog, kAlphaTest, kBlend, kModulateStage>(s, t, steps,
                                                                              y_first + k, x, mask, drawn);
     }

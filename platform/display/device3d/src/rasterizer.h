@@ -10,6 +10,10 @@ namespace wz {
 struct TriangleSetup;
 struct RasterState;
 
+// The longest run of a row shaded with one texture setup: texel positions are exact at both ends
+// of a run and stepped linearly between them.
+inline constexpr int32_t kRunPixels = 16;
+
 // Shades the rows of one band of a triangle: in row y_first + r, the covered pixels run from
 // first[r] to last[r] (none where first[r] > last[r]).
 using BandShader = void (*)(const RasterState& state, const TriangleSetup& t, int32_t y_first,

@@ -30,10 +30,10 @@ struct RowUv {
 // Keeps every 16.16 value and step inside 32 bits.
 inline constexpr float kFixedUvRange = 8192.0f;
 
-// Texture positions are exact (perspective-correct) at both ends of the row and stepped linearly
-// between them, in fixed point, when the texture's sides are powers of two. False where the row
+// Texture positions are exact (perspective-correct) at both ends of a run and stepped linearly
+// between them, in fixed point, when the texture's sides are powers of two. False where the run
 // needs a division per pixel instead. `inv_w`, `u_w` and `v_w` are the planes' values at the
-// row's first pixel; `mask` its coverage.
+// run's first pixel; `mask` its coverage. A one-pixel run steps by nothing.
 #if defined(__SSE2__)
 
 // Both ends of the row in the lanes of one vector: [u, v] at the first pixel, then at the last,
@@ -42,7 +42,7 @@ inline constexpr float kFixedUvRange = 8192.0f;
                                               float inv_w, float u_w, float v_w, uint32_t mask,
                                               RowUv& uv) {
   const int32_t last = 31 - __builtin_clz(mask);
-  if (last < 1 || s.texture_mask_x < 0 || s.texture_mask_y < 0) return false;
+  if (s.texture_mask_x < 0 || s.texture_mask_y < 0) return false;
   const __m128 steps = _mm_set1_ps(static_cast<float>(last));
   // [inv_w, inv_w, end, end] and [u_w, v_w, u_w + du * last, v_w + dv * last]
   const __m128 first_w = _mm_set1_ps(inv_w);
@@ -75,7 +75,9 @@ inline constexpr float kFixedUvRange = 8192.0f;
   if (_mm_movemask_ps(_mm_cmplt_ps(ends_magnitude, _mm_set1_ps(kFixedUvRange))) != 0xF) return false;
   const __m128 scale = _mm_set1_ps(65536.0f);
   const __m128 start = _mm_mul_ps(ends, scale);
-  const __m128 span = _mm_div_ps(_mm_mul_ps(_mm_sub_ps(_mm_movehl_ps(ends, ends), ends), scale), steps);
+  // Both ends are one place when the run is one pixel long: its difference is 0, over 1.
+  const __m128 span = _mm_div_ps(_mm_mul_ps(_mm_sub_ps(_mm_movehl_ps(ends, ends), ends), scale),
+                                 _mm_set1_ps(static_cast<float>(last > 0 ? last : 1)));
   alignas(16) int32_t start_fixed[4], step_fixed[4];
   _mm_store_si128(reinterpret_cast<__m128i*>(start_fixed), _mm_cvttps_epi32(start));
   _mm_store_si128(reinterpret_cast<__m128i*>(step_fixed), _mm_cvttps_epi32(span));
@@ -92,7 +94,7 @@ inline constexpr float kFixedUvRange = 8192.0f;
                                               float inv_w, float u_w, float v_w, uint32_t mask,
                                               RowUv& uv) {
   const int32_t last = 31 - __builtin_clz(mask);
-  if (last < 1 || s.texture_mask_x < 0 || s.texture_mask_y < 0) return false;
+  if (s.texture_mask_x < 0 || s.texture_mask_y < 0) return false;
   const float end_inv_w = inv_w + t.dx[kPlaneInvW] * last;
   const float w0 = 1.0f / inv_w, w1 = 1.0f / end_inv_w;
   const float width = static_cast<float>(s.texture_width);
@@ -114,8 +116,9 @@ inline constexpr float kFixedUvRange = 8192.0f;
   }
   uv.u = static_cast<int32_t>(u0 * 65536.0f);
   uv.v = static_cast<int32_t>(v0 * 65536.0f);
-  uv.step_u = static_cast<int32_t>((u1 - u0) * 65536.0f / static_cast<float>(last));
-  uv.step_v = static_cast<int32_t>((v1 - v0) * 65536.0f / static_cast<float>(last));
+  const float divisor = static_cast<float>(last > 0 ? last : 1);
+  uv.step_u = static_cast<int32_t>((u1 - u0) * 65536.0f / divisor);
+  uv.step_v = static_cast<int32_t>((v1 - v0) * 65536.0f / divisor);
   return true;
 }
 

@@ -17,7 +17,7 @@ namespace wz {
 struct VectorRow {
   int32_t x0 = 0;
   int32_t y = 0;
-  uint32_t mask = 0;  // bit k: pixel x0 + k is covered; at most 8 pixels
+  uint32_t mask = 0;  // bit k: pixel x0 + k is covered; at most kRunPixels pixels
   float fx = 0.0f;    // x0 and y from the triangle's reference pixel
   float fy = 0.0f;
   int32_t tex_u = 0, tex_v = 0, step_u = 0, step_v = 0;  // texels in 16.16
@@ -204,12 +204,14 @@ template <bool kLinear>
 
 }  // namespace vector_row
 
-// The depth test of a whole row, made before its texture setup so that rows hidden behind what
-// is already drawn cost no more: new depths and stored depths of the two groups of four pixels,
-// and which covered pixels pass (less-or-equal against the 16-bit buffer).
+// The depth test of a whole run, made before its texture setup so that runs hidden behind what
+// is already drawn cost no more: new depths and stored depths of each group of four pixels, and
+// which covered pixels pass (less-or-equal against the 16-bit buffer).
+inline constexpr int32_t kRunGroups = kRunPixels / 4;
+
 struct RowDepth {
-  __m128i depth[2];
-  __m128i stored16[2];
+  __m128i depth[kRunGroups];
+  __m128i stored16[kRunGroups];
   uint32_t pass = 0;
 };
 
@@ -219,13 +221,13 @@ struct RowDepth {
   const int32_t count = 32 - __builtin_clz(mask);
   const uint16_t* depth_at =
       reinterpret_cast<const uint16_t*>(s.depth + size_t(y) * s.depth_pitch) + x0;
-  // The scalar row's running sums, for all eight places whatever the row's length: a fixed count
-  // needs no branch, and places past the row are never drawn.
-  alignas(16) float zs[8];
+  // The scalar row's running sums, for every place whatever the run's length: a fixed count
+  // needs no branch, and places past the run are never drawn.
+  alignas(16) float zs[kRunPixels];
   zs[0] = z_first;
-  for (int32_t k = 1; k < 8; ++k) zs[k] = zs[k - 1] + z_step;
+  for (int32_t k = 1; k < kRunPixels; ++k) zs[k] = zs[k - 1] + z_step;
   RowDepth result;
-  for (int32_t group = 0; group < 2; ++group) {
+  for (int32_t group = 0; group < kRunGroups; ++group) {
     const int32_t k0 = 4 * group;
     result.depth[group] = result.stored16[group] = _mm_setzero_si128();
     if (k0 >= count) continue;
@@ -295,17 +297,20 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
   const auto four_steps = [](int32_t step) {
     return _mm_set1_epi32(static_cast<int32_t>(4u * static_cast<uint32_t>(step)));
   };
-  const __m128i u_first = Steps(row.tex_u, row.step_u), u_four = four_steps(row.step_u);
-  const __m128i v_first = Steps(row.tex_v, row.step_v), v_four = four_steps(row.step_v);
+  const __m128i u_four = four_steps(row.step_u), v_four = four_steps(row.step_v);
   const __m128i colour_fog = RowColourFog(t, row.fx, row.fy);
-  const __m128i r_first = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0x00), steps.r_lanes);
-  const __m128i g_first = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0x55), steps.g_lanes);
-  const __m128i b_first = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0xAA), steps.b_lanes);
-  const __m128i fog_first = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0xFF), steps.fog_lanes);
-  const __m128i r_four = steps.r_four, g_four = steps.g_four, b_four = steps.b_four,
-                fog_four = steps.fog_four;
+  // Each group's values: the run's first group, moved on by four steps per group.
+  __m128i u_at = Steps(row.tex_u, row.step_u);
+  __m128i v_at = Steps(row.tex_v, row.step_v);
+  __m128i r_at = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0x00), steps.r_lanes);
+  __m128i g_at = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0x55), steps.g_lanes);
+  __m128i b_at = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0xAA), steps.b_lanes);
+  __m128i fog_at = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0xFF), steps.fog_lanes);
   uint32_t written = 0;
-  for (int32_t k0 = 0; k0 < count; k0 += 4) {
+  for (int32_t k0 = 0; k0 < count; k0 += 4, u_at = _mm_add_epi32(u_at, u_four),
+               v_at = _mm_add_epi32(v_at, v_four), r_at = _mm_add_epi32(r_at, steps.r_four),
+               g_at = _mm_add_epi32(g_at, steps.g_four), b_at = _mm_add_epi32(b_at, steps.b_four),
+               fog_at = _mm_add_epi32(fog_at, steps.fog_four)) {
     uint32_t bits = (row_depth.pass >> k0) & 0xFu;
     if (bits == 0) continue;
     const int32_t in_view = s.right - (row.x0 + k0);  // pixels left before the viewport's side
@@ -313,13 +318,8 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
     uint16_t* depths = depth_at + k0;
     const __m128i depth = row_depth.depth[k0 / 4];
     const __m128i stored16 = row_depth.stored16[k0 / 4];
-
-    // The second group of a row is the first moved on by four steps.
-    const auto at = [k0](const __m128i& first, const __m128i& four_steps) {
-      return k0 == 0 ? first : _mm_add_epi32(first, four_steps);
-    };
     __m128i rg, ba;
-    Texels<kLinear>(s, at(u_first, u_four), at(v_first, v_four), rg, ba);
+    Texels<kLinear>(s, u_at, v_at, rg, ba);
     const __m128i alpha = _mm_unpackhi_epi64(ba, ba);
     if constexpr (kAlphaTest) {
       // Greater-or-equal: a lane fails where alpha < ref; decided before any colour work
@@ -328,10 +328,10 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
       bits &= ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(fails, fails))) & 0xFu;
       if (bits == 0) continue;
     }
-    const __m128i vr = FixedToLanes(at(r_first, r_four), 255);
-    const __m128i vg = FixedToLanes(at(g_first, g_four), 255);
-    const __m128i vb = FixedToLanes(at(b_first, b_four), 255);
-    const __m128i f = FixedToLanes(at(fog_first, fog_four), 256);
+    const __m128i vr = FixedToLanes(r_at, 255);
+    const __m128i vg = FixedToLanes(g_at, 255);
+    const __m128i vb = FixedToLanes(b_at, 255);
+    const __m128i f = FixedToLanes(fog_at, 256);
     // Modulate: texture x diffuse; alpha is the texture's.
     __m128i c_rg = Div255(_mm_mullo_epi16(rg, _mm_unpacklo_epi64(vr, vg)));
     __m128i c_b = Div255(_mm_mullo_epi16(ba, vb));
