@@ -239,7 +239,7 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
                                             uint32_t mask, uint64_t& written) {
   const float fx = static_cast<float>(x0 - t.x_ref);
   const float fy = static_cast<float>(y - t.y_ref);
-  float z = t.At(kPlaneZ, fx, fy);
+  const float z_first = t.At(kPlaneZ, fx, fy);
   float inv_w = t.At(kPlaneInvW, fx, fy);
   float u_w = t.At(kPlaneUW, fx, fy);
   float v_w = t.At(kPlaneVW, fx, fy);
@@ -250,7 +250,7 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
   RowDepth depth;
   if constexpr (kVectorable) {
     if (s.vector_rows) {
-      depth = TestRowDepth(s, x0, y, mask, z, t.dx[kPlaneZ]);
+      depth = TestRowDepth(s, x0, y, mask, z_first, t.dx[kPlaneZ]);
       if (depth.pass == 0) return;
     }
   }
@@ -286,10 +286,11 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
   uint8_t* depth_row = s.depth != nullptr ? s.depth + size_t(y) * s.depth_pitch : nullptr;
   uint64_t drawn = 0;
 
-  for (int32_t x = x0; mask != 0; ++x, mask >>= 1, z += t.dx[kPlaneZ], inv_w += t.dx[kPlaneInvW],
+  for (int32_t x = x0; mask != 0; ++x, mask >>= 1, inv_w += t.dx[kPlaneInvW],
                u_w += t.dx[kPlaneUW], v_w += t.dx[kPlaneVW], r += dr, g += dg, b += db, a += da,
                fog += dfog, tex_u += step_u, tex_v += step_v) {
     if ((mask & 1u) == 0) continue;
+    const float z = RunDepth(z_first, t.dx[kPlaneZ], x - x0);
     uint32_t depth_value = 0;
     uint8_t* depth_at = nullptr;
     if (depth_row != nullptr) {

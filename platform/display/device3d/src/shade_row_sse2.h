@@ -221,18 +221,15 @@ struct RowDepth {
   const int32_t count = 32 - __builtin_clz(mask);
   const uint16_t* depth_at =
       reinterpret_cast<const uint16_t*>(s.depth + size_t(y) * s.depth_pitch) + x0;
-  // The scalar row's running sums, for every place whatever the run's length: a fixed count
-  // needs no branch, and places past the run are never drawn.
-  alignas(16) float zs[kRunPixels];
-  zs[0] = z_first;
-  for (int32_t k = 1; k < kRunPixels; ++k) zs[k] = zs[k - 1] + z_step;
   RowDepth result;
   for (int32_t group = 0; group < kRunGroups; ++group) {
     const int32_t k0 = 4 * group;
     result.depth[group] = result.stored16[group] = _mm_setzero_si128();
     if (k0 >= count) continue;
-    const __m128 zc =
-        _mm_min_ps(_mm_max_ps(_mm_load_ps(zs + k0), _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    // RunDepth for four places.
+    const __m128 places = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(k0), _mm_setr_epi32(0, 1, 2, 3)));
+    const __m128 z = _mm_add_ps(_mm_set1_ps(z_first), _mm_mul_ps(places, _mm_set1_ps(z_step)));
+    const __m128 zc = _mm_min_ps(_mm_max_ps(z, _mm_setzero_ps()), _mm_set1_ps(1.0f));
     const __m128i depth = _mm_cvttps_epi32(
         _mm_add_ps(_mm_mul_ps(zc, _mm_set1_ps(65535.0f)), _mm_set1_ps(0.5f)));
     const __m128i stored16 = LoadFour(depth_at + k0, s.right - (x0 + k0));

@@ -38,4 +38,10 @@ struct TriangleSetup {
   float At(Plane p, float fx, float fy) const { return at_ref[p] + dx[p] * fx + dy[p] * fy; }
 };
 
+// Depth at place k of a run: each place on its own, not a running sum, so that the vector rows
+// find the same value for four places at once.
+inline float RunDepth(float z_first, float z_step, int32_t k) {
+  return z_first + static_cast<float>(k) * z_step;
+}
+
 }  // namespace wz
