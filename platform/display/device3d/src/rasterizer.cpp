@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <utility>
 
-#include "block_coverage.h"
 #include "dither.h"
 #include "row_uv.h"
 #include "shade_row_sse2.h"
@@ -19,7 +17,8 @@ namespace {
 // Sub-pixel precision of the fixed-point edge setup: 1/16 pixel.
 constexpr int32_t kSubPixelBits = 4;
 constexpr int32_t kSubPixel = 1 << kSubPixelBits;
-constexpr int32_t kBlock = 8;
+// Rows handed to the band shader at a time.
+constexpr int32_t kBandRows = 8;
 constexpr uint32_t kFullRun = (1u << kRunPixels) - 1u;
 
 // Edges of a triangle with positive area: E(x, y) >= 0 inside, with the top-left rule folded in.
@@ -37,9 +36,6 @@ int64_t ToSubPixels(float position) {
   return static_cast<int64_t>(scaled < 0.0 ? scaled - 0.5 : scaled + 0.5);
 }
 
-bool FitsInt32(int64_t v) {
-  return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
-}
 
 Edge MakeEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   // E(P) = (x1 - x0) * (Py - y0) - (y1 - y0) * (Px - x0), P in sub-pixels at pixel centres.
@@ -51,6 +47,43 @@ Edge MakeEdge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   e.step_y = dx * kSubPixel;
   e.at_origin = dx * (-y0) - dy * (-x0) - (top_left ? 0 : 1);
   return e;
+}
+
+// floor(n / d) and ceil(n / d) for d > 0, exactly.
+int64_t FloorDiv(int64_t n, int64_t d) {
+  const int64_t q = n / d;
+  return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+int64_t CeilDiv(int64_t n, int64_t d) {
+  const int64_t q = n / d;
+  return (n % d != 0 && n > 0) ? q + 1 : q;
+}
+
+// Where a triangle covers row y between min_x and max_x: a triangle's pixels in a row are one
+// unbroken run, bounded on the left by the edges whose value rises along the row and on the right
+// by those whose value falls; each bound is the exact place the edge's value turns negative.
+// An empty row gets first > last.
+void RowSpan(const Edge (&edges)[3], int32_t min_x, int32_t max_x, int32_t y, int32_t& first,
+             int32_t& last) {
+  int64_t low = min_x, high = max_x;
+  for (const Edge& e : edges) {
+    const int64_t at_row_start = e.At(0, y);
+    if (e.step_x > 0) {
+      low = std::max(low, CeilDiv(-at_row_start, e.step_x));
+    } else if (e.step_x < 0) {
+      high = std::min(high, FloorDiv(at_row_start, -e.step_x));
+    } else if (at_row_start < 0) {
+      high = low - 1;
+    }
+  }
+  if (low > high) {
+    first = 1;
+    last = 0;
+    return;
+  }
+  first = static_cast<int32_t>(low);
+  last = static_cast<int32_t>(high);
 }
 
 // ---- texture sampling ----
@@ -430,7 +463,6 @@ void PlaneValues(const ScreenVertex& v, float (&out)[kPlaneSlots]) {
 }  // namespace
 
 void SelectShaders(RasterState& s) {
-  s.vector_coverage = s.vector_rows && kVectorCoverageBuilt;
   s.vector_rows = s.vector_rows && VectorRowsFit(s);
   const bool textured = s.texels != nullptr && s.texture_width > 0 && s.texture_height > 0;
   auto mask_of = [](int32_t size) { return size > 0 && (size & (size - 1)) == 0 ? size - 1 : -1; };
@@ -541,82 +573,11 @@ bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const Scree
     if (filter == TextureFilter::kLinear) shade = s.shade_linear;
   }
 
-  // Coverage is found block by block, which rejects empty blocks and accepts full ones at once;
-  // a triangle's pixels in a row are one unbroken run, so each row of a band keeps only where its
-  // run starts and ends, and the band is shaded row by row once all its blocks are known.
-  const int32_t block_x0 = min_x & ~(kBlock - 1);
-  const int32_t block_y0 = min_y & ~(kBlock - 1);
-  for (int32_t by = block_y0; by <= max_y; by += kBlock) {
-    const int32_t row_first = std::max(by, min_y);
-    const int32_t row_last = std::min(by + kBlock - 1, max_y);
-    const int32_t rows = row_last - row_first + 1;
-    int32_t run_first[kBlock], run_last[kBlock];
-    for (int32_t k = 0; k < rows; ++k) {
-      run_first[k] = std::numeric_limits<int32_t>::max();
-      run_last[k] = std::numeric_limits<int32_t>::min();
-    }
-    auto add_row = [&](int32_t k, int32_t col_first, uint32_t mask) {
-      if (mask == 0) return;
-      run_first[k] = std::min(run_first[k], col_first + __builtin_ctz(mask));
-      run_last[k] = std::max(run_last[k], col_first + 31 - __builtin_clz(mask));
-    };
-    for (int32_t bx = block_x0; bx <= max_x; bx += kBlock) {
-      const int32_t col_first = std::max(bx, min_x);
-      const int32_t col_last = std::min(bx + kBlock - 1, max_x);
-      bool rejected = false;
-      bool accepted = true;
-      bool fits_32 = s.vector_coverage;
-      int64_t row_start[3];
-      for (int i = 0; i < 3; ++i) {
-        const Edge& e = edges[i];
-        const int64_t corner = e.At(col_first, row_first);
-        const int64_t span_x = e.step_x * (col_last - col_first);
-        const int64_t span_y = e.step_y * (row_last - row_first);
-        const int64_t high = corner + std::max<int64_t>(0, span_x) + std::max<int64_t>(0, span_y);
-        const int64_t low = corner + std::min<int64_t>(0, span_x) + std::min<int64_t>(0, span_y);
-        if (high < 0) {
-          rejected = true;
-          break;
-        }
-        if (low < 0) accepted = false;
-        fits_32 = fits_32 && FitsInt32(low) && FitsInt32(high) && FitsInt32(e.step_x) &&
-                  FitsInt32(e.step_y);
-        row_start[i] = corner;
-      }
-      if (rejected) continue;
-      const int32_t columns = col_last - col_first + 1;
-      if (accepted) {
-        for (int32_t k = 0; k < rows; ++k) add_row(k, col_first, (1u << columns) - 1u);
-        continue;
-      }
-      uint8_t masks[kBlock];
-      if (fits_32) {
-        BlockEdges32 block;
-        for (int i = 0; i < 3; ++i) {
-          block.at_first[i] = static_cast<int32_t>(row_start[i]);
-          block.step_x[i] = static_cast<int32_t>(edges[i].step_x);
-          block.step_y[i] = static_cast<int32_t>(edges[i].step_y);
-        }
-        VectorCoverageMasks(block, columns, rows, masks);
-      } else {
-        for (int32_t k = 0; k < rows; ++k) {
-          uint32_t mask = 0;
-          int64_t e0 = row_start[0], e1 = row_start[1], e2 = row_start[2];
-          for (int32_t c = 0; c < columns; ++c) {
-            if ((e0 | e1 | e2) >= 0) mask |= 1u << c;
-            e0 += edges[0].step_x;
-            e1 += edges[1].step_x;
-            e2 += edges[2].step_x;
-          }
-          row_start[0] += edges[0].step_y;
-          row_start[1] += edges[1].step_y;
-          row_start[2] += edges[2].step_y;
-          masks[k] = static_cast<uint8_t>(mask);
-        }
-      }
-      for (int32_t k = 0; k < rows; ++k) add_row(k, col_first, masks[k]);
-    }
-    shade(s, t, row_first, rows, run_first, run_last, written);
+  for (int32_t band = min_y; band <= max_y; band += kBandRows) {
+    const int32_t rows = std::min(kBandRows, max_y - band + 1);
+    int32_t run_first[kBandRows], run_last[kBandRows];
+    for (int32_t k = 0; k < rows; ++k) RowSpan(edges, min_x, max_x, band + k, run_first[k], run_last[k]);
+    shade(s, t, band, rows, run_first, run_last, written);
   }
   return true;
 }

@@ -67,10 +67,9 @@ struct RasterState {
   BlendFactor dest_blend = BlendFactor::kZero;
   bool dither = false;
   // Rows of textured, modulated, fogged triangles go through the SSE2 row where the state fits
-  // it, and coverage masks of blocks whose edge values fit 32 bits are found with SSE2; off, both
-  // take the scalar path (tests compare the two). Set before SelectShaders, which narrows them.
+  // it; off, they take the scalar path (tests compare the two). Set before SelectShaders, which
+  // narrows it.
   bool vector_rows = true;
-  bool vector_coverage = true;
 
   // The band shaders for the state above, chosen by SelectShaders: one per texture filter.
   BandShader shade_point = nullptr;

@@ -131,6 +131,51 @@ TEST_F(DeviceTest, SharedEdgesLeaveNoGapAndWriteNoPixelTwice) {
   EXPECT_GT(fan, 150);
 }
 
+TEST_F(DeviceTest, AJitteredMeshBeyondTheViewportWritesEveryPixelOnce) {
+  // Edges of many slopes, steep and shallow, meeting off the pixel grid and running past the
+  // viewport's sides: additive blending shows a gap as black and an overlap as brighter.
+  device_.SetRenderState(RenderState::kZEnable, 0);
+  device_.SetRenderState(RenderState::kAlphaBlendEnable, 1);
+  device_.SetRenderState(RenderState::kSrcBlend, static_cast<uint32_t>(BlendFactor::kOne));
+  device_.SetRenderState(RenderState::kDestBlend, static_cast<uint32_t>(BlendFactor::kOne));
+  UseEmissive(16.0f / 255.0f, 16.0f / 255.0f, 16.0f / 255.0f);
+  constexpr int kPoints = 6;
+  std::vector<DeviceVertex> v;
+  uint32_t seed = 7;
+  for (int j = 0; j < kPoints; ++j) {
+    for (int i = 0; i < kPoints; ++i) {
+      auto jitter = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<float>((seed >> 16) % 301) / 100.0f - 1.5f;
+      };
+      const bool border_x = i == 0 || i == kPoints - 1;
+      const bool border_y = j == 0 || j == kPoints - 1;
+      const float x = -3.0f + 4.4f * static_cast<float>(i) + (border_x ? 0.0f : jitter());
+      const float y = -3.0f + 4.4f * static_cast<float>(j) + (border_y ? 0.0f : jitter());
+      v.push_back(At(x, y));
+    }
+  }
+  std::vector<uint16_t> indices;
+  for (int j = 0; j + 1 < kPoints; ++j) {
+    for (int i = 0; i + 1 < kPoints; ++i) {
+      const auto corner = [&](int di, int dj) {
+        return static_cast<uint16_t>((j + dj) * kPoints + i + di);
+      };
+      if ((i + j) % 2 == 0) {
+        indices.insert(indices.end(), {corner(0, 0), corner(1, 0), corner(0, 1), corner(0, 1),
+                                       corner(1, 0), corner(1, 1)});
+      } else {
+        indices.insert(indices.end(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0),
+                                       corner(1, 1), corner(0, 1)});
+      }
+    }
+  }
+  Draw(v, indices);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(Pixel(x, y), Rgb565(2, 4, 2)) << x << "," << y;
+  }
+}
+
 TEST_F(DeviceTest, NearerSurfacesWinWhateverTheDrawOrder) {
   for (bool near_first : {true, false}) {
     device_.Clear({}, kClearTarget | kClearZBuffer, 0, 1.0f);
