@@ -97,12 +97,13 @@ inline constexpr DitherLanes kDitherLanes = MakeDitherLanes();
   return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
 }
 
-// Four 16.16 values as whole numbers, rounded and clamped to 0..high, in 16-bit lanes 0..3 and
-// again in 4..7.
-[[gnu::always_inline]] inline __m128i FixedToLanes(__m128i v, int16_t high) {
-  const __m128i whole = _mm_srai_epi32(_mm_add_epi32(v, _mm_set1_epi32(0x8000)), 16);
-  const __m128i packed = _mm_packs_epi32(whole, whole);
-  return _mm_min_epi16(_mm_max_epi16(packed, _mm_setzero_si128()), _mm_set1_epi16(high));
+// Two attributes of four pixels in 16.16 as whole numbers, rounded and clamped to 0..high: the
+// first in 16-bit lanes 0..3 and the second in 4..7, each lane with its own bound in `high`.
+[[gnu::always_inline]] inline __m128i FixedPairToLanes(__m128i first, __m128i second, __m128i high) {
+  const __m128i half = _mm_set1_epi32(0x8000);
+  const __m128i packed = _mm_packs_epi32(_mm_srai_epi32(_mm_add_epi32(first, half), 16),
+                                         _mm_srai_epi32(_mm_add_epi32(second, half), 16));
+  return _mm_min_epi16(_mm_max_epi16(packed, _mm_setzero_si128()), high);
 }
 
 // Four values of a 16.16 attribute from `first`, stepping `step` per pixel (wrapping as the
@@ -325,13 +326,14 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
       bits &= ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(fails, fails))) & 0xFu;
       if (bits == 0) continue;
     }
-    const __m128i vr = FixedToLanes(r_at, 255);
-    const __m128i vg = FixedToLanes(g_at, 255);
-    const __m128i vb = FixedToLanes(b_at, 255);
-    const __m128i f = FixedToLanes(fog_at, 256);
-    // Modulate: texture x diffuse; alpha is the texture's.
-    __m128i c_rg = Div255(_mm_mullo_epi16(rg, _mm_unpacklo_epi64(vr, vg)));
-    __m128i c_b = Div255(_mm_mullo_epi16(ba, vb));
+    const __m128i v_rg = FixedPairToLanes(r_at, g_at, _mm_set1_epi16(255));
+    const __m128i v_b_fog = FixedPairToLanes(
+        b_at, fog_at, _mm_setr_epi16(255, 255, 255, 255, 256, 256, 256, 256));
+    const __m128i f = _mm_unpackhi_epi64(v_b_fog, v_b_fog);
+    // Modulate: texture x diffuse; alpha is the texture's. Only the low half of the blue
+    // register counts from here on: its high half (alpha x fog) is never stored.
+    __m128i c_rg = Div255(_mm_mullo_epi16(rg, v_rg));
+    __m128i c_b = Div255(_mm_mullo_epi16(ba, v_b_fog));
     // Fog: (c * f + fog * (256 - f) + 128) >> 8.
     const __m128i inv_f = _mm_sub_epi16(_mm_set1_epi16(256), f);
     const __m128i half = _mm_set1_epi16(128);
