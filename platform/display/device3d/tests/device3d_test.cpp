@@ -44,6 +44,16 @@ class DeviceTest : public ::testing::Test {
     device_.SetMaterial(material);
   }
 
+  // Additive blending of a dim colour with no depth test: a pixel written once reads
+  // Rgb565(2, 4, 2), one written twice is brighter and one never written stays black.
+  void CountWritesByBrightness() {
+    device_.SetRenderState(RenderState::kZEnable, 0);
+    device_.SetRenderState(RenderState::kAlphaBlendEnable, 1);
+    device_.SetRenderState(RenderState::kSrcBlend, static_cast<uint32_t>(BlendFactor::kOne));
+    device_.SetRenderState(RenderState::kDestBlend, static_cast<uint32_t>(BlendFactor::kOne));
+    UseEmissive(16.0f / 255.0f, 16.0f / 255.0f, 16.0f / 255.0f);
+  }
+
   void Draw(const std::vector<DeviceVertex>& vertices, const std::vector<uint16_t>& indices) {
     ASSERT_EQ(device_.BeginScene(), kDisplayOk);
     ASSERT_EQ(device_.DrawIndexedTriangleList(vertices, indices), kDisplayOk);
@@ -108,11 +118,7 @@ TEST_F(DeviceTest, EdgesOnPixelCentresFollowTheTopLeftRule) {
 
 TEST_F(DeviceTest, SharedEdgesLeaveNoGapAndWriteNoPixelTwice) {
   // Additive blending shows a pixel written twice as a brighter one.
-  device_.SetRenderState(RenderState::kZEnable, 0);
-  device_.SetRenderState(RenderState::kAlphaBlendEnable, 1);
-  device_.SetRenderState(RenderState::kSrcBlend, static_cast<uint32_t>(BlendFactor::kOne));
-  device_.SetRenderState(RenderState::kDestBlend, static_cast<uint32_t>(BlendFactor::kOne));
-  UseEmissive(16.0f / 255.0f, 16.0f / 255.0f, 16.0f / 255.0f);
+  CountWritesByBrightness();
   // A fan of triangles around an off-grid centre covering an off-grid quadrilateral.
   const std::vector<DeviceVertex> v = {At(7.3f, 8.1f), At(1.2f, 0.7f), At(14.6f, 2.3f),
                                        At(15.1f, 13.9f), At(0.4f, 15.2f)};
@@ -134,11 +140,7 @@ TEST_F(DeviceTest, SharedEdgesLeaveNoGapAndWriteNoPixelTwice) {
 TEST_F(DeviceTest, AJitteredMeshBeyondTheViewportWritesEveryPixelOnce) {
   // Edges of many slopes, steep and shallow, meeting off the pixel grid and running past the
   // viewport's sides: additive blending shows a gap as black and an overlap as brighter.
-  device_.SetRenderState(RenderState::kZEnable, 0);
-  device_.SetRenderState(RenderState::kAlphaBlendEnable, 1);
-  device_.SetRenderState(RenderState::kSrcBlend, static_cast<uint32_t>(BlendFactor::kOne));
-  device_.SetRenderState(RenderState::kDestBlend, static_cast<uint32_t>(BlendFactor::kOne));
-  UseEmissive(16.0f / 255.0f, 16.0f / 255.0f, 16.0f / 255.0f);
+  CountWritesByBrightness();
   constexpr int kPoints = 6;
   std::vector<DeviceVertex> v;
   uint32_t seed = 7;
