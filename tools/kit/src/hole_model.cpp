@@ -36,6 +36,7 @@ static_assert(kGround.size() == kSurfaceKindCount);
 
 constexpr uint16_t kBackdropMaterial = kSurfaceKindCount;
 constexpr uint16_t kFirstTreeMaterial = kBackdropMaterial + 1;
+constexpr float kBackdropTopV = 2.0f / 128.0f;  // the backdrop picture is 128 rows high
 constexpr int32_t kTreeTextures = 5;  // Nature\T001 .. T005
 
 ModelMaterial MakeMaterial(std::string_view texture) {
@@ -107,10 +108,10 @@ class GroundGroups {
 // A quad of four corners given clockwise as the viewer sees its front: top-left, top-right,
 // bottom-left, bottom-right, like the flag picture.
 void AddQuad(ModelGroup& group, const Vector3& tl, const Vector3& tr, const Vector3& bl,
-             const Vector3& br, const Vector3& normal, float u_repeat) {
+             const Vector3& br, const Vector3& normal, float u_repeat, float v_top = 0.0f) {
   const auto base = static_cast<uint16_t>(group.vertices.size());
-  group.vertices.push_back({tl, normal, 0.0f, 0.0f});
-  group.vertices.push_back({tr, normal, u_repeat, 0.0f});
+  group.vertices.push_back({tl, normal, 0.0f, v_top});
+  group.vertices.push_back({tr, normal, u_repeat, v_top});
   group.vertices.push_back({bl, normal, 0.0f, 1.0f});
   group.vertices.push_back({br, normal, u_repeat, 1.0f});
   for (uint16_t i : {0, 1, 2, 2, 1, 3}) group.indices.push_back(static_cast<uint16_t>(base + i));
@@ -163,8 +164,11 @@ void AddBackdrop(MeshModel& model, const HoleLayout& layout) {
     const double height = 70;
     const double mid = (a0 + a1) / 2;
     const Vector3 inward = V(-std::sin(mid), 0, -std::cos(mid));
-    // Seen from the middle, a larger angle lies further to the right.
-    AddQuad(group, V(left.x, height, left.z), V(right.x, height, right.z), left, right, inward, 2.0f);
+    // Seen from the middle, a larger angle lies further to the right. The top starts two texel
+    // rows into the keyed sky of the picture, so that linear filtering never wraps the opaque
+    // bottom row over the top edge as a line across the sky.
+    AddQuad(group, V(left.x, height, left.z), V(right.x, height, right.z), left, right, inward, 2.0f,
+            kBackdropTopV);
   }
   model.groups.push_back(std::move(group));
 }
