@@ -263,9 +263,9 @@ void RowSpan(const Edge (&edges)[3], int32_t min_x, int32_t max_x, int32_t y, in
   }
 }
 
-// One block row of one triangle. The template flags remove the work a state does not need, so
-// the per-pixel loop holds no decision that is the same for the whole draw. Colours, alpha and
-// fog run in 16.16 fixed point across the row.
+// One run of a triangle's row, at most kRunPixels long. The template flags remove the work a
+// state does not need, so the per-pixel loop holds no decision that is the same for the whole
+// draw. Colours, alpha and fog run in 16.16 fixed point across the run.
 template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend, bool kModulateStage>
 [[gnu::always_inline]] inline void ShadeRow(const RasterState& s, const TriangleSetup& t,
                                             const ColourSteps& steps, int32_t y, int32_t x0,

@@ -82,8 +82,8 @@ class Device3D {
   int32_t DrawIndexedTriangleList(std::span<const DeviceVertex> vertices,
                                   std::span<const uint16_t> indices);
 
-  // Whether the SSE2 paths (block coverage, and shading of the states that fit them) are taken
-  // (the default); off, everything takes the scalar paths. Both give the same pixels and depths.
+  // Whether the SSE2 shading path is taken for the states that fit it (the default); off,
+  // everything takes the scalar path. Both give the same pixels and depths.
   void SetVectorShading(bool on) { vector_shading_ = on; }
   bool VectorShading() const { return vector_shading_; }
 
