@@ -107,7 +107,7 @@ PaletteImage ToPaletteImage(const Canvas& canvas) {
     palette[k + 1] = {static_cast<uint8_t>(b / n), static_cast<uint8_t>(g / n),
                       static_cast<uint8_t>(r / n), 0};
     // An opaque colour must never equal the key colour.
-    if (palette[k + 1] == kKitKeyColour) palette[k + 1].green = 1;
+    if (palette[k + 1] == kKitKeyColour) palette[k + 1].green ^= 1;
   }
 
   std::vector<uint8_t> pixels(canvas.pixels().size());
