@@ -194,7 +194,7 @@ std::string WriteContactSheets(const std::filesystem::path& kit, const std::file
   };
 
   std::vector<Tile> hud = PicturesIn(kit / "Image", kit, 1);
-  for (const char* lang : {"ENG", "KOR"}) {
+  for (const char* lang : {"ENG", "KOR", "JPN"}) {
     auto more = PicturesIn(kit / "Image" / lang, kit, 1);
     hud.insert(hud.end(), more.begin(), more.end());
   }

@@ -113,7 +113,7 @@ void EveryWaveParsesWithSound(const std::filesystem::path& root) {
 // The game's start-up reads Option.ini, Start.ini (the lobby writes it), GameString.ini,
 // ChatMessage.ini and Abuse.qls, then GameInfo.ini; every language of the kit must pass.
 void TheGameConfigurationLoadsInEveryLanguage(const std::filesystem::path& root) {
-  for (const char* language : {"ENG", "KOR"}) {
+  for (const char* language : {"ENG", "KOR", "JPN"}) {
     testing::TempInstall install;
     std::filesystem::copy(root, install.Root(), std::filesystem::copy_options::recursive |
                                                       std::filesystem::copy_options::overwrite_existing);
@@ -287,7 +287,7 @@ void EveryHudPictureIsThere(const std::filesystem::path& root) {
     names.push_back("BAngleStep" + std::to_string(i));
     names.push_back("BCurveStep" + std::to_string(i));
   }
-  for (const char* language : {"ENG", "KOR"}) {
+  for (const char* language : {"ENG", "KOR", "JPN"}) {
     for (int i = 0; i < 3; ++i) names.push_back(std::string(language) + "/BeginerGuide" + std::to_string(i));
   }
   for (const std::string& name : names) {

@@ -13,7 +13,7 @@ namespace {
 
 int Usage(FILE* out, int code) {
   std::fprintf(out,
-               "usage: makekit OUTDIR [--seed N]\n"
+               "usage: makekit OUTDIR [--seed N] [--language ENG|KOR|JPN]\n"
                "       makekit --contact-sheets KITDIR SHEETDIR\n");
   return code;
 }
@@ -33,19 +33,24 @@ int main(int argc, char** argv) {
     return 0;
   }
   // An output folder is never spelled like an option: a mistyped option must not become a kit.
-  if ((argc != 2 && argc != 4) || std::string_view(argv[1]).starts_with("-")) {
+  if (argc < 2 || argc % 2 != 0 || std::string_view(argv[1]).starts_with("-")) {
     return Usage(stderr, 2);
   }
   uint64_t seed = wz::kDefaultKitSeed;
-  if (argc == 4) {
-    const std::string_view option = argv[2];
-    const std::string_view value = argv[3];
-    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
-    if (option != "--seed" || ec != std::errc() || end != value.data() + value.size()) {
+  std::string_view language = wz::kDefaultKitLanguage;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string_view option = argv[i];
+    const std::string_view value = argv[i + 1];
+    if (option == "--seed") {
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (ec != std::errc() || end != value.data() + value.size()) return Usage(stderr, 2);
+    } else if (option == "--language" && (value == "ENG" || value == "KOR" || value == "JPN")) {
+      language = value;
+    } else {
       return Usage(stderr, 2);
     }
   }
-  const std::string error = wz::WriteKit(argv[1], seed);
+  const std::string error = wz::WriteKit(argv[1], seed, {}, language);
   if (!error.empty()) {
     std::fprintf(stderr, "makekit: %s\n", error.c_str());
     return 1;

@@ -44,6 +44,8 @@ TEST(MakekitCliTest, OptionsAreNeverTakenForTheOutputFolder) {
   EXPECT_EQ(RunMakekit(dir, {"-x", "--seed", "1"}), 2);
   EXPECT_EQ(RunMakekit(dir, {"out", "--seed", "one"}), 2);
   EXPECT_EQ(RunMakekit(dir, {"out", "--colour", "1"}), 2);
+  EXPECT_EQ(RunMakekit(dir, {"out", "--language", "FRA"}), 2);
+  EXPECT_EQ(RunMakekit(dir, {"out", "--seed", "1", "--language"}), 2);
   EXPECT_TRUE(fs::is_empty(dir));  // nothing was written for any of them
   fs::remove_all(dir);
 }
