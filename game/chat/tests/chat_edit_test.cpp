@@ -205,3 +205,45 @@ TEST_F(ChatEditTest, AltOAsksForTheObserversAndSystemKeysMinimise) {
 
 }  // namespace
 }  // namespace wz
+
+namespace wz {
+namespace {
+
+// A Japanese game: half-width katakana are single bytes, kanji and kana two.
+TEST_F(ChatEditTest, JapaneseLineIsTypedFilteredAndWrappedOnWholeCharacters) {
+  config.options.language = "JPN";
+  config.abuse.words = {"BAKA"};
+  chat.edit = ChatEditLine(CodePage::kCp932);
+
+  // 49 bytes: one half-width katakana and 24 kanji fit; the 25th kanji does not.
+  Type("ｱ");
+  for (int i = 0; i < 25; ++i) Type("曖");
+  EXPECT_EQ(chat.edit.Text().size(), 49u);
+  EXPECT_TRUE(ToUtf8(CodePage::kCp932, chat.edit.Text()).has_value());
+  Send(KeyDown(Key::kEnter));
+  ASSERT_EQ(commands.chats.size(), 1u);  // "曖" ends in the code of B, yet nothing matches
+
+  Type("ﾊﾞｶ ba");
+  Type("日本");
+  Type("ka");
+  Send(KeyDown(Key::kEnter));
+  EXPECT_EQ(commands.chats.size(), 1u);
+  EXPECT_EQ(Newest(), "mind your words");
+
+  // A long incoming line wraps between characters.
+  const std::string incoming =
+      FromUtf8(CodePage::kCp932, "ｵｰｲ").value() + commands.chats[0] + commands.chats[0];
+  bool redraw = false;
+  AddChatLine(chat.log, "TARO", incoming, ChatColour::kWhite, now, CodePage::kCp932, redraw);
+  const std::string first(chat.log.lines[1].Text());
+  const std::string second(chat.log.lines[0].Text());
+  ASSERT_EQ(first.substr(0, 15), "[TARO        ] ");
+  ASSERT_EQ(second.substr(0, 15), "[TARO        ] ");
+  EXPECT_EQ(first.size(), 15u + 57u);  // 58 bytes would end inside a kanji
+  EXPECT_EQ(first.substr(15) + second.substr(15), incoming);
+  EXPECT_TRUE(ToUtf8(CodePage::kCp932, first).has_value());
+  EXPECT_TRUE(ToUtf8(CodePage::kCp932, second).has_value());
+}
+
+}  // namespace
+}  // namespace wz
