@@ -203,12 +203,6 @@ TEST_F(ChatEditTest, AltOAsksForTheObserversAndSystemKeysMinimise) {
   EXPECT_TRUE(chat.edit.Text().empty());
 }
 
-}  // namespace
-}  // namespace wz
-
-namespace wz {
-namespace {
-
 // A Japanese game: half-width katakana are single bytes, kanji and kana two.
 TEST_F(ChatEditTest, JapaneseLineIsTypedFilteredAndWrappedOnWholeCharacters) {
   config.options.language = "JPN";
