@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     WriteImageFile(install / "Image" / name, CursorPicture(fills[i]));
   }
 
-  HeadlessWindow window({"Tarvel", true, CodePage::kCp932});
+  HeadlessWindow window({"Tarvel", true});
   InstallPaths paths(install);
   SystemClock clock;
   TextRenderer korean("KOR"), japanese("JPN"), english("ENG");

@@ -62,7 +62,7 @@ int Run(int argc, char** argv) {
   const InstallPaths paths(argv[1]);
   const std::string prefix = argv[4];
 
-  HeadlessWindow window({"Tarvel", true, CodePage::kCp949});
+  HeadlessWindow window({"Tarvel", true});
   SystemClock clock;
   TextRenderer text("ENG");
   DisplayDevice display;

@@ -50,7 +50,7 @@ void DrawChatMenu(Surface& surface, ChatPen& pen, const ChatMacros& macros, int3
   const FontState font = EditFontState(pen, 7, 14);
   for (size_t i = 0; i < macros.size(); ++i) {
     const int32_t top = ChatMenuItemRect(static_cast<int32_t>(i)).top;
-    const std::string label = "F" + std::to_string(i + 1);
+    const char label[] = {'F', static_cast<char>('1' + i), '\0'};
     DrawTextAt(pen.text, font, surface, kMenuKeyLabelX, top, kChatMenuText, label, kTextAlignLeft);
     DrawTextAt(pen.text, font, surface, kMenuTextX, top, kChatMenuText,
                ChatMenuShownText(macros[i], pen.text.GetCodePage()), kTextAlignLeft);

@@ -69,6 +69,10 @@ void ChatEditProc(ChatState& chat, ChatContext& context, const WindowEvent& even
     chat.edit.InsertTyped(event.text);
     return;
   }
+  if (event.kind == WindowEventKind::kTextEditing) {
+    chat.edit.SetComposition(event.text);
+    return;
+  }
   if (event.kind != WindowEventKind::kKeyDown) return;
   if (event.alt && event.key == Key::kLetter && event.letter == 'O') {
     context.commands.SendObserverListRequest();

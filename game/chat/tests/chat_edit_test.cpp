@@ -114,7 +114,9 @@ TEST_F(ChatEditTest, EditingKeysMoveByWholeCharacters) {
 TEST_F(ChatEditTest, CompositionIsShownAtTheCaretUntilTyped) {
   Type("ab");
   Send(KeyDown(Key::kLeft));
-  chat.edit.SetComposition("ㅎ");
+  WindowEvent composing = Typed("ㅎ");
+  composing.kind = WindowEventKind::kTextEditing;
+  Send(composing);
   size_t caret = 0;
   EXPECT_EQ(chat.edit.ShownText(caret), "a" + Cp949("ㅎ") + "b");
   EXPECT_EQ(caret, 3u);

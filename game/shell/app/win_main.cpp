@@ -13,7 +13,6 @@
 #include <string>
 
 #include "display_screen.h"
-#include "engine/assets/text_utils.h"
 #include "engine/display/display_setup.h"
 #include "engine/display/present.h"
 #include "game/config/game_config.h"
@@ -47,28 +46,13 @@ bool AutoplayFromEnvironment() {
   return value != nullptr && std::string(value) == "1";
 }
 
-std::unique_ptr<GameWindow> OpenWindow(bool windowed, CodePage code_page, std::string& error) {
+std::unique_ptr<GameWindow> OpenWindow(bool windowed, std::string& error) {
   const std::optional<DisplayBackend> backend = DisplayBackendFromEnvironment(error);
   if (!backend) return nullptr;
   GameWindowOptions options;
   options.windowed = windowed;
-  options.code_page = code_page;
   if (*backend == DisplayBackend::kHeadless) return std::make_unique<HeadlessWindow>(options);
   return OpenGameWindow(options, *backend, error);
-}
-
-// Typed text goes into the chat line, at most 49 bytes, never half a double-byte character.
-void EditChatLine(std::string& chat_edit, const WindowEvent& event, CodePage code_page) {
-  if (event.kind == WindowEventKind::kTextInput) {
-    chat_edit = std::string(CutText(chat_edit + event.text, kChatEditLimit, code_page));
-  } else if (event.key == Key::kBackspace && !chat_edit.empty()) {
-    size_t last = 0;
-    for (size_t i = 0; i < chat_edit.size();) {
-      last = i;
-      i += IsLeadByte(code_page, static_cast<uint8_t>(chat_edit[i])) ? 2 : 1;
-    }
-    chat_edit.resize(last);
-  }
 }
 
 int WinMain(int argc, char** argv) {
@@ -138,13 +122,14 @@ int WinMain(int argc, char** argv) {
   StreamErrorBoxes boxes;
   if (PrepareGame(instance, files, windowed, boxes) != 0) return 0;
   const auto text = std::make_unique<TextRenderer>(instance.game.config.options.language);
-  std::unique_ptr<GameWindow> window = OpenWindow(windowed, text->GetCodePage(), error);
+  std::unique_ptr<GameWindow> window = OpenWindow(windowed, error);
   if (!window) {
     // Without a display the game's start-up ends; a display asked for by name is an error.
     std::fprintf(stderr, "WZGame: %s\n", error.c_str());
     const char* named = std::getenv("WZ_DISPLAY");
     return named != nullptr && *named != '\0' ? 1 : 0;
   }
+  window_control.window = window.get();
   instance.window.display_ready = false;
   if (InitDisplay(display, {*window, files, clock, *text}, {windowed, instance.faces.japanese}) <
       0) {
@@ -187,11 +172,10 @@ int WinMain(int argc, char** argv) {
         case WindowEventKind::kExposed: screen.PresentFrame(); break;
         case WindowEventKind::kKeyDown:
           if (event.key == Key::kTab && event.alt && !windowed) window->Minimise();
-          EditChatLine(instance.chat_edit, event, text->GetCodePage());
+          session.ChatInput(event);
           break;
         case WindowEventKind::kTextInput:
-          EditChatLine(instance.chat_edit, event, text->GetCodePage());
-          break;
+        case WindowEventKind::kTextEditing: session.ChatInput(event); break;
       }
     }
     if (session.Closing()) break;

@@ -1,28 +1,26 @@
 #include "game/shell/chat_lines.h"
 
+#include "game/shell/game_instance.h"
+
 namespace wz {
 
 void ChatLines::ClearChatLog() {
-  lines_.clear();
+  wz::ClearChatLog(instance_.chat.log);
   redraw_requested_ = true;
 }
 
 void ChatLines::AddChatLine(std::string_view text, ChatColour colour) {
-  Add({std::string(), std::string(text), colour, clock_.TimeMs(), false});
+  wz::AddChatLine(instance_.chat.log, {}, text, colour, clock_.TimeMs(),
+                  ChatCodePage(instance_.game.config), redraw_requested_);
 }
 
 void ChatLines::AddSenderLine(std::string_view sender, std::string_view text) {
-  Add({std::string(sender), std::string(text), ChatColour::kWhite, clock_.TimeMs(), false});
+  wz::AddChatLine(instance_.chat.log, sender, text, ChatColour::kWhite, clock_.TimeMs(),
+                  ChatCodePage(instance_.game.config), redraw_requested_);
 }
 
 void ChatLines::AgeChatLines() {
-  const TimeStamp now = clock_.TimeMs();
-  for (Line& line : lines_) {
-    if (!line.hidden && ElapsedMs(now, line.time) > kShowMs) {
-      line.hidden = true;
-      redraw_requested_ = true;
-    }
-  }
+  wz::AgeChatLines(instance_.chat.log, clock_.TimeMs(), redraw_requested_);
 }
 
 bool ChatLines::TakeRedrawRequest() {
@@ -31,10 +29,11 @@ bool ChatLines::TakeRedrawRequest() {
   return requested;
 }
 
-void ChatLines::Add(Line line) {
-  lines_.push_front(std::move(line));
-  if (lines_.size() > kLineCount) lines_.pop_back();
-  redraw_requested_ = true;
+void ChatLines::HandleInput(const WindowEvent& event, ChatCommands& commands) {
+  ChatContext context{instance_.game.config, commands, clock_.TimeMs(), redraw_requested_};
+  ChatEditProc(instance_.chat, context, event);
 }
+
+const ChatLog& ChatLines::Log() const { return instance_.chat.log; }
 
 }  // namespace wz

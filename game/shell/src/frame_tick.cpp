@@ -99,7 +99,7 @@ void FrameTick(GameInstance& instance, ShellServices& services) {
 void RunStartupPhase(GameInstance& instance, ShellServices& services) {
   const InstallPaths& files = services.game_services.files;
   ReadGameInfoFile(files, instance.game.config);
-  LoadHudImages(instance.hud, files);
+  LoadHudImages(instance.hud, files, instance.game.config.options.language);
   StartNewGame(instance.game, services.game_services);
   instance.game.match.game_state = STATE_LOAD_HOLE;
 }

@@ -10,7 +10,8 @@ namespace wz {
 
 GameSession::GameSession(SessionPlatform platform)
     : link_(instance_.game, nullptr),
-      chat_(platform.clock),
+      chat_(platform.clock, instance_),
+      chat_bridge_(*this),
       bridge_(*this),
       game_services_{platform.clock, platform.random, platform.calendar, platform.files,
                      platform.course, link_,          chat_,            platform.music,
@@ -39,6 +40,24 @@ void GameSession::MouseDown(int32_t x, int32_t y) {
     HandleMouseDown(instance_, services_, static_cast<uint16_t>(x), static_cast<uint16_t>(y));
   }
 }
+
+void GameSession::ChatInput(const WindowEvent& event) {
+  if (!Closing()) chat_.HandleInput(event, chat_bridge_);
+}
+
+void GameSession::ChatBridge::SendChat(std::string_view text) {
+  session_.link_.SendChat(text, true, 0);
+}
+
+void GameSession::ChatBridge::SendChatReport(std::span<const std::string> lines) {
+  session_.link_.SendChatReport(lines);
+}
+
+void GameSession::ChatBridge::SendObserverListRequest() {
+  session_.link_.SendObserverListRequest();
+}
+
+void GameSession::ChatBridge::MinimiseGameWindow() { session_.services_.window.MinimiseGameWindow(); }
 
 void GameSession::RulesBridge::SendBallTransfer(const PlayerId& id, int32_t amount,
                                                 BallTransferKind kind) {

@@ -14,6 +14,7 @@ int PrepareGame(GameInstance& instance, const InstallPaths& files, bool windowed
     return kConfigFailure;
   }
   ApplyLanguage(instance.faces, game.config.options.language);
+  instance.chat.edit = ChatEditLine(ChatCodePage(game.config));
   ResetPowerBalls(game.input);
   instance.window.display_ready = true;
   game.match.game_state = STATE_STARTUP;

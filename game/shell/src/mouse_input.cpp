@@ -58,7 +58,10 @@ void ComputeButtonHover(GameInstance& instance, GameScreen& screen, int32_t x, i
     hover.chat_menu = InChatMenu(x, y) ? 1 : 0;
     if (hover.chat_menu) {
       const int32_t item = std::min((y - kChatMenuTop) / kChatMenuItemHeight, kChatMenuItems - 1);
-      if (item != aim.chat_menu_item) aim.chat_menu_item = static_cast<uint8_t>(item);
+      if (item != aim.chat_menu_item) {
+        aim.chat_menu_item = static_cast<uint8_t>(item);
+        screen.DrawChatMenu();
+      }
     }
   }
   for (HudButton button : {kHudTrajectorySelector, kHudCurveSelector, kHudAngleDown, kHudAngleUp,
@@ -273,6 +276,8 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
     aim.club_menu.frame_time = clock.TimeMs();
     aim.club_menu.state = kClubMenuOpening;
     services.sound.PlaySoundEffect(SOUND_BUTTONOV);
+    // The opening menu covers the beginner guide, which must not stay behind it.
+    if (game.config.start.game_level == 2) services.screen.RestoreBeginnerGuideArea();
     services.screen.DrawBottomPanel(true);
     return;
   }

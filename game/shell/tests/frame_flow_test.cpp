@@ -22,8 +22,8 @@ void RunFor(ShellRig& rig, uint32_t ms, uint32_t step = 100) {
 
 size_t RedLines(const ShellRig& rig, std::string_view prefix) {
   size_t n = 0;
-  for (const auto& line : rig.session.Chat().Lines()) {
-    n += line.colour == ChatColour::kRed && line.text.rfind(prefix, 0) == 0 ? 1 : 0;
+  for (const ChatLine& line : rig.session.Chat().Log().lines) {
+    n += line.colour == kChatRed && line.Text().starts_with(prefix) ? 1 : 0;
   }
   return n;
 }
@@ -36,7 +36,7 @@ TEST(FrameFlow, ATurnWarnsAtFiftySecondsAndTimesOutOnceAtSixty) {
   RunFor(rig, 2000);
   EXPECT_EQ(RedLines(rig, "T11"), 1u);
   EXPECT_EQ(rig.transport.Count(GM_TIME_OUT), 0u);
-  RunFor(rig, 20000);
+  RunFor(rig, 10000);  // both lines still shown: a line is hidden after 20 s
   EXPECT_EQ(RedLines(rig, "T11"), 1u);
   EXPECT_EQ(RedLines(rig, "T7"), 1u);
   EXPECT_EQ(rig.transport.Count(GM_TIME_OUT), 1u);

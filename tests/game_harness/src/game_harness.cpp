@@ -29,6 +29,7 @@ class TestWindow final : public GameWindowControl {
   explicit TestWindow(VirtualClock& clock) : clock_(clock) {}
   void DestroyGameWindow() override { destroyed = true; }
   void Pause(uint32_t milliseconds) override { clock_.Advance(milliseconds); }
+  void MinimiseGameWindow() override {}
   bool destroyed = false;
 
  private:

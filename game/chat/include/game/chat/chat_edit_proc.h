@@ -59,7 +59,8 @@ bool BlockAbusiveLine(ChatState& chat, ChatContext& context, std::string_view te
 
 // The input line's handling of a key or of typed text: Enter sends the line, F1-F8 the macros,
 // F11 a chat report, Alt+O asks for the observer list, the system keys minimise the game, and
-// the editing keys and typed text edit the line. A key that is not the chat's does nothing.
+// the editing keys, typed text and the input method's composition edit the line. A key that is
+// not the chat's does nothing.
 void ChatEditProc(ChatState& chat, ChatContext& context, const WindowEvent& event);
 
 }  // namespace wz

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/display/cursor.h"
+#include "game/chat/chat_edit_proc.h"
 #include "game/flight/trajectory.h"
 #include "game/link/link_envelope.h"
 #include "game/rules/rules_state.h"
@@ -31,9 +32,6 @@ struct LinkQueues {
   std::deque<LinkEnvelope> game_messages;  // GameMessageQueue
   PendingSnapshots pending_snapshots;
 };
-
-// The chat input: up to 49 bytes in the system code page.
-inline constexpr size_t kChatEditLimit = 49;
 
 // The game window as the program's event loop and the frame see it.
 struct WindowFlags {
@@ -147,7 +145,7 @@ struct GameInstance {
   WindowFlags window;
   Cursor cursor;
   LanguageFaces faces;
-  std::string chat_edit;  // ChatEdit's text
+  ChatState chat;  // the chat log, ChatEdit's line and the reports sent
   WaitingBox waiting_box;
   AimScreen aim;
   GaugeRun gauge;
