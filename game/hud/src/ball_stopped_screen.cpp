@@ -30,7 +30,7 @@ std::string_view SurfaceName(int32_t surface) {
 
 BallStoppedCaption MakeBallStoppedCaption(const Game& game, const Trajectory& path) {
   const ShotRecord& shot = game.shot;
-  const int32_t last_surface = LastPoint(path).surface;
+  const SurfaceKind last_surface = LieOfGroupKind(LastPoint(path).surface);
   BallStoppedCaption caption;
   if (shot.holed) {
     const PlayerState& shooter = game.players[shot.player % kMaxPlayers];

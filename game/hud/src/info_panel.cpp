@@ -38,7 +38,7 @@ void DrawPlayerLine(HudContext& hud, const PlayerState& player, int32_t top) {
   const int32_t id_x = 20 + LevelIconWidth(hud) + 3;
   const std::string_view id = FieldText(player.id);
   DrawHudText(hud, font, id_x, top + 5, kWhite, id);
-  DrawHudText(hud, font, id_x + MeasureText(hud.text, font, id) + 2, top + 5, kYellow,
+  DrawHudText(hud, font, id_x + TextWidth(hud, font, id) + 2, top + 5, kYellow,
               StrokesAndScore(player));
   if (!player.ready) DrawPicture(hud.back_buffer, hud.pictures.wait_sign, kWaitSign.x, top + 2);
   const FontState count_font = HudFont(hud, hud.language_font, 8, 18, 1);
@@ -64,7 +64,7 @@ void DrawShotLine(HudContext& hud, const PlayerState& shooter) {
   int32_t x = 15;
   for (const auto& [text, colour] : pieces) {
     DrawHudText(hud, font, x, 60, colour, text);
-    x += MeasureText(hud.text, font, text);
+    x += TextWidth(hud, font, text);
   }
 }
 

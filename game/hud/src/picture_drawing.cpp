@@ -115,6 +115,11 @@ FontState HudFont(const HudContext& hud, std::string_view face, int32_t width, i
   return font;
 }
 
+int32_t TextWidth(HudContext& hud, const FontState& font, std::string_view text) {
+  const std::string_view face(font.face.data(), font.face.size());
+  return hud.text.Measure({std::string(UpToNul(face)), font.width, font.height, font.bold != 0}, text);
+}
+
 void DrawHudText(HudContext& hud, const FontState& font, int32_t x, int32_t y, uint32_t colour,
                  std::string_view text, int32_t alignment) {
   DrawTextAt(hud.text, font, hud.back_buffer, x, y, colour, text, alignment);

@@ -82,6 +82,12 @@ void DrawPlayerRow(HudContext& hud, int32_t player, int32_t left, int32_t y) {
 
 }  // namespace
 
+std::string ScoreCardHoleText(const Game& game) {
+  const StartSettings& start = game.config.start;
+  return "Hole " + std::to_string(game.match.current_hole - start.start_hole + 1) + " / " +
+         std::to_string(start.end_hole - start.start_hole + 1) + " ";
+}
+
 void DrawScoreCard(HudContext& hud) {
   const Game& game = hud.game;
   const StartSettings& start = game.config.start;
@@ -99,9 +105,7 @@ void DrawScoreCard(HudContext& hud) {
   }
 
   const FontState caption = HudFont(hud, hud.language_font, 7, 14, 1);
-  const std::string hole = "Hole " + std::to_string(game.match.current_hole - start.start_hole + 1) +
-                           " / " + std::to_string(start.end_hole - start.start_hole + 1) + " ";
-  DrawHudText(hud, caption, kCaptionRight, 117, kYellow, hole, kTextAlignRight);
+  DrawHudText(hud, caption, kCaptionRight, 117, kYellow, ScoreCardHoleText(game), kTextAlignRight);
   DrawHudText(hud, caption, kCaptionRight, 134, kYellow,
               "(" + std::string(FieldText(game.hole.name)) + ")", kTextAlignRight);
   DrawHudText(hud, caption, kCaptionRight, 151, kWhite, GameModeName(start.game_mode),

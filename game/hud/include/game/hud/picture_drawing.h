@@ -48,6 +48,9 @@ int32_t LevelIconWidth(const HudContext& hud);
 FontState HudFont(const HudContext& hud, std::string_view face, int32_t width, int32_t height,
                   uint8_t bold);
 
+// The width the text takes when drawn in the font.
+int32_t TextWidth(HudContext& hud, const FontState& font, std::string_view text);
+
 void DrawHudText(HudContext& hud, const FontState& font, int32_t x, int32_t y, uint32_t colour,
                  std::string_view text, int32_t alignment = kTextAlignLeft);
 // Black one pixel down and right, then the colour.

@@ -38,6 +38,8 @@ BallStoppedCaption MakeBallStoppedCaption(const Game& game, const Trajectory& pa
 // stopped, the ball-camera inset and the map.
 void DrawStoppedScene(HudContext& hud);
 void DrawBallStoppedScreen(HudContext& hud);
+// "Hole %d / %d " with the hole's number within the game and the game's number of holes.
+std::string ScoreCardHoleText(const Game& game);
 void DrawScoreCard(HudContext& hud);
 
 }  // namespace wz
