@@ -28,13 +28,73 @@ void ClubMenuScreen(ScreenRig& rig) {
   DrawAimHud(hud);
 }
 
+// A chat as it runs during a turn, in the install's language: a notice, a refusal, players'
+// lines, one long enough to wrap, and a line being typed with the input method composing.
+struct ChatSample {
+  const char* notice;
+  const char* refusal;
+  const char* short_line;
+  const char* long_line;
+  const char* typed;
+  const char* composing;
+};
+
+constexpr ChatSample kKoreanChat = {
+    "ALBATROSS님이 파워볼을 사용합니다!", "바른 말을 사용해 주세요.", "나이스 샷!",
+    "오늘 바람이 정말 강하네요. 그린 근처에서는 한 클럽 길게 잡고 낮게 굴리는 게 좋을 것 같아요. "
+    "다음 홀에서도 잘 부탁드립니다!",
+    "좋은 ", "샷"};
+constexpr ChatSample kJapaneseChat = {
+    "ALBATROSSさんがパワーボールを使います！", "言葉づかいに気をつけてください。", "ﾅｲｽｼｮｯﾄ!",
+    "今日は風がとても強いですね。グリーンの近くでは1クラブ大きめで低く転がすのがよさそうです。"
+    "次のホールもよろしくお願いします！",
+    "いい", "ショット"};
+constexpr ChatSample kEnglishChat = {
+    "ALBATROSS uses a power ball!", "Please mind your language.", "Nice shot!",
+    "The wind is really strong today, so near the green it pays to take one club more and keep "
+    "the ball low and rolling. Good luck on the next hole!",
+    "Good ", "shot"};
+
+std::string InCodePage(ScreenRig& rig, const char* utf8) {
+  return FromUtf8(rig.text->GetCodePage(), utf8).value_or("");
+}
+
 void ChatMenuScreen(ScreenRig& rig) {
   rig.game.match.game_state = STATE_AIM;
   rig.flow = FlowState{};
   rig.flow.chat_menu_open = 1;
+  rig.flow.chat_menu_item = 2;
   rig.flow.hover.button[kHudChat] = 1;
   HudContext hud = rig.Context();
   DrawAimHud(hud);
+  rig.DrawChatInputLine();
+}
+
+void ChatLinesScreen(ScreenRig& rig) {
+  const std::string& language = rig.game.config.options.language;
+  const ChatSample& sample =
+      language == "KOR" ? kKoreanChat : language == "JPN" ? kJapaneseChat : kEnglishChat;
+  const CodePage code_page = rig.text->GetCodePage();
+  ChatLog& log = rig.chat_state.log;
+  bool redraw = false;
+  AddChatLine(log, {}, InCodePage(rig, sample.notice), ChatColour::kYellow, rig.now, code_page,
+              redraw);
+  AddChatLine(log, "BIRDIE_KIM", InCodePage(rig, sample.short_line), ChatColour::kWhite, rig.now,
+              code_page, redraw);
+  AddChatLine(log, "CHIPSHOT", InCodePage(rig, sample.long_line), ChatColour::kWhite, rig.now,
+              code_page, redraw);
+  AddChatLine(log, {}, InCodePage(rig, sample.refusal), ChatColour::kRed, rig.now, code_page,
+              redraw);
+  ChatEditLine& edit = rig.chat_state.edit;
+  edit.Clear();
+  edit.InsertTyped(sample.typed);
+  edit.SetComposition(sample.composing);
+
+  rig.game.match.game_state = STATE_AIM;
+  rig.flow = FlowState{};
+  HudContext hud = rig.Context();
+  DrawAimHud(hud);
+  rig.DrawChatInputLine();
 }
 
 void GaugeScreen(ScreenRig& rig) {
@@ -110,6 +170,7 @@ std::vector<HudScreen> HudScreenList() {
   return {
       {"aim", AimScreen},
       {"aim-club-menu", ClubMenuScreen},
+      {"aim-chat-lines", ChatLinesScreen},
       {"aim-chat-menu", ChatMenuScreen},
       {"gauge", GaugeScreen},
       {"flight-backswing", FlightBackswing},

@@ -1,7 +1,8 @@
 // hudscreens INSTALL_DIR OUT_DIR
 //
 // Draws, without a window, the screens a player sees in a game on a hole of the install (a
-// four-player Vegas game): the aim screen alone and with the club and chat menus open, the gauge,
+// four-player Vegas game): the aim screen alone, with the club menu open, with chat lines (one of
+// them wrapped) and a line being typed, and with the chat menu open, the gauge,
 // three flight frames, a water splash, the ball-stopped caption, the score card and the loading
 // picture; each is written as OUT_DIR/NN-name.png.
 

@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_paths.h"
 #include "engine/display/display_setup.h"
+#include "engine/display/present.h"
 #include "engine/draw/fill.h"
 #include "engine/draw/text.h"
 #include "engine/geometry/surface_kind.h"
@@ -61,18 +62,8 @@ constexpr std::array<Member, kMaxPlayers> kMembers = {{
 
 }  // namespace
 
-void PlaceholderChat::DrawChatMenu(Surface& surface) {
-  DarkenRect(surface, {100, 442, 432, 568});
-  FontState font;
-  SetTextFont(font, text_.GetCodePage(), "", 6, 12, 1);
-  for (size_t i = 0; i < macros_.size(); ++i) {
-    DrawTextAt(text_, font, surface, 104, 444 + 16 * static_cast<int32_t>(i), 0xFFFFFF,
-               "F" + std::to_string(i + 1) + "  " + macros_[i], kTextAlignLeft);
-  }
-}
-
 ScreenRig::ScreenRig(const std::filesystem::path& kit)
-    : files_(kit), window_({"Tarvel", true, CodePage::kCp949}) {
+    : files_(kit), window_({"Tarvel", true}) {
   GameConfig& config = game.config;
   config.options = ParseOptionFile(ReadText(files_, "Option.ini"));
   const std::string& language = config.options.language;
@@ -83,9 +74,13 @@ ScreenRig::ScreenRig(const std::filesystem::path& kit)
   config.macros = ParseChatMacros(ReadText(files_, MakeLanguagePath("Info", "ChatMessage.ini", language)),
                                   text->GetCodePage());
   ReadGameInfoFile(files_, config);
-  chat = std::make_unique<PlaceholderChat>(*text, config.macros);
+  japanese = language == "JPN";
+  edit_font = language == "ENG" ? "Courier New" : "";
+  chat_state.edit = ChatEditLine(text->GetCodePage());
+  chat = std::make_unique<ChatHud>(*text, edit_font, chat_state.log, config.macros,
+                                   flow.chat_menu_item);
 
-  if (InitDisplay(display_, {window_, files_, clock_, *text}, {true, false}) != 0 ||
+  if (InitDisplay(display_, {window_, files_, clock_, *text}, {true, japanese}) != 0 ||
       !BindDeviceToDisplay(device_, display_)) {
     error_ = "the display could not be created";
     return;
@@ -312,8 +307,20 @@ void ScreenRig::SettleVegasHole() {
   game.match.game_state = STATE_SCORE_CARD;
 }
 
-bool ScreenRig::WritePng(const std::filesystem::path& path) const {
-  return WriteSurfacePng(*display_.back_buffer, path);
+bool ScreenRig::WritePng(const std::filesystem::path& path) {
+  if (!japanese) return WriteSurfacePng(*display_.back_buffer, path);
+  // The Japanese chat input box stands above the frame: the presented screen shows it.
+  size_t caret = 0;
+  const std::string shown = chat_state.edit.ShownText(caret);
+  SetChatEditBox(display_, shown, caret);
+  display_.edit_box.changed = true;
+  if (PresentBackBuffer(display_, PresentConditions{}) != 0) return false;
+  return WriteSurfacePng(*display_.primary, path);
+}
+
+void ScreenRig::DrawChatInputLine() {
+  ChatPen pen{*text, edit_font};
+  wz::DrawChatInputLine(*display_.back_buffer, pen, chat_state.edit, japanese);
 }
 
 }  // namespace wz

@@ -8,26 +8,15 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/hole_scene.h"
 #include "engine/scene/scene_textures.h"
+#include "game/chat/chat_edit_proc.h"
 #include "game/flight/trajectory.h"
+#include "game/hud/chat_hud.h"
 #include "game/hud/hud_context.h"
 #include "game/hud/scene_hud_views.h"
 #include "game/state/model_course.h"
 #include "platform/display/game_window.h"
 
 namespace wz {
-
-// Stands in for the chat module's drawing until it exists: no chat lines, and the macro menu as a
-// dark box with the eight macros.
-class PlaceholderChat final : public HudChat {
- public:
-  PlaceholderChat(TextRenderer& text, const ChatMacros& macros) : text_(text), macros_(macros) {}
-  void DrawChatLines(Surface&) override {}
-  void DrawChatMenu(Surface& surface) override;
-
- private:
-  TextRenderer& text_;
-  const ChatMacros& macros_;
-};
 
 // A four-player Vegas game on the third of nine holes of an install, with its hole loaded on a
 // headless display, ready for the HUD to draw any screen of it.
@@ -53,7 +42,10 @@ class ScreenRig {
   void SettleVegasHole();
 
   Surface& BackBuffer() { return *display_.back_buffer; }
-  bool WritePng(const std::filesystem::path& path) const;
+  // The back buffer as a PNG; for Japanese the presented screen, with its chat input box.
+  bool WritePng(const std::filesystem::path& path);
+  // The chat input line over the frame (nothing for Japanese, whose box the present paints).
+  void DrawChatInputLine();
 
   Game game;
   RulesState rules;
@@ -64,6 +56,9 @@ class ScreenRig {
   TimeStamp now = 100000;
   std::unique_ptr<TextRenderer> text;
   std::string language_font;
+  bool japanese = false;
+  std::string edit_font;  // EditFont
+  ChatState chat_state;
   std::unique_ptr<HudChat> chat;
 
  private:
