@@ -26,8 +26,6 @@ class ChatEditLine {
   // Inserts typed text (UTF-8) at the caret, character by character, while it fits the limit;
   // characters the code page lacks are dropped. The composition ends with it.
   void InsertTyped(std::string_view utf8);
-  // Inserts text already in the code page, as far as whole characters fit.
-  void InsertBytes(std::string_view bytes);
   void SetComposition(std::string_view utf8) { composition_.assign(utf8); }
 
   void Backspace();
@@ -43,6 +41,8 @@ class ChatEditLine {
   std::string ShownText(size_t& shown_caret) const;
 
  private:
+  // Inserts text already in the code page, as far as whole characters fit.
+  void InsertBytes(std::string_view bytes);
   // Offset of the character boundary before the caret.
   size_t PreviousBoundary() const;
 
