@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/config/option_file.h"
 #include "game/shell/frame_flow.h"
+#include "game/shell/game_start.h"
 #include "game/shell/mouse_input.h"
 #include "shell_rig.h"
 
@@ -54,6 +56,30 @@ TEST(ChatInput, KeysReachTheLinkAndTheWindow) {
   // Each report shows its red line: the screen is redrawn with the next frame.
   EXPECT_EQ(rig.session.Chat().Log().lines[0].Text(), "T32 {id}");
   EXPECT_TRUE(rig.session.Services().chat.TakeRedrawRequest());
+}
+
+class NoBoxes final : public ErrorBoxes {
+ public:
+  void ShowErrorBox(std::string_view text) override { texts.emplace_back(text); }
+  std::vector<std::string> texts;
+};
+
+// A Japanese game keeps typed text in CP932 (kana exist in CP949 too, as other bytes).
+TEST(ChatInput, AJapaneseGameKeepsItsLineInItsOwnCodePage) {
+  ShellRig rig;
+  StartSettings start;
+  start.max_players = 1;
+  start.players[0].id = "TARO";
+  rig.install.Write("Option.ini", WriteOptionFile({"JPN", true}));
+  rig.install.Write("Info\\JPN\\Start.ini", WriteStartFile(start));
+  rig.install.Write("Image\\JPN\\GameString.ini", WriteGameStrings({{0, "text"}}));
+  rig.install.Write("Info\\JPN\\ChatMessage.ini", WriteChatMacros({}));
+  rig.install.Write("Info\\JPN\\Abuse.qls", WriteAbuseList({{"baka!", 2}}));
+  NoBoxes boxes;
+  ASSERT_EQ(PrepareGame(rig.Instance(), rig.files, true, boxes), 0);
+  EXPECT_TRUE(boxes.texts.empty());
+  rig.session.ChatInput(Typed("ｱい"));
+  EXPECT_EQ(rig.Instance().chat.edit.Text(), "\xB1\x82\xA2");
 }
 
 TEST(ChatInput, AClosingGameTakesNoInput) {
