@@ -64,14 +64,11 @@ TEST_F(RegistryStoreTest, ACorruptFileIsAnErrorAndIsNotOverwritten) {
   EXPECT_EQ(line, "garbage");
 }
 
-TEST_F(RegistryStoreTest, AnUnwritableFolderIsReportedAsAnError) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+TEST_F(RegistryStoreTest, AFolderThatCannotBeMadeIsReportedAsAnError) {
+  std::ofstream(folder_ / "registry") << "a file where the folder should be";
   RegistryStore store(folder_ / "registry");
-  ASSERT_EQ(store.CreateKey(RegistryRoot::kCurrentUser, "a"), RegistryStatus::kOk);
-  std::filesystem::permissions(folder_ / "registry", std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::owner_exec);
-  EXPECT_EQ(store.CreateKey(RegistryRoot::kCurrentUser, "b"), RegistryStatus::kIoError);
-  std::filesystem::permissions(folder_ / "registry", std::filesystem::perms::owner_all);
+  EXPECT_EQ(store.CreateKey(RegistryRoot::kCurrentUser, "a"), RegistryStatus::kIoError);
+  EXPECT_EQ(store.WriteValue(RegistryRoot::kCurrentUser, "", "n", {}), RegistryStatus::kIoError);
 }
 
 TEST_F(RegistryStoreTest, WritesFromSeveralProcessesAreAllKept) {
