@@ -29,6 +29,11 @@ QVExecControl::QVExecControl(InstallFrame::Services services, RegistryStore& reg
   }
 }
 
+void QVExecControl::Configure(ControlSettings settings) {
+  settings_ = std::move(settings);
+  registry_.SetScopes(settings_.registry_scopes);
+}
+
 MemberAnswer QVExecControl::GetNumber(int32_t id, int32_t& value) const {
   if (id == dispid::kStatus) {
     value = Status();

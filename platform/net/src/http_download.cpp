@@ -120,6 +120,10 @@ class HttpDownload final : public Job {
   void Finish(CURLcode result) {
     long code = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
+    if (result == CURLE_HTTP_RETURNED_ERROR) {
+      Fail("the server answered " + std::to_string(code));
+      return;
+    }
     if (result != CURLE_OK) {
       std::string reason = error_buffer_[0] != '\0' ? error_buffer_ : curl_easy_strerror(result);
       if (write_failed_) reason = "cannot write " + part_.string();

@@ -34,6 +34,8 @@ class PageRegistry {
   PageRegistry(RegistryStore& store, std::vector<RegistryScope> scopes)
       : store_(store), scopes_(std::move(scopes)) {}
 
+  void SetScopes(std::vector<RegistryScope> scopes) { scopes_ = std::move(scopes); }
+
   RegistryAnswer Get(std::string_view root, std::string_view key, std::string_view name) const;
   RegistryAnswer Set(std::string_view root, std::string_view key, std::string_view name,
                      std::string_view value);

@@ -55,6 +55,9 @@ class QVExecControl {
                 std::shared_ptr<InstallBusy> busy, ControlSettings settings,
                 std::function<void()> frame_changed);
 
+  // The host's settings may come after the control was made.
+  void Configure(ControlSettings settings);
+
   // Panel properties (every kind but kText and kFont).
   MemberAnswer GetNumber(int32_t id, int32_t& value) const;
   MemberAnswer PutNumber(int32_t id, int32_t value);
