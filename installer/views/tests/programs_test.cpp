@@ -28,7 +28,7 @@ struct Outcome {
 };
 
 // Runs a program to its end (killed after `limit`), its output caught in a file. The tests'
-// environment (offscreen Qt) is passed on, with XDG_CONFIG_HOME moved into `config`.
+// environment is passed on, with offscreen Qt and XDG_CONFIG_HOME moved into `config`.
 Outcome RunProgram(const std::string& program, const std::vector<std::string>& args,
                    const std::filesystem::path& config, const std::filesystem::path& output,
                    std::chrono::seconds limit = std::chrono::seconds(90)) {
@@ -40,11 +40,13 @@ Outcome RunProgram(const std::string& program, const std::vector<std::string>& a
   std::vector<std::string> env_owned;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string_view entry(*e);
-    if (!entry.starts_with("XDG_CONFIG_HOME=") && !entry.starts_with("LSAN_OPTIONS=")) {
+    if (!entry.starts_with("XDG_CONFIG_HOME=") && !entry.starts_with("LSAN_OPTIONS=") &&
+        !entry.starts_with("QT_QPA_PLATFORM=")) {
       env_owned.emplace_back(entry);
     }
   }
   env_owned.push_back("XDG_CONFIG_HOME=" + config.string());
+  env_owned.push_back("QT_QPA_PLATFORM=offscreen");
   env_owned.push_back("LSAN_OPTIONS=suppressions=" LSAN_QT_SUPPRESSIONS);
   std::vector<char*> envp;
   for (auto& e : env_owned) envp.push_back(e.data());

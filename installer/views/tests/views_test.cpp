@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "installer/views/install_frame_widget.h"
@@ -19,6 +20,8 @@ class ViewsTest : public testing::Test {
     static int argc = 1;
     static char name[] = "installer_view_tests";
     static char* argv[] = {name, nullptr};
+    // No window system in tests, whatever the caller's environment says.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (QApplication::instance() == nullptr) app_ = new QApplication(argc, argv);
     std::filesystem::create_directories(WZ_SHOT_FOLDER);
   }
@@ -120,9 +123,7 @@ TEST_F(ViewsTest, TheUpdaterWindowShowsItsTextsInTheLanguage) {
   }
 }
 
-TEST(BarValues, LargeCountsAreScaledIntoTheBar) {
-  int argc = 0;
-  (void)argc;
+TEST_F(ViewsTest, LargeCountsAreScaledIntoTheBar) {
   QProgressBar bar;
   SetBarValues(&bar, int64_t{3} << 32, int64_t{4} << 32);
   EXPECT_EQ(bar.maximum(), 4 << 22);
