@@ -291,6 +291,20 @@ TEST_F(QVCtrlTest, AFailedDownloadShowsItsErrorAndEndsTheInstall) {
   EXPECT_EQ(wz::test::ListFiles(Drive()), std::vector<std::string>{});
 }
 
+TEST_F(QVCtrlTest, AnInstallFolderTwoLevelsDeepIsNotMadeAndTheInstallSaysSo) {
+  server_.Serve("/Tarvel.zip", HttpReply::Body("PK"));
+  ASSERT_EQ(QVExec_FreeInsExe(control_, "WZChat", "", "Tarvel.zip",
+                              server_.Url("/Tarvel.zip").c_str(), "Games\\Golf", "Tarvel", ""),
+            QV_S_OK);
+  RunTimersUntil([&] { return Status() == 0; });
+  EXPECT_EQ(Status(), 0);
+  EXPECT_STREQ(Frame().message, "Error occurred while downloading.");
+  EXPECT_NE(std::string(Frame().progress).find("cannot write"), std::string::npos)
+      << Frame().progress;
+  EXPECT_TRUE(std::filesystem::is_empty(Drive()));
+  EXPECT_TRUE(server_.Requests().empty());
+}
+
 TEST_F(QVCtrlTest, BothCancelsStopAStalledDownloadAndLeaveNothing) {
   server_.Serve("/Tarvel.zip", HttpReply::Stalled(std::string(3000, 'P'), 100000));
   for (const bool button : {false, true}) {
