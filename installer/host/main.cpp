@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "installer/host_script.h"
 #include "page_host.h"
@@ -29,6 +30,12 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   std::string drive_root;
   std::string scopes;
@@ -41,7 +48,8 @@ int main(int argc, char** argv) {
     if (arg == "--drive-root" && has_value) {
       drive_root = args[++i].toStdString();
     } else if (arg == "--registry-scope" && has_value) {
-      scopes += (scopes.empty() ? "" : ";") + args[++i].toStdString();
+      if (!scopes.empty()) scopes += ';';
+      scopes += args[++i].toStdString();
     } else if (arg == "--script" && has_value) {
       std::ifstream in(args[++i].toStdString(), std::ios::binary);
       if (!in) {

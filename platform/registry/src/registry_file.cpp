@@ -140,11 +140,17 @@ bool RegistryTree::SetValue(std::string_view path, std::string_view name,
 std::string WriteRegistryFile(const RegistryTree& tree) {
   std::string text;
   for (const auto& [lower, key] : tree.Keys()) {
-    text += "K\t" + Escape(key.path) + "\n";
+    text += "K\t";
+    text += Escape(key.path);
+    text += '\n';
     for (const auto& [lower_name, value] : key.values) {
       text += "V\t";
       text += kTypeNames[static_cast<size_t>(value.value.type)];
-      text += "\t" + Escape(value.name) + "\t" + Escape(value.value.data) + "\n";
+      text += '\t';
+      text += Escape(value.name);
+      text += '\t';
+      text += Escape(value.value.data);
+      text += '\n';
     }
   }
   return text;
