@@ -55,6 +55,17 @@ TEST_F(UpdaterTest, StartShowsTheFirstTextAndFetchesTheInstalledVersion) {
   EXPECT_EQ(updater_.Look().progress, "2 KByte / 10 KByte");
 }
 
+TEST_F(UpdaterTest, WithoutALanguageTheTextsComeFromInfoAndAnEmptyVersionStillMakesAnAddress) {
+  Write("Option.ini", "HELPMODE 0\r\n");
+  Write("Info/ATString.ini", "01 http://other/\r\n05 No language.\r\n");
+  Write("Version.ini", "1.0.0\r\n\r\n");
+  updater_.Start();
+  EXPECT_EQ(updater_.Look().language, "");
+  EXPECT_EQ(updater_.Look().message, "No language.");
+  Tick();
+  EXPECT_EQ(downloader_.urls, std::vector<std::string>{"http://other//UpData.zip"});
+}
+
 TEST_F(UpdaterTest, UnreadableSettingsShowTheErrorAndStartTheClientAnyway) {
   struct Case {
     const char* file;
