@@ -14,7 +14,7 @@ namespace wz {
 namespace {
 
 // Offscreen windows grabbed as the user would see them, written beside the build for review.
-class ViewsTest : public testing::Test {
+class InstallerViewsTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     static int argc = 1;
@@ -52,7 +52,7 @@ class ViewsTest : public testing::Test {
   static inline QApplication* app_ = nullptr;
 };
 
-TEST_F(ViewsTest, TheInstallFrameShowsItsDownloadProgress) {
+TEST_F(InstallerViewsTest, TheInstallFrameShowsItsDownloadProgress) {
   QWidget panel;
   panel.resize(466, 104);
   InstallFrameWidget frame(&panel, [] {});
@@ -77,7 +77,7 @@ TEST_F(ViewsTest, TheInstallFrameShowsItsDownloadProgress) {
   EXPECT_GT(DarkPixels(image, QRect(195, 72, 75, 25)), 20);
 }
 
-TEST_F(ViewsTest, TheInstallFrameFollowsItsWidthAndHides) {
+TEST_F(InstallerViewsTest, TheInstallFrameFollowsItsWidthAndHides) {
   QWidget panel;
   panel.resize(300, 104);
   InstallFrameWidget frame(&panel, [] {});
@@ -95,7 +95,7 @@ TEST_F(ViewsTest, TheInstallFrameFollowsItsWidthAndHides) {
   EXPECT_EQ(DarkPixels(hidden, hidden.rect()), 0);
 }
 
-TEST_F(ViewsTest, TheUpdaterWindowShowsItsTextsInTheLanguage) {
+TEST_F(InstallerViewsTest, TheUpdaterWindowShowsItsTextsInTheLanguage) {
   struct Case {
     const char* language;
     const char* caption;
@@ -123,7 +123,7 @@ TEST_F(ViewsTest, TheUpdaterWindowShowsItsTextsInTheLanguage) {
   }
 }
 
-TEST_F(ViewsTest, LargeCountsAreScaledIntoTheBar) {
+TEST_F(InstallerViewsTest, LargeCountsAreScaledIntoTheBar) {
   QProgressBar bar;
   SetBarValues(&bar, int64_t{3} << 32, int64_t{4} << 32);
   EXPECT_EQ(bar.maximum(), 4 << 22);
