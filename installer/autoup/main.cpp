@@ -1,7 +1,6 @@
 // WZAutoUp: brings the install folder (its own folder) up to date package by package, then starts
 // the client with the arguments it was given itself.
 #include <QApplication>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,8 +30,8 @@ int main(int argc, char** argv) {
   wz::QtTimers timers([&](int id) { updater->OnTimer(id); });
   updater = std::make_unique<wz::Updater>(
       wz::Updater::Services{downloader, unpacker, starter, timers},
-      wz::Updater::Setup{folder, program, arguments},
-      [&] { window.ShowLook(updater->Look()); }, [&] { window.close(); });
+      wz::Updater::Setup{folder, program, arguments}, [&] { window.ShowLook(updater->Look()); },
+      [&] { window.close(); });
   window.show();
   updater->Start();
   return app.exec();

@@ -3,7 +3,6 @@
 // install frame until it is closed (or the script says quit).
 #include <QApplication>
 #include <QTimer>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

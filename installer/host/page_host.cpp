@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-
 #include <cstdio>
 #include <cstring>
 
@@ -43,12 +42,13 @@ PageHost::PageHost(const std::string& drive_root, const std::string& registry_sc
   QVClassFactory_Release(static_cast<QVClassFactory*>(factory));
   if (made != QV_S_OK) return;
   control_ = static_cast<QVExec*>(object);
-  const QVHostSite site{this,
-                        [](void* self, int32_t id, uint32_t ms) {
-                          static_cast<PageHost*>(self)->timers_.Start(id, ms);
-                        },
-                        [](void* self, int32_t id) { static_cast<PageHost*>(self)->timers_.Stop(id); },
-                        [](void* self) { static_cast<PageHost*>(self)->Repaint(); }};
+  const QVHostSite site{
+      this,
+      [](void* self, int32_t id, uint32_t ms) {
+        static_cast<PageHost*>(self)->timers_.Start(id, ms);
+      },
+      [](void* self, int32_t id) { static_cast<PageHost*>(self)->timers_.Stop(id); },
+      [](void* self) { static_cast<PageHost*>(self)->Repaint(); }};
   const QVHostSettings settings{drive_root.c_str(), registry_scopes.c_str()};
   if (QVExec_SetHostSite(control_, &site, &settings) != QV_S_OK) {
     std::fprintf(stderr, "qvhost: %s\n", QVExec_GetErrorInfo(control_));
@@ -160,10 +160,13 @@ bool PageHost::Set(const std::string& name, const std::string& value) {
     v.font.height = comma == std::string::npos ? -11 : std::atoi(value.c_str() + comma + 1);
   } else {
     v.vt = member->kind == MemberKind::kBool ? QV_VT_BOOL : QV_VT_I4;
-    v.number = value == "true" ? -1 : value == "false" ? 0 : static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 0));
+    v.number = value == "true"    ? -1
+               : value == "false" ? 0
+                                  : static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 0));
   }
-  const bool ok = Report(("set " + name).c_str(),
-                         QVExec_Invoke(control_, member->dispid, QV_DISPATCH_PROPERTYPUT, &v, 1, nullptr));
+  const bool ok =
+      Report(("set " + name).c_str(),
+             QVExec_Invoke(control_, member->dispid, QV_DISPATCH_PROPERTYPUT, &v, 1, nullptr));
   if (ok && member->kind == MemberKind::kText) {
     panel_->caption = QString::fromStdString(value);
     panel_->update();
@@ -173,7 +176,8 @@ bool PageHost::Set(const std::string& name, const std::string& value) {
 
 bool PageHost::Get(const std::string& name) {
   int32_t id = 0;
-  if (!Report(("get " + name).c_str(), QVExec_GetIDsOfNames(control_, name.c_str(), &id))) return false;
+  if (!Report(("get " + name).c_str(), QVExec_GetIDsOfNames(control_, name.c_str(), &id)))
+    return false;
   QVVariant result{};
   if (!Report(("get " + name).c_str(),
               QVExec_Invoke(control_, id, QV_DISPATCH_PROPERTYGET, nullptr, 0, &result))) {
@@ -208,8 +212,10 @@ bool PageHost::Call(const std::vector<std::string>& words) {
   const QVResult code = QVExec_Invoke(control_, id, QV_DISPATCH_METHOD, args.data(),
                                       static_cast<uint32_t>(args.size()), &result);
   if (!Report(("call " + name).c_str(), code)) return false;
-  if (result.vt == QV_VT_BSTR) std::printf("%s = %s\n", name.c_str(), result.text);
-  else std::printf("%s: ok\n", name.c_str());
+  if (result.vt == QV_VT_BSTR)
+    std::printf("%s = %s\n", name.c_str(), result.text);
+  else
+    std::printf("%s: ok\n", name.c_str());
   std::fflush(stdout);
   QVVariantClear(&result);
   return true;

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QWidget>
-
 #include <string>
 
 #include "installer/host_script.h"

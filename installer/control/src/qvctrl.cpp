@@ -209,8 +209,8 @@ QVResult CallMethod(QVExec* c, const MemberInfo& member, const QVVariant* args, 
     case dispid::kExecute:
       return Answer(c, c->control.Execute(arg(0), arg(1), arg(2), arg(3), arg(4)));
     case dispid::kFreeInsExe:
-      return Answer(c, c->control.FreeInsExe(arg(0), arg(1), arg(2), arg(3), arg(4), arg(5),
-                                             arg(6)));
+      return Answer(c,
+                    c->control.FreeInsExe(arg(0), arg(1), arg(2), arg(3), arg(4), arg(5), arg(6)));
     case dispid::kGetRegist: {
       const RegistryAnswer answer = c->control.GetRegist(arg(0), arg(1), arg(2));
       c->error = answer.error;
@@ -290,7 +290,8 @@ const QVGuid QV_GUID_TxMouseButton = ToC(kGuidTxMouseButton);
 
 QVResult DllRegisterServer(void) {
   Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&DllRegisterServer), &info) == 0 || info.dli_fname == nullptr) {
+  if (dladdr(reinterpret_cast<void*>(&DllRegisterServer), &info) == 0 ||
+      info.dli_fname == nullptr) {
     return QV_E_FAIL;
   }
   RegistryStore store(RegistryStore::DefaultFolder());
@@ -511,10 +512,9 @@ QVResult QVExec_FreeInsExe(QVExec* control, const char* exe_file, const char* pa
                            const char* ins_file, const char* ins_source, const char* ins_path,
                            const char* ins_name, const char* ins_desc) {
   return Guarded(control, [&] {
-    return Answer(control, control->control.FreeInsExe(Text(exe_file), Text(parameter),
-                                                       Text(ins_file), Text(ins_source),
-                                                       Text(ins_path), Text(ins_name),
-                                                       Text(ins_desc)));
+    return Answer(control, control->control.FreeInsExe(
+                               Text(exe_file), Text(parameter), Text(ins_file), Text(ins_source),
+                               Text(ins_path), Text(ins_name), Text(ins_desc)));
   });
 }
 

@@ -65,10 +65,8 @@ bool RegisterControl(RegistryStore& store, const std::filesystem::path& library)
 
 bool UnregisterControl(RegistryStore& store) {
   const std::string keys[] = {
-      "CLSID\\" + GuidText(kClsidQVExec),
-      std::string(kProgId),
-      "TypeLib\\" + GuidText(kLibidQVCtrl),
-      "Interface\\" + GuidText(kIidIQVExec),
+      "CLSID\\" + GuidText(kClsidQVExec),          std::string(kProgId),
+      "TypeLib\\" + GuidText(kLibidQVCtrl),        "Interface\\" + GuidText(kIidIQVExec),
       "Interface\\" + GuidText(kIidIQVExecEvents),
   };
   bool ok = true;

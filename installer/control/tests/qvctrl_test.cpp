@@ -45,12 +45,13 @@ class QVCtrlTest : public testing::Test {
               QV_S_OK);
     QVClassFactory_Release(static_cast<QVClassFactory*>(factory));
     control_ = static_cast<QVExec*>(object);
-    const QVHostSite site{this,
-                          [](void* self, int32_t id, uint32_t ms) {
-                            static_cast<QVCtrlTest*>(self)->timers_[id] = ms;
-                          },
-                          [](void* self, int32_t id) { static_cast<QVCtrlTest*>(self)->timers_.erase(id); },
-                          [](void* self) { ++static_cast<QVCtrlTest*>(self)->repaints_; }};
+    const QVHostSite site{
+        this,
+        [](void* self, int32_t id, uint32_t ms) {
+          static_cast<QVCtrlTest*>(self)->timers_[id] = ms;
+        },
+        [](void* self, int32_t id) { static_cast<QVCtrlTest*>(self)->timers_.erase(id); },
+        [](void* self) { ++static_cast<QVCtrlTest*>(self)->repaints_; }};
     const std::string drive = Drive().string();
     const QVHostSettings settings{drive.c_str(), "HKEY_CURRENT_USER\\Software\\Tarvel"};
     ASSERT_EQ(QVExec_SetHostSite(control_, &site, &settings), QV_S_OK);
@@ -115,30 +116,36 @@ TEST_F(QVCtrlTest, PropertiesThroughInvoke) {
   EXPECT_EQ(QVExec_GetIDsOfNames(control_, "Launch", &id), QV_DISP_E_UNKNOWNNAME);
 
   const QVVariant caption = Text("Tarvel 설치");
-  ASSERT_EQ(QVExec_Invoke(control_, QV_DISPID_Caption, QV_DISPATCH_PROPERTYPUT, &caption, 1, nullptr),
-            QV_S_OK);
+  ASSERT_EQ(
+      QVExec_Invoke(control_, QV_DISPID_Caption, QV_DISPATCH_PROPERTYPUT, &caption, 1, nullptr),
+      QV_S_OK);
   QVVariant result{};
-  ASSERT_EQ(QVExec_Invoke(control_, QV_DISPID_Caption, QV_DISPATCH_PROPERTYGET, nullptr, 0, &result),
-            QV_S_OK);
+  ASSERT_EQ(
+      QVExec_Invoke(control_, QV_DISPID_Caption, QV_DISPATCH_PROPERTYGET, nullptr, 0, &result),
+      QV_S_OK);
   EXPECT_EQ(result.vt, QV_VT_BSTR);
   EXPECT_STREQ(result.text, "Tarvel 설치");
   QVVariantClear(&result);
 
   const QVVariant seven = Number(QV_VT_I4, 7);
-  ASSERT_EQ(QVExec_Invoke(control_, QV_DISPID_AutoSize, QV_DISPATCH_PROPERTYPUT, &seven, 1, nullptr),
-            QV_S_OK);
-  ASSERT_EQ(QVExec_Invoke(control_, QV_DISPID_AutoSize, QV_DISPATCH_PROPERTYGET, nullptr, 0, &result),
-            QV_S_OK);
+  ASSERT_EQ(
+      QVExec_Invoke(control_, QV_DISPID_AutoSize, QV_DISPATCH_PROPERTYPUT, &seven, 1, nullptr),
+      QV_S_OK);
+  ASSERT_EQ(
+      QVExec_Invoke(control_, QV_DISPID_AutoSize, QV_DISPATCH_PROPERTYGET, nullptr, 0, &result),
+      QV_S_OK);
   EXPECT_EQ(result.vt, QV_VT_BOOL);
   EXPECT_EQ(result.number, -1);
-  EXPECT_EQ(QVExec_Invoke(control_, QV_DISPID_Alignment, QV_DISPATCH_PROPERTYPUT, &seven, 1, nullptr),
-            QV_E_INVALIDARG);
+  EXPECT_EQ(
+      QVExec_Invoke(control_, QV_DISPID_Alignment, QV_DISPATCH_PROPERTYPUT, &seven, 1, nullptr),
+      QV_E_INVALIDARG);
   EXPECT_EQ(QVExec_Invoke(control_, QV_DISPID_Status, QV_DISPATCH_PROPERTYPUT, &seven, 1, nullptr),
             QV_DISP_E_MEMBERNOTFOUND);
   EXPECT_EQ(QVExec_Invoke(control_, QV_DISPID_Caption, QV_DISPATCH_PROPERTYPUT, &seven, 1, nullptr),
             QV_DISP_E_TYPEMISMATCH);
-  ASSERT_EQ(QVExec_Invoke(control_, QV_DISPID_BevelOuter, QV_DISPATCH_PROPERTYGET, nullptr, 0, &result),
-            QV_S_OK);
+  ASSERT_EQ(
+      QVExec_Invoke(control_, QV_DISPID_BevelOuter, QV_DISPATCH_PROPERTYGET, nullptr, 0, &result),
+      QV_S_OK);
   EXPECT_EQ(result.number, QV_bvNone);
 
   QVVariant font{};
@@ -162,19 +169,21 @@ TEST_F(QVCtrlTest, RegistryMethodsThroughInvokeAndTypedEntries) {
             QV_S_OK)
       << QVExec_GetErrorInfo(control_);
   QVVariant result{};
-  ASSERT_EQ(QVExec_Invoke(control_, QV_DISPID_GetRegist, QV_DISPATCH_METHOD, set, 3, &result), QV_S_OK);
+  ASSERT_EQ(QVExec_Invoke(control_, QV_DISPID_GetRegist, QV_DISPATCH_METHOD, set, 3, &result),
+            QV_S_OK);
   EXPECT_STREQ(result.text, "C:\\Games\\Tarvel");
   QVVariantClear(&result);
   // The value really is in this system's registry, in the user's configuration.
   wz::RegistryValue value;
-  EXPECT_EQ(wz::RegistryStore(temp_.Path() / "config" / "tarvel" / "registry")
-                .ReadValue(wz::RegistryRoot::kCurrentUser, "Software\\Tarvel\\Golf", "Folder", value),
-            wz::RegistryStatus::kOk);
+  EXPECT_EQ(
+      wz::RegistryStore(temp_.Path() / "config" / "tarvel" / "registry")
+          .ReadValue(wz::RegistryRoot::kCurrentUser, "Software\\Tarvel\\Golf", "Folder", value),
+      wz::RegistryStatus::kOk);
 
   char* text = nullptr;
-  EXPECT_EQ(QVExec_GetRegist(control_, "HKEY_CURRENT_USER", "Software\\Microsoft\\Windows", "Run",
-                             &text),
-            QV_E_ACCESSDENIED);
+  EXPECT_EQ(
+      QVExec_GetRegist(control_, "HKEY_CURRENT_USER", "Software\\Microsoft\\Windows", "Run", &text),
+      QV_E_ACCESSDENIED);
   EXPECT_EQ(text, nullptr);
   EXPECT_STREQ(QVExec_GetErrorInfo(control_), "Access denied to key Software\\Microsoft\\Windows");
   // The scope the host gave holds only the current user's key.
@@ -214,9 +223,9 @@ TEST_F(QVCtrlTest, EventsReachTheAdvisedSinkWithByReferenceArguments) {
   QVExec_PanelClick(control_);
   QVExec_PanelDblClick(control_);
   EXPECT_EQ(log.offered_width, 466);
-  EXPECT_EQ(log.ids, (std::vector<int32_t>{QV_DISPID_OnCanResize, QV_DISPID_OnConstrainedResize,
-                                           QV_DISPID_OnResize, QV_DISPID_OnClick,
-                                           QV_DISPID_OnDblClick}));
+  EXPECT_EQ(log.ids,
+            (std::vector<int32_t>{QV_DISPID_OnCanResize, QV_DISPID_OnConstrainedResize,
+                                  QV_DISPID_OnResize, QV_DISPID_OnClick, QV_DISPID_OnDblClick}));
   EXPECT_EQ(Frame().width, 300);
   EXPECT_EQ(Frame().height, 104);
   EXPECT_GT(repaints_, 0);
@@ -231,7 +240,8 @@ TEST_F(QVCtrlTest, RegistrationWritesTheControlIntoTheRegistryAndUnregistrationR
   const wz::RegistryStore store(temp_.Path() / "config" / "tarvel" / "registry");
   const auto read = [&](const std::string& key, const std::string& name) {
     wz::RegistryValue value;
-    return store.ReadValue(wz::RegistryRoot::kClassesRoot, key, name, value) == wz::RegistryStatus::kOk
+    return store.ReadValue(wz::RegistryRoot::kClassesRoot, key, name, value) ==
+                   wz::RegistryStatus::kOk
                ? value.data
                : std::string("<missing>");
   };
@@ -253,11 +263,11 @@ TEST_F(QVCtrlTest, RegistrationWritesTheControlIntoTheRegistryAndUnregistrationR
 TEST_F(QVCtrlTest, FreeInsExeInstallsFromTheServerAndStartsTheProgram) {
   const auto zip = temp_.Path() / "Tarvel.zip";
   ASSERT_TRUE(wz::test::WriteZip(
-      zip, {{"WZChat",
-             "#!/bin/sh\n{ pwd; echo \"$@\"; } > started.tmp && mv started.tmp started.txt\n",
-             0100755},
-            {"Info/ENG/ATString.ini", "00 host"},
-            {"Version.ini", "1.0.0"}}));
+      zip,
+      {{"WZChat", "#!/bin/sh\n{ pwd; echo \"$@\"; } > started.tmp && mv started.tmp started.txt\n",
+        0100755},
+       {"Info/ENG/ATString.ini", "00 host"},
+       {"Version.ini", "1.0.0"}}));
   server_.Serve("/Tarvel.zip", HttpReply::Body(wz::test::ReadText(zip)));
   ASSERT_EQ(QVExec_FreeInsExe(control_, "WZChat", "MULTIWEB player", "Tarvel.zip",
                               server_.Url("/Tarvel.zip").c_str(), "Tarvel", "Tarvel", "golf"),
@@ -336,9 +346,9 @@ TEST_F(QVCtrlTest, HostilePageParametersAreRefusedWithTheReason) {
   EXPECT_EQ(QVExec_FreeInsExe(control_, "WZChat", "", "x.zip", "http://127.0.0.1/x.zip",
                               "..\\..\\..\\tmp", "x", ""),
             QV_E_ACCESSDENIED);
-  EXPECT_EQ(QVExec_FreeInsExe(control_, "WZChat", "", "x.zip", "file:///etc/passwd", "Tarvel", "x",
-                              ""),
-            QV_E_INVALIDARG);
+  EXPECT_EQ(
+      QVExec_FreeInsExe(control_, "WZChat", "", "x.zip", "file:///etc/passwd", "Tarvel", "x", ""),
+      QV_E_INVALIDARG);
   EXPECT_EQ(QVExec_Execute(control_, "HKEY_CURRENT_USER", "Software\\Tarvel", "Missing", "sh",
                            "-c 'touch pwned'"),
             QV_E_ACCESSDENIED);

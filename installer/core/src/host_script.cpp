@@ -13,9 +13,9 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {"set", 2, 2},         {"get", 1, 1},        {"call", 1, 8},       {"resize", 2, 2},
-    {"click", 0, 0},       {"dblclick", 0, 0},   {"cancel-button", 0, 0}, {"wait-idle", 0, 1},
-    {"sleep", 1, 1},       {"screenshot", 1, 1}, {"register", 0, 0},   {"unregister", 0, 0},
+    {"set", 2, 2},   {"get", 1, 1},        {"call", 1, 8},          {"resize", 2, 2},
+    {"click", 0, 0}, {"dblclick", 0, 0},   {"cancel-button", 0, 0}, {"wait-idle", 0, 1},
+    {"sleep", 1, 1}, {"screenshot", 1, 1}, {"register", 0, 0},      {"unregister", 0, 0},
     {"quit", 0, 0},
 };
 

@@ -12,7 +12,8 @@ namespace {
 constexpr int kCancelWidth = 75;
 
 bool IsZipName(const std::string& name) {
-  return name.size() >= 3 && EqualsIgnoringAsciiCase(std::string_view(name).substr(name.size() - 3), "ZIP");
+  return name.size() >= 3 &&
+         EqualsIgnoringAsciiCase(std::string_view(name).substr(name.size() - 3), "ZIP");
 }
 
 }  // namespace
@@ -75,8 +76,8 @@ void InstallFrame::StepDownload() {
 void InstallFrame::StepUnpack() {
   state_ = kRun;
   if (!IsZipName(order_.file_name)) return;
-  transfer_ = services_.unpacker.Unpack(order_.folder / order_.file_name, order_.folder,
-                                        "Version.ini");
+  transfer_ =
+      services_.unpacker.Unpack(order_.folder / order_.file_name, order_.folder, "Version.ini");
   unpacking_ = true;
   services_.timers.Stop(kStepTimer);
   services_.timers.Start(kTransferTimer, kTransferIntervalMs);

@@ -25,8 +25,8 @@ std::optional<std::filesystem::path> FolderBelowDriveRoot(const std::filesystem:
     name.remove_prefix(2);
   }
   while (!name.empty() && (name.front() == '\\' || name.front() == '/')) name.remove_prefix(1);
-  if (name.empty() || std::any_of(name.begin(), name.end(),
-                                  [](char c) { return c == ':' || IsControl(c); })) {
+  if (name.empty() ||
+      std::any_of(name.begin(), name.end(), [](char c) { return c == ':' || IsControl(c); })) {
     return std::nullopt;
   }
   return InstallPaths(drive_root).ResolveForWrite(name);

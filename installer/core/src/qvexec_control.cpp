@@ -61,7 +61,8 @@ MemberAnswer QVExecControl::PutNumber(int32_t id, int32_t value) {
       value = value != 0 ? -1 : 0;
       break;
     case MemberKind::kShort:
-      if (value < INT16_MIN || value > INT16_MAX) return Refuse(kEInvalidArg, "Invalid property value");
+      if (value < INT16_MIN || value > INT16_MAX)
+        return Refuse(kEInvalidArg, "Invalid property value");
       break;
     default:
       break;
@@ -91,8 +92,8 @@ MemberAnswer QVExecControl::Execute(const std::string& root, const std::string& 
   }
   const auto folder = FolderBelowDriveRoot(settings_.drive_root, folder_name.value);
   if (!folder) {
-    return Refuse(kEAccessDenied, "No install folder for " + file_name + ": '" +
-                                      folder_name.value + "'");
+    return Refuse(kEAccessDenied,
+                  "No install folder for " + file_name + ": '" + folder_name.value + "'");
   }
   std::string ignored;
   services_.starter.Start(*folder / file_name, SplitCommandLine(parameter), {}, ignored);

@@ -204,8 +204,8 @@ void Updater::StepRelaunch() {
   ReplaceOwnProgram();
   const auto client = InstallPaths(setup_.install_folder).Resolve("WZChat");
   std::string error;
-  if (!services_.starter.Start(client.value_or(setup_.install_folder / "WZChat"),
-                               setup_.arguments, setup_.install_folder, error)) {
+  if (!services_.starter.Start(client.value_or(setup_.install_folder / "WZChat"), setup_.arguments,
+                               setup_.install_folder, error)) {
     // The window stays, so the user learns why no client came.
     error_ = error;
     look_.message = error;

@@ -70,8 +70,8 @@ std::string LastLine(std::string_view text) {
 
 bool IsSafeVersion(std::string_view version) {
   return std::all_of(version.begin(), version.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || c == '.' ||
-           c == '-' || c == '_';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || c == '.' || c == '-' ||
+           c == '_';
   });
 }
 

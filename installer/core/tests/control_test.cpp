@@ -1,10 +1,9 @@
-#include "installer/qvexec_control.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "installer/control_members.h"
+#include "installer/qvexec_control.h"
 #include "installer_fakes.h"
 #include "test_support/zip_maker.h"
 
@@ -33,15 +32,15 @@ class ControlTest : public testing::Test {
   test::FakeStarter starter_;
   RegistryStore store_{temp_.Path() / "registry"};
   std::shared_ptr<InstallBusy> busy_ = std::make_shared<InstallBusy>();
-  QVExecControl control_{{downloader_, unpacker_, starter_, timers_}, store_, busy_, Settings(),
-                         nullptr};
+  QVExecControl control_{
+      {downloader_, unpacker_, starter_, timers_}, store_, busy_, Settings(), nullptr};
 };
 
 TEST_F(ControlTest, PropertiesStartWithThePanelsValuesAndCheckWhatIsPut) {
   int32_t value = 0;
   const std::pair<int32_t, int32_t> initial[] = {
-      {dispid::kAlignment, 2},   {dispid::kBevelOuter, 0}, {dispid::kEnabled, -1},
-      {dispid::kVisible, -1},    {dispid::kAutoSize, 0},   {dispid::kColor, kColorButtonFace},
+      {dispid::kAlignment, 2},    {dispid::kBevelOuter, 0}, {dispid::kEnabled, -1},
+      {dispid::kVisible, -1},     {dispid::kAutoSize, 0},   {dispid::kColor, kColorButtonFace},
       {dispid::kDragCursor, -12}, {dispid::kStatus, 0},
   };
   for (const auto& [id, expected] : initial) {
@@ -113,11 +112,14 @@ TEST_F(ControlTest, HostilePageParametersAreRefusedAndNothingHappens) {
 }
 
 TEST_F(ControlTest, ExecuteStartsABareProgramInTheRegisteredFolder) {
-  ASSERT_EQ(control_.SetRegist("HKEY_CURRENT_USER", "Software\\Tarvel", "Folder",
-                               "C:\\Games\\Tarvel").result,
-            kSOk);
-  ASSERT_EQ(control_.Execute("HKEY_CURRENT_USER", "Software\\Tarvel", "Folder", "WZChat",
-                             "MULTI id \"pass word\"").result,
+  ASSERT_EQ(
+      control_.SetRegist("HKEY_CURRENT_USER", "Software\\Tarvel", "Folder", "C:\\Games\\Tarvel")
+          .result,
+      kSOk);
+  ASSERT_EQ(control_
+                .Execute("HKEY_CURRENT_USER", "Software\\Tarvel", "Folder", "WZChat",
+                         "MULTI id \"pass word\"")
+                .result,
             kSOk);
   ASSERT_EQ(starter_.starts.size(), 1u);
   EXPECT_EQ(starter_.starts[0].program,

@@ -171,8 +171,8 @@ TEST_F(InstallFrameTest, AProgramThatCannotStartIsShown) {
 TEST_F(InstallFrameTest, CancelStopsTheTransferInEveryStep) {
   struct Case {
     const char* when;
-    int ticks;        // step ticks after BeginInstall
-    bool unpacking;   // cancel while unpacking (after a whole download)
+    int ticks;       // step ticks after BeginInstall
+    bool unpacking;  // cancel while unpacking (after a whole download)
   };
   for (const Case c : {Case{"before the download", 1, false}, Case{"downloading", 2, false},
                        Case{"unpacking", 0, true}}) {
@@ -184,8 +184,10 @@ TEST_F(InstallFrameTest, CancelStopsTheTransferInEveryStep) {
       for (int i = 0; i < c.ticks; ++i) Tick();
     }
     FakeJob* job = nullptr;
-    if (c.unpacking) job = &Unpacking();
-    else if (c.ticks == 2) job = &Download();
+    if (c.unpacking)
+      job = &Unpacking();
+    else if (c.ticks == 2)
+      job = &Download();
     frame_.Cancel();
     EXPECT_FALSE(busy_->busy) << c.when;
     EXPECT_FALSE(frame_.Look().visible) << c.when;

@@ -11,8 +11,8 @@ TEST(PageParameters, ProgramsAndInstallFilesAreBareFileNames) {
   for (std::string_view good : {"WZChat", "setup.exe", "Tarvel.zip", "a b"}) {
     EXPECT_TRUE(IsBareFileName(good)) << good;
   }
-  for (std::string_view bad : {"", ".", "..", "..\\WZChat", "bin/sh", "/bin/sh", "C:WZChat",
-                               "a\nb", "Games\\WZChat"}) {
+  for (std::string_view bad :
+       {"", ".", "..", "..\\WZChat", "bin/sh", "/bin/sh", "C:WZChat", "a\nb", "Games\\WZChat"}) {
     EXPECT_FALSE(IsBareFileName(bad)) << bad;
   }
 }
@@ -41,7 +41,8 @@ TEST(PageParameters, InstallFoldersStayBelowTheDriveRoot) {
       {"Games\\a:b", std::nullopt},
       {"Games\n", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(FolderBelowDriveRoot(drive.Path(), c.name), c.folder) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(FolderBelowDriveRoot(drive.Path(), c.name), c.folder) << c.name;
 }
 
 TEST(PageParameters, OnlyHttpAddressesAreFetched) {

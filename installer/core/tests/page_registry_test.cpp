@@ -41,8 +41,8 @@ TEST_F(PageRegistryTest, MissingKeysAndValuesReadAsEmptyAndCreateNothing) {
 }
 
 TEST_F(PageRegistryTest, KeysOutsideTheScopeAreRefused) {
-  for (const char* key : {"Software", "Software\\TarvelX", "Software\\Microsoft\\Windows",
-                          "", "Software\\\\Tarvel"}) {
+  for (const char* key : {"Software", "Software\\TarvelX", "Software\\Microsoft\\Windows", "",
+                          "Software\\\\Tarvel"}) {
     const auto set = page_.Set("HKEY_CURRENT_USER", key, "n", "v");
     EXPECT_EQ(set.result, kEAccessDenied) << key;
     EXPECT_NE(set.error.find("Access denied"), std::string::npos);

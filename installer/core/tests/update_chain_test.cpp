@@ -43,7 +43,8 @@ class UpdateChainTest : public testing::Test {
   }
   std::vector<std::string> Asked() const {
     std::vector<std::string> versions;
-    for (const auto& path : server_.Requests()) versions.push_back(path.substr(8, path.size() - 19));
+    for (const auto& path : server_.Requests())
+      versions.push_back(path.substr(8, path.size() - 19));
     return versions;
   }
 
@@ -124,8 +125,8 @@ TEST_F(UpdateChainTest, AHostilePackageIsRefusedWithNothingWritten) {
 }
 
 TEST_F(UpdateChainTest, TruncatedAndStalledPackagesEndTheChainWithNothingLeft) {
-  for (const auto& reply : {HttpReply::Truncated("PK partial", 5000),
-                            HttpReply::Stalled("PK partial", 5000)}) {
+  for (const auto& reply :
+       {HttpReply::Truncated("PK partial", 5000), HttpReply::Stalled("PK partial", 5000)}) {
     server_.Serve("/update/1.0.0/UpData.zip", reply);
     closed_ = false;
     starter_.starts.clear();

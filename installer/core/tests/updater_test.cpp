@@ -72,16 +72,19 @@ TEST_F(UpdaterTest, UnreadableSettingsShowTheErrorAndStartTheClientAnyway) {
     const char* text;
     const char* error;
   };
-  for (const Case c : {Case{"Option.ini", nullptr, "Cannot read Option.ini"},
-                       Case{"Info/ENG/ATString.ini", nullptr, "Cannot read Info\\ENG\\ATString.ini"},
-                       Case{"Info/ENG/ATString.ini", "00 host\r\nxx bad\r\n",
-                            "Cannot read Info\\ENG\\ATString.ini: line 2 of ATString.ini has no number"}}) {
+  for (const Case c :
+       {Case{"Option.ini", nullptr, "Cannot read Option.ini"},
+        Case{"Info/ENG/ATString.ini", nullptr, "Cannot read Info\\ENG\\ATString.ini"},
+        Case{"Info/ENG/ATString.ini", "00 host\r\nxx bad\r\n",
+             "Cannot read Info\\ENG\\ATString.ini: line 2 of ATString.ini has no number"}}) {
     test::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "Info" / "ENG");
     std::ofstream(folder.Path() / "Option.ini") << "LANGUAGE ENG\r\n";
     std::ofstream(folder.Path() / "Info/ENG/ATString.ini") << "00 host\r\n";
-    if (c.text == nullptr) std::filesystem::remove(folder.Path() / c.file);
-    else std::ofstream(folder.Path() / c.file) << c.text;
+    if (c.text == nullptr)
+      std::filesystem::remove(folder.Path() / c.file);
+    else
+      std::ofstream(folder.Path() / c.file) << c.text;
     test::FakeStarter starter;
     bool closed = false;
     Updater updater({downloader_, unpacker_, starter, timers_}, {folder.Path(), {}, {"NORMAL"}},
@@ -97,9 +100,12 @@ TEST_F(UpdaterTest, UnreadableSettingsShowTheErrorAndStartTheClientAnyway) {
 }
 
 TEST_F(UpdaterTest, AnUnsafeOrUnreadableVersionEndsTheChainAndStartsTheClient) {
-  for (const char* version : {static_cast<const char*>("1.0/../../admin?x="), static_cast<const char*>(nullptr)}) {
-    if (version != nullptr) Write("Version.ini", version);
-    else std::filesystem::remove(Install() / "Version.ini");
+  for (const char* version :
+       {static_cast<const char*>("1.0/../../admin?x="), static_cast<const char*>(nullptr)}) {
+    if (version != nullptr)
+      Write("Version.ini", version);
+    else
+      std::filesystem::remove(Install() / "Version.ini");
     starter_.starts.clear();
     updater_.Start();
     Tick();

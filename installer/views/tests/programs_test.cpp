@@ -1,11 +1,10 @@
 // The two programs as a user runs them: qvhost hosting the control for a page's script, and
 // WZAutoUp updating an install folder, both against a package server on loopback.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
@@ -57,7 +56,8 @@ Outcome RunProgram(const std::string& program, const std::vector<std::string>& a
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
   pid_t pid = 0;
   Outcome outcome;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int spawned =
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return outcome;
   const auto end = std::chrono::steady_clock::now() + limit;
@@ -120,10 +120,10 @@ TEST_F(ProgramsTest, QvhostInstallsFromAPageScriptAndShowsTheFrame) {
       << "wait-idle 30\n"
       << "get Status\n"
       << "quit\n";
-  const Outcome run = RunProgram(QVHOST_PROGRAM,
-                                 {"--drive-root", drive.string(), "--script",
-                                  (temp_.Path() / "page.txt").string()},
-                                 Config(), Out());
+  const Outcome run =
+      RunProgram(QVHOST_PROGRAM,
+                 {"--drive-root", drive.string(), "--script", (temp_.Path() / "page.txt").string()},
+                 Config(), Out());
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("GetRegist = C:\\Tarvel\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Status = 1\n"), std::string::npos) << run.output;
@@ -138,12 +138,12 @@ TEST_F(ProgramsTest, QvhostInstallsFromAPageScriptAndShowsTheFrame) {
 TEST_F(ProgramsTest, QvhostRefusesAHostilePageAndSaysWhy) {
   const auto drive = temp_.Path() / "drive";
   std::filesystem::create_directories(drive);
-  const Outcome run = RunProgram(
-      QVHOST_PROGRAM,
-      {"--drive-root", drive.string(), "--exit", "-e",
-       "call FreeInsExe ../../../bin/sh \"-c id\" x.zip " + server_.Url("/x.zip") + " Tarvel x \"\"",
-       "-e", "call GetRegist HKEY_CURRENT_USER Software\\Microsoft Run"},
-      Config(), Out());
+  const Outcome run = RunProgram(QVHOST_PROGRAM,
+                                 {"--drive-root", drive.string(), "--exit", "-e",
+                                  "call FreeInsExe ../../../bin/sh \"-c id\" x.zip " +
+                                      server_.Url("/x.zip") + " Tarvel x \"\"",
+                                  "-e", "call GetRegist HKEY_CURRENT_USER Software\\Microsoft Run"},
+                                 Config(), Out());
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_NE(run.output.find("call FreeInsExe: error 0x80070057 The program must be a file name"),
             std::string::npos)
@@ -175,8 +175,8 @@ TEST_F(ProgramsTest, WZAutoUpUpdatesItsFolderAndStartsTheClientWithItsArguments)
   EXPECT_EQ(WaitForFile(install / "started.txt"), install.string() + "\nMULTI id pw\n");
   EXPECT_EQ(ReadText(install / "Version.ini"), "1.0.1\r\n");
   EXPECT_EQ(ReadText(install / "Map/new.txt"), "new");
-  EXPECT_EQ(server_.Requests(), (std::vector<std::string>{"/update/1.0.0/UpData.zip",
-                                                          "/update/1.0.1/UpData.zip"}));
+  EXPECT_EQ(server_.Requests(),
+            (std::vector<std::string>{"/update/1.0.0/UpData.zip", "/update/1.0.1/UpData.zip"}));
 }
 
 }  // namespace

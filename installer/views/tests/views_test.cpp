@@ -1,8 +1,7 @@
-#include <QApplication>
-#include <QImage>
-
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <cstdlib>
 #include <filesystem>
 
@@ -102,8 +101,9 @@ TEST_F(InstallerViewsTest, TheUpdaterWindowShowsItsTextsInTheLanguage) {
     const char* message;
     const char* file;
   };
-  for (const Case c : {Case{"KOR", "타르벨 업데이트", "업데이트를 받는 중입니다...", "updater_kor.png"},
-                       Case{"ENG", "Tarvel Update", "Receiving the update...", "updater_eng.png"}}) {
+  for (const Case c :
+       {Case{"KOR", "타르벨 업데이트", "업데이트를 받는 중입니다...", "updater_kor.png"},
+        Case{"ENG", "Tarvel Update", "Receiving the update...", "updater_eng.png"}}) {
     UpdaterWindow window;
     UpdaterLook look;
     look.language = c.language;

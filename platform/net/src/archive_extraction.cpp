@@ -42,7 +42,7 @@ constexpr uint64_t kBytesPerPoll = 1 << 20;
 
 struct Entry {
   zip_uint64_t index = 0;
-  std::string name;   // components joined by '/'
+  std::string name;  // components joined by '/'
   bool folder = false;
   bool runnable = false;
   uint64_t size = 0;
@@ -145,7 +145,8 @@ class ZipExtraction final : public Job {
         entry.runnable = (mode & 0111) != 0;
       }
       entry.size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
-      if (entry.size > limits.max_entry_bytes) return Fail("the archive holds too large a file: " + raw);
+      if (entry.size > limits.max_entry_bytes)
+        return Fail("the archive holds too large a file: " + raw);
       total_bytes_ += entry.size;
       if (total_bytes_ > limits.max_total_bytes) return Fail("the archive unpacks too large");
       for (const auto& part : *parts) {

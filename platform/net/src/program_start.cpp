@@ -22,8 +22,7 @@ bool StartProgram(const std::filesystem::path& program, const std::vector<std::s
   for (auto& arg : owned) argv.push_back(arg.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int result =
-      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int result = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (result != 0) {
     error = "cannot start " + program.string() + ": " + std::strerror(result);

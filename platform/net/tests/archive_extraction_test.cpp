@@ -30,8 +30,8 @@ class ArchiveExtractionTest : public testing::Test {
 };
 
 TEST(EntryNames, HostileNamesAreRefused) {
-  for (std::string_view name : {"", "/etc/passwd", "\\Windows\\x", "../x", "a/../../x",
-                                "a\\..\\x", "C:\\x", "c:x", "a/b:c", "a\nb", "./.."}) {
+  for (std::string_view name : {"", "/etc/passwd", "\\Windows\\x", "../x", "a/../../x", "a\\..\\x",
+                                "C:\\x", "c:x", "a/b:c", "a\nb", "./.."}) {
     EXPECT_FALSE(SplitEntryName(name)) << name;
   }
   EXPECT_EQ(SplitEntryName("Info\\ENG\\./ATString.ini"),
@@ -114,9 +114,8 @@ TEST_F(ArchiveExtractionTest, TheVersionFileIsPutInPlaceAfterEveryOther) {
   // "blocker" exists as a file, so "blocker/file.txt" cannot be written: everything before it is
   // in place, the version file (first in the archive) is not.
   std::ofstream(Install() / "blocker") << "a file";
-  ASSERT_TRUE(test::WriteZip(Zip(), {{"version.INI", "9.9.9"},
-                                     {"early.txt", "e"},
-                                     {"blocker/file.txt", "x"}}));
+  ASSERT_TRUE(test::WriteZip(
+      Zip(), {{"version.INI", "9.9.9"}, {"early.txt", "e"}, {"blocker/file.txt", "x"}}));
   auto job = Extract();
   EXPECT_EQ(RunToEnd(*job), JobState::kFailed);
   EXPECT_FALSE(std::filesystem::exists(Install() / "version.INI"));

@@ -14,20 +14,21 @@ namespace {
 TEST(ProgramStart, ArgumentsReachTheProgramUnchangedInItsWorkingFolder) {
   test::TempFolder temp;
   const auto program = temp.Path() / "show-args";
-  std::ofstream(program) << "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"[$a]\"; done; } > out.tmp\n"
-                            "mv out.tmp out.txt\n";
+  std::ofstream(program)
+      << "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"[$a]\"; done; } > out.tmp\n"
+         "mv out.tmp out.txt\n";
   ASSERT_TRUE(MakeRunnable(program));
   std::filesystem::create_directory(temp.Path() / "work");
   std::string error;
-  ASSERT_TRUE(StartProgram(program, {"MULTI", "a b", "$(touch pwned); x", ""}, temp.Path() / "work",
-                           error))
+  ASSERT_TRUE(
+      StartProgram(program, {"MULTI", "a b", "$(touch pwned); x", ""}, temp.Path() / "work", error))
       << error;
   const auto out = temp.Path() / "work" / "out.txt";
   for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  EXPECT_EQ(test::ReadText(out), (temp.Path() / "work").string() +
-                                     "\n[MULTI]\n[a b]\n[$(touch pwned); x]\n[]\n");
+  EXPECT_EQ(test::ReadText(out),
+            (temp.Path() / "work").string() + "\n[MULTI]\n[a b]\n[$(touch pwned); x]\n[]\n");
   EXPECT_FALSE(std::filesystem::exists(temp.Path() / "work" / "pwned"));
 }
 

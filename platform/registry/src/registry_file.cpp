@@ -181,8 +181,8 @@ std::optional<RegistryTree> ParseRegistryFile(std::string_view text) {
       if (type == std::end(kTypeNames) || !name || !data || !IsValidValueName(*name)) {
         return std::nullopt;
       }
-      const RegistryValue value{
-          static_cast<RegistryValueType>(type - std::begin(kTypeNames)), std::move(*data)};
+      const RegistryValue value{static_cast<RegistryValueType>(type - std::begin(kTypeNames)),
+                                std::move(*data)};
       tree.SetValue(*current, *name, value);
     } else {
       return std::nullopt;

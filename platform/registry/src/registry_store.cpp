@@ -50,8 +50,8 @@ std::optional<RegistryTree> LoadTree(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file, ec)) return ec ? std::nullopt : std::optional(RegistryTree{});
   const auto bytes = ReadFileBytes(file, kMaxRegistryFileBytes);
   if (!bytes) return std::nullopt;
-  return ParseRegistryFile(std::string_view(reinterpret_cast<const char*>(bytes->data()),
-                                            bytes->size()));
+  return ParseRegistryFile(
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 bool EnsureFolder(const std::filesystem::path& folder) {

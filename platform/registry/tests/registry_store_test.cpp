@@ -40,9 +40,9 @@ TEST_F(RegistryStoreTest, CreateWriteAndReadBackThroughANewStore) {
   EXPECT_EQ(other.ReadValue(RegistryRoot::kLocalMachine, "Software\\Tarvel\\Golf", "Folder", value),
             RegistryStatus::kNotFound);
   EXPECT_TRUE(std::filesystem::exists(folder_ / "registry" / "HKEY_CURRENT_USER.reg"));
-  EXPECT_EQ(std::filesystem::status(folder_ / "registry").permissions() &
-                std::filesystem::perms::all,
-            std::filesystem::perms::owner_all);
+  EXPECT_EQ(
+      std::filesystem::status(folder_ / "registry").permissions() & std::filesystem::perms::all,
+      std::filesystem::perms::owner_all);
 }
 
 TEST_F(RegistryStoreTest, WritingIntoAMissingKeyFailsAndCreatesNothing) {

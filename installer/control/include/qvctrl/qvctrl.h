@@ -63,18 +63,39 @@ enum { QV_mbLeft = 0, QV_mbRight = 1, QV_mbMiddle = 2 };
 
 /* Dispatch ids of the members of IQVExec and of the events of IQVExecEvents. */
 enum {
-  QV_DISPID_Alignment = 1, QV_DISPID_AutoSize = 2, QV_DISPID_BevelInner = 3,
-  QV_DISPID_BevelOuter = 4, QV_DISPID_BorderStyle = 5, QV_DISPID_Caption = -518,
-  QV_DISPID_Color = -501, QV_DISPID_Ctl3D = 6, QV_DISPID_UseDockManager = 7,
-  QV_DISPID_DockSite = 8, QV_DISPID_DragCursor = 9, QV_DISPID_DragMode = 10,
-  QV_DISPID_Enabled = -514, QV_DISPID_FullRepaint = 11, QV_DISPID_Font = -512,
-  QV_DISPID_Locked = 12, QV_DISPID_ParentColor = 13, QV_DISPID_ParentCtl3D = 14,
-  QV_DISPID_Visible = 15, QV_DISPID_DoubleBuffered = 16, QV_DISPID_VisibleDockClientCount = 17,
-  QV_DISPID_Cursor = 26, QV_DISPID_Execute = 33, QV_DISPID_FreeInsExe = 34,
-  QV_DISPID_GetRegist = 35, QV_DISPID_SetRegist = 37, QV_DISPID_Cancel = 18,
+  QV_DISPID_Alignment = 1,
+  QV_DISPID_AutoSize = 2,
+  QV_DISPID_BevelInner = 3,
+  QV_DISPID_BevelOuter = 4,
+  QV_DISPID_BorderStyle = 5,
+  QV_DISPID_Caption = -518,
+  QV_DISPID_Color = -501,
+  QV_DISPID_Ctl3D = 6,
+  QV_DISPID_UseDockManager = 7,
+  QV_DISPID_DockSite = 8,
+  QV_DISPID_DragCursor = 9,
+  QV_DISPID_DragMode = 10,
+  QV_DISPID_Enabled = -514,
+  QV_DISPID_FullRepaint = 11,
+  QV_DISPID_Font = -512,
+  QV_DISPID_Locked = 12,
+  QV_DISPID_ParentColor = 13,
+  QV_DISPID_ParentCtl3D = 14,
+  QV_DISPID_Visible = 15,
+  QV_DISPID_DoubleBuffered = 16,
+  QV_DISPID_VisibleDockClientCount = 17,
+  QV_DISPID_Cursor = 26,
+  QV_DISPID_Execute = 33,
+  QV_DISPID_FreeInsExe = 34,
+  QV_DISPID_GetRegist = 35,
+  QV_DISPID_SetRegist = 37,
+  QV_DISPID_Cancel = 18,
   QV_DISPID_Status = 19,
-  QV_DISPID_OnCanResize = 1, QV_DISPID_OnClick = 2, QV_DISPID_OnConstrainedResize = 3,
-  QV_DISPID_OnDblClick = 7, QV_DISPID_OnResize = 16
+  QV_DISPID_OnCanResize = 1,
+  QV_DISPID_OnClick = 2,
+  QV_DISPID_OnConstrainedResize = 3,
+  QV_DISPID_OnDblClick = 7,
+  QV_DISPID_OnResize = 16
 };
 
 /* Values passed to and from Invoke and the events. */
@@ -97,10 +118,10 @@ typedef struct QVFont {
 } QVFont;
 
 typedef struct QVVariant {
-  int32_t vt;       /* QVVarType */
-  int32_t number;   /* I2, I4, BOOL (-1 true, 0 false) */
-  char* text;       /* BSTR; a result's text is freed with QVFreeString */
-  QVFont font;      /* FONT */
+  int32_t vt;     /* QVVarType */
+  int32_t number; /* I2, I4, BOOL (-1 true, 0 false) */
+  char* text;     /* BSTR; a result's text is freed with QVFreeString */
+  QVFont font;    /* FONT */
 } QVVariant;
 
 enum {
@@ -191,8 +212,7 @@ QV_API QVResult QVExec_Execute(QVExec* control, const char* root_key, const char
                                const char* name, const char* file_name, const char* parameter);
 QV_API QVResult QVExec_FreeInsExe(QVExec* control, const char* exe_file, const char* parameter,
                                   const char* ins_file, const char* ins_source,
-                                  const char* ins_path, const char* ins_name,
-                                  const char* ins_desc);
+                                  const char* ins_path, const char* ins_name, const char* ins_desc);
 QV_API QVResult QVExec_GetRegist(QVExec* control, const char* root_key, const char* reg_path,
                                  const char* name, char** value);
 QV_API QVResult QVExec_SetRegist(QVExec* control, const char* root_key, const char* reg_path,

@@ -45,13 +45,13 @@ inline constexpr int32_t kOnResize = 16;
 }  // namespace dispid
 
 enum class MemberKind : uint8_t {
-  kEnum,    // a number within [min, max]
-  kBool,    // -1 true, 0 false; a put takes any non-zero value as true
-  kShort,   // a 16-bit number (cursor numbers)
-  kColor,   // an OLE colour
-  kLong,    // a 32-bit number
-  kText,    // Caption
-  kFont,    // Font
+  kEnum,   // a number within [min, max]
+  kBool,   // -1 true, 0 false; a put takes any non-zero value as true
+  kShort,  // a 16-bit number (cursor numbers)
+  kColor,  // an OLE colour
+  kLong,   // a 32-bit number
+  kText,   // Caption
+  kFont,   // Font
   kMethod,
 };
 
@@ -62,7 +62,7 @@ struct MemberInfo {
   bool read_only = false;
   int32_t min = 0;  // for kEnum
   int32_t max = 0;
-  int32_t initial = 0;  // the value a new control starts with
+  int32_t initial = 0;    // the value a new control starts with
   int32_t arguments = 0;  // for kMethod
 };
 

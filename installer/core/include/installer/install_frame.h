@@ -19,10 +19,10 @@ struct InstallBusy {
 
 // What FreeInsExe hands the frame, already checked and resolved.
 struct InstallOrder {
-  std::string name;         // InsName: shown in the progress messages
-  std::string description;  // InsDesc: kept, shown nowhere
-  std::string file_name;    // InsFile: the downloaded file's name in the folder
-  std::string source;       // InsSource: the address to fetch
+  std::string name;               // InsName: shown in the progress messages
+  std::string description;        // InsDesc: kept, shown nowhere
+  std::string file_name;          // InsFile: the downloaded file's name in the folder
+  std::string source;             // InsSource: the address to fetch
   std::filesystem::path folder;   // "C:\" + InsPath
   std::filesystem::path program;  // the program to start once installed
   std::vector<std::string> arguments;
@@ -71,8 +71,7 @@ class InstallFrame {
   };
 
   // `changed` is called whenever the look changes.
-  InstallFrame(Services services, std::shared_ptr<InstallBusy> busy,
-               std::function<void()> changed);
+  InstallFrame(Services services, std::shared_ptr<InstallBusy> busy, std::function<void()> changed);
 
   void Fill(InstallOrder order) { order_ = std::move(order); }
   const InstallOrder& Order() const { return order_; }

@@ -27,14 +27,14 @@ struct HttpTestServer::State {
 
   void ReadRequest(const std::shared_ptr<asio::ip::tcp::socket>& socket) {
     auto buffer = std::make_shared<asio::streambuf>();
-    asio::async_read_until(
-        *socket, *buffer, "\r\n\r\n", [this, socket, buffer](const asio::error_code& ec, size_t) {
-          if (ec) return;
-          std::istream in(buffer.get());
-          std::string method, target;
-          in >> method >> target;
-          Answer(socket, target);
-        });
+    asio::async_read_until(*socket, *buffer, "\r\n\r\n",
+                           [this, socket, buffer](const asio::error_code& ec, size_t) {
+                             if (ec) return;
+                             std::istream in(buffer.get());
+                             std::string method, target;
+                             in >> method >> target;
+                             Answer(socket, target);
+                           });
   }
 
   void Answer(const std::shared_ptr<asio::ip::tcp::socket>& socket, const std::string& target) {
@@ -51,8 +51,9 @@ struct HttpTestServer::State {
       }
     }
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\n";
-    head += "Content-Length: " + std::to_string(reply.announced_length.value_or(reply.body.size())) +
-            "\r\n";
+    head +=
+        "Content-Length: " + std::to_string(reply.announced_length.value_or(reply.body.size())) +
+        "\r\n";
     if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
     head += "Connection: close\r\n\r\n";
     auto bytes = std::make_shared<std::string>(head + reply.body);

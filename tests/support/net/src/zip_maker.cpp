@@ -24,8 +24,8 @@ bool WriteZip(const std::filesystem::path& path, const std::vector<ZipEntry>& en
     }
     zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     if (entry.unix_mode != 0) {
-      zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0,
-                                       ZIP_OPSYS_UNIX, entry.unix_mode << 16);
+      zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                       entry.unix_mode << 16);
     }
   }
   return zip_close(archive) == 0;

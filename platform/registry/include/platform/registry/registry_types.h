@@ -20,7 +20,7 @@ enum class RegistryRoot : uint8_t {
 };
 
 inline constexpr std::array<std::string_view, 7> kRegistryRootNames = {
-    "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",    "HKEY_LOCAL_MACHINE", "HKEY_USERS",
+    "HKEY_CLASSES_ROOT",     "HKEY_CURRENT_USER",   "HKEY_LOCAL_MACHINE", "HKEY_USERS",
     "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG", "HKEY_DYN_DATA",
 };
 static_assert(kRegistryRootNames.size() == static_cast<size_t>(RegistryRoot::kDynData) + 1);
