@@ -103,6 +103,7 @@ TEST_F(InstallerViewsTest, TheUpdaterWindowShowsItsTextsInTheLanguage) {
   };
   for (const Case c :
        {Case{"KOR", "타르벨 업데이트", "업데이트를 받는 중입니다...", "updater_kor.png"},
+        Case{"JPN", "タルベル アップデート", "アップデートを受信しています...", "updater_jpn.png"},
         Case{"ENG", "Tarvel Update", "Receiving the update...", "updater_eng.png"}}) {
     UpdaterWindow window;
     UpdaterLook look;
