@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/install_paths.h"
+#include "platform/net/http_download.h"
 
 namespace wz {
 
@@ -36,11 +37,8 @@ bool IsPageDownloadUrl(std::string_view url) {
   if (std::any_of(url.begin(), url.end(), [](char c) { return c == ' ' || IsControl(c); })) {
     return false;
   }
-  std::string lower(url.substr(0, 8));
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-  return (lower.starts_with("http://") && url.size() > 7) ||
-         (lower.starts_with("https://") && url.size() > 8);
+  const std::string text(url);
+  return IsHttpUrl(text) && text.find("://") + 3 < text.size();
 }
 
 }  // namespace wz
