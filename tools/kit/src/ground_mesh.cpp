@@ -107,13 +107,13 @@ void AddCutTriangle(std::vector<GroundTriangle>& out, const HoleLayout& layout,
     if (kinds[i] != kinds[j]) cuts[i] = CutPoint(layout, t[i], t[j]);
   }
   if (kinds[0] != kinds[1] && kinds[1] != kinds[2] && kinds[2] != kinds[0]) {
-    // Three surfaces meet: each corner keeps its part up to the middle of the three cuts, which
-    // lies near where the outlines meet.
-    const GroundPoint centre{(cuts[0].x + cuts[1].x + cuts[2].x) / 3, (cuts[0].z + cuts[1].z + cuts[2].z) / 3};
+    // Three surfaces meet: each corner keeps the triangle cut off by its two cuts, and the
+    // triangle between the three cuts takes the surface found at its middle.
     for (size_t i = 0; i < 3; ++i) {
-      const size_t before = (i + 2) % 3;
-      AddFan(out, kinds[i], centre, {cuts[before], t[i], cuts[i]});
+      out.push_back({kinds[i], {cuts[(i + 2) % 3], t[i], cuts[i]}});
     }
+    const GroundPoint middle{(cuts[0].x + cuts[1].x + cuts[2].x) / 3, (cuts[0].z + cuts[1].z + cuts[2].z) / 3};
+    out.push_back({layout.SurfaceAt(middle.x, middle.z), {cuts[0], cuts[1], cuts[2]}});
     return;
   }
   // Two surfaces: the corner whose kind is alone and the two cuts on its edges.

@@ -1,5 +1,6 @@
 #include "tools/kit/hole_model.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -41,9 +42,11 @@ constexpr uint16_t kFirstTreeMaterial = kBackdropMaterial + 1;
 constexpr float kBackdropTopV = 2.0f / 128.0f;  // the backdrop picture is 128 rows high
 constexpr float kBackdropFootV = 127.5f / 128.0f;  // the middle of its bottom row
 constexpr double kBackdropClearance = 40;  // yards between the ground's corners and the hills
-constexpr double kBackdropHeightPerYard = 0.11;
+constexpr double kBackdropBeyondGreen = 260;  // yards from the ground's middle, past its ends
+constexpr double kBackdropFarthest = 760;  // from either end of the course, within the views' depth
+constexpr double kBackdropHeight = 70;
 // Deep enough that a camera high over the course, looking past its edge, still meets the skirt.
-constexpr double kBackdropSkirtBottom = -100;
+constexpr double kBackdropSkirtBottom = -400;
 // The ground's own normals shade it; trees only nod toward their side, so that a tree seen against
 // the sun (a billboard turned toward the camera, or the shaded side of a cross) is still lit.
 constexpr double kTreeSideShading = 0.4;
@@ -138,10 +141,11 @@ void AddGround(MeshModel& model, const HoleLayout& layout) {
   }
 }
 
-// Hills on a ring around the hole, facing inward; their picture is keyed above the skyline. The
-// ring lies just outside the ground's corners, so that from every camera on the course its far
-// side stays inside the view's depth range, and a skirt in the colour of the hills' foot hangs far
-// below the ground, so that no sky shows between the course's edge and the hills.
+// Hills on an oval ring around the hole, facing inward; their picture is keyed above the skyline.
+// The ring reaches well beyond the green, but never so far that a camera at the other end of
+// the course sees its far side cut off by the views' 800-yard depth; at the corners of the ground
+// it keeps a clearance. A skirt in the colour of the hills' foot hangs far below the ground, so
+// that no sky shows between the course's edge and the hills.
 void AddBackdrop(MeshModel& model, const HoleLayout& layout) {
   ModelGroup group;
   group.name = MakeModelName("BAK01");
@@ -149,22 +153,25 @@ void AddBackdrop(MeshModel& model, const HoleLayout& layout) {
   const GroundExtent ground = GroundExtentOf(layout);
   const double cx = (ground.x0 + ground.x1) / 2;
   const double cz = (ground.z0 + ground.z1) / 2;
-  const double radius =
-      std::hypot(ground.x1 - ground.x0, ground.z1 - ground.z0) / 2 + kBackdropClearance;
-  const double height = radius * kBackdropHeightPerYard;
+  const double half_x = (ground.x1 - ground.x0) / 2;
+  const double half_z = (ground.z1 - ground.z0) / 2;
+  const double reach_z = std::min(half_z + kBackdropBeyondGreen, kBackdropFarthest - half_z);
+  // Wide enough that the ground's corners lie the clearance inside the oval.
+  const double corner_z = half_z / (reach_z - kBackdropClearance);
+  const double reach_x = half_x / std::sqrt(1 - corner_z * corner_z) + kBackdropClearance;
   const int segments = 24;
   for (int s = 0; s < segments; ++s) {
     const double a0 = 2 * std::numbers::pi * s / segments;
     const double a1 = 2 * std::numbers::pi * (s + 1) / segments;
-    const Vector3 left = V(cx + radius * std::sin(a0), 1, cz + radius * std::cos(a0));
-    const Vector3 right = V(cx + radius * std::sin(a1), 1, cz + radius * std::cos(a1));
+    const Vector3 left = V(cx + reach_x * std::sin(a0), 1, cz + reach_z * std::cos(a0));
+    const Vector3 right = V(cx + reach_x * std::sin(a1), 1, cz + reach_z * std::cos(a1));
     const double mid = (a0 + a1) / 2;
     const Vector3 inward = V(-std::sin(mid), 0, -std::cos(mid));
     // Seen from the middle, a larger angle lies further to the right. The top starts two texel
     // rows into the keyed sky of the picture and the foot ends in the middle of its bottom row,
     // so that linear filtering never wraps one edge over the other as a line across the view.
-    AddQuad(group, V(left.x, height, left.z), V(right.x, height, right.z), left, right, inward, 2.0f,
-            kBackdropTopV, kBackdropFootV);
+    AddQuad(group, V(left.x, kBackdropHeight, left.z), V(right.x, kBackdropHeight, right.z), left,
+            right, inward, 2.0f, kBackdropTopV, kBackdropFootV);
     AddQuad(group, left, right, V(left.x, kBackdropSkirtBottom, left.z),
             V(right.x, kBackdropSkirtBottom, right.z), inward, 2.0f, kBackdropFootV, kBackdropFootV);
   }

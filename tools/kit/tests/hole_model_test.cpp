@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 
@@ -25,9 +26,10 @@ struct Sample {
   int32_t hole;
 };
 
-// A par 3 over water, a par 5 with a fairway bunker, a dog-leg and a links hole of pot bunkers.
+// A par 3 over water, a par 5 with a fairway bunker, a dog-leg and the longest hole, on links
+// with pot bunkers.
 constexpr Sample kSamples[] = {
-    {"par 3 over water", 0, 2}, {"par 5", 0, 1}, {"dog-leg", 0, 3}, {"links", 1, 0}};
+    {"par 3 over water", 0, 2}, {"par 5", 0, 1}, {"dog-leg", 0, 3}, {"longest, links", 1, 6}};
 
 HoleLayout Layout(int32_t club, int32_t hole) {
   const ClubPlan& plan = KitClubs()[size_t(club)];
@@ -119,40 +121,38 @@ TEST(GroundMesh, EveryHoleStaysWithinTheRenderersBudget) {
   }
 }
 
-struct Ring {
-  double cx = 0, cz = 0, radius = 0, bottom = 0;
+// The foot line of the hills, segment by segment, and the bottom of their skirt.
+struct Backdrop {
+  std::vector<std::pair<GroundPoint, GroundPoint>> foot;
+  double bottom = 1e9;
 };
 
-Ring BackdropRing(const MeshModel& model) {
-  Ring ring;
-  size_t n = 0;
-  ring.bottom = 1e9;
+Backdrop BackdropOf(const MeshModel& model) {
+  Backdrop b;
   for (const ModelGroup& g : model.groups) {
     if (!IsBackgroundGroup(NameOf(g.name))) continue;
-    for (const ModelVertex& v : g.vertices) {
-      ring.cx += v.position.x;
-      ring.cz += v.position.z;
-      ring.bottom = std::min(ring.bottom, double{v.position.y});
-      ++n;
+    for (size_t q = 0; q + 3 < g.vertices.size(); q += 4) {  // quads: top-left, top-right, ...
+      const Vector3& l = g.vertices[q].position;
+      const Vector3& r = g.vertices[q + 1].position;
+      b.foot.push_back({{l.x, l.z}, {r.x, r.z}});
     }
+    for (const ModelVertex& v : g.vertices) b.bottom = std::min(b.bottom, double{v.position.y});
   }
-  ring.cx /= double(n);
-  ring.cz /= double(n);
-  for (const ModelGroup& g : model.groups) {
-    if (!IsBackgroundGroup(NameOf(g.name))) continue;
-    for (const ModelVertex& v : g.vertices) {
-      ring.radius = std::max(ring.radius, std::hypot(v.position.x - ring.cx, v.position.z - ring.cz));
-    }
-  }
-  return ring;
+  return b;
 }
 
-// Distance from (x, z) along a unit direction to where it leaves the circle (x, z inside).
-double ToCircle(double x, double z, double dx, double dz, const Ring& ring) {
-  const double ox = x - ring.cx, oz = z - ring.cz;
-  const double b = ox * dx + oz * dz;
-  const double c = ox * ox + oz * oz - ring.radius * ring.radius;
-  return -b + std::sqrt(b * b - c);
+// Distance from (x, z) along a unit direction to the nearest hill, or infinity.
+double ToHills(double x, double z, double dx, double dz, const Backdrop& b) {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const auto& [p, q] : b.foot) {
+    const double ex = q.x - p.x, ez = q.z - p.z;
+    const double denominator = dx * ez - dz * ex;
+    if (std::abs(denominator) < 1e-12) continue;
+    const double t = ((p.x - x) * ez - (p.z - z) * ex) / denominator;
+    const double u = ((p.x - x) * dz - (p.z - z) * dx) / denominator;
+    if (t > 0 && u >= 0 && u <= 1) nearest = std::min(nearest, t);
+  }
+  return nearest;
 }
 
 // Distance along the direction to where it leaves the ground's rectangle.
@@ -174,7 +174,7 @@ TEST(HoleModel, TheBackdropReachesBelowTheCoursesEdgeFromEveryCamera) {
     const HoleLayout layout = Layout(s.club, s.hole);
     const MeshModel model = BuildHoleModel(layout);
     const GroundExtent extent = GroundExtentOf(layout);
-    const Ring ring = BackdropRing(model);
+    const Backdrop backdrop = BackdropOf(model);
     struct Camera {
       double x, z, above;
     };
@@ -191,12 +191,12 @@ TEST(HoleModel, TheBackdropReachesBelowTheCoursesEdgeFromEveryCamera) {
         const double a = 2 * std::numbers::pi * k / 180;
         const double dx = std::sin(a), dz = std::cos(a);
         const double edge = ToEdge(c.x, c.z, dx, dz, extent);
-        const double hills = ToCircle(c.x, c.z, dx, dz, ring);
+        const double hills = ToHills(c.x, c.z, dx, dz, backdrop);
         ASSERT_GT(hills, edge + 10) << "the hills stand inside the course at " << k * 2 << " degrees";
         ASSERT_LT(hills, 790.0) << "the hills lie beyond the far plane at " << k * 2 << " degrees";
         const double edge_height = layout.HeightAt(c.x + dx * edge, c.z + dz * edge);
         const double over_edge = eye + (edge_height - eye) * hills / edge;
-        EXPECT_GT(over_edge, ring.bottom + 5) << "sky below the hills at " << k * 2 << " degrees";
+        EXPECT_GT(over_edge, backdrop.bottom + 5) << "sky below the hills at " << k * 2 << " degrees";
       }
     }
   }
