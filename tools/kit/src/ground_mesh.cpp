@@ -1,5 +1,6 @@
 #include "tools/kit/ground_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -10,6 +11,10 @@ namespace {
 
 constexpr int kBisections = 14;         // a lattice edge cut to about 0.2 thousandths of a yard
 constexpr double kBendWorthIt = 0.12;  // yards an outline must curve off a cut to earn a point
+// Of an edge's length: a cut nearer an end than this moves onto it, so that no triangle is a
+// sliver too thin for the game's terrain test, which works in single precision.
+constexpr double kCornerSnap = 0.04;
+constexpr double kEdgeKeepOff = 0.05;    // yards a bend point keeps off the triangle's edges
 
 GroundPoint Lerp(const GroundPoint& a, const GroundPoint& b, double t) {
   return {a.x + (b.x - a.x) * t, a.z + (b.z - a.z) * t};
@@ -26,21 +31,29 @@ GroundPoint CutPoint(const HoleLayout& layout, GroundPoint a, GroundPoint b) {
     const GroundPoint p = Lerp(a, b, mid);
     (layout.SurfaceAt(p.x, p.z) == from ? inside : outside) = mid;
   }
-  return Lerp(a, b, (inside + outside) / 2);
+  const double cut = (inside + outside) / 2;
+  if (cut < kCornerSnap) return a;
+  if (cut > 1 - kCornerSnap) return b;
+  return Lerp(a, b, cut);
 }
 
 double Cross(const GroundPoint& o, const GroundPoint& a, const GroundPoint& b) {
   return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x);
 }
 
-// Strictly inside: a point on an edge would leave a gap beside the neighbouring triangle.
+// Inside and clear of the edges: a point on an edge would leave a gap beside the neighbouring
+// triangle, and one very near it a sliver too thin for the game's terrain test.
 bool InsideTriangle(const std::array<GroundPoint, 3>& t, const GroundPoint& p) {
-  constexpr double kMargin = 1e-6;
-  const double d0 = Cross(t[0], t[1], p);
-  const double d1 = Cross(t[1], t[2], p);
-  const double d2 = Cross(t[2], t[0], p);
-  return (d0 > kMargin && d1 > kMargin && d2 > kMargin) ||
-         (d0 < -kMargin && d1 < -kMargin && d2 < -kMargin);
+  double sign = 0;
+  for (size_t i = 0; i < 3; ++i) {
+    const GroundPoint& a = t[i];
+    const GroundPoint& b = t[(i + 1) % 3];
+    const double distance = Cross(a, b, p) / std::hypot(b.x - a.x, b.z - a.z);
+    if (std::abs(distance) < kEdgeKeepOff) return false;
+    if (sign * distance < 0) return false;
+    sign = distance;
+  }
+  return true;
 }
 
 // The outline point across the middle of the cut from `first` to `second`, when the outline bends
@@ -84,14 +97,36 @@ std::optional<GroundPoint> BendPoint(const HoleLayout& layout, const std::array<
   return bend;
 }
 
+// The triangles of a piece are kept only when they have an area: a cut moved onto a corner
+// leaves the piece beyond it empty.
+void Add(std::vector<GroundTriangle>& out, SurfaceKind kind, const GroundPoint& a, const GroundPoint& b,
+         const GroundPoint& c) {
+  if (std::abs(Cross(a, b, c)) > 1e-9) out.push_back({kind, {a, b, c}});
+}
+
 // Triangles of a fan from `hub` over the chain `rim` (in the triangle's turning order).
 void AddFan(std::vector<GroundTriangle>& out, SurfaceKind kind, const GroundPoint& hub,
             const std::vector<GroundPoint>& rim) {
-  for (size_t i = 0; i + 1 < rim.size(); ++i) out.push_back({kind, {hub, rim[i], rim[i + 1]}});
+  for (size_t i = 0; i + 1 < rim.size(); ++i) Add(out, kind, hub, rim[i], rim[i + 1]);
 }
 
+double Thinness(const GroundPoint& a, const GroundPoint& b, const GroundPoint& c) {
+  const double longest = std::max({std::hypot(b.x - a.x, b.z - a.z), std::hypot(c.x - b.x, c.z - b.z),
+                                   std::hypot(a.x - c.x, a.z - c.z)});
+  return longest > 0 ? std::abs(Cross(a, b, c)) / (longest * longest) : 0;
+}
+
+// A convex piece of three or four corners; a quad is split along the diagonal that leaves the
+// fatter triangles.
 void AddPolygon(std::vector<GroundTriangle>& out, SurfaceKind kind, const std::vector<GroundPoint>& ring) {
-  for (size_t i = 1; i + 1 < ring.size(); ++i) out.push_back({kind, {ring[0], ring[i], ring[i + 1]}});
+  if (ring.size() == 4 &&
+      std::min(Thinness(ring[1], ring[2], ring[3]), Thinness(ring[1], ring[3], ring[0])) >
+          std::min(Thinness(ring[0], ring[1], ring[2]), Thinness(ring[0], ring[2], ring[3]))) {
+    Add(out, kind, ring[1], ring[2], ring[3]);
+    Add(out, kind, ring[1], ring[3], ring[0]);
+    return;
+  }
+  for (size_t i = 1; i + 1 < ring.size(); ++i) Add(out, kind, ring[0], ring[i], ring[i + 1]);
 }
 
 // One lattice triangle, cut along the outlines that cross it.
@@ -109,11 +144,9 @@ void AddCutTriangle(std::vector<GroundTriangle>& out, const HoleLayout& layout,
   if (kinds[0] != kinds[1] && kinds[1] != kinds[2] && kinds[2] != kinds[0]) {
     // Three surfaces meet: each corner keeps the triangle cut off by its two cuts, and the
     // triangle between the three cuts takes the surface found at its middle.
-    for (size_t i = 0; i < 3; ++i) {
-      out.push_back({kinds[i], {cuts[(i + 2) % 3], t[i], cuts[i]}});
-    }
+    for (size_t i = 0; i < 3; ++i) Add(out, kinds[i], cuts[(i + 2) % 3], t[i], cuts[i]);
     const GroundPoint middle{(cuts[0].x + cuts[1].x + cuts[2].x) / 3, (cuts[0].z + cuts[1].z + cuts[2].z) / 3};
-    out.push_back({layout.SurfaceAt(middle.x, middle.z), {cuts[0], cuts[1], cuts[2]}});
+    Add(out, layout.SurfaceAt(middle.x, middle.z), cuts[0], cuts[1], cuts[2]);
     return;
   }
   // Two surfaces: the corner whose kind is alone and the two cuts on its edges.

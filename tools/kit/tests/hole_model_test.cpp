@@ -50,7 +50,7 @@ bool OnBorder(const GroundExtent& e, const GroundPoint& p) {
 }
 
 // Every edge inside the ground is shared by exactly two triangles that turn the same way, and
-// the triangles cover the ground's rectangle once: no cracks, no overlaps, no slivers turned over.
+// the triangles cover the ground's rectangle once: no cracks, no overlaps, no slivers.
 TEST(GroundMesh, CoversTheGroundOnceWithoutCracks) {
   for (const Sample& s : kSamples) {
     SCOPED_TRACE(s.what);
@@ -59,12 +59,20 @@ TEST(GroundMesh, CoversTheGroundOnceWithoutCracks) {
     const std::vector<GroundTriangle> triangles = BuildGroundTriangles(layout);
     std::map<Edge, int> uses;
     double area = 0;
+    double thinnest = 1e9;
     for (const GroundTriangle& t : triangles) {
       ASSERT_LT(SignedArea(t), 0.0);  // clockwise seen from above (z away from the viewer)
+      for (size_t i = 0; i < 3; ++i) {
+        const GroundPoint& a = t.corners[i];
+        const GroundPoint& b = t.corners[(i + 1) % 3];
+        thinnest = std::min(thinnest, -2 * SignedArea(t) / std::hypot(b.x - a.x, b.z - a.z));
+      }
       area += -SignedArea(t);
       for (size_t i = 0; i < 3; ++i) ++uses[MakeEdge(t.corners[i], t.corners[(i + 1) % 3])];
     }
     EXPECT_NEAR(area, (extent.x1 - extent.x0) * (extent.z1 - extent.z0), 0.01);
+    // No sliver too thin for the game's terrain test, which works in single precision.
+    EXPECT_GT(thinnest, 0.05);
     for (const auto& [edge, count] : uses) {
       const bool border = OnBorder(extent, edge.first) && OnBorder(extent, edge.second) &&
                           (edge.first.x == edge.second.x || edge.first.z == edge.second.z);
@@ -92,11 +100,12 @@ TEST(GroundMesh, SurfaceEdgesLieOnTheOutlines) {
       if (kinds.size() != 2 || kinds[0] == kinds[1]) continue;
       ++outline_edges;
       for (const GroundPoint& p : {edge.first, edge.second}) {
-        // Within a few hundredths of a yard both surfaces are found.
+        // Within a fifth of a yard both surfaces are found (a cut very near a lattice corner
+        // moves onto it).
         bool first = false, second = false;
         for (int k = 0; k < 16; ++k) {
           const double a = 2 * std::numbers::pi * k / 16;
-          const SurfaceKind there = layout.SurfaceAt(p.x + 0.03 * std::cos(a), p.z + 0.03 * std::sin(a));
+          const SurfaceKind there = layout.SurfaceAt(p.x + 0.2 * std::cos(a), p.z + 0.2 * std::sin(a));
           first = first || there == kinds[0];
           second = second || there == kinds[1];
         }
