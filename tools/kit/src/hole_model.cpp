@@ -159,6 +159,9 @@ void AddBackdrop(MeshModel& model, const HoleLayout& layout) {
   // Wide enough that the ground's corners lie the clearance inside the oval.
   const double corner_z = half_z / (reach_z - kBackdropClearance);
   const double reach_x = half_x / std::sqrt(1 - corner_z * corner_z) + kBackdropClearance;
+  // Where the oval must come nearer to the ends of a long hole, the hills are lower, so that they
+  // do not tower over its green.
+  const double height = kBackdropHeight * std::min(1.0, (reach_z - half_z) / kBackdropBeyondGreen + 0.3);
   const int segments = 24;
   for (int s = 0; s < segments; ++s) {
     const double a0 = 2 * std::numbers::pi * s / segments;
@@ -170,8 +173,8 @@ void AddBackdrop(MeshModel& model, const HoleLayout& layout) {
     // Seen from the middle, a larger angle lies further to the right. The top starts two texel
     // rows into the keyed sky of the picture and the foot ends in the middle of its bottom row,
     // so that linear filtering never wraps one edge over the other as a line across the view.
-    AddQuad(group, V(left.x, kBackdropHeight, left.z), V(right.x, kBackdropHeight, right.z), left,
-            right, inward, 2.0f, kBackdropTopV, kBackdropFootV);
+    AddQuad(group, V(left.x, height, left.z), V(right.x, height, right.z), left, right, inward, 2.0f,
+            kBackdropTopV, kBackdropFootV);
     AddQuad(group, left, right, V(left.x, kBackdropSkirtBottom, left.z),
             V(right.x, kBackdropSkirtBottom, right.z), inward, 2.0f, kBackdropFootV, kBackdropFootV);
   }
