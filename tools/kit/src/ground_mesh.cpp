@@ -11,9 +11,10 @@ namespace {
 
 constexpr int kBisections = 14;         // a lattice edge cut to about 0.2 thousandths of a yard
 constexpr double kBendWorthIt = 0.12;  // yards an outline must curve off a cut to earn a point
-// Of an edge's length: a cut nearer an end than this moves onto it, so that no triangle is a
-// sliver too thin for the game's terrain test, which works in single precision.
-constexpr double kCornerSnap = 0.04;
+// Of an edge's length: a cut keeps this far off the edge's ends, so that no triangle is a sliver
+// too thin for the game's terrain test, which works in single precision. (Moving a cut onto the
+// corner instead would leave the cut of the neighbouring triangle as a T-junction.)
+constexpr double kCornerKeepOff = 0.04;
 constexpr double kEdgeKeepOff = 0.05;    // yards a bend point keeps off the triangle's edges
 
 GroundPoint Lerp(const GroundPoint& a, const GroundPoint& b, double t) {
@@ -31,10 +32,7 @@ GroundPoint CutPoint(const HoleLayout& layout, GroundPoint a, GroundPoint b) {
     const GroundPoint p = Lerp(a, b, mid);
     (layout.SurfaceAt(p.x, p.z) == from ? inside : outside) = mid;
   }
-  const double cut = (inside + outside) / 2;
-  if (cut < kCornerSnap) return a;
-  if (cut > 1 - kCornerSnap) return b;
-  return Lerp(a, b, cut);
+  return Lerp(a, b, std::clamp((inside + outside) / 2, kCornerKeepOff, 1 - kCornerKeepOff));
 }
 
 double Cross(const GroundPoint& o, const GroundPoint& a, const GroundPoint& b) {
@@ -97,17 +95,10 @@ std::optional<GroundPoint> BendPoint(const HoleLayout& layout, const std::array<
   return bend;
 }
 
-// The triangles of a piece are kept only when they have an area: a cut moved onto a corner
-// leaves the piece beyond it empty.
-void Add(std::vector<GroundTriangle>& out, SurfaceKind kind, const GroundPoint& a, const GroundPoint& b,
-         const GroundPoint& c) {
-  if (std::abs(Cross(a, b, c)) > 1e-9) out.push_back({kind, {a, b, c}});
-}
-
 // Triangles of a fan from `hub` over the chain `rim` (in the triangle's turning order).
 void AddFan(std::vector<GroundTriangle>& out, SurfaceKind kind, const GroundPoint& hub,
             const std::vector<GroundPoint>& rim) {
-  for (size_t i = 0; i + 1 < rim.size(); ++i) Add(out, kind, hub, rim[i], rim[i + 1]);
+  for (size_t i = 0; i + 1 < rim.size(); ++i) out.push_back({kind, {hub, rim[i], rim[i + 1]}});
 }
 
 double Thinness(const GroundPoint& a, const GroundPoint& b, const GroundPoint& c) {
@@ -122,11 +113,11 @@ void AddPolygon(std::vector<GroundTriangle>& out, SurfaceKind kind, const std::v
   if (ring.size() == 4 &&
       std::min(Thinness(ring[1], ring[2], ring[3]), Thinness(ring[1], ring[3], ring[0])) >
           std::min(Thinness(ring[0], ring[1], ring[2]), Thinness(ring[0], ring[2], ring[3]))) {
-    Add(out, kind, ring[1], ring[2], ring[3]);
-    Add(out, kind, ring[1], ring[3], ring[0]);
+    out.push_back({kind, {ring[1], ring[2], ring[3]}});
+    out.push_back({kind, {ring[1], ring[3], ring[0]}});
     return;
   }
-  for (size_t i = 1; i + 1 < ring.size(); ++i) Add(out, kind, ring[0], ring[i], ring[i + 1]);
+  for (size_t i = 1; i + 1 < ring.size(); ++i) out.push_back({kind, {ring[0], ring[i], ring[i + 1]}});
 }
 
 // One lattice triangle, cut along the outlines that cross it.
@@ -144,9 +135,9 @@ void AddCutTriangle(std::vector<GroundTriangle>& out, const HoleLayout& layout,
   if (kinds[0] != kinds[1] && kinds[1] != kinds[2] && kinds[2] != kinds[0]) {
     // Three surfaces meet: each corner keeps the triangle cut off by its two cuts, and the
     // triangle between the three cuts takes the surface found at its middle.
-    for (size_t i = 0; i < 3; ++i) Add(out, kinds[i], cuts[(i + 2) % 3], t[i], cuts[i]);
+    for (size_t i = 0; i < 3; ++i) out.push_back({kinds[i], {cuts[(i + 2) % 3], t[i], cuts[i]}});
     const GroundPoint middle{(cuts[0].x + cuts[1].x + cuts[2].x) / 3, (cuts[0].z + cuts[1].z + cuts[2].z) / 3};
-    Add(out, layout.SurfaceAt(middle.x, middle.z), cuts[0], cuts[1], cuts[2]);
+    out.push_back({layout.SurfaceAt(middle.x, middle.z), {cuts[0], cuts[1], cuts[2]}});
     return;
   }
   // Two surfaces: the corner whose kind is alone and the two cuts on its edges.
