@@ -5,7 +5,7 @@
 
 #include "platform/text/text_renderer.h"
 #include "tools/kit/golfer_strips.h"
-#include "engine/sound/wave_file.h"
+#include "platform/sound/wave_file.h"
 #include "tools/kit/hud_pictures.h"
 #include "tools/kit/kit_sounds.h"
 #include "tools/kit/kit_output.h"

@@ -9,7 +9,7 @@
 #include "engine/files/mesh_model.h"
 #include "engine/files/palette_image.h"
 #include "engine/sound/sound_id.h"
-#include "engine/sound/wave_file.h"
+#include "platform/sound/wave_file.h"
 #include "game/config/game_config.h"
 #include "game/config/message_box.h"
 #include "game/config/start_settings.h"
