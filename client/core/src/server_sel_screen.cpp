@@ -21,7 +21,7 @@ const std::vector<ServerSelScreen::Label>& ServerSelScreen::Labels() {
   static const std::vector<Label> kLabels = {
       {118, 136, 160, true, true},   {119, 152, 176, false, false},
       {120, 152, 192, false, false}, {121, 152, 208, false, false},
-      {122, 136, 224, true, true},   {0, 161, 276, false, false},
+      {122, 136, 224, true, true},   {0, 161, 274, false, false},
   };
   return kLabels;
 }

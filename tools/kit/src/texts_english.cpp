@@ -120,9 +120,14 @@ LanguageTexts EnglishTexts() {
       {77, "Work"},
       {78, "Others"},
       {79, "This player is already your friend."},
+      {80, "Switch the 3D acceleration off if the game shows wrong colours."},
+      {81, "3D acceleration"},
+      {82, "Refuse memos"},
+      {83, "Show the beginner's help in the lobby"},
       {84, "Quick start: the game starts now."},
       {85, " invites you to a game."},
       {86, "{USERID} invites you to room {NO}."},
+      {87, "F1 to F8 send these lines in the chat."},
       {88, "Secret"},
       {89, "Observers"},
       {90, "Obs. chat"},
@@ -166,6 +171,7 @@ LanguageTexts EnglishTexts() {
       {135, "This club is for full members."},
       {136, "Please upgrade to play this club."},
       {137, "Please upgrade to join this room."},
+      {138, "A password has at most 12 characters."},
   };
   t.updater = {
       {2, "Package received."},
