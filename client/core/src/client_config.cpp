@@ -77,7 +77,7 @@ ClientConfigResult LoadClientConfig(const InstallPaths& install) {
   const std::string macros_name = LanguageFile("Info", config.Language(), "ChatMessage.ini");
   const std::optional<std::string> macros = ReadText(install, macros_name);
   if (!macros) return result.error = CannotRead(macros_name), result;
-  config.chat_macros = ParseChatMacros(*macros);
+  config.chat_macros = ParseClientChatMacros(*macros);
 
   config.abuse_words = LoadAbuseWords(install, config.Language());
   return result;
@@ -89,7 +89,7 @@ bool SaveOptions(const InstallPaths& install, const ClientOptions& options) {
 
 bool SaveChatMessages(const InstallPaths& install, const ClientConfig& config) {
   return WriteText(install, LanguageFile("Info", config.Language(), "ChatMessage.ini"),
-                   WriteChatMacros(config.chat_macros));
+                   WriteClientChatMacros(config.chat_macros));
 }
 
 std::optional<std::string> PublicImagePath(const InstallPaths& install, std::string_view name) {

@@ -43,7 +43,7 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-std::vector<std::string_view> SplitTextLines(std::string_view text) {
+std::vector<std::string_view> SplitSettingsLines(std::string_view text) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
     const size_t end = text.find('\n');
@@ -58,7 +58,7 @@ std::vector<std::string_view> SplitTextLines(std::string_view text) {
 
 Parsed<ClientOptions> ParseClientOptions(std::string_view text) {
   ClientOptions options;
-  for (std::string_view line : SplitTextLines(text)) {
+  for (std::string_view line : SplitSettingsLines(text)) {
     const std::string key = KeyOf(line);
     if (key == "HELPMODE") {
       options.help_mode = FlagOf(line);
@@ -93,7 +93,7 @@ std::string WriteClientOptions(const ClientOptions& options) {
 ClientUrls ParseClientUrls(std::string_view text) {
   constexpr size_t kMaxUrlLength = 80;
   ClientUrls urls;
-  for (std::string_view line : SplitTextLines(text)) {
+  for (std::string_view line : SplitSettingsLines(text)) {
     const std::string key = KeyOf(line);
     const std::string value(TrimBlanks(ValueOf(line).substr(0, kMaxUrlLength)));
     if (key == "NOTICURL") urls.notice = value;
@@ -104,13 +104,13 @@ ClientUrls ParseClientUrls(std::string_view text) {
 }
 
 std::string ParseClientVersion(std::string_view text) {
-  const std::vector<std::string_view> lines = SplitTextLines(text);
+  const std::vector<std::string_view> lines = SplitSettingsLines(text);
   return lines.empty() ? std::string() : std::string(TrimBlanks(lines.back()));
 }
 
 Parsed<std::vector<std::string>> ParseClientStrings(std::string_view text) {
   std::vector<std::string> table;
-  for (std::string_view line : SplitTextLines(text)) {
+  for (std::string_view line : SplitSettingsLines(text)) {
     if (TrimBlanks(line).empty()) continue;
     const std::string_view digits = TrimBlanks(line.substr(0, std::min<size_t>(line.size(), 4)));
     size_t number = 0;
@@ -125,14 +125,14 @@ Parsed<std::vector<std::string>> ParseClientStrings(std::string_view text) {
   return {std::move(table), {}};
 }
 
-ChatMacros ParseChatMacros(std::string_view text) {
-  ChatMacros macros;
-  const std::vector<std::string_view> lines = SplitTextLines(text);
+ClientChatMacros ParseClientChatMacros(std::string_view text) {
+  ClientChatMacros macros;
+  const std::vector<std::string_view> lines = SplitSettingsLines(text);
   for (size_t i = 0; i < macros.size() && i < lines.size(); ++i) macros[i] = lines[i];
   return macros;
 }
 
-std::string WriteChatMacros(const ChatMacros& macros) {
+std::string WriteClientChatMacros(const ClientChatMacros& macros) {
   std::string text;
   for (const std::string& macro : macros) text += macro + "\r\n";
   return text;

@@ -81,12 +81,12 @@ TEST(ClientStrings, NumberedLinesInAnyOrderLeaveGapsEmpty) {
   EXPECT_FALSE(ParseClientStrings("00x5 bad\r\n").value);
 }
 
-TEST(ChatMacros, ReadUpToEightAndWrittenAsEight) {
-  const ChatMacros macros = ParseChatMacros("one\r\ntwo\r\n");
+TEST(ClientChatMacros, ReadUpToEightAndWrittenAsEight) {
+  const ClientChatMacros macros = ParseClientChatMacros("one\r\ntwo\r\n");
   EXPECT_EQ(macros[0], "one");
   EXPECT_EQ(macros[1], "two");
   EXPECT_EQ(macros[7], "");
-  EXPECT_EQ(WriteChatMacros(macros), "one\r\ntwo\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+  EXPECT_EQ(WriteClientChatMacros(macros), "one\r\ntwo\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
 TEST(ClientUrlsAndVersion, PagesAndTheLastVersionLine) {

@@ -54,10 +54,10 @@ inline constexpr size_t kMaxClientStringNumber = 9999;
 Parsed<std::vector<std::string>> ParseClientStrings(std::string_view text);
 
 // ChatMessage.ini: up to eight macros, one a line; written back as exactly eight lines.
-inline constexpr size_t kChatMacroCount = 8;
-using ChatMacros = std::array<std::string, kChatMacroCount>;
-ChatMacros ParseChatMacros(std::string_view text);
-std::string WriteChatMacros(const ChatMacros& macros);
+inline constexpr size_t kClientChatMacroCount = 8;
+using ClientChatMacros = std::array<std::string, kClientChatMacroCount>;
+ClientChatMacros ParseClientChatMacros(std::string_view text);
+std::string WriteClientChatMacros(const ClientChatMacros& macros);
 
 // The faces of a language (names in UTF-8): forms and most texts, server-button captions, and the
 // lobby and room chat windows. Empty for an unknown language.
@@ -73,7 +73,7 @@ struct LanguageFonts {
 std::optional<LanguageFonts> FontsOfLanguage(std::string_view language);
 
 // Splits a text into lines at LF, dropping a CR before it.
-std::vector<std::string_view> SplitTextLines(std::string_view text);
+std::vector<std::string_view> SplitSettingsLines(std::string_view text);
 std::string_view TrimBlanks(std::string_view text);
 
 }  // namespace wz
