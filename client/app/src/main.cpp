@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
   }
 
   frame.show();
+  frame.activateWindow();
   QTimer::singleShot(0, &frame, [&] {
     client.Activate();
     if (walk) walk->Start();

@@ -69,6 +69,7 @@ TfrLogin::TfrLogin(QWidget* parent, ClientCore& client, const Pictures& pictures
     password_->setText(ToQString(config.Cp(), screen->PasswordText()));
     notice_->Navigate(screen->NoticeUrl());
   }
+  user_id_->setFocus();
   Refresh();
 }
 

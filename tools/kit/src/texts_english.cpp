@@ -58,7 +58,7 @@ LanguageTexts EnglishTexts() {
       {5, "The server does not answer. Please try again later."},
       {6, "The password is wrong."},
       {7, "Please check your ID and password."},
-      {8, "This ID is not registered."},
+      {8, "The ID or the password is wrong."},
       {9, "This ID is already logged in."},
       {10, "The server is full. Please try another server."},
       {11, "This ID has been suspended."},
