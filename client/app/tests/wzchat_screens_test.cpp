@@ -45,6 +45,7 @@ pid_t StartClient(const std::filesystem::path& folder, const std::vector<std::st
   std::vector<std::string> env = extra_env;
   env.push_back("QT_QPA_PLATFORM=offscreen");
   env.push_back("SDL_AUDIODRIVER=dummy");
+  env.push_back(std::string("LSAN_OPTIONS=suppressions=") + QT_LEAK_SUPPRESSIONS);
   for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
