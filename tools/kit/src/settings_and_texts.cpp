@@ -137,6 +137,8 @@ std::vector<GameInfoRecord> KitGameInfoRecords(const LanguageTexts& texts) {
 void WriteSettingsAndTexts(KitOutput& out) {
   const std::vector<LanguageTexts> languages = KitLanguages();
   ClientOptions options;
+  options.acc_3d = true;
+  options.start_dialog = true;
   options.language = std::string(languages.front().language);
   out.WriteText("Option.ini", WriteClientOptionFile(options));
   out.WriteText("Version.ini", WriteVersionFile(kKitVersion));

@@ -1,4 +1,4 @@
-#include "engine/sound/wave_file.h"
+#include "platform/sound/wave_file.h"
 
 #include <gtest/gtest.h>
 

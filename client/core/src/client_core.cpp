@@ -1,0 +1,243 @@
+#include "client/core/client_core.h"
+
+#include "client/core/lobby_records.h"
+#include "client/core/login_screen.h"
+#include "client/core/packet_codes.h"
+#include "client/core/server_sel_screen.h"
+#include "client/core/updater_copy.h"
+
+namespace wz {
+namespace {
+
+// Texts of the main frame: String numbers of the client's text table.
+enum FrameText : size_t {
+  kPaymentEnded = 14,
+  kForcedEnd = 15,
+  kVisitPayment = 16,
+  kConnectionLost = 17,
+  kDisconnected = 32,
+  kProgramCloses = 112,
+};
+
+}  // namespace
+
+ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
+                       const LaunchSettings& launch)
+    : services_(services),
+      config_(std::move(config)),
+      messages_(services.ui),
+      router_(*this),
+      dispatch_(services.dispatch_transport, router_, services.clock),
+      game_(services.game_transport, router_, services.clock) {
+  my_.LaunchMode = launch.mode;
+  my_.SiteCode = launch.site_code;
+  my_.UserKey.UserID = launch.user_id;
+  my_.MyPlayer.Key.UserID = launch.user_id;
+  my_.Password = launch.password;
+  my_.Guest = launch.guest ? 1 : 0;
+  my_.Location = LOC_NONE;
+  game_.SetOnDisconnect([this] { OnGameDisconnected(); });
+  services_.timers.Start(TimerId::kUpgradeCopy, kUpgradeCopyDelayMs);
+}
+
+ClientCore::~ClientCore() {
+  login_.reset();
+  server_sel_.reset();
+  game_.SetOnDisconnect(nullptr);
+}
+
+void ClientCore::Activate() {
+  if (activated_) return;
+  activated_ = true;
+  if (my_.Guest == 0) {
+    ShowScreen(ScreenId::kServerSel);
+    return;
+  }
+  const std::vector<TServerInfo>& servers = config_.game_info.servers;
+  std::optional<size_t> guest_server;
+  for (size_t i = 0; i < servers.size(); ++i) {
+    if (servers[i].kind == "G") guest_server = i;
+  }
+  if (!guest_server) return;
+  my_.ServerIndex = static_cast<uint8_t>(*guest_server);
+  ShowScreen(ScreenId::kLogin);
+}
+
+void ClientCore::ShowScreen(ScreenId screen) {
+  if (closed_) return;
+  current_screen_ = screen;
+  switch (screen) {
+    case ScreenId::kServerSel:
+      if (!server_sel_) server_sel_ = std::make_unique<ServerSelScreen>(*this);
+      services_.ui.ShowScreen(screen);
+      return;
+    case ScreenId::kLogin: {
+      const bool created = !login_;
+      if (created) login_ = std::make_unique<LoginScreen>(*this);
+      services_.ui.ShowScreen(screen);
+      if (created) login_->Opened();
+      return;
+    }
+    case ScreenId::kLobby:
+      services_.ui.ShowScreen(screen);
+      return;
+  }
+}
+
+void ClientCore::CloseScreen(ScreenId screen) {
+  services_.ui.CloseScreen(screen);
+  if (current_screen_ == screen) current_screen_.reset();
+  switch (screen) {
+    case ScreenId::kServerSel:
+      server_sel_.reset();
+      return;
+    case ScreenId::kLogin:
+      login_.reset();
+      return;
+    case ScreenId::kLobby:
+      return;
+  }
+}
+
+void ClientCore::ShowMsg(std::vector<std::string> lines, std::optional<ScreenId> next,
+                         std::string url, bool quit) {
+  if (closed_) return;
+  messages_.Push(MessageBoxRequest{std::move(lines), next, std::move(url), quit});
+}
+
+void ClientCore::DismissMessage() {
+  std::optional<MessageBoxRequest> box = messages_.Dismiss();
+  if (!box) return;
+  PlayUISound(UiSound::kButton);
+  if (!box->url.empty()) OpenURL(box->url);
+  if (box->quit) {
+    CloseMainForm();
+    return;
+  }
+  if (box->next) {
+    if (current_screen_) CloseScreen(*current_screen_);
+    ShowScreen(*box->next);
+  }
+  messages_.ShowNext();
+}
+
+void ClientCore::CloseMainForm() {
+  if (closed_) return;
+  closed_ = true;
+  messages_.Clear();
+  for (TimerId id : {TimerId::kKeepAlive, TimerId::kLoginCheck, TimerId::kForcedEndDelay,
+                     TimerId::kUpgradeCopy}) {
+    services_.timers.Stop(id);
+  }
+  my_.Closing = 1;
+  game_.Close();
+  dispatch_.Close();
+  services_.ui.CloseProgram();
+}
+
+void ClientCore::OpenURL(const std::string& url) {
+  if (IsWebAddress(url)) services_.ui.OpenUrl(url);
+}
+
+void ClientCore::OnTimer(TimerId id) {
+  switch (id) {
+    case TimerId::kKeepAlive:
+      SendKeepAlive();
+      return;
+    case TimerId::kLoginCheck:
+      if (login_) {
+        login_->OnLoginTimer();
+      } else {
+        services_.timers.Stop(id);
+      }
+      return;
+    case TimerId::kForcedEndDelay:
+      services_.timers.Stop(id);
+      ShowMsg({String(kForcedEnd), String(kVisitPayment)}, std::nullopt, config_.urls.payment,
+              true);
+      my_.Closing = 1;
+      game_.Close();
+      return;
+    case TimerId::kUpgradeCopy:
+      services_.timers.Stop(id);
+      CopyNewUpdater(services_.install, services_.clock);
+      return;
+  }
+}
+
+void ClientCore::SendKeepAlive() {
+  if (!game_.IsConnected() || my_.LoggedIn == 0) return;
+  game_.SendFrame(EncodeKeepAlive(
+      KeepAlive{my_.UserKey, my_.Location, static_cast<uint32_t>(my_.RoomNo)}));
+}
+
+void ClientCore::StoreMyInfo(const TUserInfoRec& info) {
+  my_.Age = info.Age;
+  my_.HardRank = static_cast<uint32_t>(info.HardRank);
+  my_.EasyRank = static_cast<uint32_t>(info.EasyRank);
+  my_.HardAverage = info.HardAverage;
+  my_.EasyAverage = info.EasyAverage;
+  my_.GamesPlayed = static_cast<uint32_t>(info.GamesPlayed);
+  my_.MyPlayer.Sex = info.Sex;
+  my_.MyPlayer.Balls = info.Balls;
+  my_.CommissionPercent = info.CommissionPercent;
+}
+
+bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
+  switch (code) {
+    case PKT_NOTICE:
+      if (const std::optional<uint16_t> kind = DecodeNotice(body)) HandleNotice(*kind);
+      break;
+    case PKT_MY_INFO:
+      if (const std::optional<TUserInfoRec> info = DecodeUserInfo(body)) StoreMyInfo(*info);
+      break;
+    case PKT_SHUTDOWN:
+      CloseMainForm();
+      break;
+    case PKT_FORCED_END:
+      StartForcedEnd();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void ClientCore::HandleNotice(uint16_t kind) {
+  switch (kind) {
+    case NOTICE_PAYMENT:
+      my_.Closing = 1;
+      game_.Close();
+      ShowMsg({String(kPaymentEnded), String(kVisitPayment)}, std::nullopt, config_.urls.payment,
+              true);
+      break;
+    case NOTICE_FORCED_END:
+      StartForcedEnd();
+      break;
+    case NOTICE_DISCONNECT:
+      my_.Closing = 1;
+      game_.Close();
+      ShowMsg({String(kDisconnected)}, std::nullopt, {}, true);
+      break;
+    case NOTICE_RESTRICT:
+      my_.Restricted = 1;
+      break;
+    default:
+      break;
+  }
+  PlayUISound(UiSound::kNotify);
+}
+
+void ClientCore::StartForcedEnd() {
+  services_.timers.Start(TimerId::kForcedEndDelay, kForcedEndDelayMs);
+}
+
+void ClientCore::OnGameDisconnected() {
+  if (my_.LoggedIn == 0) return;
+  services_.timers.Stop(TimerId::kKeepAlive);
+  if (my_.Closing != 0) return;
+  my_.GameRunning = 0;
+  ShowMsg({String(kConnectionLost), String(kProgramCloses)}, std::nullopt, {}, true);
+}
+
+}  // namespace wz
