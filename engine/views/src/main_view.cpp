@@ -12,17 +12,18 @@ namespace {
 
 constexpr uint32_t kViewClearColour = 0xD0E0FF;
 
-// The hole's sky picture, loaded, drawn at the top-left of the back buffer and released; a
-// missing picture leaves the clear colour.
+// The hole's sky picture at the top-left of the back buffer; a missing picture leaves the clear
+// colour. The picture is read and decoded once per hole and number and kept in the scene.
 void DrawSky(ViewContext& context, int32_t sky_number) {
-  const std::string name = MakeAssetPath(AssetFolder::kSky, FormatText("Sky%02d", sky_number) + ".qli");
-  const std::optional<std::filesystem::path> file = context.paths.Resolve(name);
-  if (!file) return;
-  PaletteImage sky;
-  if (LoadImageFile(sky, *file, /*keep_coded=*/0) == kImageOk) {
-    BlitImage(*context.display.back_buffer, sky, 0, 0);
+  HoleScene& scene = context.scene;
+  if (scene.sky_number != sky_number) {
+    ReleaseImage(scene.sky);
+    scene.sky_number = sky_number;
+    const std::string name = MakeAssetPath(AssetFolder::kSky, FormatText("Sky%02d", sky_number) + ".qli");
+    const std::optional<std::filesystem::path> file = context.paths.Resolve(name);
+    if (file && LoadImageFile(scene.sky, *file, /*keep_coded=*/0) != kImageOk) ReleaseImage(scene.sky);
   }
-  ReleaseImage(sky);
+  if (!scene.sky.IsEmpty()) BlitImage(*context.display.back_buffer, scene.sky, 0, 0);
 }
 
 }  // namespace

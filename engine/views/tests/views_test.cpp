@@ -106,6 +106,29 @@ TEST_F(ViewsTest, AMissingSkyLeavesTheClearColour) {
   EXPECT_EQ(display_.view_copy->ReadPixel(400, 2), ColorToPixel(*display_.view_copy, 0xD0E0FF));
 }
 
+TEST_F(ViewsTest, TheSkyPictureIsReadOncePerHoleAndKept) {
+  ViewContext context = Context();
+  UpdateCameras(context, inputs_, markers_);
+  ASSERT_EQ(DrawMainView(context, inputs_), 0);
+  const uint32_t sky = display_.view_copy->ReadPixel(400, 2);
+  const uint32_t clear = ColorToPixel(*display_.view_copy, 0xD0E0FF);
+  ASSERT_NE(sky, clear);
+  // Once read, the picture is drawn from memory: the file is no longer needed for this hole.
+  std::filesystem::remove(root_ / "Sky" / "Sky01.qli");
+  ASSERT_EQ(DrawMainView(context, inputs_), 0);
+  EXPECT_EQ(display_.view_copy->ReadPixel(400, 2), sky);
+  // Another sky number is read anew (here: missing, so the clear colour shows).
+  inputs_.sky_number = 2;
+  ASSERT_EQ(DrawMainView(context, inputs_), 0);
+  EXPECT_EQ(display_.view_copy->ReadPixel(400, 2), clear);
+  // The next hole reads its sky again.
+  inputs_.sky_number = 1;
+  FreeHoleModels(scene_);
+  ASSERT_EQ(LoadHoleModels(scene_, device_, *paths_, 1, 1, camera_), 0);
+  ASSERT_EQ(DrawMainView(context, inputs_), 0);
+  EXPECT_EQ(display_.view_copy->ReadPixel(400, 2), clear);
+}
+
 TEST_F(ViewsTest, ASceneThatCannotBeginFailsTheView) {
   ViewContext context = Context();
   UpdateCameras(context, inputs_, markers_);

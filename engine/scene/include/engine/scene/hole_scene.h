@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/files/mesh_model.h"
+#include "engine/files/palette_image.h"
 #include "engine/scene/camera.h"
 #include "engine/math/model_vertex.h"
 #include "platform/base/install_paths.h"
@@ -36,6 +37,11 @@ struct HoleScene {
   std::vector<ModelVertex> ball_vertices;  // a ball model's vertices moved to one ball
   float billboard_heading = 0.0f;          // heading the "RST" groups are turned to
   std::vector<DeviceVertex> draw_buffer;   // vertices handed to the device, reused
+  // The sky picture of the main view, decoded at its first draw and kept, so that a view reads no
+  // file: `sky` holds picture number `sky_number` (-1: none read yet), empty when it could not be
+  // read.
+  PaletteImage sky;
+  int32_t sky_number = -1;
 };
 
 // Results of LoadHoleModels besides 0.
