@@ -305,5 +305,63 @@ TEST_F(BenchmarkHoleViewsTest, VectorAndScalarShadingDrawTheSameMainView) {
   }
 }
 
+// Everything a view leaves behind: the back buffer and depth buffer, and the device's counters.
+struct ViewResult {
+  std::vector<uint8_t> frame;
+  DeviceStats stats;
+};
+
+TEST_F(BenchmarkHoleViewsTest, BandedThreadsDrawTheOneThreadViewsAndDepths) {
+  ViewContext context = Context();
+  ASSERT_EQ(UpdateCameras(context, inputs_, markers_), 0);
+  Vector3 putt = layout_.green + Vector3(-4.0f, 0.0f, -9.0f);
+  DropToTerrain(collision_, *scene_.course_model, putt);
+  const Vector3 tee_aim = inputs_.shot_aim;
+  // Each aim draws the main view, then the ball camera and the overview map, first on one thread,
+  // then in bands on several.
+  auto draw_all = [&](uint32_t threads) {
+    EXPECT_EQ(device_.SetRasterThreads(threads), 0);
+    std::vector<ViewResult> results;
+    auto keep = [&] { results.push_back({Frame(), device_.Stats()}); };
+    for (float swing : {-20.0f, 0.0f, 13.0f}) {
+      inputs_.shot_aim = tee_aim + Vector3(swing, 0.0f, 0.0f);
+      context.camera.ball = inputs_.shot_ball;
+      context.camera.aim = inputs_.shot_aim;
+      SetMainCamera(device_, context.camera);
+      EXPECT_EQ(DrawMainView(context, inputs_), 0);
+      keep();
+    }
+    const Vector3 flying = layout_.tee + Vector3(0.0f, 20.0f, 120.0f);
+    SetBallCamCamera(device_, context.camera, flying, SURFACE_TEE, ToViewport(kBallCamViewRect));
+    EXPECT_EQ(DrawBallCamView(context, inputs_, flying), 0);
+    keep();
+    RenderOverviewMap(context, inputs_, markers_);
+    keep();
+    // On the green, with the slope grid drawn over the finished scene.
+    ViewInputs green = inputs_;
+    green.shot_ball = green.shot_start = putt;
+    green.shot_aim = layout_.pin;
+    green.lie = green.lie_at_start = SURFACE_GREEN;
+    green.grid_shown = true;
+    context.camera.ball = putt;
+    context.camera.aim = layout_.pin;
+    SetMainCamera(device_, context.camera);
+    EXPECT_EQ(DrawMainView(context, green), 0);
+    keep();
+    return results;
+  };
+  const std::vector<ViewResult> one = draw_all(1);
+  const std::vector<ViewResult> banded = draw_all(8);
+  ASSERT_EQ(banded.size(), one.size());
+  for (size_t i = 0; i < one.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GT(one[i].stats.pixels_written, 10000u);
+    EXPECT_TRUE(banded[i].frame == one[i].frame);
+    EXPECT_EQ(banded[i].stats.triangles_in, one[i].stats.triangles_in);
+    EXPECT_EQ(banded[i].stats.triangles_drawn, one[i].stats.triangles_drawn);
+    EXPECT_EQ(banded[i].stats.pixels_written, one[i].stats.pixels_written);
+  }
+}
+
 }  // namespace
 }  // namespace wz

@@ -3,7 +3,8 @@
 // Loads a hole of an install folder as the game does and, without a window, writes what its
 // cameras show: OUT_PREFIX-main.png (the main view from the tee), -ballcam.png (the inset over a
 // ball in flight), -overview.png (the overview map with its markers) and -green.png (the main
-// view on the green with the slope grid).
+// view on the green with the slope grid). WZ_RENDER_THREADS rasterizes on that many threads, as in
+// the game.
 
 #include <charconv>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "engine/geometry/terrain_queries.h"
 #include "engine/views/views.h"
 #include "platform/base/clock.h"
+#include "platform/display/device3d/raster_threads.h"
 #include "platform/display/game_window.h"
 #include "platform/display/png_writer.h"
 #include "platform/text/text_renderer.h"
@@ -71,6 +73,13 @@ int Run(int argc, char** argv) {
     return 1;
   }
   Device3D device;
+  std::string threads_error;
+  const std::optional<uint32_t> threads = RasterThreadsFromEnvironment(threads_error);
+  if (!threads) {
+    std::fprintf(stderr, "holeview: %s\n", threads_error.c_str());
+    return 2;
+  }
+  device.SetRasterThreads(*threads);
   if (!BindDeviceToDisplay(device, display)) {
     std::fprintf(stderr, "holeview: the 3D device could not use the back buffer\n");
     return 1;

@@ -22,6 +22,7 @@
 #include "game/shell/game_start.h"
 #include "game/state/hole_start.h"
 #include "game/state/sound_music.h"
+#include "platform/display/device3d/raster_threads.h"
 #include "platform/display/open_game_window.h"
 #include "platform/sound/open_sound_device.h"
 #include "engine/views/view_inputs.h"
@@ -113,6 +114,12 @@ int WinMain(int argc, char** argv) {
   SoundMusic music(sound, files);
   GameSoundEffects effects(sound);
   Device3D device;
+  const std::optional<uint32_t> raster_threads = RasterThreadsFromEnvironment(error);
+  if (!raster_threads) {
+    std::fprintf(stderr, "WZGame: %s\n", error.c_str());
+    return 1;
+  }
+  device.SetRasterThreads(*raster_threads);
   SceneHoles holes(device, files, course);
   ProgramWindow window_control(clock);
   DisplayDevice display;
