@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/display/display_setup.h"
+#include "engine/draw/image_blit.h"
 #include "engine/draw/pixel_color.h"
 #include "engine/geometry/obstacles.h"
 #include "engine/geometry/terrain_queries.h"
@@ -113,6 +114,15 @@ TEST_F(ViewsTest, TheSkyPictureIsReadOncePerHoleAndKept) {
   const uint32_t sky = display_.view_copy->ReadPixel(400, 2);
   const uint32_t clear = ColorToPixel(*display_.view_copy, 0xD0E0FF);
   ASSERT_NE(sky, clear);
+  // The kept picture draws exactly what the picture blit draws over the clear colour.
+  PaletteImage picture;
+  ASSERT_EQ(LoadImageFile(picture, root_ / "Sky" / "Sky01.qli", 0), kImageOk);
+  std::optional<Surface> reference = Surface::Create(800, 600, PixelFormat::kRgb565);
+  reference->Fill(nullptr, clear);
+  BlitImage(*reference, picture, 0, 0);
+  for (int32_t x = 0; x < 800; ++x) {
+    ASSERT_EQ(display_.view_copy->ReadPixel(x, 2), reference->ReadPixel(x, 2)) << x;
+  }
   // Once read, the picture is drawn from memory: the file is no longer needed for this hole.
   std::filesystem::remove(root_ / "Sky" / "Sky01.qli");
   ASSERT_EQ(DrawMainView(context, inputs_), 0);
