@@ -26,35 +26,42 @@ void RasterPool::Run(size_t count, const std::function<void(size_t)>& task) {
     task_ = &task;
     count_ = count;
     next_.store(0, std::memory_order_relaxed);
-    busy_ = static_cast<uint32_t>(threads_.size());
+    open_ = true;
     ++generation_;
   }
   wake_.notify_all();
-  TakeTasks();
+  TakeTasks(task, count);
+  // Every task is taken; wait for the workers still running one, and close the run to the rest.
   std::unique_lock<std::mutex> lock(mutex_);
-  finished_.wait(lock, [this] { return busy_ == 0; });
+  finished_.wait(lock, [this] { return active_ == 0; });
+  open_ = false;
   task_ = nullptr;
 }
 
-void RasterPool::TakeTasks() {
-  for (size_t i = next_.fetch_add(1, std::memory_order_relaxed); i < count_;
+void RasterPool::TakeTasks(const std::function<void(size_t)>& task, size_t count) {
+  for (size_t i = next_.fetch_add(1, std::memory_order_relaxed); i < count;
        i = next_.fetch_add(1, std::memory_order_relaxed)) {
-    (*task_)(i);
+    task(i);
   }
 }
 
 void RasterPool::Work() {
   uint64_t seen = 0;
   for (;;) {
+    const std::function<void(size_t)>* task = nullptr;
+    size_t count = 0;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+      wake_.wait(lock, [&] { return stopping_ || (open_ && generation_ != seen); });
       if (stopping_) return;
       seen = generation_;
+      task = task_;
+      count = count_;
+      ++active_;
     }
-    TakeTasks();
+    TakeTasks(*task, count);
     std::lock_guard<std::mutex> lock(mutex_);
-    if (--busy_ == 0) finished_.notify_one();
+    if (--active_ == 0) finished_.notify_one();
   }
 }
 

@@ -12,7 +12,8 @@
 namespace wz {
 
 // A fixed set of worker threads that run numbered tasks together with the calling thread. The
-// workers sleep while there is nothing to do.
+// workers sleep while there is nothing to do; a run never waits for a worker that has not woken
+// up in time to help, so a busy machine costs no more than doing the work on the caller alone.
 class RasterPool {
  public:
   // `workers` threads besides the caller's.
@@ -27,7 +28,7 @@ class RasterPool {
 
  private:
   void Work();
-  void TakeTasks();
+  void TakeTasks(const std::function<void(size_t)>& task, size_t count);
 
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -36,7 +37,8 @@ class RasterPool {
   size_t count_ = 0;
   std::atomic<size_t> next_{0};
   uint64_t generation_ = 0;
-  uint32_t busy_ = 0;
+  bool open_ = false;     // workers may still join the current run
+  uint32_t active_ = 0;   // workers inside the current run
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };
