@@ -3,8 +3,7 @@
 // Loads a hole of an install folder as the game does and, without a window, writes what its
 // cameras show: OUT_PREFIX-main.png (the main view from the tee), -ballcam.png (the inset over a
 // ball in flight), -overview.png (the overview map with its markers) and -green.png (the main
-// view on the green with the slope grid). WZ_RENDER_THREADS rasterizes on that many threads, as in
-// the game.
+// view on the green with the slope grid).
 
 #include <charconv>
 #include <cstdio>
@@ -73,6 +72,7 @@ int Run(int argc, char** argv) {
     return 1;
   }
   Device3D device;
+  // WZ_RENDER_THREADS rasterizes on that many threads, as in the game.
   std::string threads_error;
   const std::optional<uint32_t> threads = RasterThreadsFromEnvironment(threads_error);
   if (!threads) {
