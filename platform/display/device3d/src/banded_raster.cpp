@@ -112,8 +112,21 @@ BandedRaster::Drawn BandedRaster::Flush(uint8_t* target, uint32_t target_pitch, 
     drawn.triangles += segments_[s].drawn;
     band_count = std::max(band_count, segments_[s].bands.size());
   }
+  // Bands with the most triangles are handed out first, so that the slowest (the horizon, where
+  // the far ground lies in many small triangles) do not start last and hold up the scene.
+  band_order_.clear();
+  for (size_t band = 0; band < band_count; ++band) {
+    size_t triangles = 0;
+    for (size_t s = 0; s < segment_count_; ++s) {
+      if (band < segments_[s].bands.size()) triangles += segments_[s].bands[band].size();
+    }
+    band_order_.push_back({triangles, band});
+  }
+  std::stable_sort(band_order_.begin(), band_order_.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
   band_written_.assign(band_count, 0);
-  pool_->Run(band_count, [&](size_t band) {
+  pool_->Run(band_count, [&](size_t i) {
+    const size_t band = band_order_[i].second;
     RasterizeBand(band, target, target_pitch, depth, depth_pitch, band_written_[band]);
   });
   for (const uint64_t w : band_written_) drawn.pixels += w;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "pipeline_types.h"
@@ -23,7 +24,7 @@ class RasterPool;
 // and pictures, depths and counts come out the same.
 class BandedRaster {
  public:
-  static constexpr int32_t kBandRows = 16;
+  static constexpr int32_t kBandRows = 8;
 
   // `threads` counts the calling thread; at least 2.
   explicit BandedRaster(uint32_t threads);
@@ -91,6 +92,7 @@ class BandedRaster {
   std::vector<VertexRange> vertex_ranges_;
   std::vector<Segment> segments_;  // the first segment_count_ are in use; the rest keep memory
   size_t segment_count_ = 0;
+  std::vector<std::pair<size_t, size_t>> band_order_;  // (triangles, band), most first
   std::vector<uint64_t> band_written_;
   bool uses_depth_ = false;
 };

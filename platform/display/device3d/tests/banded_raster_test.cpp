@@ -77,11 +77,11 @@ std::vector<DeviceVertex> RandomTriangles(Numbers& n, int count, float max_size,
   return vertices;
 }
 
-// Thin triangles lying along the band edges (every 16 rows), one pixel row or less tall.
+// Thin triangles lying along the band edges (every 8 rows), one pixel row or less tall.
 std::vector<DeviceVertex> EdgeSlivers(std::vector<uint16_t>& indices) {
   std::vector<DeviceVertex> vertices;
   const float eye_z = 10.0f;
-  for (int edge = 16; edge < static_cast<int>(kHeight); edge += 16) {
+  for (int edge = 8; edge < static_cast<int>(kHeight); edge += 8) {
     for (const float offset : {-0.5f, -0.02f, 0.0f, 0.49f}) {
       const float row = static_cast<float>(edge) + offset;
       // Pixel row y at eye z: clip y = (1 - 2 y / height) x scale_y, eye y = clip y x z / 1.6.
