@@ -144,6 +144,7 @@ int32_t FreeHoleModels(HoleScene& scene) {
   FreeModel(scene.ball_model);
   FreeModel(scene.small_ball_model);
   std::vector<ModelVertex>().swap(scene.ball_vertices);
+  scene.sky = SkyPicture{};
   return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/geometry/terrain_queries.h"
 #include "engine/views/views.h"
 #include "platform/base/clock.h"
+#include "platform/display/device3d/raster_threads.h"
 #include "platform/display/game_window.h"
 #include "platform/display/png_writer.h"
 #include "platform/text/text_renderer.h"
@@ -138,6 +139,14 @@ int Run(int argc, char** argv) {
     return 1;
   }
   Device3D device;
+  // WZ_RENDER_THREADS rasterizes on that many threads, as in the game.
+  std::string threads_error;
+  const std::optional<uint32_t> threads = RasterThreadsFromEnvironment(threads_error);
+  if (!threads) {
+    std::fprintf(stderr, "holeview: %s\n", threads_error.c_str());
+    return 2;
+  }
+  device.SetRasterThreads(*threads);
   if (!BindDeviceToDisplay(device, display)) {
     std::fprintf(stderr, "holeview: the 3D device could not use the back buffer\n");
     return 1;

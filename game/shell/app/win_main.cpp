@@ -16,6 +16,7 @@
 #include "engine/assets/text_utils.h"
 #include "engine/display/display_setup.h"
 #include "engine/display/present.h"
+#include "platform/display/device3d/raster_threads.h"
 #include "game/config/game_config.h"
 #include "game/shell/auto_player.h"
 #include "game/shell/frame_tick.h"
@@ -113,6 +114,12 @@ int WinMain(int argc, char** argv) {
   SoundMusic music(sound, files);
   GameSoundEffects effects(sound);
   Device3D device;
+  const std::optional<uint32_t> raster_threads = RasterThreadsFromEnvironment(error);
+  if (!raster_threads) {
+    std::fprintf(stderr, "WZGame: %s\n", error.c_str());
+    return 1;
+  }
+  device.SetRasterThreads(*raster_threads);
   SceneHoles holes(device, files, course);
   ProgramWindow window_control(clock);
   DisplayDevice display;
