@@ -4,16 +4,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/game_window.h"
 
 namespace wz {
 
-// Uploads the 565 primary into a streaming texture and shows it scaled to the window.
+// Uploads the 565 primary into a streaming texture and shows it scaled to the window, with its
+// aspect kept. A frame equal to the one shown last is not shown again.
 class SdlPresenter final : public Presenter {
  public:
   SdlPresenter(SDL_Renderer* renderer, SDL_Texture* texture)
       : renderer_(renderer), texture_(texture) {}
+  // The window lost its picture: the next frame is shown even when it did not change.
+  void ShowNextFrameAgain() { shown_valid_ = false; }
 
  protected:
   bool Show(const Surface& primary) override;
@@ -21,6 +25,8 @@ class SdlPresenter final : public Presenter {
  private:
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
+  std::vector<uint8_t> shown_;
+  bool shown_valid_ = false;
 };
 
 class SdlGameWindow final : public GameWindow {
@@ -43,6 +49,8 @@ class SdlGameWindow final : public GameWindow {
  private:
   explicit SdlGameWindow(GameWindowOptions options) : options_(std::move(options)) {}
   bool Translate(const SDL_Event& event, WindowEvent& out) const;
+  // A mouse position of the window as a frame pixel.
+  WindowEvent FrameMouseEvent(WindowEventKind kind, int32_t x, int32_t y) const;
 
   GameWindowOptions options_;
   bool video_started_ = false;
