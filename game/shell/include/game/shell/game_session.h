@@ -48,7 +48,7 @@ class GameSession {
   void CopyData(std::span<const uint8_t> block);
   void MouseMove(int32_t x, int32_t y);
   void MouseDown(int32_t x, int32_t y);
-  bool Closing() const { return instance_.shell.game_closing; }
+  bool Closing() const { return instance_.window.game_closing; }
 
  private:
   // The rules' messages, screen and prize hooks, carried out by this game.

@@ -73,11 +73,13 @@ class ChatLog : public GameChat {
   virtual void AddSenderLine(std::string_view sender, std::string_view text) = 0;
   // Hides lines older than their display time.
   virtual void AgeChatLines() = 0;
+  // Whether a line was added, hidden or cleared since the last call: the screen is then redrawn.
+  virtual bool TakeRedrawRequest() = 0;
 };
 
 // Everything a game instance reaches outside its own record.
 struct ShellServices {
-  GameServices& game;
+  GameServices& game_services;
   ClientLink& link;
   GameScreen& screen;
   SoundEffects& sound;
