@@ -22,19 +22,10 @@ std::optional<std::vector<uint8_t>> ReadInstallFile(const InstallPaths& files,
   return ReadFileBytes(*path, kMaxConfigFileBytes);
 }
 
-// The name of an install file as the user finds it on this system.
-std::string ShownName(std::string_view name) {
-  std::string shown(name);
-  for (char& c : shown) {
-    if (c == '\\') c = '/';
-  }
-  return shown;
-}
-
 // Why ReadInstallFile found nothing, with the file's name.
 std::string UnreadableFile(const InstallPaths& files, std::string_view name) {
-  if (!files.Resolve(name)) return ShownName(name) + ": not found";
-  return ShownName(name) + ": cannot be read (not a file, unreadable or too large)";
+  if (!files.Resolve(name)) return ShownInstallName(name) + ": not found";
+  return ShownInstallName(name) + ": cannot be read (not a file, unreadable or too large)";
 }
 
 // Fails the load: the box shows the table's text, or before that table is read (or without the
@@ -88,7 +79,7 @@ int LoadGameConfig(const InstallPaths& files, bool windowed_mode, ErrorBoxes& bo
   if (!start_bytes || start.error != StartFileError::kNone) {
     // The texts come from GameString.ini, which is read only later: entry 33 as it stands now.
     std::string failure = !start_bytes ? UnreadableFile(files, start_name)
-                                       : ShownName(start_name) + ": " + DescribeStartFileError(start);
+                                       : ShownInstallName(start_name) + ": " + DescribeStartFileError(start);
     if (!start_bytes && !files.Resolve(LanguageFile(config, "Info", ""))) {
       failure += " (LANGUAGE " + config.options.language + " of Option.ini names no folder Info/" +
                  config.options.language + ")";
@@ -145,13 +136,13 @@ bool ReadAbuseFile(const InstallPaths& files, ErrorBoxes& boxes, GameConfig& con
   AbuseDecodeResult decoded = DecodeAbuseList(*bytes);
   if (decoded.status == AbuseFileStatus::kForeign) {
     Fail(&boxes, config, config.strings[kTextWordListForeign],
-         ShownName(name) + ": not a word list, or its word count is outside 1 to 10000");
+         ShownInstallName(name) + ": not a word list, or its word count is outside 1 to 10000");
     return false;
   }
   config.abuse = std::move(decoded.list);
   if (decoded.status == AbuseFileStatus::kCheckMismatch) {
     const std::string& text = config.strings[kTextWordListDamaged];
-    boxes.ShowErrorBox(text.empty() ? ShownName(name) + ": damaged (its check bytes do not match)"
+    boxes.ShowErrorBox(text.empty() ? ShownInstallName(name) + ": damaged (its check bytes do not match)"
                                     : text);
   }
   return true;

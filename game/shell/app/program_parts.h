@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <memory>
 
 #include "engine/sound/sound.h"
@@ -60,15 +59,6 @@ class ProgramWindow final : public GameWindowControl {
 
  private:
   Clock& clock_;
-};
-
-// Error boxes of a program without a desktop go to the error stream.
-class StreamErrorBoxes final : public ErrorBoxes {
- public:
-  void ShowErrorBox(std::string_view text) override {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(kErrorCaption.size()),
-                 kErrorCaption.data(), static_cast<int>(text.size()), text.data());
-  }
 };
 
 }  // namespace wz

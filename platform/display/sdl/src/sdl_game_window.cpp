@@ -1,5 +1,8 @@
 #include "sdl_game_window.h"
 
+#include <poll.h>
+
+#include <algorithm>
 #include <cstring>
 
 #include "platform/display/frame_fit.h"
@@ -121,11 +124,36 @@ SdlGameWindow::~SdlGameWindow() {
 }
 
 bool SdlGameWindow::PollEvent(WindowEvent& out) {
+  if (waited_event_) {
+    const SDL_Event waited = *waited_event_;
+    waited_event_.reset();
+    if (Translate(waited, out)) return true;
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (Translate(event, out)) return true;
   }
   return false;
+}
+
+void SdlGameWindow::WaitForEvents(uint32_t timeout_ms, int wake_fd) {
+  if (waited_event_) return;
+  // SDL sleeps on its own events only, so the wait goes in short slices that also look at the
+  // descriptor; a slice costs a wake-up, not a spin.
+  constexpr uint32_t kSliceMs = 10;
+  const Uint32 start = SDL_GetTicks();
+  for (;;) {
+    pollfd waiting{wake_fd, POLLIN, 0};
+    if (wake_fd >= 0 && ::poll(&waiting, 1, 0) > 0) return;
+    const Uint32 elapsed = SDL_GetTicks() - start;
+    if (elapsed >= timeout_ms) return;
+    const Uint32 slice = std::min<Uint32>(timeout_ms - elapsed, kSliceMs);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(slice)) != 0) {
+      waited_event_ = event;
+      return;
+    }
+  }
 }
 
 bool SdlGameWindow::Translate(const SDL_Event& event, WindowEvent& out) const {

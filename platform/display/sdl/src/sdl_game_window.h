@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ class SdlGameWindow final : public GameWindow {
   SdlGameWindow& operator=(const SdlGameWindow&) = delete;
 
   bool PollEvent(WindowEvent& out) override;
+  void WaitForEvents(uint32_t timeout_ms, int wake_fd) override;
   Presenter& GetPresenter() override { return *presenter_; }
   Rect ClientAreaOnScreen() const override;
   uint32_t DesktopBitsPerPixel() const override;
@@ -58,6 +60,8 @@ class SdlGameWindow final : public GameWindow {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::unique_ptr<SdlPresenter> presenter_;
+  // An event taken while waiting, handed out by the next PollEvent.
+  std::optional<SDL_Event> waited_event_;
 };
 
 }  // namespace wz

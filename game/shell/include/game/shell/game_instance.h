@@ -40,6 +40,9 @@ struct WindowFlags {
   bool display_ready = false;  // DisplayReady
   bool window_active = true;   // WindowActive
   bool game_closing = false;   // GameClosing
+  // What stopped the game when it could not go on (a hole that cannot be loaded): the file and
+  // why. The program then tells the player and ends with a failure status.
+  std::string failure;
 };
 
 // The faces and the input of the game's language.
