@@ -29,6 +29,12 @@ TEST(FramePace, TheLoopWaitsOnlyWhileNothingIsDue) {
          g.queues.game_messages.emplace_back();
        },
        1000, 1000, 0},
+      {"a message queued behind the ball-stopped pause",
+       [](GameInstance& g) {
+         g.game.match.game_state = STATE_BALL_STOPPED;
+         g.queues.game_messages.emplace_back();
+       },
+       1000, 1000, kStillFrameMs},
       {"the flight, 5 ms into a frame",
        [](GameInstance& g) { g.game.match.game_state = STATE_FLIGHT; }, 1000, 1005, 11},
       {"the gauge, a late frame", [](GameInstance& g) { g.game.match.game_state = STATE_GAUGE; },

@@ -15,8 +15,8 @@ inline constexpr uint32_t kMovingFrameMs = 16;
 inline constexpr uint32_t kStillFrameMs = 40;
 
 // How long the event loop may wait for input or a message before it runs the next frame, the last
-// one having started at `frame_start`. 0 while there is work waiting (loading, a queued game
-// message, a redraw).
+// one having started at `frame_start`. 0 while there is work waiting (loading, a game message the
+// frame will take).
 uint32_t FrameWaitMs(const GameInstance& instance, TimeStamp frame_start, TimeStamp now);
 
 }  // namespace wz
