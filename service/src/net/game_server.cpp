@@ -15,7 +15,7 @@ bool GameServer::Listen(const asio::ip::tcp::endpoint& endpoint, std::string& er
   if (!ec) acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
   if (!ec) acceptor_.bind(endpoint, ec);
   if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
-  if (ec) error = "game port: " + ec.message();
+  if (ec) error = "game port " + std::to_string(endpoint.port()) + ": " + ec.message();
   return !ec;
 }
 

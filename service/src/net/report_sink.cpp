@@ -41,7 +41,7 @@ bool ReportSink::Open(const asio::ip::udp::endpoint& endpoint, std::string& erro
   asio::error_code ec;
   socket_.open(endpoint.protocol(), ec);
   if (!ec) socket_.bind(endpoint, ec);
-  if (ec) error = "report port: " + ec.message();
+  if (ec) error = "report port " + std::to_string(endpoint.port()) + ": " + ec.message();
   return !ec;
 }
 
