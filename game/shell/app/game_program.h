@@ -12,7 +12,6 @@
 #include "game/shell/auto_player.h"
 #include "game/shell/game_session.h"
 #include "game/state/model_course.h"
-#include "game/state/sound_music.h"
 #include "platform/base/rand15.h"
 #include "platform/display/game_window.h"
 #include "program_parts.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <memory>
 
 #include "engine/sound/sound.h"
@@ -37,6 +38,27 @@ class OwnWindowTransport final : public LinkTransport {
 
  private:
   GameSession& session_;
+};
+
+// The background loop of the game's sound.
+class SoundMusic final : public BackgroundMusic {
+ public:
+  SoundMusic(SoundState& sound, const InstallPaths& install) : sound_(sound), install_(install) {}
+
+  bool SoundOn() const override { return sound_.sound_on; }
+  void ChangeBackgroundMusic(std::string_view wave_path) override {
+    wz::ChangeBackgroundMusic(sound_, install_, wave_path);
+  }
+
+ private:
+  SoundState& sound_;
+  const InstallPaths& install_;
+};
+
+// The machine's calendar.
+class SystemCalendar final : public Calendar {
+ public:
+  uint32_t SecondsNow() override { return static_cast<uint32_t>(std::time(nullptr)); }
 };
 
 class GameSoundEffects final : public SoundEffects {
