@@ -13,6 +13,9 @@ function(wz_add_test)
     set(T_TIMEOUT 120)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
+  if(NOT WZ_TESTS_IN_ALL)
+    set_target_properties(${T_NAME} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   # The test properties of discovered tests are passed on as a flat list, so an ENVIRONMENT of
   # several variables would keep only the first; the program runs under `cmake -E env` instead.

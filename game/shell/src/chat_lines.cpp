@@ -4,7 +4,7 @@ namespace wz {
 
 void ChatLines::ClearChatLog() {
   lines_.clear();
-  redraw_pending_ = true;
+  redraw_requested_ = true;
 }
 
 void ChatLines::AddChatLine(std::string_view text, ChatColour colour) {
@@ -20,15 +20,21 @@ void ChatLines::AgeChatLines() {
   for (Line& line : lines_) {
     if (!line.hidden && ElapsedMs(now, line.time) > kShowMs) {
       line.hidden = true;
-      redraw_pending_ = true;
+      redraw_requested_ = true;
     }
   }
+}
+
+bool ChatLines::TakeRedrawRequest() {
+  const bool requested = redraw_requested_;
+  redraw_requested_ = false;
+  return requested;
 }
 
 void ChatLines::Add(Line line) {
   lines_.push_front(std::move(line));
   if (lines_.size() > kLineCount) lines_.pop_back();
-  redraw_pending_ = true;
+  redraw_requested_ = true;
 }
 
 }  // namespace wz

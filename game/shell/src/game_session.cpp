@@ -10,7 +10,7 @@ namespace wz {
 
 GameSession::GameSession(SessionPlatform platform)
     : link_(instance_.game, nullptr),
-      chat_(platform.clock, instance_.shell.redraw_pending),
+      chat_(platform.clock),
       bridge_(*this),
       game_services_{platform.clock, platform.random, platform.calendar, platform.files,
                      platform.course, link_,          chat_,            platform.music,
@@ -68,7 +68,7 @@ void GameSession::RulesBridge::PlayNotifySound() {
 }
 
 void GameSession::RulesBridge::RedrawForState() {
-  wz::RedrawForState(session_.instance_, session_.services_);
+  wz::RedrawForState(session_.instance_.game, session_.services_.screen);
 }
 
 void GameSession::RulesBridge::PresentFrame() { session_.services_.screen.PresentFrame(); }
@@ -78,7 +78,7 @@ void GameSession::RulesBridge::Pause(uint32_t milliseconds) {
 }
 
 void GameSession::RulesBridge::DestroyGameWindow() {
-  CloseGameWindow(session_.instance_, session_.services_);
+  CloseGameWindow(session_.instance_.window, session_.services_.window);
 }
 
 void GameSession::RulesBridge::FindNearestToPin() {

@@ -46,7 +46,7 @@ TEST(FrameFlow, ATurnWarnsAtFiftySecondsAndTimesOutOnceAtSixty) {
   rig.Receive("ALICE", "", PlayerNumberPayload(GM_TIME_OUT, 0));
   rig.session.Frame();
   EXPECT_EQ(rig.G().match.game_state, STATE_GAUGE);
-  EXPECT_EQ(rig.Instance().flow.gauge_running, 1);
+  EXPECT_EQ(rig.Instance().gauge.running, 1);
 }
 
 TEST(FrameFlow, AThirdTimeOutClosesThePlayersGame) {
@@ -94,19 +94,19 @@ void StartTeeShot(ShellRig& rig) {
   game.shot.ball_speed = 100.0f;
   game.shot.launch_angle = 12.0f;
   game.match.game_state = STATE_WAIT;
-  StartShotPlayback(rig.Instance(), rig.session.Services());
+  StartShotPlayback(rig.Instance(), rig.session.Services(), 0);
 }
 
 TEST(FrameFlow, PlaybackWithoutASwingStripEndsAndTheShooterReportsTheStop) {
   ShellRig rig;
   StartTeeShot(rig);
   ASSERT_EQ(rig.G().match.game_state, STATE_FLIGHT);
-  const int32_t points = rig.Instance().path.last_index;
+  const int32_t points = rig.Instance().playback.path.last_index;
   ASSERT_GT(points, 10);
   RunFor(rig, static_cast<uint32_t>(points + 5) * kPlaybackStepMs, 10);
   EXPECT_EQ(rig.G().match.game_state, STATE_WAIT);
   EXPECT_EQ(rig.transport.Count(GM_BALL_STOPPED), 1u);
-  EXPECT_EQ(rig.Instance().shell.cursor_visible, 1);
+  EXPECT_EQ(rig.Instance().cursor.visible, 1);
 }
 
 TEST(FrameFlow, ASlowMachinePlaysTheFlightInTheSameTime) {
@@ -137,7 +137,7 @@ TEST(FrameFlow, TheBallWaitsForTheImpactFrameOfTheShootersSwing) {
   for (int i = 0; i < 8; ++i) {
     rig.clock.Advance(kPlaybackStepMs + 1);
     rig.session.Frame();
-    indexes.push_back(rig.Instance().flow.ball_index);
+    indexes.push_back(rig.Instance().playback.ball_index);
   }
   EXPECT_EQ(indexes, (std::vector<int32_t>{0, 0, 0, 0, 1, 2, 3, 4}));
 }

@@ -88,12 +88,12 @@ TEST(LinkReceive, NextHoleIsTakenOnlyWhenTheHoleIsOver) {
   EXPECT_EQ(game.match.game_state, STATE_WAIT);
 
   game.match.hole_over = 1;
-  rig.Instance().shell.ball_stop_seen = 1;
+  rig.Instance().stops.ball_stop_seen = 1;
   rig.Receive("ALICE", "", PlayerNumberPayload(GM_NEXT_HOLE, 0));
   ProcessGameMessage(rig.Instance(), rig.session.Services());
   EXPECT_EQ(game.match.current_hole, 1);
   EXPECT_EQ(game.match.game_state, STATE_LOAD_HOLE);
-  EXPECT_EQ(rig.Instance().shell.ball_stop_seen, 0);
+  EXPECT_EQ(rig.Instance().stops.ball_stop_seen, 0);
   EXPECT_EQ(rig.holes.frees, 1);
   EXPECT_EQ(rig.sound.stops, 1);
 }

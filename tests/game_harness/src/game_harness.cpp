@@ -77,7 +77,7 @@ GameHarness::GameHarness(RoomSetup setup) : setup_(setup), relay_(setup.observer
   start.observer = setup.observers_allowed;
   start.max_players = setup.players;
   for (int i = 0; i < setup.players; ++i) {
-    start.players[static_cast<size_t>(i)] = {"P" + std::to_string(i + 1),
+    start.players[static_cast<size_t>(i)] = {Numbered("P", i + 1),
                                              1,
                                              static_cast<uint8_t>(setup.team_play ? i / 2 : i),
                                              0,
@@ -86,7 +86,7 @@ GameHarness::GameHarness(RoomSetup setup) : setup_(setup), relay_(setup.observer
   }
   for (int i = 0; i < setup.players; ++i) {
     start.my_no = i;
-    AddMember("P" + std::to_string(i + 1), start, false);
+    AddMember(Numbered("P", i + 1), start, false);
   }
 }
 
@@ -157,10 +157,11 @@ void GameHarness::Step(Member& m) {
   if (session.Closing()) return;
   relay_.DeliverWaiting(m.relay_member);
   session.Frame();
-  const GameInstance& g = session.Instance();
-  const GameState state = g.game.match.game_state;
+  const GameInstance& instance = session.Instance();
+  const GameState state = instance.game.match.game_state;
   if (state == STATE_FLIGHT && m.last_state != STATE_FLIGHT) {
-    m.paths.push_back({g.game.match.current_hole, g.game.shot.player, g.path});
+    m.paths.push_back(
+        {instance.game.match.current_hole, instance.game.shot.player, instance.playback.path});
   }
   m.last_state = state;
   if (!session.Closing()) Script(m);
@@ -168,14 +169,15 @@ void GameHarness::Step(Member& m) {
 
 void GameHarness::Script(Member& m) {
   GameSession& session = *m.session;
-  if (m.leave_at_turn && AutoPlayer::AtTurn(session.Instance())) {
-    const GameInstance& g = session.Instance();
-    const HitRect close = ButtonHitRect(g.hud, kHudClose);
+  if (m.leave_at_turn && AutoPlayer::AtTurn(session.Instance().game)) {
+    const GameInstance& instance = session.Instance();
+    const HitRect close = ButtonHitRect(instance.hud, kHudClose);
     session.MouseMove(close.left + 1, close.top + 1);
     session.MouseDown(close.left + 1, close.top + 1);
     m.left = true;
     relay_.RemoveMember(m.relay_member);
-    relay_.SendPlayerLeft(std::string(FieldText(g.game.players[g.game.MyNumber()].id)));
+    const Game& game = instance.game;
+    relay_.SendPlayerLeft(std::string(FieldText(game.players[game.MyNumber()].id)));
     return;
   }
   m.player->Act(session, clock_.TimeMs());

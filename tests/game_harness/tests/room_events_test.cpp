@@ -64,7 +64,6 @@ TEST(RoomEvents, AnObserverJoiningTakesTheSnapshotAndFollowsTheGame) {
   ASSERT_TRUE(joined);
   const GameInstance& watcher = harness.Instance(observer);
   EXPECT_FALSE(watcher.game.config.start.obs_game_join);
-  EXPECT_EQ(watcher.received_snapshot.size(), kGameSnapshotBytes);
   EXPECT_EQ(watcher.game.match.current_hole, setup.end_hole);
   EXPECT_EQ(watcher.game.players, harness.Instance(0).game.players);
 

@@ -45,6 +45,9 @@ struct HoleScene {
   std::vector<DeviceMaterial> course_materials;                // one per course material
   std::vector<std::unique_ptr<Texture3D>> material_textures;   // one per course material, or none
   std::array<std::unique_ptr<Texture3D>, kNumberedTextureCount> numbered_textures;
+  // Pictures a material or the flag names that could not be made into textures by the last
+  // SetupScene; those surfaces draw untextured.
+  std::vector<std::string> unreadable_textures;
   std::array<DeviceMaterial, kPlayerColourCount> player_materials{};
   std::array<ModelVertex, 4> flag_quad{};
   std::array<uint16_t, 6> flag_indices{};

@@ -25,12 +25,13 @@ class ChatLines final : public ChatLog {
     bool hidden = false;
   };
 
-  ChatLines(Clock& clock, bool& redraw_pending) : clock_(clock), redraw_pending_(redraw_pending) {}
+  explicit ChatLines(Clock& clock) : clock_(clock) {}
 
   void ClearChatLog() override;
   void AddChatLine(std::string_view text, ChatColour colour) override;
   void AddSenderLine(std::string_view sender, std::string_view text) override;
   void AgeChatLines() override;
+  bool TakeRedrawRequest() override;
 
   const std::deque<Line>& Lines() const { return lines_; }
 
@@ -38,7 +39,7 @@ class ChatLines final : public ChatLog {
   void Add(Line line);
 
   Clock& clock_;
-  bool& redraw_pending_;
+  bool redraw_requested_ = false;
   std::deque<Line> lines_;
 };
 

@@ -5,7 +5,7 @@
 
 #include "game/link/client_link.h"
 #include "game/rules/rules_services.h"
-#include "game/rules/turn_control_flow.h"
+#include "game/shell/turn_control_flow.h"
 #include "game/shell/chat_lines.h"
 #include "game/shell/game_instance.h"
 #include "game/shell/shell_services.h"
@@ -48,7 +48,7 @@ class GameSession {
   void CopyData(std::span<const uint8_t> block);
   void MouseMove(int32_t x, int32_t y);
   void MouseDown(int32_t x, int32_t y);
-  bool Closing() const { return instance_.shell.game_closing; }
+  bool Closing() const { return instance_.window.game_closing; }
 
  private:
   // The rules' messages, screen and prize hooks, carried out by this game.

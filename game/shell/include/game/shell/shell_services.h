@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/math/vector3.h"
@@ -52,6 +53,8 @@ class HoleModels {
   // Loads the current hole's models and hands the course to the terrain queries; false when the
   // course model cannot be read.
   virtual bool LoadHoleModels(int32_t club_code, int32_t hole) = 0;
+  // After a failed load: the file that could not be read and why, in English.
+  virtual std::string LoadFailure() const = 0;
   virtual void FreeHoleModels() = 0;
   // The flight's questions about the loaded hole.
   virtual FlightCourse& Flight() = 0;
@@ -73,11 +76,13 @@ class ChatLog : public GameChat {
   virtual void AddSenderLine(std::string_view sender, std::string_view text) = 0;
   // Hides lines older than their display time.
   virtual void AgeChatLines() = 0;
+  // Whether a line was added, hidden or cleared since the last call: the screen is then redrawn.
+  virtual bool TakeRedrawRequest() = 0;
 };
 
 // Everything a game instance reaches outside its own record.
 struct ShellServices {
-  GameServices& game;
+  GameServices& game_services;
   ClientLink& link;
   GameScreen& screen;
   SoundEffects& sound;
