@@ -57,10 +57,11 @@ class ScreenRig {
 
   Game game;
   RulesState rules;
-  FlowState flow;
+  AimScreen aim;
+  GaugeRun gauge;
+  ShotPlayback playback;
   HudState state;
   HudPictures pictures;
-  Trajectory path;
   TimeStamp now = 100000;
   std::unique_ptr<TextRenderer> text;
   std::string language_font;

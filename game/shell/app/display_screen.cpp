@@ -6,6 +6,10 @@
 #include "engine/draw/fill.h"
 #include "engine/scene/camera.h"
 #include "engine/views/views.h"
+#include "game/hud/aim_hud.h"
+#include "game/hud/score_card.h"
+#include "game/hud/shot_view.h"
+#include "game/rules/give_and_leave.h"
 #include "scene_holes.h"
 
 namespace wz {
@@ -15,10 +19,79 @@ namespace {
 constexpr Rect kWaitingBox{150, 260, 650, 340};
 constexpr uint32_t kYellow = 0xFFFF00;
 
+// The give button stays on the panel after this game's vote: the panel asks the give rule
+// without its once-per-hole part.
+bool GiveOffered(Game& game) {
+  const uint8_t vote_available = game.input.give_vote_available;
+  game.input.give_vote_available = 1;
+  const bool offered = GiveRuleHolds(game);
+  game.input.give_vote_available = vote_available;
+  return offered;
+}
+
 }  // namespace
 
+DisplayScreen::DisplayScreen(DisplayDevice& display, Device3D& device, SceneHoles& holes,
+                             const InstallPaths& files, Clock& clock)
+    : display_(display),
+      device_(device),
+      holes_(holes),
+      files_(files),
+      clock_(clock),
+      hud_views_(ViewContext{device, display, holes.Scene(), holes.Course(), holes.Camera(), files}) {}
+
+template <typename Draw>
+void DisplayScreen::WithHud(Draw draw) {
+  if (instance_ == nullptr || text_ == nullptr || !display_.back_buffer) return;
+  GameInstance& g = *instance_;
+  hud_views_.SetInputs(Inputs());
+  const Surface* view_copy = display_.view_copy ? &*display_.view_copy : nullptr;
+  const Surface* overview_map = display_.overview_map ? &*display_.overview_map : nullptr;
+  HudContext hud{*display_.back_buffer, view_copy,     overview_map, *text_,
+                 g.faces.language_font, files_,        g.hud,        g.hud_state,
+                 g.game,                g.rules,       g.aim,        g.gauge,
+                 g.playback,            hud_views_,    *chat_,       clock_.TimeMs(),
+                 GiveOffered(g.game)};
+  draw(hud);
+}
+
 void DisplayScreen::DrawLoadingPicture() {
-  if (display_.back_buffer) FillSurface(*display_.back_buffer, 0x000000);
+  WithHud([&](HudContext& hud) { wz::DrawLoadingPicture(hud, loading_random_); });
+}
+
+void DisplayScreen::DrawAimHud() {
+  WithHud([](HudContext& hud) { wz::DrawAimHud(hud); });
+}
+
+void DisplayScreen::DrawBottomPanel(bool restore) {
+  WithHud([restore](HudContext& hud) { wz::DrawBottomPanel(hud, restore); });
+}
+
+void DisplayScreen::DrawGauge() {
+  WithHud([](HudContext& hud) { wz::DrawGauge(hud); });
+}
+
+void DisplayScreen::DrawFlightFrame() {
+  WithHud([](HudContext& hud) { wz::DrawFlightFrame(hud); });
+}
+
+void DisplayScreen::DrawBallStoppedScreen() {
+  WithHud([](HudContext& hud) { wz::DrawBallStoppedScreen(hud); });
+}
+
+void DisplayScreen::DrawScoreCard() {
+  WithHud([](HudContext& hud) { wz::DrawScoreCard(hud); });
+}
+
+void DisplayScreen::LoadSwingPictures(int32_t& swing_frames, int32_t& lie_effect_frames) {
+  swing_frames = 1;
+  lie_effect_frames = 0;
+  if (instance_ == nullptr) return;
+  wz::LoadSwingPictures(instance_->hud, files_, instance_->game, swing_frames, lie_effect_frames);
+}
+
+void DisplayScreen::FreeSwingPictures() {
+  if (instance_ != nullptr) wz::FreeSwingPictures(instance_->hud);
 }
 
 void DisplayScreen::PresentFrame() {
@@ -102,12 +175,6 @@ void DisplayScreen::ReloadScene() {
 bool DisplayScreen::ScreenToWorld(int32_t x, int32_t y, Vector3& point) {
   if (!holes_.Loaded()) return false;
   return wz::ScreenToWorld(holes_.View(), x, y, point);
-}
-
-void DisplayScreen::RestoreViewBackground() {
-  if (display_.back_buffer && display_.view_copy) {
-    display_.back_buffer->Blit(nullptr, *display_.view_copy, nullptr);
-  }
 }
 
 }  // namespace wz

@@ -117,7 +117,7 @@ int WinMain(int argc, char** argv) {
   ProgramWindow window_control(clock);
   DisplayDevice display;
 
-  DisplayScreen screen(display, device, holes, files);
+  DisplayScreen screen(display, device, holes, files, clock);
   GameSession session(SessionPlatform{clock, random, calendar, files, course, music, screen,
                                       effects, holes, window_control});
   GameInstance& instance = session.Instance();
