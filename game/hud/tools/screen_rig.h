@@ -53,6 +53,7 @@ class ScreenRig {
   void SettleVegasHole();
 
   Surface& BackBuffer() { return *display_.back_buffer; }
+  const Surface& ViewCopy() const { return *display_.view_copy; }
   bool WritePng(const std::filesystem::path& path) const;
 
   Game game;
