@@ -1,3 +1,4 @@
+#include "engine/assets/text_utils.h"
 #include "game/hud/aim_hud.h"
 
 #include <string>
@@ -16,7 +17,7 @@ void DrawLoadingPicture(HudContext& hud, RandomSource& random) {
   std::string name = "Main_start";
   if (hud.game.match.current_hole != hud.game.config.start.start_hole) {
     random.SeedRand(hud.now);
-    name = "Main_0" + std::to_string(random.Rand15() % 3);
+    name = FormatText("Main_%02d", random.Rand15() % 3);
   }
   // Drawn once and released: it stays run-length coded.
   PaletteImage picture = LoadPicture(hud.files, MakeAssetPath(AssetFolder::kImage, name + ".qli"), true);

@@ -1,3 +1,4 @@
+#include "engine/assets/text_utils.h"
 #include "screen_rig.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void PlaceholderChat::DrawChatMenu(Surface& surface) {
   SetTextFont(font, text_.GetCodePage(), "", 6, 12, 1);
   for (size_t i = 0; i < macros_.size(); ++i) {
     DrawTextAt(text_, font, surface, 104, 444 + 16 * static_cast<int32_t>(i), 0xFFFFFF,
-               "F" + std::to_string(i + 1) + "  " + macros_[i], kTextAlignLeft);
+               FormatText("F%zu  %s", i + 1, macros_[i].c_str()), kTextAlignLeft);
   }
 }
 
