@@ -21,8 +21,8 @@
 #include "client/core/social_records.h"
 #include "client/core/user_records.h"
 #include "service_harness/service_process.h"
+#include "service/login_result.h"
 #include "service_harness/test_client.h"
-#include "service_core.h"
 
 extern char** environ;
 

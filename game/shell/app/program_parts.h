@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "engine/sound/sound.h"
@@ -38,6 +39,27 @@ class OwnWindowTransport final : public LinkTransport {
 
  private:
   GameSession& session_;
+};
+
+// The background loop of the game's sound.
+class SoundMusic final : public BackgroundMusic {
+ public:
+  SoundMusic(SoundState& sound, const InstallPaths& install) : sound_(sound), install_(install) {}
+
+  bool SoundOn() const override { return sound_.sound_on; }
+  void ChangeBackgroundMusic(std::string_view wave_path) override {
+    wz::ChangeBackgroundMusic(sound_, install_, wave_path);
+  }
+
+ private:
+  SoundState& sound_;
+  const InstallPaths& install_;
+};
+
+// The machine's calendar.
+class SystemCalendar final : public Calendar {
+ public:
+  uint32_t SecondsNow() override { return static_cast<uint32_t>(std::time(nullptr)); }
 };
 
 class GameSoundEffects final : public SoundEffects {

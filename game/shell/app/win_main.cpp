@@ -21,7 +21,6 @@
 #include "game/shell/frame_tick.h"
 #include "game/shell/game_start.h"
 #include "game/state/hole_start.h"
-#include "game/state/sound_music.h"
 #include "platform/display/open_game_window.h"
 #include "platform/sound/open_sound_device.h"
 #include "engine/views/view_inputs.h"

@@ -3,7 +3,7 @@
 
 #include "engine/math/arithmetic.h"
 #include "game/records/swing_kind.h"
-#include "game/swing/club_table.h"
+#include "game/records/club_table.h"
 #include "game/swing/swing.h"
 
 namespace wz {
@@ -216,7 +216,14 @@ void ComputeShot(Game& game, GameServices& services) {
     shot.ball_speed = RoundToFloat(shot.ball_speed * (level == 0 ? 1.3 : 1.2));
   }
 
-  services.messages.SendShot(shot);
+  services.messages.SendShot(shot, ShotSpareByte(game));
+}
+
+uint8_t ShotSpareByte(const Game& game) {
+  return game.config.start.game_level == 0 &&
+                 std::fabs(game.swing.second_click_error) > kRollBackCancelError
+             ? 1
+             : 0;
 }
 
 }  // namespace wz

@@ -42,6 +42,11 @@ struct ShotRecord {
 
 inline constexpr size_t kShotRecordBytes = 102;
 
+// At game level 0 a click more than 10 off cancels the backspin roll-back: the first click the
+// record carries, the second click only the shooter's game knows. That game decides and sends the
+// answer in the spare byte of its GM_SHOT; every game then computes the same path from the message.
+inline constexpr float kRollBackCancelError = 10.0f;
+
 namespace shot_offsets {
 inline constexpr size_t kPlayer = 0;
 inline constexpr size_t kDistanceToPin = 1;

@@ -1,4 +1,4 @@
-#include "game/rules/turn_control_flow.h"
+#include "game/shell/turn_control_flow.h"
 
 #include "game/turn/turn_control.h"
 
