@@ -9,7 +9,7 @@
 #include "game/hud/hud_layout.h"
 #include "game/hud/picture_drawing.h"
 #include "game/hud/shot_view.h"
-#include "game/swing/club_table.h"
+#include "game/records/club_table.h"
 #include "platform/base/saturate.h"
 
 namespace wz {

@@ -148,7 +148,12 @@ void DisplayScreen::UpdateCameras() {
   ViewContext context = Context();
   OverviewMarkers markers;
   wz::UpdateCameras(context, Inputs(), markers);
-  // The overview map's markers are kept with the match, where the map click reads them.
+  KeepMarkers(markers);
+}
+
+void DisplayScreen::KeepMarkers(const OverviewMarkers& markers) {
+  // The overview map's markers are kept with the match, where the map click and the HUD's map
+  // markers read them.
   MatchState& match = instance_->game.match;
   match.first_markers = {markers.pin_x, markers.pin_y};
   match.second_markers = {markers.tee_x, markers.tee_y};
@@ -168,6 +173,7 @@ void DisplayScreen::ReloadScene() {
   ViewContext context = Context();
   OverviewMarkers markers;
   RenderOverviewMap(context, Inputs(), markers);
+  KeepMarkers(markers);
   SetMainCamera(device_, holes_.Camera());
   DrawMainView();
 }
