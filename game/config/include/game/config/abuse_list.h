@@ -14,6 +14,7 @@ struct AbuseList {
   std::vector<std::string> words;
 };
 
+// AbuseListHeader: "QLST", the word count and the check, 12 bytes.
 inline constexpr size_t kAbuseHeaderBytes = 12;
 inline constexpr int32_t kMaxAbuseWords = 10000;
 
@@ -34,7 +35,7 @@ struct AbuseDecodeResult {
 // lanes cover every entry byte read.
 AbuseDecodeResult DecodeAbuseList(std::span<const uint8_t> bytes);
 
-// One entry to write: the word's bytes as stored before encoding (the reader drops their last
+// One entry to write (an AbuseListEntry): the word's bytes as stored before encoding (the reader drops their last
 // character) and the rotation 0..7.
 struct AbuseEntry {
   std::string plain;
