@@ -114,30 +114,7 @@ void DisplayScreen::DrawWaitingBox(std::string_view first_line, std::string_view
   DrawTextAt(*text_, font, surface, 400, 304, kYellow, second_line, kTextAlignCenter);
 }
 
-ViewInputs DisplayScreen::Inputs() const {
-  ViewInputs inputs;
-  const Game& game = instance_->game;
-  const ShotRecord& shot = game.shot;
-  inputs.shot_ball = shot.ball;
-  inputs.shot_aim = shot.aim_point;
-  inputs.shot_start = shot.shot_start;
-  inputs.lie = static_cast<SurfaceKind>(shot.lie);
-  inputs.lie_at_start = static_cast<SurfaceKind>(shot.start_lie);
-  inputs.pin = game.match.pin;
-  inputs.sky_number = game.pin.sky_index + 1;
-  inputs.tee_point = game.hole.tee;
-  inputs.green_point = game.match.green_point;
-  inputs.player_count = PlayersInGame(game.match);
-  inputs.shooter = shot.player;
-  inputs.team_play = game.match.team_play != 0;
-  for (int32_t i = 0; i < inputs.player_count; ++i) {
-    const PlayerState& player = game.players[static_cast<size_t>(i)];
-    inputs.players[static_cast<size_t>(i)] = {player.ball, static_cast<SurfaceKind>(player.lie),
-                                              player.colour % 4, player.holed != 0};
-  }
-  inputs.grid_shown = game.input.grid_shown != 0;
-  return inputs;
-}
+ViewInputs DisplayScreen::Inputs() const { return ViewInputsOf(instance_->game); }
 
 ViewContext DisplayScreen::Context() {
   return {device_, display_, holes_.Scene(), holes_.Course(), holes_.Camera(), files_};
@@ -148,16 +125,10 @@ void DisplayScreen::UpdateCameras() {
   ViewContext context = Context();
   OverviewMarkers markers;
   wz::UpdateCameras(context, Inputs(), markers);
-  KeepMarkers(markers);
+  KeepOverviewMarkers(instance_->game.match, markers);
 }
 
-void DisplayScreen::KeepMarkers(const OverviewMarkers& markers) {
-  // The overview map's markers are kept with the match, where the map click and the HUD's map
-  // markers read them.
-  MatchState& match = instance_->game.match;
-  match.first_markers = {markers.pin_x, markers.pin_y};
-  match.second_markers = {markers.tee_x, markers.tee_y};
-}
+
 
 void DisplayScreen::DrawMainView() {
   if (instance_ == nullptr || !holes_.Loaded()) return;
@@ -173,7 +144,7 @@ void DisplayScreen::ReloadScene() {
   ViewContext context = Context();
   OverviewMarkers markers;
   RenderOverviewMap(context, Inputs(), markers);
-  KeepMarkers(markers);
+  KeepOverviewMarkers(instance_->game.match, markers);
   SetMainCamera(device_, holes_.Camera());
   DrawMainView();
 }

@@ -53,7 +53,6 @@ class DisplayScreen final : public GameScreen {
  private:
   ViewInputs Inputs() const;
   ViewContext Context();
-  void KeepMarkers(const OverviewMarkers& markers);
   // Runs one HUD drawing over the back buffer; nothing before the display and the game exist.
   template <typename Draw>
   void WithHud(Draw draw);
