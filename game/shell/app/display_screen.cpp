@@ -128,8 +128,6 @@ void DisplayScreen::UpdateCameras() {
   KeepOverviewMarkers(instance_->game.match, markers);
 }
 
-
-
 void DisplayScreen::DrawMainView() {
   if (instance_ == nullptr || !holes_.Loaded()) return;
   ViewContext context = Context();
