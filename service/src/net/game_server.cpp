@@ -156,7 +156,7 @@ void GameServer::Sweep() {
     if (login_late || idle || frame_late) Close(number);
   }
   core_->ExpireRooms();
-  sweep_timer_.expires_after(std::chrono::seconds(1));
+  sweep_timer_.expires_after(std::chrono::milliseconds(limits_.sweep_interval_ms));
   sweep_timer_.async_wait([this](const asio::error_code& ec) {
     if (!ec) Sweep();
   });

@@ -88,7 +88,7 @@ GameHarness::GameHarness(RoomSetup setup) : setup_(setup), relay_(setup.observer
   start.observer = setup.observers_allowed;
   start.max_players = setup.players;
   for (int i = 0; i < setup.players; ++i) {
-    start.players[static_cast<size_t>(i)] = {"P" + std::to_string(i + 1),
+    start.players[static_cast<size_t>(i)] = {Numbered("P", i + 1),
                                              1,
                                              static_cast<uint8_t>(setup.team_play ? i / 2 : i),
                                              0,
@@ -97,7 +97,7 @@ GameHarness::GameHarness(RoomSetup setup) : setup_(setup), relay_(setup.observer
   }
   for (int i = 0; i < setup.players; ++i) {
     start.my_no = i;
-    AddMember("P" + std::to_string(i + 1), start, false);
+    AddMember(Numbered("P", i + 1), start, false);
   }
 }
 
