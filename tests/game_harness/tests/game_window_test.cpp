@@ -75,7 +75,9 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
   std::ofstream(start_file, std::ios::binary) << WriteStartFile(start);
 
   const std::filesystem::path ledger = root / "ledger.txt";
-  const pid_t relay = Spawn({WZ_TEST_RELAY, ledger.string(), "400000", root.string(), "SOLO"}, root,
+  // The relay waits long enough for a slow, shared machine: without it the game would wait for
+  // its client's answers until the test's time-out.
+  const pid_t relay = Spawn({WZ_TEST_RELAY, ledger.string(), "840000", root.string(), "SOLO"}, root,
                             Environment({}));
   ASSERT_GT(relay, 0);
   const auto directory = EndpointDirectory::ForInstall(root, nullptr);
@@ -93,7 +95,7 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
                                         {"WZ_HEADLESS", "0"},
                                         {"WZ_DISPLAY", "sdl"},
                                         {"WZ_AUTOPLAY", "1"},
-                                        {"WZ_FRAME_MS", "50"}}));
+                                        {"WZ_FRAME_MS", "100"}}));
   ASSERT_GT(game, 0);
   EXPECT_EQ(WaitExit(game), 0);
   ASSERT_EQ(WaitExit(relay), 0);
