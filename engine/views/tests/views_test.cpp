@@ -199,11 +199,21 @@ TEST_F(ViewsTest, OverviewMapRunsUpTheMapWithItsMarkersAndFrame) {
   const Rgb8 middle = ColourAt(map, 80, 150);
   EXPECT_GT(middle.g, middle.r);
 
+  // The markers are the same when computed without drawing.
+  const OverviewMarkers computed = OverviewMarkerPositions(inputs_);
+  EXPECT_EQ(computed.pin_x, markers_.pin_x);
+  EXPECT_EQ(computed.pin_y, markers_.pin_y);
+  EXPECT_EQ(computed.tee_x, markers_.tee_x);
+  EXPECT_EQ(computed.tee_y, markers_.tee_y);
+
   // From the green the camera stands 60 yards above the green point: the pin is near the middle.
   inputs_.lie = SURFACE_GREEN;
   UpdateCameras(context, inputs_, markers_);
   EXPECT_NEAR(markers_.pin_x, 80, 12);
   EXPECT_NEAR(markers_.pin_y, 150, 12);
+  const OverviewMarkers on_green = OverviewMarkerPositions(inputs_);
+  EXPECT_EQ(on_green.pin_y, markers_.pin_y);
+  EXPECT_EQ(on_green.tee_y, markers_.tee_y);
 }
 
 TEST_F(ViewsTest, BallCameraDrawsOnlyIntoItsInset) {

@@ -74,7 +74,7 @@ GameProgram::GameProgram(const ProgramSettings& settings, const std::filesystem:
       effects_(sound_),
       holes_(device_, files_, course_),
       window_control_(clock_),
-      screen_(display_, device_, holes_, files_),
+      screen_(display_, device_, holes_, files_, clock_),
       session_(SessionPlatform{clock_, random_, calendar_, files_, course_, music_, screen_,
                                effects_, holes_, window_control_}),
       instance_(session_.Instance()),

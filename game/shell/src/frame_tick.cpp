@@ -100,7 +100,8 @@ void FrameTick(GameInstance& instance, ShellServices& services) {
 void RunStartupPhase(GameInstance& instance, ShellServices& services) {
   const InstallPaths& files = services.game_services.files;
   ReadGameInfoFile(files, instance.game.config);
-  LoadHudImages(instance.hud, files);
+  LoadHudImages(instance.hud, files, instance.game.config.options.language, instance.game.players,
+                instance.game.match.player_count);
   StartNewGame(instance.game, services.game_services);
   instance.game.match.game_state = STATE_LOAD_HOLE;
 }

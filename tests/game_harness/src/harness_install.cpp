@@ -12,7 +12,7 @@
 #include "game/config/game_strings.h"
 #include "game/config/option_file.h"
 #include "game/records/hole_record.h"
-#include "game/shell/hud_pictures.h"
+#include "game/hud/hud_pictures.h"
 
 namespace wz::testing {
 

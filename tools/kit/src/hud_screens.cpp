@@ -66,10 +66,11 @@ void Title(Canvas& c, TextRenderer& text, std::string_view subtitle) {
   DrawCaptionCentred(c, text, HudCaption(14, kHudWhite), "Loading the hole...", 400, 552);
 }
 
+// Tall enough for the hole, hole name and game mode the score card writes on its right side.
 Canvas ScoreHeader(TextRenderer& text) {
-  Canvas c(420, 40);
-  HudPanel(c, 0, 0, 420, 40, 8, ButtonLook::kNormal);
-  c.FillRect(8, 30, 404, 2, kHudGold);
+  Canvas c(420, 60);
+  HudPanel(c, 0, 0, 420, 60, 8, ButtonLook::kNormal);
+  c.FillRect(8, 34, 200, 2, kHudGold);
   CaptionStyle title = HudCaption(22, {255, 236, 160, 255});
   DrawCaption(c, text, title, "SCORE CARD", 12, 5);
   return c;

@@ -56,7 +56,7 @@ std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const Kit
     if (out.ok()) WriteCourseArt(out, random.Fork(1));
     if (out.ok()) WriteCourses(out, random.Fork(2), scope);
     if (out.ok()) WriteHud(out, random.Fork(3));
-    if (out.ok()) WritePictures(out, "Image/", GolferPictures(scope.golfer_types));
+    if (out.ok()) WritePictures(out, "", GolferPictures(scope.golfer_types));
     if (out.ok()) WriteSounds(out, random.Fork(4));
     if (out.ok()) WriteClientPictures(out, scope.golfer_types);
     return out.error();

@@ -9,7 +9,7 @@
 namespace wz {
 
 // Abuse.qls, the forbidden-word list that the client and the game both read: a 12-byte header
-// ("QLST", four check lanes, the word count) and per word its length, its rotation and its bytes
+// (AbuseListHeader: "QLST", four check lanes, the word count) and per word its length, its rotation and its bytes
 // rotated right by the rotation.
 inline constexpr size_t kAbuseHeaderBytes = 12;
 inline constexpr int32_t kMaxAbuseWords = 10000;
