@@ -20,17 +20,27 @@ ParsedWave Failed(WaveError error) {
   return result;
 }
 
+// A four-character code such as "RIFF"; empty when the bytes end first.
+std::string_view ReadFourCc(ByteReader& reader) {
+  const std::span<const uint8_t> code = reader.Bytes(4);
+  return {reinterpret_cast<const char*>(code.data()), code.size()};
+}
+
+void WriteFourCc(ByteWriter& writer, std::string_view code) {
+  writer.Bytes({reinterpret_cast<const uint8_t*>(code.data()), code.size()});
+}
+
 // Reads the wave-format record at the start of a "fmt " chunk of at least 14 bytes.
 WaveFormat ReadFormat(std::span<const uint8_t> chunk) {
-  LittleEndianReader reader(chunk);
+  ByteReader reader(chunk);
   WaveFormat format;
-  reader.ReadU16(format.format_tag);
-  reader.ReadU16(format.channels);
-  reader.ReadU32(format.samples_per_second);
-  reader.ReadU32(format.average_bytes_per_second);
-  reader.ReadU16(format.block_align);
+  format.format_tag = reader.U16();
+  format.channels = reader.U16();
+  format.samples_per_second = reader.U32();
+  format.average_bytes_per_second = reader.U32();
+  format.block_align = reader.U16();
   if (chunk.size() >= kFullFormatBytes) {
-    reader.ReadU16(format.bits_per_sample);
+    format.bits_per_sample = reader.U16();
   } else if (format.channels != 0) {
     const uint32_t width = uint32_t{format.block_align} / format.channels * 8;
     format.bits_per_sample = static_cast<uint16_t>(std::min<uint32_t>(width, 0xFFFF));
@@ -63,14 +73,11 @@ std::string_view DescribeWaveError(WaveError error) {
 }
 
 ParsedWave ParseWave(std::span<const uint8_t> block) {
-  LittleEndianReader header(block);
-  std::string riff;
-  uint32_t riff_length = 0;
-  std::string wave;
-  if (!header.ReadFourCc(riff) || !header.ReadU32(riff_length) || !header.ReadFourCc(wave) ||
-      riff != "RIFF" || wave != "WAVE") {
-    return Failed(WaveError::kNotRiffWave);
-  }
+  ByteReader header(block);
+  const std::string_view riff = ReadFourCc(header);
+  const uint32_t riff_length = header.U32();
+  const std::string_view wave = ReadFourCc(header);
+  if (!header.Ok() || riff != "RIFF" || wave != "WAVE") return Failed(WaveError::kNotRiffWave);
   const uint64_t riff_end = uint64_t{riff_length} + 8;
   if (riff_end > block.size()) return Failed(WaveError::kRiffPastEnd);
 
@@ -80,12 +87,10 @@ ParsedWave ParseWave(std::span<const uint8_t> block) {
   uint64_t position = kRiffHeaderBytes;
   while (position < riff_end) {
     // position < riff_end <= block.size(), so the subspan is inside the block.
-    LittleEndianReader chunk_header(block.subspan(static_cast<size_t>(position)));
-    std::string chunk_id;
-    uint32_t chunk_size = 0;
-    if (!chunk_header.ReadFourCc(chunk_id) || !chunk_header.ReadU32(chunk_size)) {
-      return Failed(WaveError::kChunkPastEnd);
-    }
+    ByteReader chunk_header(block.subspan(static_cast<size_t>(position)));
+    const std::string_view chunk_id = ReadFourCc(chunk_header);
+    const uint32_t chunk_size = chunk_header.U32();
+    if (!chunk_header.Ok()) return Failed(WaveError::kChunkPastEnd);
     const uint64_t data_start = position + kChunkHeaderBytes;
     if (data_start + chunk_size > block.size()) return Failed(WaveError::kChunkPastEnd);
     const std::span<const uint8_t> data =
@@ -114,25 +119,22 @@ std::vector<uint8_t> WriteWave(const WaveFormat& format, std::span<const uint8_t
   if (riff_length > std::numeric_limits<uint32_t>::max()) {
     throw std::length_error("wave samples too long for a RIFF file");
   }
-  std::vector<uint8_t> out;
-  out.reserve(static_cast<size_t>(riff_length) + 8);
-  LittleEndianWriter writer(out);
-  writer.WriteFourCc("RIFF");
-  writer.WriteU32(static_cast<uint32_t>(riff_length));
-  writer.WriteFourCc("WAVE");
-  writer.WriteFourCc("fmt ");
-  writer.WriteU32(kFullFormatBytes);
-  writer.WriteU16(format.format_tag);
-  writer.WriteU16(format.channels);
-  writer.WriteU32(format.samples_per_second);
-  writer.WriteU32(format.average_bytes_per_second);
-  writer.WriteU16(format.block_align);
-  writer.WriteU16(format.bits_per_sample);
-  writer.WriteFourCc("data");
-  writer.WriteU32(static_cast<uint32_t>(samples.size()));
-  writer.WriteBytes(samples);
-  if (pad != 0) writer.WriteU8(0);
-  return out;
+  ByteWriter writer(static_cast<size_t>(riff_length) + 8);
+  WriteFourCc(writer, "RIFF");
+  writer.U32(static_cast<uint32_t>(riff_length));
+  WriteFourCc(writer, "WAVE");
+  WriteFourCc(writer, "fmt ");
+  writer.U32(kFullFormatBytes)
+      .U16(format.format_tag)
+      .U16(format.channels)
+      .U32(format.samples_per_second)
+      .U32(format.average_bytes_per_second)
+      .U16(format.block_align)
+      .U16(format.bits_per_sample);
+  WriteFourCc(writer, "data");
+  writer.U32(static_cast<uint32_t>(samples.size())).Bytes(samples);
+  if (pad != 0) writer.U8(0);
+  return writer.Take();
 }
 
 }  // namespace wz

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <string_view>
-
 #include "platform/base/byte_codec.h"
 
 namespace wz {
@@ -47,24 +45,25 @@ std::string DecodeWord(std::span<const uint8_t> stored, uint8_t rotation) {
 
 AbuseWords DecodeAbuseWords(std::span<const uint8_t> bytes) {
   AbuseWords result;
-  LittleEndianReader reader(bytes);
+  ByteReader reader(bytes);
   std::array<uint8_t, 4> magic{};
   std::array<uint8_t, 4> check{};
-  int32_t word_count = 0;
-  if (!reader.ReadBytes(magic) || !reader.ReadBytes(check) || !reader.ReadI32(word_count) ||
-      magic != kAbuseMagic || word_count < 1 || word_count > kMaxAbuseWords) {
+  reader.BytesInto(magic);
+  reader.BytesInto(check);
+  const int32_t word_count = reader.I32();
+  if (!reader.Ok() || magic != kAbuseMagic || word_count < 1 || word_count > kMaxAbuseWords) {
     return result;
   }
 
   CheckLanes lanes;
   for (int32_t i = 0; i < word_count; ++i) {
-    uint8_t length = 0;
-    uint8_t rotation = 0;
-    if (!reader.ReadU8(length) || !reader.ReadU8(rotation)) break;
+    const uint8_t length = reader.U8();
+    const uint8_t rotation = reader.U8();
+    if (!reader.Ok()) break;
     lanes.Add(length);
     lanes.Add(rotation);
-    std::vector<uint8_t> stored(length);
-    if (!reader.ReadBytes(stored)) break;
+    const std::span<const uint8_t> stored = reader.Bytes(length);
+    if (!reader.Ok()) break;
     for (uint8_t b : stored) lanes.Add(b);
     if (rotation > kMaxRotation) continue;
     std::string word = DecodeWord(stored, rotation);
@@ -88,13 +87,9 @@ std::vector<uint8_t> WriteAbuseList(const std::vector<AbuseEntry>& entries, int3
   }
   for (uint8_t b : body) lanes.Add(b);
 
-  std::vector<uint8_t> file;
-  LittleEndianWriter writer(file);
-  writer.WriteBytes(kAbuseMagic);
-  writer.WriteBytes(lanes.Lanes());
-  writer.WriteI32(word_count);
-  writer.WriteBytes(body);
-  return file;
+  ByteWriter writer;
+  writer.Bytes(kAbuseMagic).Bytes(lanes.Lanes()).I32(word_count).Bytes(body);
+  return writer.Take();
 }
 
 std::vector<uint8_t> WriteAbuseList(const std::vector<AbuseEntry>& entries) {

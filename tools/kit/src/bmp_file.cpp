@@ -12,36 +12,34 @@ std::vector<uint8_t> WriteBmp24(const Canvas& canvas, Rgba key, Rgba matte) {
   const uint32_t row_bytes = (width * 3 + 3) & ~3u;
   const uint32_t pixel_bytes = row_bytes * height;
 
-  std::vector<uint8_t> out;
-  out.reserve(kFileHeader + kInfoHeader + pixel_bytes);
-  LittleEndianWriter writer(out);
-  writer.WriteU8('B');
-  writer.WriteU8('M');
-  writer.WriteU32(kFileHeader + kInfoHeader + pixel_bytes);
-  writer.WriteU32(0);
-  writer.WriteU32(kFileHeader + kInfoHeader);
-  writer.WriteU32(kInfoHeader);
-  writer.WriteI32(static_cast<int32_t>(width));
-  writer.WriteI32(static_cast<int32_t>(height));
-  writer.WriteU16(1);   // planes
-  writer.WriteU16(24);  // bits per pixel
-  writer.WriteU32(0);   // no compression
-  writer.WriteU32(pixel_bytes);
-  writer.WriteI32(2835);  // 72 dots per inch
-  writer.WriteI32(2835);
-  writer.WriteU32(0);
-  writer.WriteU32(0);
+  ByteWriter writer(kFileHeader + kInfoHeader + pixel_bytes);
+  writer.U8('B');
+  writer.U8('M');
+  writer.U32(kFileHeader + kInfoHeader + pixel_bytes);
+  writer.U32(0);
+  writer.U32(kFileHeader + kInfoHeader);
+  writer.U32(kInfoHeader);
+  writer.I32(static_cast<int32_t>(width));
+  writer.I32(static_cast<int32_t>(height));
+  writer.U16(1);   // planes
+  writer.U16(24);  // bits per pixel
+  writer.U32(0);   // no compression
+  writer.U32(pixel_bytes);
+  writer.I32(2835);  // 72 dots per inch
+  writer.I32(2835);
+  writer.U32(0);
+  writer.U32(0);
   for (int32_t y = canvas.height() - 1; y >= 0; --y) {
     for (int32_t x = 0; x < canvas.width(); ++x) {
       const Rgba p = canvas.At(x, y);
       const Rgba c = p.a < 128 ? key : Mix(matte, Rgba{p.r, p.g, p.b, 255}, p.a / 255.0);
-      writer.WriteU8(c.b);
-      writer.WriteU8(c.g);
-      writer.WriteU8(c.r);
+      writer.U8(c.b);
+      writer.U8(c.g);
+      writer.U8(c.r);
     }
-    for (uint32_t pad = width * 3; pad < row_bytes; ++pad) writer.WriteU8(0);
+    for (uint32_t pad = width * 3; pad < row_bytes; ++pad) writer.U8(0);
   }
-  return out;
+  return writer.Take();
 }
 
 }  // namespace wz

@@ -74,12 +74,12 @@ inline constexpr size_t kGroundNormal = 90;
 }  // namespace shot_offsets
 static_assert(shot_offsets::kGroundNormal + 12 == kShotRecordBytes);
 
-class RecordReader;
-class RecordWriter;
+class ByteReader;
+class ByteWriter;
 
 // Field by field at `offset` of a larger record (the snapshot holds one at offset 8).
-void WriteShotRecordAt(RecordWriter& writer, size_t offset, const ShotRecord& shot);
-ShotRecord ReadShotRecordAt(RecordReader& reader, size_t offset);
+void WriteShotRecordAt(ByteWriter& writer, size_t offset, const ShotRecord& shot);
+ShotRecord ReadShotRecordAt(ByteReader& reader, size_t offset);
 
 std::vector<uint8_t> EncodeShotRecord(const ShotRecord& shot);
 
