@@ -44,8 +44,10 @@ void TfmMain::ShowScreen(ScreenId id) {
       case ScreenId::kServerSel: view = new TfrServerSel(this, *client_, pictures_); break;
       case ScreenId::kLogin: view = new TfrLogin(this, *client_, pictures_); break;
       case ScreenId::kLobby: view = new TfrLobby(this, *client_, pictures_); break;
+      default: break;
     }
   }
+  if (!view) return;
   view->move(0, 0);
   view->show();
   view->raise();
