@@ -226,16 +226,16 @@ void RoomScreen::AcceptPlayer(TJoinRequest& request) {
   slot.Key = request.Joiner;
   slot.Ready = 0;
   slot.Team = 0;
-  slot.GolferType = 0;
+  if (slot.GolferType >= tables_.golfer_count) slot.GolferType = 0;
   if (slot.Balls < 0) slot.Balls = 0;
-  // The first golfer not taken by the slot of its own number, within the golfers there are.
+  room.Players[room.PlayerCount] = slot;
+  // The first golfer that the slot of its own number does not show, within the golfers there are.
   uint16_t golfer = 0;
   if (client_.My().AccountClass != "E") {
-    while (golfer < room.MaxPlayers - 1 && room.Players[golfer].GolferType == golfer) ++golfer;
+    while (golfer + 1 < room.MaxPlayers && room.Players[golfer].GolferType == golfer) ++golfer;
     if (golfer + 1 > tables_.golfer_count) golfer = 0;
   }
-  slot.GolferType = golfer;
-  room.Players[room.PlayerCount] = slot;
+  room.Players[room.PlayerCount].GolferType = golfer;
   ++room.PlayerCount;
 
   TJoinAnswer answer;
