@@ -32,9 +32,11 @@ inline ClientConfig RoomConfig(size_t club_count = 3) {
 
 // One client of the fake service: its own clock, timers, user interface and connections.
 struct Member {
-  Member(const InstallPaths& install, ClientConfig config)
+  // `shown` is the user interface the client talks to; the fake one when none is given.
+  Member(const InstallPaths& install, ClientConfig config, Ui* shown = nullptr)
       : timers(clock),
-        client(ClientServices{install, clock, timers, ui, dispatch, game}, std::move(config),
+        client(ClientServices{install, clock, timers, shown != nullptr ? *shown : ui, dispatch, game},
+               std::move(config),
                LaunchSettings{"NORMAL", "WZ", "", "", false}) {
     timers.SetCallback([this](TimerId id) { client.OnTimer(id); });
     timers.Stop(TimerId::kUpgradeCopy);
@@ -73,11 +75,12 @@ struct Member {
 // and forwards relays with the sender's connection written where the sender put the target.
 class FakeRelayService {
  public:
-  explicit FakeRelayService(ClientConfig config = RoomConfig())
-      : install_(std::filesystem::temp_directory_path()), config_(std::move(config)) {}
+  explicit FakeRelayService(ClientConfig config = RoomConfig(),
+                            std::filesystem::path install = std::filesystem::temp_directory_path())
+      : install_(std::move(install)), config_(std::move(config)) {}
 
-  Member& Add(const std::string& id, uint8_t level = 3) {
-    auto member = std::make_unique<Member>(install_, config_);
+  Member& Add(const std::string& id, uint8_t level = 3, Ui* shown = nullptr) {
+    auto member = std::make_unique<Member>(install_, config_, shown);
     member->id = id;
     member->conn = next_conn_++;
     TMyInfo& my = member->client.My();
