@@ -354,6 +354,27 @@ TEST(RoomProtocol, ChatReachesPlayersAndObserversAndObserversChatOnlyWhenAllowed
   EXPECT_EQ(a.RoomLines().back(), "[BEN] go M3");
 }
 
+TEST(RoomProtocol, ChatAndNameCutsNeverSplitADoubleByteCharacter) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BENJ");
+  CreateRoom(service, a);
+  JoinRoom(service, b);
+  std::string hangul;
+  for (int i = 0; i < 45; ++i) hangul += "\xB0\xA1";
+  b.Room().SetChatInput(hangul);
+  b.Room().ChatKey(0, false);
+  service.Pump();
+  // "[BENJ] " is seven bytes: 36 whole characters fit the 80, a 37th would be cut in half.
+  EXPECT_EQ(a.RoomLines().back().size(), 7u + 72u);
+  b.Room().QuitClick();
+  service.Pump();
+  b.Lobby().NewClick();
+  b.client.RoomInfoSel()->SetRoomName("X" + hangul);
+  b.client.RoomInfoSel()->OkClick();
+  EXPECT_EQ(b.State().RoomName.size(), 29u) << "one byte and 14 whole characters of 30 bytes";
+}
+
 TEST(RoomProtocol, ForgedMessagesFromANonHostMemberOrAStrangerAreIgnored) {
   FakeRelayService service;
   Member& a = service.Add("ANN");

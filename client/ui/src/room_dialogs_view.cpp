@@ -133,6 +133,13 @@ TfrClubSel::TfrClubSel(QWidget* parent, ClientCore& client, const Pictures& pict
   left_ = StemButton(this, pictures, PictureFolder::kPublic, "BClubScL", {60, 161});
   right_ = StemButton(this, pictures, PictureFolder::kPublic, "BClubScR", {668, 161});
   auto* before = StemButton(this, pictures, PictureFolder::kLanguage, "BGCancel", {186, 405});
+  TImageButton* minimise = StemButton(this, pictures, PictureFolder::kPublic, "BSmallMini", {740, 4});
+  connect(minimise, &TImageButton::clicked, this, [this] { window()->showMinimized(); });
+  auto* close = new TImageButton(this);
+  close->SetPictures(pictures.Public("BSmallCloseUp.bmp"), pictures.Public("BSmallCloseDn.bmp"),
+                     pictures.Public("BSmallCloseOv.bmp"));
+  close->move(760, 4);
+  connect(close, &TImageButton::clicked, this, [this] { client_.CloseMainForm(); });
   connect(left_, &TImageButton::clicked, this, [this] {
     if (ClubSelScreen* s = client_.ClubSel()) s->ScrollLeftClick();
   });
