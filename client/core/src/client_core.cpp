@@ -283,7 +283,14 @@ bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       if (const std::optional<uint16_t> kind = DecodeNotice(body)) HandleNotice(*kind);
       break;
     case PKT_MY_INFO:
-      if (const std::optional<TUserInfoRec> info = DecodeUserInfo(body)) StoreMyInfo(*info);
+      if (const std::optional<TUserInfoRec> info = DecodeUserInfo(body)) {
+        StoreMyInfo(*info);
+        // The room sees the new ball count in the own slot.
+        if (room_screen_ && my_.InRoom != 0) {
+          room_screen_->SendPlayerState({}, SCOPE_ALL);
+          room_screen_->RefreshRoom();
+        }
+      }
       break;
     case PKT_SHUTDOWN:
       CloseMainForm();

@@ -79,6 +79,23 @@ TEST(RoomSettings, ReadyGolferAndTeamTravelInTheOwnSlot) {
   EXPECT_FALSE(b.Room().View().team_enabled[1]) << "the own team's button is off";
 }
 
+TEST(RoomSettings, ANewBallCountFromTheServiceReachesTheRoom) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  CreateRoom(service, a);
+  JoinRoom(service, b);
+  TUserInfoRec info;
+  info.Code = PKT_MY_INFO;
+  info.Key = b.My().UserKey;
+  info.Balls = 777;
+  info.Sex = 'M';
+  b.game.Deliver(EncodeUserInfo(info));
+  service.Pump();
+  EXPECT_EQ(a.State().Players[1].Balls, 777);
+  EXPECT_EQ(a.Room().View().rows[1].balls, 777);
+}
+
 TEST(RoomSettings, TheGolferChoiceWrapsWithinTheGolfersAndNeverPastAnEmptyTable) {
   FakeRelayService service;
   Member& a = service.Add("ANN");

@@ -153,8 +153,8 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
   detail_ = new QWidget(this);
   detail_->resize(264, 65);
   detail_->setAutoFillBackground(true);
-  detail_->setStyleSheet("background: #f0f0e8; border: 1px solid #808080");
-  detail_club_ = PlainLabel(detail_, {4, 5}, false);
+  detail_->setStyleSheet("background: #1c2a5a");
+  detail_club_ = PlainLabel(detail_, {4, 5}, true);
   detail_club_->setFixedWidth(250);
   const std::array<QPoint, kRoomPlayers> places = {QPoint(4, 23), QPoint(4, 44), QPoint(132, 23), QPoint(132, 44)};
   for (size_t k = 0; k < kRoomPlayers; ++k) {
@@ -197,6 +197,14 @@ void TfrLobby::Refresh() {
       if (detail.players[k]) detail_users_[k]->SetUser(*detail.players[k], 0);
     }
   }
+}
+
+void TfrLobby::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F11 && Model() != nullptr) {
+    Model()->ReportKey();
+    return;
+  }
+  ScreenView::keyPressEvent(event);
 }
 
 void TfrLobby::paintEvent(QPaintEvent*) {

@@ -162,6 +162,7 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
   message_ = new QLineEdit(this);
   message_->setGeometry(249, 383, 480, 16);
   message_->setFrame(false);
+  message_->installEventFilter(this);
   connect(message_, &QLineEdit::returnPressed, this, [this] {
     if (RoomScreen* room = Model()) {
       PushChat();
@@ -196,6 +197,7 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
 TfrChatRoom::~TfrChatRoom() {
   bet_up_->removeEventFilter(this);
   bet_down_->removeEventFilter(this);
+  message_->removeEventFilter(this);
 }
 
 RoomScreen* TfrChatRoom::Model() const { return client_.ChatRoom(); }
@@ -284,6 +286,21 @@ bool TfrChatRoom::eventFilter(QObject* watched, QEvent* event) {
   if (room != nullptr && (watched == bet_up_ || watched == bet_down_)) {
     if (event->type() == QEvent::MouseButtonPress) room->BetPress(watched == bet_up_ ? -1 : 1);
     if (event->type() == QEvent::MouseButtonRelease) room->BetRelease();
+  }
+  // F1..F8 add their macro and send; F11 reports the room's chat.
+  if (room != nullptr && watched == message_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool modifiers = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F8) {
+      PushChat();
+      room->ChatKey(key->key() - Qt::Key_F1 + 1, modifiers);
+      if (client_.ChatRoom() == room) message_->setText(ToQString(client_.Config().Cp(), room->ChatInput()));
+      return true;
+    }
+    if (key->key() == Qt::Key_F11) {
+      room->ReportKey();
+      return true;
+    }
   }
   return false;
 }

@@ -53,6 +53,7 @@ class TfrLobby : public ScreenView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   LobbyScreen* Model() const;
