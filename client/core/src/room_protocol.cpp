@@ -155,6 +155,12 @@ void RoomScreen::SendHeartbeat() {
 bool RoomScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
   switch (code) {
     case PKT_USER_LIST:
+      if (users_) {
+        if (const std::optional<UserPageAnswer> answer = DecodeUserPageAnswer(body)) {
+          users_->ReceiveUserPage(*answer);
+          client_.ScreenChanged(ScreenId::kRoom);
+        }
+      }
       return true;
     case PKT_RELAY:
       HandleRelay(body);

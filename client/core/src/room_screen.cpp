@@ -106,6 +106,13 @@ void RoomScreen::OnTimer(TimerId id) {
       timers.Stop(id);
       StartClick();
       return;
+    case TimerId::kRoomUserList:
+      if (users_) {
+        users_->RequestUserPage();
+      } else {
+        timers.Stop(id);
+      }
+      return;
     default:
       timers.Stop(id);
       return;
@@ -191,6 +198,22 @@ void RoomScreen::GolferUpClick() {
   if (my.AccountClass == "E" && golfer > 1) golfer = 1;
   SendPlayerState({}, SCOPE_ALL);
   RefreshRoom();
+}
+
+void RoomScreen::UserListClick() {
+  if (users_) {
+    client_.GetTimers().Stop(TimerId::kRoomUserList);
+    users_.reset();
+  } else {
+    ClientCore& client = client_;
+    users_ = std::make_unique<UserListModel>(
+        client.UserList(),
+        [&client](std::span<const uint8_t> body) { client.GameConnection().SendFrame(body); },
+        [&client](UiSound sound) { client.PlayUISound(sound); });
+    users_->RequestUserPage();
+    client_.GetTimers().Start(TimerId::kRoomUserList, kUserListRefreshMs);
+  }
+  client_.ScreenChanged(ScreenId::kRoom);
 }
 
 bool RoomScreen::ReportKey() {

@@ -96,6 +96,33 @@ TEST(RoomSettings, ANewBallCountFromTheServiceReachesTheRoom) {
   EXPECT_EQ(a.Room().View().rows[1].balls, 777);
 }
 
+TEST(RoomScreenUsers, TheUserListButtonShowsTheUsersAndAsksAgainEveryFourSeconds) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  CreateRoom(service, a);
+  auto user_requests = [&] {
+    size_t n = 0;
+    for (const auto& body : a.game.sent) n += PacketCodeOf(body) == PKT_USER_LIST ? 1 : 0;
+    return n;
+  };
+  const size_t before = user_requests();
+  a.Room().UserListClick();
+  ASSERT_NE(a.Room().Users(), nullptr);
+  EXPECT_EQ(user_requests(), before + 1);
+  UserPageAnswer page;
+  page.kind = kListWaiting;
+  page.page_count = 1;
+  page.keys[0] = {4, "PARK", 30};
+  a.game.Deliver(EncodeUserPageAnswer(page));
+  EXPECT_EQ(a.Room().Users()->Rows()[0]->UserID, "PARK");
+  a.timers.Advance(RoomScreen::kUserListRefreshMs * 2);
+  EXPECT_EQ(user_requests(), before + 3);
+  a.Room().UserListClick();
+  EXPECT_EQ(a.Room().Users(), nullptr);
+  a.timers.Advance(RoomScreen::kUserListRefreshMs * 2);
+  EXPECT_EQ(user_requests(), before + 3);
+}
+
 TEST(RoomSettings, TheGolferChoiceWrapsWithinTheGolfersAndNeverPastAnEmptyTable) {
   FakeRelayService service;
   Member& a = service.Add("ANN");

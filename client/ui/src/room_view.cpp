@@ -183,7 +183,8 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
   StemButton(this, pictures, PictureFolder::kLanguage, "BFriend", {248, 473});
   StemButton(this, pictures, PictureFolder::kLanguage, "BHotKey", {337, 473});
   StemButton(this, pictures, PictureFolder::kLanguage, "BObsList", {43, 484});
-  StemButton(this, pictures, PictureFolder::kLanguage, "BUserList", {130, 484});
+  on(StemButton(this, pictures, PictureFolder::kLanguage, "BUserList", {130, 484}),
+     [](RoomScreen& r) { r.UserListClick(); });
   TImageButton* minimise = StemButton(this, pictures, PictureFolder::kPublic, "BSmallMini", {740, 4});
   connect(minimise, &TImageButton::clicked, this, [this] { window()->showMinimized(); });
   auto* close = new TImageButton(this);
@@ -279,6 +280,18 @@ void TfrChatRoom::Refresh() {
   chat_scroll_->setPageStep(room->ChatVisibleLines());
   chat_scroll_->setValue(room->ChatTopLine());
   chat_->update();
+  if (room->Users() != nullptr && user_list_ == nullptr) {
+    user_list_ = new TfrUserList(this, pictures_, *room->Users(), {}, [] { return true; });
+    user_list_->move(27, 474 - user_list_->height());
+    user_list_->show();
+  } else if (room->Users() == nullptr && user_list_ != nullptr) {
+    delete user_list_;
+    user_list_ = nullptr;
+  }
+  if (user_list_ != nullptr) {
+    user_list_->raise();
+    user_list_->ShowUserPage();
+  }
 }
 
 bool TfrChatRoom::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include "client/core/packet_router.h"
 #include "client/core/room_records.h"
 #include "client/core/timers.h"
+#include "client/core/user_list_model.h"
 
 namespace wz {
 
@@ -93,6 +95,7 @@ class RoomScreen final : public TPacketHandler {
   static constexpr size_t kChatTextMax = 80;
   static constexpr int kStartCountdown = 5;
   static constexpr int kMaxReports = 3;
+  static constexpr uint32_t kUserListRefreshMs = 4000;
 
   explicit RoomScreen(ClientCore& client);
   ~RoomScreen() override;
@@ -135,6 +138,10 @@ class RoomScreen final : public TPacketHandler {
   void GolferDownClick();
   // F11: a chat report; true when one was sent.
   bool ReportKey();
+  // The user-list button: shows the server's users over the room (asked again every 4 s), or
+  // takes the list away.
+  void UserListClick();
+  UserListModel* Users() { return users_.get(); }
 
   // Settings, bets and start.
   void ReadyClick();
@@ -228,6 +235,7 @@ class RoomScreen final : public TPacketHandler {
   bool course_list_visible_ = false;
   int game_starts_ = 0;
   std::function<void()> on_game_start_;
+  std::unique_ptr<UserListModel> users_;
 };
 
 }  // namespace wz

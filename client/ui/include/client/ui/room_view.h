@@ -85,7 +85,8 @@ class TfrChatRoom : public ScreenView {
   QLineEdit* message_;
   TImageButton* start_;
   TImageButton* ready_;
-  std::array<QPixmap, 4> team_pictures_;  // A dim, A selected, B dim, B selected
+  std::array<QPixmap, 4> team_pictures_;
+  TfrUserList* user_list_ = nullptr;  // while the room's user list is shown  // A dim, A selected, B dim, B selected
 };
 
 }  // namespace wz
