@@ -68,8 +68,8 @@ LobbyScreen::~LobbyScreen() {
   }
 }
 
-const LobbyState& LobbyScreen::client_state() const {
-  return const_cast<ClientCore&>(client_).LobbyLists();
+bool LobbyScreen::ListKindEnabled(uint8_t kind) const {
+  return kind != client_.LobbyLists().RoomListKind;
 }
 LobbyState& LobbyScreen::state() { return client_.LobbyLists(); }
 

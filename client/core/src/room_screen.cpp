@@ -73,31 +73,7 @@ void RoomScreen::OnTimer(TimerId id) {
       return;
     }
     case TimerId::kRoomStart:
-      if (countdown_tag_ > 0) {
-        const std::string text = client_.String(109);
-        std::string line;
-        for (size_t pos = 0; pos < text.size();) {
-          if (text.compare(pos, 5, "{SEN}") == 0) {
-            line += std::to_string(countdown_tag_);
-            pos += 5;
-          } else {
-            line += text[pos++];
-          }
-        }
-        AnnounceBlue(line);
-        --countdown_tag_;
-        return;
-      }
-      timers.Stop(id);
-      countdown_tag_ = kStartCountdown;
-      if (counting_down_) {
-        counting_down_ = false;
-        // Everything the start asked is asked again: a leaver may have changed the room.
-        countdown_ended_ = true;
-        StartClick();
-        countdown_ended_ = false;
-        if (client_.ChatRoom() == this) RefreshRoom();
-      }
+      CountdownTick();
       return;
     case TimerId::kBallChange:
       BetStep();

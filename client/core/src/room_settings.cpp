@@ -18,6 +18,7 @@ enum SettingsText : size_t {
   kBetCapBefore = 67,
   kBetCapAfter = 68,
   kCountdownAnnounce = 108,
+  kCountdownSecond = 109,
   kCountdownFollow = 110,
 };
 
@@ -287,6 +288,24 @@ void RoomScreen::StartClick() {
   AnnounceBlue(client_.String(kCountdownFollow));
   countdown_tag_ = kStartCountdown;
   client_.GetTimers().Start(TimerId::kRoomStart, kStartTickMs);
+}
+
+void RoomScreen::CountdownTick() {
+  Timers& timers = client_.GetTimers();
+  if (countdown_tag_ > 0) {
+    AnnounceBlue(Replace(client_.String(kCountdownSecond), "{SEN}", std::to_string(countdown_tag_)));
+    --countdown_tag_;
+    return;
+  }
+  timers.Stop(TimerId::kRoomStart);
+  countdown_tag_ = kStartCountdown;
+  if (!counting_down_) return;
+  counting_down_ = false;
+  // Everything the start asked is asked again: a leaver may have changed the room.
+  countdown_ended_ = true;
+  StartClick();
+  countdown_ended_ = false;
+  RefreshRoom();
 }
 
 void RoomScreen::StartGame() {

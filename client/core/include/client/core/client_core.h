@@ -114,6 +114,7 @@ class ClientCore final : public TPacketHandler {
   TRoomState& Room() { return room_; }
   const TRoomState& Room() const { return room_; }
   LobbyState& LobbyLists() { return lobby_state_; }
+  const LobbyState& LobbyLists() const { return lobby_state_; }
   bool BeginnerDialogClosed() const { return beginner_dialog_closed_; }
   void SetBeginnerDialogClosed() { beginner_dialog_closed_ = true; }
   // The club picker's first club shown; kept while the program runs.

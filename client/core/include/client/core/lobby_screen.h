@@ -116,7 +116,7 @@ class LobbyScreen final : public TPacketHandler {
   const std::array<RoomListRowView, kPageRows>& Rows() const { return rows_; }
   const std::string& PageLabel() const { return page_label_; }
   const RoomDetailView& Detail() const { return detail_; }
-  bool ListKindEnabled(uint8_t kind) const { return kind != client_state().RoomListKind; }
+  bool ListKindEnabled(uint8_t kind) const;
   const std::deque<std::string>& ChatLines() const { return chat_lines_; }
   bool ServerChangeVisible() const;
   std::string ServerName() const;
@@ -129,7 +129,6 @@ class LobbyScreen final : public TPacketHandler {
   void StartJoin(size_t row, bool observer);
   void SendJoinRequest(size_t row, bool observer);
   bool PremiumRefused(size_t string_for_r);
-  const LobbyState& client_state() const;
   LobbyState& state();
 
   ClientCore& client_;

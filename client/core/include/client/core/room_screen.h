@@ -209,6 +209,7 @@ class RoomScreen final : public TPacketHandler {
   void BetStep();
   bool EveryPlayerReady();
   void StartGame();
+  void CountdownTick();
   void AnnounceBlue(const std::string& text);
   size_t CapTable() const;
 
