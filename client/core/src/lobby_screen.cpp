@@ -6,6 +6,7 @@
 #include "client/core/client_core.h"
 #include "client/core/packet_codes.h"
 #include "client/core/relay.h"
+#include "client/core/room_creation.h"
 #include "client/core/room_screen.h"
 #include "platform/text/code_page.h"
 
@@ -185,7 +186,7 @@ void LobbyScreen::ShowRoomPage() {
     if (room.State != ROOMSTATE_NONE) {
       row.visible = true;
       row.number = std::to_string(room.RoomNumber + 1);
-      row.name = room.RoomName;
+      row.name = WithoutLineBreaks(room.RoomName);
       row.user_count = std::to_string(room.PlayerCount) + "/" + std::to_string(room.MaxPlayers);
       row.join_enabled = room.State == ROOMSTATE_WAITING;
       row.observe_visible = room.ObserversAllowed != 0;

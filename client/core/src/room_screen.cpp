@@ -6,6 +6,7 @@
 #include "client/core/client_core.h"
 #include "client/core/lobby_screen.h"
 #include "client/core/packet_codes.h"
+#include "client/core/room_creation.h"
 
 namespace wz {
 namespace {
@@ -255,7 +256,7 @@ void RoomScreen::RefreshRoom() {
   }
 
   v.number = std::to_string(room.RoomNumber + 1);
-  v.name = room.RoomName;
+  v.name = WithoutLineBreaks(room.RoomName);
   v.secret = room.Secret != 0;
   v.level = room.GameLevel;
   v.club = room.Club;

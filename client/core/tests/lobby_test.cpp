@@ -18,7 +18,7 @@ std::vector<uint8_t> ListAnswer(uint16_t pages, size_t rooms) {
   for (size_t i = 0; i < rooms; ++i) {
     TRoomSummary room;
     room.RoomNumber = static_cast<int32_t>(i);
-    room.RoomName = "R" + std::to_string(i);
+    room.RoomName = "R" + std::to_string(i) + "\r\nx";
     room.MaxPlayers = 4;
     room.PlayerCount = 1;
     room.State = i == 1 ? ROOMSTATE_PLAYING : ROOMSTATE_WAITING;
@@ -60,6 +60,7 @@ TEST(Lobby, TheRoomListPageComesBackIntoRangeAndRowsShowTheirRooms) {
   EXPECT_TRUE(rows[3].visible);
   EXPECT_FALSE(rows[4].visible);
   EXPECT_EQ(rows[0].number, "1");
+  EXPECT_EQ(rows[0].name, "R0  x") << "a name is shown on one line";
   EXPECT_EQ(rows[0].user_count, "1/4");
   EXPECT_EQ(rows[0].host_id, "H0");
   EXPECT_TRUE(rows[0].join_enabled);
