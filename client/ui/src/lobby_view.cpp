@@ -159,7 +159,7 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
   const std::array<QPoint, kRoomPlayers> places = {QPoint(4, 23), QPoint(4, 44), QPoint(132, 23), QPoint(132, 44)};
   for (size_t k = 0; k < kRoomPlayers; ++k) {
     detail_users_[k] = new TfrUser(detail_, pictures, {});
-    detail_users_[k]->move(places[k]);
+    detail_users_[k]->setGeometry(QRect(places[k], QSize(124, 16)));
   }
   detail_->hide();
   Refresh();

@@ -124,10 +124,12 @@ TEST_F(RoomScreens, LobbyCreationDialogsAndARoomOfFourWithAnObserver) {
   host.game.Deliver(EncodeUserPageAnswer(users));
   host.game.Deliver(EncodeLobbyChat("[PARK] anyone for nine holes?"));
   host.game.Deliver(EncodeLobbyChat("[LEE] join my room"));
+  host.Lobby().RowClick(1);
   const QImage lobby = Shoot(frame, "lobby-rooms.png");
   ASSERT_EQ(lobby.size(), QSize(TfmMain::kWidth, TfmMain::kHeight));
   EXPECT_GT(Share(lobby, QRect(260, 146, 40, 20), NearWhite), 0.5) << "row 0 is white";
   EXPECT_GT(Share(lobby, QRect(260, 172, 40, 20), LightGrey), 0.5) << "row 1 is light grey";
+  EXPECT_GT(Colours(lobby, QRect(404, 193, 264, 65)), 4) << "the detail panel of row 1";
   EXPECT_GT(Share(lobby, QRect(360, 146, 150, 18), Dark), 0.02) << "a room's name";
   EXPECT_LT(Share(lobby, QRect(260, 224, 40, 20), LightGrey), 0.1) << "row 3 is hidden";
   EXPECT_GT(Share(lobby, QRect(32, 374, 188, 111), NearWhite), 0.6) << "the chat memo";
