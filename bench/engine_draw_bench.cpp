@@ -40,13 +40,14 @@ void BM_PresentFrameWithCursor(benchmark::State& state) {
     state.SkipWithError("display could not be created");
     return;
   }
-  display.cursor.visible = 1;
+  PresentConditions conditions;
+  conditions.cursor.visible = 1;
   uint16_t x = 0;
   for (auto _ : state) {
-    display.cursor.x = x;
-    display.cursor.y = uint16_t(x % 600);
+    conditions.cursor.x = x;
+    conditions.cursor.y = uint16_t(x % 600);
     x = uint16_t((x + 13) % 800);
-    benchmark::DoNotOptimize(PresentFrame(display, {}));
+    benchmark::DoNotOptimize(PresentFrame(display, conditions));
   }
   ReleaseDisplay(display);
   std::filesystem::remove_all(root);

@@ -3,63 +3,71 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
+#include "engine/assets/asset_paths.h"
 #include "engine/display/display_setup.h"
 #include "engine/geometry/obstacles.h"
 #include "engine/geometry/terrain_queries.h"
 #include "engine/scene/fixtures/hole_install.h"
 #include "engine/views/views.h"
+#include "game/records/hole_record.h"
 #include "platform/base/clock.h"
+#include "platform/base/files.h"
 #include "platform/display/game_window.h"
 #include "platform/text/text_renderer.h"
+#include "tools/kit/course_catalog.h"
+#include "tools/kit/kit_writer.h"
 
 namespace wz {
 namespace {
 
-// A hole of more than 20,000 triangles loaded onto a headless 800 x 600 display, as the game
-// holds it while the player aims.
+// Where a view of a hole is drawn from: the ball on the tee, aiming along the hole.
+struct HoleShot {
+  Vector3 tee;
+  Vector3 aim;
+  Vector3 pin;
+};
+
+// A hole of an install loaded onto a headless 800 x 600 display, as the game holds it while the
+// player aims.
 class RenderBench {
  public:
-  RenderBench()
-      : root_(std::filesystem::temp_directory_path() / ("render-bench-" + std::to_string(::getpid()))),
-        window_({"Tarvel", true, CodePage::kCp949}),
-        text_("ENG") {
-    HoleInstallOptions options;
-    options.cell = 2.5f;
-    options.tree_count = 60;
-    ok_ = WriteHoleInstall(root_, options, layout_);
-    paths_.emplace(root_);
-    ok_ = ok_ && InitDisplay(display_, {window_, *paths_, clock_, text_}, {true, false}) == 0 &&
-          BindDeviceToDisplay(device_, display_) &&
-          LoadHoleModels(scene_, device_, *paths_, 1, 1, camera_) == 0 &&
+  RenderBench(const std::filesystem::path& root, int32_t club, int32_t hole, uint32_t threads)
+      : paths_(root), window_({"Tarvel", true}), text_("ENG") {
+    ok_ = InitDisplay(display_, {window_, paths_, clock_, text_}, {true, false}) == 0 &&
+          BindDeviceToDisplay(device_, display_) && device_.SetRasterThreads(threads) == 0 &&
+          LoadHoleModels(scene_, device_, paths_, club, hole, camera_) == 0 &&
           BuildTerrainGrid(collision_, *scene_.course_model) &&
           BuildObstacles(collision_, *scene_.course_model);
-    inputs_.tee_point = layout_.tee;
-    inputs_.green_point = layout_.green;
-    inputs_.pin = layout_.pin;
-    inputs_.sky_number = 1;
-    inputs_.shot_ball = inputs_.shot_start = layout_.tee;
-    inputs_.shot_aim = layout_.green;
-    inputs_.lie = inputs_.lie_at_start = SURFACE_TEE;
-    inputs_.player_count = 1;
-    inputs_.players[0] = {layout_.tee, SURFACE_TEE, 0, false};
   }
   ~RenderBench() {
     FreeHoleModels(scene_);
     ReleaseDisplay(display_);
-    std::filesystem::remove_all(root_);
+  }
+
+  // Puts the ball on the tee, the aim and the pin where the shot says.
+  void Aim(const HoleShot& shot) {
+    inputs_.tee_point = shot.tee;
+    inputs_.green_point = shot.pin;
+    inputs_.pin = shot.pin;
+    inputs_.sky_number = 1;
+    inputs_.shot_ball = inputs_.shot_start = shot.tee;
+    inputs_.shot_aim = shot.aim;
+    inputs_.lie = inputs_.lie_at_start = SURFACE_TEE;
+    inputs_.player_count = 1;
+    inputs_.players[0] = {shot.tee, SURFACE_TEE, 0, false};
   }
 
   bool Ok() const { return ok_; }
-  size_t Triangles() const { return layout_.triangle_count; }
-  ViewContext Context() { return {device_, display_, scene_, collision_, camera_, *paths_}; }
+  const MeshModel& Course() const { return *scene_.course_model; }
+  const CourseCollision& Collision() const { return collision_; }
+  ViewContext Context() { return {device_, display_, scene_, collision_, camera_, paths_}; }
   ViewInputs& Inputs() { return inputs_; }
   const Device3D& Device() const { return device_; }
 
  private:
-  std::filesystem::path root_;
-  HoleLayout layout_;
-  std::optional<InstallPaths> paths_;
+  InstallPaths paths_;
   HeadlessWindow window_;
   SystemClock clock_;
   TextRenderer text_;
@@ -72,16 +80,68 @@ class RenderBench {
   bool ok_ = false;
 };
 
-// The main view re-rendered as the aim swings across the hole, as while the player drags.
-void BM_DrawMainView(benchmark::State& state) {
-  RenderBench bench;
-  if (!bench.Ok()) {
-    state.SkipWithError("the hole could not be set up");
-    return;
+// The built-in benchmark hole: fine terrain and many trees, written once per run.
+class BenchmarkHoleInstall {
+ public:
+  BenchmarkHoleInstall()
+      : root_(std::filesystem::temp_directory_path() / ("render-bench-" + std::to_string(::getpid()))) {
+    HoleInstallOptions options;
+    options.cell = 2.5f;
+    options.tree_count = 60;
+    ok_ = WriteHoleInstall(root_, options, layout_);
   }
+  ~BenchmarkHoleInstall() { std::filesystem::remove_all(root_); }
+
+  bool ok_ = false;
+  std::filesystem::path root_;
+  HoleLayout layout_;
+};
+
+const BenchmarkHoleInstall& BenchmarkHole() {
+  static const BenchmarkHoleInstall install;
+  return install;
+}
+
+// The install the kit writer makes, written once per run (one golfer type: the views draw none).
+class KitInstall {
+ public:
+  KitInstall() : root_(std::filesystem::temp_directory_path() / ("render-bench-kit-" + std::to_string(::getpid()))) {
+    ok_ = WriteKit(root_, kDefaultKitSeed, KitScope{kKitClubCount, kHolesPerClub, 1}).empty();
+  }
+  ~KitInstall() { std::filesystem::remove_all(root_); }
+
+  bool ok_ = false;
+  std::filesystem::path root_;
+};
+
+const KitInstall& Kit() {
+  static const KitInstall install;
+  return install;
+}
+
+// The tee and aim points of a kit hole from its Hole.ini, dropped onto the course.
+bool KitHoleShot(const RenderBench& bench, int32_t club, int32_t hole, HoleShot& shot) {
+  const InstallPaths paths(Kit().root_);
+  const std::optional<std::filesystem::path> file = paths.Resolve(MakeHolePath(club, hole, "Hole.ini"));
+  if (!file) return false;
+  const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(*file);
+  if (!bytes) return false;
+  const HoleParseResult parsed = ParseHoleRecord(*bytes);
+  if (parsed.error != HoleFileError::kNone) return false;
+  const HoleRecord& r = parsed.record;
+  shot.tee = Vector3(r.tee_x, 0.0f, r.tee_z);
+  shot.aim = Vector3(r.aim_x, 0.0f, r.aim_z);
+  shot.pin = Vector3(r.green_x, 0.0f, r.green_z);
+  for (Vector3* p : {&shot.tee, &shot.aim, &shot.pin}) {
+    if (!DropToTerrain(bench.Collision(), bench.Course(), *p)) return false;
+  }
+  return true;
+}
+
+// The main view re-rendered as the aim swings 20 yards either side, as while the player drags.
+void DrawMainViews(benchmark::State& state, RenderBench& bench) {
   ViewContext context = bench.Context();
   ViewInputs& inputs = bench.Inputs();
-  OverviewMarkers markers;
   const Vector3 aim = inputs.shot_aim;
   uint64_t triangles = 0;
   uint64_t drawn = 0;
@@ -98,24 +158,75 @@ void BM_DrawMainView(benchmark::State& state) {
     drawn += bench.Device().Stats().triangles_drawn;
     pixels += bench.Device().Stats().pixels_written;
   }
-  state.counters["course_triangles"] = static_cast<double>(bench.Triangles());
+  state.counters["triangles_per_frame"] =
+      benchmark::Counter(static_cast<double>(triangles), benchmark::Counter::kAvgIterations);
   // The time column is the time per frame; these say how much each frame held.
   state.counters["triangles_drawn_per_frame"] =
       benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
-  state.counters["triangles_per_s"] =
-      benchmark::Counter(static_cast<double>(triangles), benchmark::Counter::kIsRate);
   state.counters["pixels_per_s"] =
       benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DrawMainView)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The ball-camera inset, rendered every frame of the shot playback.
-void BM_DrawBallCamView(benchmark::State& state) {
-  RenderBench bench;
-  if (!bench.Ok()) {
+// The rasterizer threads of a run: one, or as many as the machine has.
+uint32_t PoolThreads() { return std::max(2u, std::thread::hardware_concurrency()); }
+
+void BM_DrawMainView(benchmark::State& state) {
+  const BenchmarkHoleInstall& install = BenchmarkHole();
+  RenderBench bench(install.root_, 1, 1, static_cast<uint32_t>(state.range(0)));
+  if (!install.ok_ || !bench.Ok()) {
     state.SkipWithError("the hole could not be set up");
     return;
   }
+  bench.Aim({install.layout_.tee, install.layout_.green, install.layout_.pin});
+  DrawMainViews(state, bench);
+}
+BENCHMARK(BM_DrawMainView)->ArgName("threads")->Arg(1)->Arg(PoolThreads())
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_KitMainView(benchmark::State& state, int32_t club, int32_t hole) {
+  RenderBench bench(Kit().root_, club, hole, static_cast<uint32_t>(state.range(0)));
+  HoleShot shot;
+  if (!Kit().ok_ || !bench.Ok() || !KitHoleShot(bench, club, hole, shot)) {
+    state.SkipWithError("the kit hole could not be set up");
+    return;
+  }
+  bench.Aim(shot);
+  DrawMainViews(state, bench);
+}
+
+// Of each club of the kit, the longest hole (the most ground and trees to draw) and the shortest
+// over water (the view most filled by near ground and sky).
+const bool kKitHolesRegistered = [] {
+  for (int32_t club = 0; club < kKitClubCount; ++club) {
+    const auto& holes = KitClubs()[size_t(club)].holes;
+    int32_t longest = 0, short_water = -1;
+    for (int32_t h = 0; h < kHolesPerClub; ++h) {
+      if (holes[size_t(h)].length_yards > holes[size_t(longest)].length_yards) longest = h;
+      if (holes[size_t(h)].water &&
+          (short_water < 0 || holes[size_t(h)].length_yards < holes[size_t(short_water)].length_yards)) {
+        short_water = h;
+      }
+    }
+    for (const int32_t hole : {longest, short_water}) {
+      if (hole < 0) continue;
+      const std::string name = "BM_KitMainView/club:" + std::to_string(club) + "/hole:" + std::to_string(hole);
+      benchmark::RegisterBenchmark(name.c_str(), BM_KitMainView, club, hole)
+          ->ArgName("threads")->Arg(1)->Arg(PoolThreads())
+          ->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
+  }
+  return true;
+}();
+
+// The ball-camera inset, rendered every frame of the shot playback.
+void BM_DrawBallCamView(benchmark::State& state) {
+  const BenchmarkHoleInstall& install = BenchmarkHole();
+  RenderBench bench(install.root_, 1, 1, static_cast<uint32_t>(state.range(0)));
+  if (!install.ok_ || !bench.Ok()) {
+    state.SkipWithError("the hole could not be set up");
+    return;
+  }
+  bench.Aim({install.layout_.tee, install.layout_.green, install.layout_.pin});
   ViewContext context = bench.Context();
   ViewInputs& inputs = bench.Inputs();
   OverviewMarkers markers;
@@ -129,7 +240,8 @@ void BM_DrawBallCamView(benchmark::State& state) {
     DrawBallCamView(context, inputs, p);
   }
 }
-BENCHMARK(BM_DrawBallCamView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawBallCamView)->ArgName("threads")->Arg(1)->Arg(PoolThreads())
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace wz

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/sound/wave_file.h"
+#include "platform/sound/wave_file.h"
 #include "platform/sound/null_audio_output.h"
 
 namespace wz {

@@ -11,6 +11,16 @@ if(WZ_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(WZ_SANITIZE_THREAD)
+  if(WZ_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer and AddressSanitizer cannot be combined")
+  endif()
+  # Asio uses thread fences, which ThreadSanitizer does not model; its handlers run on one thread
+  # in the service, so the warning about them says nothing about this code.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+  add_link_options(-fsanitize=thread)
+endif()
+
 if(WZ_BUILD_FUZZERS)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "Fuzz targets need clang (use the 'fuzz' preset)")

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/sound/wave_file.h"
+#include "platform/sound/wave_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> block(data, size);

@@ -21,8 +21,9 @@ class NullOutbox final : public wz::Outbox {
 // Two logged-in connections and one that is not; the input is cut into bodies (a length byte,
 // then that many bytes, the first byte picking the sending connection) and handed to the service.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::string error;
-  static std::unique_ptr<wz::AccountStore> accounts =
+  // A fresh store for every input, so a finding reproduces from its own input alone.
+  std::string error;
+  const std::unique_ptr<wz::AccountStore> accounts =
       wz::AccountStore::Open(":memory:", wz::HashCost::kThrowAway, 1000, error);
   if (!accounts) __builtin_trap();
   NullOutbox outbox;

@@ -5,6 +5,7 @@
 
 #include "client/core/lobby_records.h"
 #include "client/core/packet_codes.h"
+#include "printable_text.h"
 #include "service_core.h"
 
 namespace wz {
@@ -47,7 +48,7 @@ std::variant<AdminCommand, std::string> ParseAdminCommand(std::string_view line)
     command.action = AdminCommand::Action::kDisconnect;
     if (words.size() < 2) return std::string("disconnect needs a user ID");
   } else {
-    return "unknown command " + std::string(words[0]);
+    return "unknown command " + PrintableText(words[0]);
   }
   if (words.size() > user_at + 1) return std::string("too many words");
   if (words.size() == user_at + 1) command.user_id = std::string(words[user_at]);

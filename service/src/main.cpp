@@ -79,8 +79,12 @@ int main(int argc, char** argv) {
   wz::ServiceCore core(*accounts, game, clock, wz::LocalCalendarDays, wz::ServiceSettings{});
   wz::DispatchServer dispatch(io, options.host, game.Port());
   if (!dispatch.Listen({address, options.dispatch_port}, error)) return Fail(error);
-  wz::ReportSink reports(io);
-  if (!reports.Open({address, options.report_port}, options.report_log_path, error)) {
+  wz::ReportSinkSettings report_settings;
+  report_settings.log_path = options.report_log_path;
+  report_settings.log_max_bytes = options.report_log_max_bytes;
+  report_settings.limits.lines_per_second = options.report_rate;
+  wz::ReportSink reports(io, clock, report_settings);
+  if (!reports.Open({address, options.report_port}, error)) {
     return Fail(error);
   }
   wz::AdminSocket admin(io, core);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "printable_text.h"
 #include "service/service_defaults.h"
 
 namespace wz {
@@ -17,6 +18,28 @@ std::optional<uint16_t> ParsePort(const std::string& text) {
     return std::nullopt;
   }
   return static_cast<uint16_t>(value);
+}
+
+std::optional<uint64_t> ParseCount(const std::string& text, uint64_t min, uint64_t max) {
+  uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+constexpr uint64_t kMinReportLogBytes = 4096;
+constexpr uint64_t kMaxReportRate = 1000000;
+
+bool IsOptionWithValue(const std::string& name) {
+  static const char* const kNames[] = {"--host",  "--dispatch-port", "--game-port",
+                                       "--report-port", "--db", "--admin", "--report-log",
+                                       "--report-log-max", "--report-rate"};
+  for (const char* known : kNames) {
+    if (name == known) return true;
+  }
+  return false;
 }
 
 std::string EnvOr(const char* name, const std::string& fallback) {
@@ -40,6 +63,7 @@ std::string DefaultAdminPath() {
 std::string ServiceUsage() {
   return "usage: gameservice [--host ADDR] [--dispatch-port N] [--game-port N] [--report-port N]\n"
          "                   [--db PATH] [--admin PATH] [--report-log PATH]\n"
+         "                   [--report-log-max BYTES] [--report-rate N]\n"
          "\n"
          "  --host ADDR         address to listen on and to name in the dispatch answer"
          " (default 127.0.0.1)\n"
@@ -63,6 +87,11 @@ std::string ServiceUsage() {
          "  --report-log PATH   file the abuse reports are appended to (default " +
          DefaultDataFolder() +
          "/abuse-reports.log)\n"
+         "  --report-log-max BYTES  size at which the report log moves to PATH.1 and starts anew"
+         " (default 16777216, at least 4096)\n"
+         "  --report-rate N     report datagrams per second one sender may send after a burst of"
+         " 256;\n"
+         "                      more is dropped and counted in the log (default 16)\n"
          "\n"
          "A port of 0 picks a free one. Before serving, one line 'dispatch N', 'game N' and\n"
          "'report N' each names the ports in use.\n";
@@ -84,13 +113,14 @@ std::variant<ServiceOptions, std::string> ParseServiceOptions(
       options.help = true;
       continue;
     }
+    if (!IsOptionWithValue(name)) return "unknown option " + PrintableText(name);
     if (i + 1 >= args.size()) return "missing value after " + name;
     const std::string& value = args[++i];
     if (name == "--host") {
       options.host = value;
     } else if (name == "--dispatch-port" || name == "--game-port" || name == "--report-port") {
       const std::optional<uint16_t> port = ParsePort(value);
-      if (!port) return "bad port for " + name + ": " + value;
+      if (!port) return "bad port for " + name + ": " + PrintableText(value);
       (name == "--dispatch-port" ? options.dispatch_port
        : name == "--game-port"   ? options.game_port
                                  : options.report_port) = *port;
@@ -100,8 +130,14 @@ std::variant<ServiceOptions, std::string> ParseServiceOptions(
       options.admin_path = value;
     } else if (name == "--report-log") {
       options.report_log_path = value;
+    } else if (name == "--report-log-max") {
+      const std::optional<uint64_t> bytes = ParseCount(value, kMinReportLogBytes, UINT64_MAX);
+      if (!bytes) return "bad size for --report-log-max (at least 4096 bytes): " + PrintableText(value);
+      options.report_log_max_bytes = *bytes;
     } else {
-      return "unknown option " + name;
+      const std::optional<uint64_t> rate = ParseCount(value, 1, kMaxReportRate);
+      if (!rate) return "bad rate for --report-rate (1 to 1000000): " + PrintableText(value);
+      options.report_rate = static_cast<uint32_t>(*rate);
     }
   }
   return options;

@@ -13,6 +13,7 @@
 #include "client/core/user_records.h"
 #include "platform/base/clock.h"
 #include "room_registry.h"
+#include "service/login_result.h"
 
 namespace wz {
 
@@ -22,13 +23,6 @@ class Outbox {
   virtual ~Outbox() = default;
   virtual void Send(int32_t conn, std::vector<uint8_t> body) = 0;
   virtual void Close(int32_t conn) = 0;
-};
-
-// Login result codes the service answers with.
-enum LoginResult : uint16_t {
-  LOGIN_ACCEPTED = 0,
-  LOGIN_BAD_ID_OR_PASSWORD = 11,
-  LOGIN_SERVICE_FAILURE = 90,
 };
 
 struct ServiceSettings {

@@ -49,8 +49,28 @@ TEST(ServiceOptions, DefaultsAndOverrides) {
 
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--game-port", "65536"}, {"--game-port", "-1"}, {"--db"},
-        {"--colour", "blue"}}) {
+        {"--colour", "blue"}, {"--report-log-max", "100"}, {"--report-rate", "0"}}) {
     EXPECT_TRUE(std::holds_alternative<std::string>(ParseServiceOptions(bad))) << bad[0];
+  }
+}
+
+TEST(ServiceOptions, AnUnknownOptionIsNamedAsUnknownEvenAtTheEnd) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--colour"}, {"--colour", "blue"}, {"--db", "x", "--verbose"}}) {
+    const auto parsed = ParseServiceOptions(args);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+    EXPECT_EQ(std::get<std::string>(parsed).rfind("unknown option --", 0), 0u)
+        << std::get<std::string>(parsed);
+  }
+  const auto missing = ParseServiceOptions({"--db"});
+  EXPECT_EQ(std::get<std::string>(missing), "missing value after --db");
+}
+
+TEST(AdminCommands, AnUnknownCommandIsNamedWithoutItsRawBytes) {
+  const auto parsed = ParseAdminCommand(std::string_view("\x1B]0;x\x07\xFF\n", 8));
+  ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+  for (const char c : std::get<std::string>(parsed)) {
+    EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(static_cast<unsigned char>(c));
   }
 }
 

@@ -11,13 +11,18 @@ namespace {
 // The game port in-process, with time that moves only when the test says so.
 class GameServerTest : public testing::Test {
  protected:
+  static constexpr uint32_t kSweepMs = 5;
+
   void SetUp() override {
     std::string error;
     accounts_ = AccountStore::Open(":memory:", HashCost::kThrowAway, 100, error);
     ASSERT_TRUE(accounts_) << error;
   }
 
+  // The limits are checked every few milliseconds of wall time against the virtual clock, so no
+  // test waits for the service's one-second sweep.
   void StartServer(ConnectionLimits limits) {
+    limits.sweep_interval_ms = kSweepMs;
     server_ = std::make_unique<GameServer>(io_, clock_, limits);
     std::string error;
     ASSERT_TRUE(server_->Listen({asio::ip::make_address("127.0.0.1"), 0}, error)) << error;
@@ -50,10 +55,10 @@ TEST_F(GameServerTest, AConnectionThatNeverLogsInIsClosedAfterTheLoginDeadline) 
   asio::ip::tcp::socket client = ConnectClient();
   ASSERT_EQ(server_->ConnectionCount(), 1u);
   clock_.Advance(ConnectionLimits{}.login_deadline_ms - 1);
-  RunFor(std::chrono::milliseconds(1100));
+  RunFor(std::chrono::milliseconds(50));
   EXPECT_EQ(server_->ConnectionCount(), 1u);
   clock_.Advance(1);
-  RunFor(std::chrono::milliseconds(1100));
+  RunFor(std::chrono::milliseconds(50));
   EXPECT_EQ(server_->ConnectionCount(), 0u);
 }
 
@@ -66,7 +71,7 @@ TEST_F(GameServerTest, AFrameLeftHalfSentIsClosedAfterTheFrameDeadline) {
   asio::write(client, asio::buffer(frame.data(), 12));
   RunFor(std::chrono::milliseconds(50));
   clock_.Advance(limits.frame_deadline_ms);
-  RunFor(std::chrono::milliseconds(1100));
+  RunFor(std::chrono::milliseconds(50));
   EXPECT_EQ(server_->ConnectionCount(), 0u);
 }
 

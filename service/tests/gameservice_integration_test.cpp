@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -21,8 +23,8 @@
 #include "client/core/social_records.h"
 #include "client/core/user_records.h"
 #include "service_harness/service_process.h"
+#include "service/login_result.h"
 #include "service_harness/test_client.h"
-#include "service_core.h"
 
 extern char** environ;
 
@@ -283,6 +285,80 @@ TEST_F(GameServiceTest, AbuseReportDatagramsAreAppendedToTheLog) {
   }
   EXPECT_NE(log.find(" 127.0.0.1:"), std::string::npos);
   EXPECT_NE(log.find("CT KIM CL 0 0 0 R [LEE] rude\\x0Aforged line\n"), std::string::npos) << log;
+}
+
+// Sends one datagram to the report port from the given local address.
+bool SendReport(int fd, uint16_t port, const std::string& datagram) {
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  return ::sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+                  sizeof to) == static_cast<ssize_t>(datagram.size());
+}
+
+int ReportSocketFrom(const char* local_address) {
+  const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in from{};
+  from.sin_family = AF_INET;
+  inet_pton(AF_INET, local_address, &from.sin_addr);
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(GameServiceReports, AFloodStaysWithinTheLogCapAndAnotherSendersReportStillLands) {
+  constexpr uint64_t kCap = 16384;
+  std::optional<ServiceProcess> service = ServiceProcess::Start(
+      GAMESERVICE_PROGRAM, {"--report-log-max", std::to_string(kCap), "--report-rate", "16"});
+  ASSERT_TRUE(service.has_value());
+  const int flooder = ReportSocketFrom("127.0.0.1");
+  const int reporter = ReportSocketFrom("127.0.0.2");
+  ASSERT_GE(flooder, 0);
+  ASSERT_GE(reporter, 0) << "the loopback network answers 127.0.0.2 on Linux";
+
+  const std::string junk = "CT FLOOD CL 0 0 0 R " + std::string(900, 'x') + '\0';
+  int sent = 0;
+  for (int i = 0; i < 5000; ++i) sent += SendReport(flooder, service->ReportPort(), junk) ? 1 : 0;
+  EXPECT_GT(sent, 1000);
+  const std::string valid = "CT LEE CL 0 0 0 R you are a cheat";
+  ASSERT_TRUE(SendReport(reporter, service->ReportPort(), valid + '\0'));
+  ::close(flooder);
+  ::close(reporter);
+
+  std::string log;
+  for (int attempt = 0; attempt < 100 && log.find(valid) == std::string::npos; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    log = FileText(service->ReportLog());
+  }
+  EXPECT_NE(log.find(" 127.0.0.2:"), std::string::npos) << "the other sender's report landed";
+  EXPECT_NE(log.find(valid + "\n"), std::string::npos);
+  EXPECT_LE(std::filesystem::file_size(service->ReportLog()), kCap);
+  const std::filesystem::path moved = service->ReportLog().string() + ".1";
+  ASSERT_TRUE(std::filesystem::exists(moved)) << "the flood filled the log once";
+  EXPECT_LE(std::filesystem::file_size(moved), kCap);
+  // At most the burst and a few seconds' rate of the flood were logged, not thousands of lines.
+  const std::string both = FileText(moved) + log;
+  const auto flood_lines = std::count(both.begin(), both.end(), '\n');
+  EXPECT_LT(flood_lines, 400);
+}
+
+TEST_F(GameServiceTest, TheAdminSocketAnswersUnknownBinaryWithoutEchoingIt) {
+  const std::string answer = service_->Admin(std::string("\x1B[2J\xFF\x01junk", 9));
+  ASSERT_FALSE(answer.empty());
+  EXPECT_EQ(answer.rfind("error: unknown command ", 0), 0u) << answer;
+  for (const char c : answer) {
+    EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(static_cast<unsigned char>(c));
+  }
 }
 
 TEST_F(GameServiceTest, TheAdminSocketIsOpenToItsOwnerOnly) {

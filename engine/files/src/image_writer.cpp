@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/byte_codec.h"
+#include "platform/base/char_field.h"
 #include "platform/base/files.h"
 
 namespace wz {
@@ -46,25 +47,24 @@ std::optional<PaletteImage> MakePaletteImage(uint16_t width, uint16_t height, ui
 std::vector<uint8_t> SerializeImageFile(const PaletteImage& image) {
   const std::vector<uint8_t> data =
       image.coded != 0 ? image.pixels : EncodeRunLength(image.pixels, image.header.key_index);
-  std::vector<uint8_t> out;
-  LittleEndianWriter writer(out);
+  ByteWriter writer;
   const ImageHeader& h = image.header;
-  writer.WriteChars(h.magic);
-  writer.WriteU16(h.reserved);
-  writer.WriteU16(h.width);
-  writer.WriteU16(h.height);
-  writer.WriteU8(h.key_index);
-  writer.WriteU16(h.palette_count);
-  writer.WriteU32(static_cast<uint32_t>(data.size()));
+  writer.Bytes(FieldBytes(h.magic));
+  writer.U16(h.reserved);
+  writer.U16(h.width);
+  writer.U16(h.height);
+  writer.U8(h.key_index);
+  writer.U16(h.palette_count);
+  writer.U32(static_cast<uint32_t>(data.size()));
   for (size_t i = 0; i < h.palette_count; ++i) {
     const PaletteEntry entry = i < image.palette.size() ? image.palette[i] : PaletteEntry{};
-    writer.WriteU8(entry.blue);
-    writer.WriteU8(entry.green);
-    writer.WriteU8(entry.red);
-    writer.WriteU8(entry.reserved);
+    writer.U8(entry.blue);
+    writer.U8(entry.green);
+    writer.U8(entry.red);
+    writer.U8(entry.reserved);
   }
-  writer.WriteBytes(data);
-  return out;
+  writer.Bytes(data);
+  return writer.Take();
 }
 
 bool WriteImageFile(const std::filesystem::path& path, const PaletteImage& image) {

@@ -6,30 +6,45 @@
 #include <utility>
 
 #include "platform/base/byte_codec.h"
+#include "platform/base/char_field.h"
 #include "platform/base/files.h"
 
 namespace wz {
 
 namespace {
 
-bool ReadColour(LittleEndianReader& r, ColourValue& c) {
-  return r.ReadF32(c.r) && r.ReadF32(c.g) && r.ReadF32(c.b) && r.ReadF32(c.a);
+void ReadColour(ByteReader& r, ColourValue& c) {
+  c.r = r.F32();
+  c.g = r.F32();
+  c.b = r.F32();
+  c.a = r.F32();
 }
 
-bool ReadVector(LittleEndianReader& r, Vector3& v) {
-  return r.ReadF32(v.x) && r.ReadF32(v.y) && r.ReadF32(v.z);
+void ReadVector(ByteReader& r, Vector3& v) {
+  v.x = r.F32();
+  v.y = r.F32();
+  v.z = r.F32();
 }
 
-bool ReadMaterial(LittleEndianReader& r, ModelMaterial& m) {
-  return r.ReadBytes(m.reserved_head) && ReadColour(r, m.ambient) && ReadColour(r, m.diffuse) &&
-         ReadColour(r, m.specular) && r.ReadF32(m.power) && r.ReadBytes(m.reserved_tail) &&
-         r.ReadChars(m.texture_name);
+void ReadMaterial(ByteReader& r, ModelMaterial& m) {
+  r.BytesInto(m.reserved_head);
+  ReadColour(r, m.ambient);
+  ReadColour(r, m.diffuse);
+  ReadColour(r, m.specular);
+  m.power = r.F32();
+  r.BytesInto(m.reserved_tail);
+  r.BytesInto(FieldBytes(m.texture_name));
 }
 
-bool ReadLight(LittleEndianReader& r, ModelLight& l) {
-  return r.ReadBytes(l.reserved_head) && r.ReadI32(l.type) && ReadVector(r, l.position) &&
-         ReadVector(r, l.direction) && ReadColour(r, l.colour) && r.ReadF32(l.spot_inner_cone) &&
-         r.ReadF32(l.spot_outer_cone) && r.ReadF32(l.spot_falloff);
+void ReadLight(ByteReader& r, ModelLight& l) {
+  r.BytesInto(l.reserved_head);
+  l.type = r.I32();
+  ReadVector(r, l.position);
+  ReadVector(r, l.direction);
+  ReadColour(r, l.colour);
+  l.spot_inner_cone = r.F32();
+  l.spot_outer_cone = r.F32();
+  l.spot_falloff = r.F32();
 }
 
 bool IsFinite(const ModelVertex& v) {
@@ -38,13 +53,13 @@ bool IsFinite(const ModelVertex& v) {
          std::isfinite(v.normal.z) && std::isfinite(v.tu) && std::isfinite(v.tv);
 }
 
-ModelFileError ReadGroup(LittleEndianReader& r, size_t material_count, ModelGroup& group) {
-  uint16_t vertex_count = 0;
-  uint16_t index_count = 0;
-  if (!(r.ReadU16(group.reserved) && r.ReadChars(group.name) && r.ReadU16(vertex_count) &&
-        r.ReadU16(index_count) && r.ReadU16(group.material))) {
-    return ModelFileError::kTruncated;
-  }
+ModelFileError ReadGroup(ByteReader& r, size_t material_count, ModelGroup& group) {
+  group.reserved = r.U16();
+  r.BytesInto(FieldBytes(group.name));
+  const uint16_t vertex_count = r.U16();
+  const uint16_t index_count = r.U16();
+  group.material = r.U16();
+  if (!r.Ok()) return ModelFileError::kTruncated;
   if (group.material >= material_count) group.material = kNoMaterial;
   if (size_t{vertex_count} * kVertexRecordBytes + size_t{index_count} * 2 > r.Remaining()) {
     return ModelFileError::kTruncated;
@@ -54,29 +69,27 @@ ModelFileError ReadGroup(LittleEndianReader& r, size_t material_count, ModelGrou
   for (ModelVertex& v : group.vertices) {
     ReadVector(r, v.position);
     ReadVector(r, v.normal);
-    r.ReadF32(v.tu);
-    r.ReadF32(v.tv);
+    v.tu = r.F32();
+    v.tv = r.F32();
     if (!IsFinite(v)) return ModelFileError::kVertexNotFinite;
   }
   group.indices.resize(index_count);
   for (uint16_t& index : group.indices) {
-    r.ReadU16(index);
+    index = r.U16();
     if (index >= vertex_count) return ModelFileError::kIndexOutOfRange;
   }
   return ModelFileError::kNone;
 }
 
 ModelFileError ParseInto(std::span<const uint8_t> bytes, MeshModel& model) {
-  LittleEndianReader r(bytes);
-  uint16_t material_count = 0;
-  uint16_t group_count = 0;
-  uint16_t light_count = 0;
-  if (!r.ReadChars(model.magic)) return ModelFileError::kBadMagic;
-  if (model.magic != kModelMagic) return ModelFileError::kBadMagic;
-  if (!(r.ReadU16(model.reserved) && r.ReadU16(material_count) && r.ReadU16(group_count) &&
-        r.ReadU16(light_count))) {
-    return ModelFileError::kTruncated;
-  }
+  ByteReader r(bytes);
+  r.BytesInto(FieldBytes(model.magic));
+  if (!r.Ok() || model.magic != kModelMagic) return ModelFileError::kBadMagic;
+  model.reserved = r.U16();
+  const uint16_t material_count = r.U16();
+  const uint16_t group_count = r.U16();
+  const uint16_t light_count = r.U16();
+  if (!r.Ok()) return ModelFileError::kTruncated;
   // Every count is checked against the bytes left before anything is allocated for it.
   if (size_t{material_count} * kMaterialRecordBytes > r.Remaining()) {
     return ModelFileError::kTruncated;

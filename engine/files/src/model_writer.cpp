@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/base/byte_codec.h"
+#include "platform/base/char_field.h"
 #include "platform/base/files.h"
 
 namespace wz {
@@ -11,17 +12,17 @@ namespace {
 
 constexpr size_t kMaxCount = std::numeric_limits<uint16_t>::max();
 
-void WriteColour(LittleEndianWriter& w, const ColourValue& c) {
-  w.WriteF32(c.r);
-  w.WriteF32(c.g);
-  w.WriteF32(c.b);
-  w.WriteF32(c.a);
+void WriteColour(ByteWriter& w, const ColourValue& c) {
+  w.F32(c.r);
+  w.F32(c.g);
+  w.F32(c.b);
+  w.F32(c.a);
 }
 
-void WriteVector(LittleEndianWriter& w, const Vector3& v) {
-  w.WriteF32(v.x);
-  w.WriteF32(v.y);
-  w.WriteF32(v.z);
+void WriteVector(ByteWriter& w, const Vector3& v) {
+  w.F32(v.x);
+  w.F32(v.y);
+  w.F32(v.z);
 }
 
 bool CountsFit(const MeshModel& model) {
@@ -39,47 +40,46 @@ bool CountsFit(const MeshModel& model) {
 
 std::optional<std::vector<uint8_t>> SerializeModelFile(const MeshModel& model) {
   if (!CountsFit(model)) return std::nullopt;
-  std::vector<uint8_t> out;
-  LittleEndianWriter w(out);
-  w.WriteChars(model.magic);
-  w.WriteU16(model.reserved);
-  w.WriteU16(static_cast<uint16_t>(model.materials.size()));
-  w.WriteU16(static_cast<uint16_t>(model.groups.size()));
-  w.WriteU16(static_cast<uint16_t>(model.lights.size()));
+  ByteWriter w;
+  w.Bytes(FieldBytes(model.magic));
+  w.U16(model.reserved);
+  w.U16(static_cast<uint16_t>(model.materials.size()));
+  w.U16(static_cast<uint16_t>(model.groups.size()));
+  w.U16(static_cast<uint16_t>(model.lights.size()));
   for (const ModelMaterial& m : model.materials) {
-    w.WriteBytes(m.reserved_head);
+    w.Bytes(m.reserved_head);
     WriteColour(w, m.ambient);
     WriteColour(w, m.diffuse);
     WriteColour(w, m.specular);
-    w.WriteF32(m.power);
-    w.WriteBytes(m.reserved_tail);
-    w.WriteChars(m.texture_name);
+    w.F32(m.power);
+    w.Bytes(m.reserved_tail);
+    w.Bytes(FieldBytes(m.texture_name));
   }
   for (const ModelGroup& g : model.groups) {
-    w.WriteU16(g.reserved);
-    w.WriteChars(g.name);
-    w.WriteU16(static_cast<uint16_t>(g.vertices.size()));
-    w.WriteU16(static_cast<uint16_t>(g.indices.size()));
-    w.WriteU16(g.material);
+    w.U16(g.reserved);
+    w.Bytes(FieldBytes(g.name));
+    w.U16(static_cast<uint16_t>(g.vertices.size()));
+    w.U16(static_cast<uint16_t>(g.indices.size()));
+    w.U16(g.material);
     for (const ModelVertex& v : g.vertices) {
       WriteVector(w, v.position);
       WriteVector(w, v.normal);
-      w.WriteF32(v.tu);
-      w.WriteF32(v.tv);
+      w.F32(v.tu);
+      w.F32(v.tv);
     }
-    for (uint16_t index : g.indices) w.WriteU16(index);
+    for (uint16_t index : g.indices) w.U16(index);
   }
   for (const ModelLight& l : model.lights) {
-    w.WriteBytes(l.reserved_head);
-    w.WriteI32(l.type);
+    w.Bytes(l.reserved_head);
+    w.I32(l.type);
     WriteVector(w, l.position);
     WriteVector(w, l.direction);
     WriteColour(w, l.colour);
-    w.WriteF32(l.spot_inner_cone);
-    w.WriteF32(l.spot_outer_cone);
-    w.WriteF32(l.spot_falloff);
+    w.F32(l.spot_inner_cone);
+    w.F32(l.spot_outer_cone);
+    w.F32(l.spot_falloff);
   }
-  return out;
+  return w.Take();
 }
 
 bool WriteModelFile(const std::filesystem::path& path, const MeshModel& model) {

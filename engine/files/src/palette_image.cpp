@@ -5,23 +5,28 @@
 #include <utility>
 
 #include "platform/base/byte_codec.h"
+#include "platform/base/char_field.h"
 #include "platform/base/files.h"
 
 namespace wz {
 
 namespace {
 
-bool ReadImageHeader(LittleEndianReader& reader, ImageHeader& header) {
-  return reader.ReadChars(header.magic) && reader.ReadU16(header.reserved) &&
-         reader.ReadU16(header.width) && reader.ReadU16(header.height) &&
-         reader.ReadU8(header.key_index) && reader.ReadU16(header.palette_count) &&
-         reader.ReadU32(header.data_size);
+bool ReadImageHeader(ByteReader& reader, ImageHeader& header) {
+  reader.BytesInto(FieldBytes(header.magic));
+  header.reserved = reader.U16();
+  header.width = reader.U16();
+  header.height = reader.U16();
+  header.key_index = reader.U8();
+  header.palette_count = reader.U16();
+  header.data_size = reader.U32();
+  return reader.Ok();
 }
 
 }  // namespace
 
 int32_t ParseImageFile(std::span<const uint8_t> bytes, PaletteImage& image) {
-  LittleEndianReader reader(bytes);
+  ByteReader reader(bytes);
   PaletteImage read;
   if (!ReadImageHeader(reader, read.header)) {
     // A file too short for its magic is as foreign as one with the wrong magic.
@@ -38,15 +43,15 @@ int32_t ParseImageFile(std::span<const uint8_t> bytes, PaletteImage& image) {
     read.palette.assign(kPaletteTableSize, PaletteEntry{});
     for (uint32_t i = 0; i < read.header.palette_count; ++i) {
       PaletteEntry entry;
-      reader.ReadU8(entry.blue);
-      reader.ReadU8(entry.green);
-      reader.ReadU8(entry.red);
-      reader.ReadU8(entry.reserved);
+      entry.blue = reader.U8();
+      entry.green = reader.U8();
+      entry.red = reader.U8();
+      entry.reserved = reader.U8();
       // Entries past the table can never be named by an 8-bit pixel.
       if (i < kPaletteTableSize) read.palette[i] = entry;
     }
     read.pixels.resize(read.header.data_size);
-    reader.ReadBytes(read.pixels);
+    reader.BytesInto(read.pixels);
   } catch (const std::bad_alloc&) {
     return kImageOutOfMemory;
   }

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/base/byte_codec.h"
+#include "platform/base/char_field.h"
 #include "engine/files/image_writer.h"
 #include "platform/base/files.h"
 
@@ -20,18 +20,17 @@ constexpr uint8_t kKey = 7;
 std::vector<uint8_t> ImageBytes(uint16_t width, uint16_t height, uint16_t palette_count,
                                 uint32_t data_size, const std::vector<uint8_t>& data,
                                 size_t palette_bytes_present) {
-  std::vector<uint8_t> out;
-  LittleEndianWriter w(out);
-  w.WriteChars(kImageMagic);
-  w.WriteU16(0x1234);
-  w.WriteU16(width);
-  w.WriteU16(height);
-  w.WriteU8(kKey);
-  w.WriteU16(palette_count);
-  w.WriteU32(data_size);
-  for (size_t i = 0; i < palette_bytes_present; ++i) w.WriteU8(static_cast<uint8_t>(i + 1));
-  w.WriteBytes(data);
-  return out;
+  ByteWriter w;
+  w.Bytes(FieldBytes(kImageMagic));
+  w.U16(0x1234);
+  w.U16(width);
+  w.U16(height);
+  w.U8(kKey);
+  w.U16(palette_count);
+  w.U32(data_size);
+  for (size_t i = 0; i < palette_bytes_present; ++i) w.U8(static_cast<uint8_t>(i + 1));
+  w.Bytes(data);
+  return w.Take();
 }
 
 std::vector<uint8_t> Decode(const std::vector<uint8_t>& data, uint16_t width, uint16_t height) {

@@ -65,6 +65,12 @@ bool SegmentPlanePoint(const Vector3& a, const Vector3& b, const Vector3& c, con
 
 bool PointInTriangleXZ(float x1, float z1, float x2, float z2, float x3, float z3, float px,
                        float pz) {
+  if (x1 == x2 && x2 == x3) {
+    // Seen from above the triangle is the segment of its edges of equal x; a point on it lies on
+    // those edges and counts as on any edge.
+    return px == x1 && pz >= std::fmin(z1, std::fmin(z2, z3)) &&
+           pz <= std::fmax(z1, std::fmax(z2, z3));
+  }
   const EdgeLine edges[3] = {LineThrough(x1, z1, x2, z2), LineThrough(x2, z2, x3, z3),
                              LineThrough(x3, z3, x1, z1)};
   const float cx = RoundToFloat((double{x1} + x2 + x3) / 3.0);

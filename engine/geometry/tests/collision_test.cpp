@@ -85,9 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         InsideCase{"SharedEdgeLeftTriangle", {0, 0, 10, 0, 10, 10}, 10, 5, true},
         InsideCase{"SharedEdgeRightTriangle", {10, 0, 20, 0, 10, 10}, 10, 5, true},
         InsideCase{"Corner", {0, 0, 10, 0, 0, 10}, 0, 0, true},
-        // Seen from above a vertical triangle is a line: with every corner at one x nothing is
-        // inside; on a slanted line the points of the line are, others are not.
-        InsideCase{"VerticalAtOneX", {5, 0, 5, 0, 5, 10}, 5, 5, false},
+        // Seen from above a vertical triangle is a line: with every corner at one x the points
+        // of its segment are inside, as on any edge of equal x; on a slanted line the points of
+        // the line are, others are not.
+        InsideCase{"VerticalAtOneX", {5, 0, 5, 0, 5, 10}, 5, 5, true},
+        InsideCase{"VerticalAtOneXAtItsEnd", {5, 0, 5, 0, 5, 10}, 5, 10, true},
+        InsideCase{"VerticalAtOneXBeyondItsEnd", {5, 0, 5, 0, 5, 10}, 5, 10.5f, false},
+        InsideCase{"VerticalAtOneXBesideIt", {5, 0, 5, 0, 5, 10}, 5.001f, 5, false},
         InsideCase{"VerticalOnItsLine", {0, 0, 10, 10, 10, 10}, 5, 5, true},
         InsideCase{"VerticalOffItsLine", {0, 0, 10, 10, 10, 10}, 5, 6, false}),
     [](const auto& info) { return info.param.name; });

@@ -109,6 +109,35 @@ TEST_F(ObstaclesTest, FreedRecordsStrikeNothing) {
   EXPECT_FALSE(Hit(Vector3(2.0f, 8.0f, 47.0f), Vector3(2.0f, 8.0f, 53.0f)));
 }
 
+TEST(StandingTreeTest, ATreeInAPlaneOfConstantXIsStruck) {
+  // Seen from above the tree's triangles are a segment of the line x = 30.
+  MeshModel course;
+  ModelGroup tree;
+  tree.name = MakeModelName("SST7");
+  tree.material = kNoMaterial;
+  const Vector3 facing(-1.0f, 0.0f, 0.0f);
+  tree.vertices = {{{30.0f, 11.0f, 46.0f}, facing, 0.0f, 0.0f},
+                   {{30.0f, 11.0f, 54.0f}, facing, 1.0f, 0.0f},
+                   {{30.0f, 2.0f, 46.0f}, facing, 0.0f, 1.0f},
+                   {{30.0f, 2.0f, 54.0f}, facing, 1.0f, 1.0f}};
+  tree.indices = {0, 1, 2, 2, 1, 3};
+  course.groups.push_back(tree);
+  CourseCollision collision;
+  ASSERT_TRUE(BuildTerrainGrid(collision, course));
+  ASSERT_TRUE(BuildObstacles(collision, course));
+  MemoryTexels texels;
+  Vector3 hit;
+  Vector3 normal;
+  char letter = 0;
+  ASSERT_TRUE(TestObstacleHit(collision, course, texels, Vector3(27.0f, 6.0f, 50.0f),
+                              Vector3(33.0f, 6.0f, 50.0f), hit, normal, letter));
+  EXPECT_EQ(hit, Vector3(30.0f, 6.0f, 50.0f));
+  EXPECT_EQ(letter, '7');
+  // Beside the tree's ends the ball passes.
+  EXPECT_FALSE(TestObstacleHit(collision, course, texels, Vector3(27.0f, 6.0f, 55.0f),
+                               Vector3(33.0f, 6.0f, 55.0f), hit, normal, letter));
+}
+
 TEST(TexelCoordinatesTest, AFlatTreeTriangleReadsADefinedRow) {
   // A tree triangle lying flat: its corners share one y, so the v edge has no height. v is then
   // 0 (the first row), never the quotient of a division by zero.

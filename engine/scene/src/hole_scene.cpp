@@ -100,15 +100,25 @@ void SetupScene(HoleScene& scene, Device3D& device, const InstallPaths& paths) {
   if (!scene.course_model) return;
   const std::vector<ModelMaterial>& materials = scene.course_model->materials;
   scene.material_textures.resize(materials.size());
+  scene.unreadable_textures.clear();
+  auto note_unreadable = [&scene](const std::unique_ptr<Texture3D>& texture,
+                                  const std::string& path) {
+    if (!texture) scene.unreadable_textures.push_back(path);
+  };
   for (size_t i = 0; i < materials.size(); ++i) {
     const MaterialTextureSource source = MaterialTexturePath(materials[i], scene.course, scene.hole);
     scene.material_textures[i] = CreateTextureFromImage(device, paths, source.path, source.keyed);
+    // A material without a texture name asks for no picture.
+    if (!NameOf(materials[i].texture_name).empty()) {
+      note_unreadable(scene.material_textures[i], source.path);
+    }
   }
   for (std::unique_ptr<Texture3D>& texture : scene.numbered_textures) texture.reset();
-  scene.numbered_textures[kFlagTexture] =
-      CreateTextureFromImage(device, paths, MakeNatureTexturePath(kFlagTexture), true);
-  scene.numbered_textures[kFlagFromGreenTexture] =
-      CreateTextureFromImage(device, paths, MakeNatureTexturePath(kFlagFromGreenTexture), true);
+  for (const size_t number : {kFlagTexture, kFlagFromGreenTexture}) {
+    const std::string path = MakeNatureTexturePath(static_cast<int32_t>(number));
+    scene.numbered_textures[number] = CreateTextureFromImage(device, paths, path, true);
+    note_unreadable(scene.numbered_textures[number], path);
+  }
 
   device.SetRenderState(RenderState::kAmbient, 0);
   device.SetRenderState(RenderState::kZEnable, 1);
@@ -144,6 +154,7 @@ int32_t FreeHoleModels(HoleScene& scene) {
   FreeModel(scene.ball_model);
   FreeModel(scene.small_ball_model);
   std::vector<ModelVertex>().swap(scene.ball_vertices);
+  scene.sky = SkyPicture{};
   return 0;
 }
 

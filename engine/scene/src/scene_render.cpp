@@ -1,5 +1,6 @@
 #include "engine/scene/scene_render.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,11 +41,21 @@ void FaceBillboards(HoleScene& scene, const CameraState& camera, const CourseCol
     const std::vector<ModelVertex>& unturned = collision.unturned_tree_vertices[g];
     std::vector<ModelVertex>& vertices = groups[g].vertices;
     if (unturned.size() != vertices.size()) continue;
-    const Vector3 c = collision.obstacle_centres[g];
-    CopyVerticesOffset(unturned, vertices, -c.x, -c.y, -c.z);
-    RotateVerticesY(vertices, h);
-    OffsetVertices(vertices, c.x, c.y, c.z);
+    TurnTree(unturned, collision.obstacle_centres[g], h, vertices);
   }
+}
+
+void TurnTree(std::span<const ModelVertex> unturned, const Vector3& centre, float heading,
+              std::span<ModelVertex> vertices) {
+  // Taking the centre off and putting it back is not exact in single precision, so heading 0
+  // copies the tree as it is; a turn by 0 would change nothing else.
+  if (heading == 0.0f) {
+    std::copy_n(unturned.begin(), std::min(unturned.size(), vertices.size()), vertices.begin());
+    return;
+  }
+  CopyVerticesOffset(unturned, vertices, -centre.x, -centre.y, -centre.z);
+  RotateVerticesY(vertices, heading);
+  OffsetVertices(vertices, centre.x, centre.y, centre.z);
 }
 
 bool IsTreeClearOfCamera(const CameraState& camera, const CourseCollision& collision,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -52,6 +54,7 @@ TEST_F(HoleSceneTest, LoadsModelsMaterialsTexturesAndLights) {
   }
   EXPECT_NE(scene_.numbered_textures[kFlagTexture], nullptr);
   EXPECT_NE(scene_.numbered_textures[kFlagFromGreenTexture], nullptr);
+  EXPECT_TRUE(scene_.unreadable_textures.empty());
   EXPECT_EQ(scene_.ball_vertices.size(), scene_.ball_model->groups[0].vertices.size());
   EXPECT_EQ(scene_.player_materials[2].diffuse, (DeviceColour{0.9f, 0.9f, 0.9f, 0.0f}));
   EXPECT_EQ(device_.Material().diffuse, (DeviceColour{1.0f, 1.0f, 1.0f, 0.0f}));
@@ -67,6 +70,13 @@ TEST_F(HoleSceneTest, LoadsModelsMaterialsTexturesAndLights) {
   EXPECT_FALSE(scene_.course_model || scene_.ball_model);
   EXPECT_TRUE(scene_.material_textures.empty());
   EXPECT_EQ(FreeHoleModels(scene_), 0);
+}
+
+TEST_F(HoleSceneTest, ADamagedPictureIsNamedAndTheHoleStillLoads) {
+  std::ofstream(root_ / "Texture" / "gre.qli", std::ios::binary | std::ios::trunc) << "QLI?";
+  const InstallPaths paths(root_);
+  ASSERT_EQ(LoadHoleModels(scene_, device_, paths, 3, 7, CameraState{}), 0);
+  EXPECT_EQ(scene_.unreadable_textures, std::vector<std::string>{"Texture\\gre.qli"});
 }
 
 TEST_F(HoleSceneTest, MissingOrUnusableModelsFailTheLoadAndLeaveNothing) {
@@ -102,6 +112,8 @@ TEST_F(HoleSceneTest, AMissingPictureLeavesItsTextureEmpty) {
   EXPECT_EQ(empty, 1u);
   EXPECT_EQ(scene_.numbered_textures[kFlagFromGreenTexture], nullptr);
   EXPECT_NE(scene_.numbered_textures[kFlagTexture], nullptr);
+  EXPECT_EQ(scene_.unreadable_textures,
+            (std::vector<std::string>{"Texture\\gre.qli", "Nature\\T997.qli"}));
   // After a display re-creation the textures are made again.
   ReleaseTextures(scene_);
   EXPECT_EQ(scene_.numbered_textures[kFlagTexture], nullptr);

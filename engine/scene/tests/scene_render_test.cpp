@@ -65,6 +65,33 @@ TEST_F(BillboardTest, TreesTurnFromTheirUnturnedVerticesByTheAbsoluteHeading) {
   EXPECT_NEAR(middle.z, 30.0f, 1e-5);
 }
 
+// A game that turned its trees to another heading and back to heading 0 holds the vertices of a
+// game that loaded the hole and never turned them, on a tree whose centre and lifted heights do
+// not survive being taken off and put back in single precision.
+TEST(BillboardHeadingTest, TurningBackToHeadingZeroGivesTheFreshlyLoadedTree) {
+  auto model = std::make_unique<MeshModel>();
+  AddGroundPatch(*model, "FWY", -50, -50, 50, 50, 10,
+                 [](double x, double z) { return 2.0 + 0.0137 * x + 0.0291 * z; });
+  const uint16_t material = AddMaterial(*model, "T001.bmp");
+  const uint16_t tree = AddTreeQuad(*model, "RST1", 20.3f, 10.7f, 0.1f, 4.3f, 8.9f, material);
+  HoleScene scene;
+  scene.course_model = std::move(model);
+  CourseCollision collision;
+  ASSERT_TRUE(BuildTerrainGrid(collision, *scene.course_model));
+  ASSERT_TRUE(BuildObstacles(collision, *scene.course_model));
+  const std::vector<ModelVertex> fresh = scene.course_model->groups[tree].vertices;
+
+  const CameraState diagonal{{0, 2, 0}, {10, 2, 10}};
+  const CameraState ahead{{0, 2, 0}, {0, 2, 40}};
+  float h = 1.0f;
+  ASSERT_TRUE(CameraHeading(ahead, h));
+  ASSERT_EQ(h, 0.0f);
+  FaceBillboards(scene, diagonal, collision, {0, 2, 30});
+  ASSERT_NE(scene.course_model->groups[tree].vertices, fresh);
+  FaceBillboards(scene, ahead, collision, {0, 2, 30});
+  EXPECT_EQ(scene.course_model->groups[tree].vertices, fresh);
+}
+
 TEST_F(BillboardTest, AnAimOnTheBallKeepsTheHeadingAndSpreadsNoNaN) {
   FaceBillboards(scene_, {{0, 2, 0}, {10, 2, 10}}, collision_, {0, 2, 30});
   const std::vector<ModelVertex> before = Tree();

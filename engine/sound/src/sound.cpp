@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/sound/wave_file.h"
+#include "platform/sound/wave_file.h"
 #include "platform/base/files.h"
 
 namespace wz {

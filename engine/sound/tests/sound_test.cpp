@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/sound/wave_file.h"
+#include "platform/sound/wave_file.h"
 #include "platform/sound/null_audio_output.h"
 
 namespace wz {

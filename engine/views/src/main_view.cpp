@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstring>
+
 #include "engine/assets/asset_paths.h"
 #include "engine/assets/text_utils.h"
 #include "engine/draw/image_blit.h"
@@ -12,17 +15,55 @@ namespace {
 
 constexpr uint32_t kViewClearColour = 0xD0E0FF;
 
-// The hole's sky picture, loaded, drawn at the top-left of the back buffer and released; a
-// missing picture leaves the clear colour.
-void DrawSky(ViewContext& context, int32_t sky_number) {
-  const std::string name = MakeAssetPath(AssetFolder::kSky, FormatText("Sky%02d", sky_number) + ".qli");
+// Reads sky picture `number` and prepares it for drawing on surfaces like `target`: its pixels as
+// the picture blit writes them, and the runs of each row that are not the key colour.
+SkyPicture PrepareSky(ViewContext& context, int32_t number, const Surface& target) {
+  SkyPicture sky;
+  sky.number = number;
+  const std::string name = MakeAssetPath(AssetFolder::kSky, FormatText("Sky%02d", number) + ".qli");
   const std::optional<std::filesystem::path> file = context.paths.Resolve(name);
-  if (!file) return;
-  PaletteImage sky;
-  if (LoadImageFile(sky, *file, /*keep_coded=*/0) == kImageOk) {
-    BlitImage(*context.display.back_buffer, sky, 0, 0);
+  PaletteImage picture;
+  if (!file || LoadImageFile(picture, *file, /*keep_coded=*/0) != kImageOk) return sky;
+  const uint32_t width = picture.header.width, height = picture.header.height;
+  sky.pixels = Surface::Create(width, height, target.Format());
+  if (!sky.pixels || BlitImage(*sky.pixels, picture, 0, 0) != kBlitDrawn) {
+    sky.pixels.reset();
+    return sky;
   }
-  ReleaseImage(sky);
+  for (uint32_t row = 0; row < height; ++row) {
+    const uint8_t* indices = picture.pixels.data() + size_t{row} * width;
+    for (uint32_t x = 0; x < width;) {
+      if (indices[x] == picture.header.key_index) {
+        ++x;
+        continue;
+      }
+      const uint32_t first = x;
+      while (x < width && indices[x] != picture.header.key_index) ++x;
+      sky.runs.push_back({row, first, x - first});
+    }
+  }
+  return sky;
+}
+
+// The hole's sky picture at the top-left of the back buffer, key-coloured pixels left as they
+// are; a missing picture leaves the clear colour. Read once per hole and number.
+void DrawSky(ViewContext& context, int32_t sky_number) {
+  Surface& target = *context.display.back_buffer;
+  SkyPicture& sky = context.scene.sky;
+  if (sky.number != sky_number || (sky.pixels && sky.pixels->Format() != target.Format())) {
+    sky = PrepareSky(context, sky_number, target);
+  }
+  if (!sky.pixels) return;
+  SurfaceLock lock;
+  if (target.Lock(lock) != 0) return;
+  const uint32_t bytes = target.Info().bytes_per_pixel;
+  for (const SkyPicture::Run& run : sky.runs) {
+    if (run.row >= lock.height || run.first >= lock.width) continue;
+    const uint32_t count = std::min(run.count, lock.width - run.first);
+    std::memcpy(lock.bits + size_t{run.row} * lock.pitch + size_t{run.first} * bytes,
+                sky.pixels->Row(run.row) + size_t{run.first} * bytes, size_t{count} * bytes);
+  }
+  target.Unlock();
 }
 
 }  // namespace

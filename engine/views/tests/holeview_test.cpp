@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,16 +19,35 @@ extern char** environ;
 namespace wz {
 namespace {
 
-int RunHoleview(std::vector<std::string> args) {
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exit_code = -1;
+  std::string out;  // stdout and stderr together
+};
+
+Outcome RunHoleview(std::vector<std::string> args, const fs::path& log) {
   args.insert(args.begin(), HOLEVIEW_PATH);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t pid = 0;
-  if (posix_spawn(&pid, HOLEVIEW_PATH, nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  const int spawned = posix_spawn(&pid, HOLEVIEW_PATH, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  Outcome outcome;
+  if (spawned != 0) return outcome;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return outcome;
+  outcome.exit_code = WEXITSTATUS(status);
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  outcome.out = text.str();
+  return outcome;
 }
 
 class HoleviewTest : public ::testing::Test {
@@ -32,36 +56,76 @@ class HoleviewTest : public ::testing::Test {
     char pattern[] = "/tmp/holeview_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
+    WriteInstall();
+  }
+  void WriteInstall() {
+    fs::remove_all(root_ / "install");
     HoleInstallOptions options;
     options.club = 2;
     options.hole = 4;
     HoleLayout layout;
     ASSERT_TRUE(WriteHoleInstall(root_ / "install", options, layout));
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
+  void TearDown() override { fs::remove_all(root_); }
 
-  std::filesystem::path root_;
+  Outcome Run(std::vector<std::string> args) { return RunHoleview(std::move(args), root_ / "log.txt"); }
+
+  fs::path root_;
 };
 
 TEST_F(HoleviewTest, WritesEveryViewOfAHole) {
   const std::string prefix = (root_ / "hole").string();
-  ASSERT_EQ(RunHoleview({(root_ / "install").string(), "2", "4", prefix}), 0);
-  for (const char* view : {"-main.png", "-ballcam.png", "-overview.png", "-green.png"}) {
-    const std::filesystem::path file = prefix + view;
-    ASSERT_TRUE(std::filesystem::exists(file)) << view;
-    EXPECT_GT(std::filesystem::file_size(file), 1000u) << view;
+  const Outcome outcome = Run({(root_ / "install").string(), "2", "4", prefix});
+  ASSERT_EQ(outcome.exit_code, 0) << outcome.out;
+  for (const char* view : {"-main.png", "-fairway.png", "-ballcam.png", "-overview.png", "-green.png"}) {
+    const fs::path file = prefix + view;
+    ASSERT_TRUE(fs::exists(file)) << view;
+    EXPECT_GT(fs::file_size(file), 1000u) << view;
   }
 }
 
-TEST_F(HoleviewTest, RefusesBadArgumentsAndMissingHoles) {
-  const std::string install = (root_ / "install").string();
+TEST_F(HoleviewTest, SaysWhatIsWrongAndExitsWithItsCode) {
+  const fs::path install = root_ / "install";
   const std::string prefix = (root_ / "x").string();
-  EXPECT_EQ(RunHoleview({install, "2", "4"}), 2);
-  EXPECT_EQ(RunHoleview({install, "two", "4", prefix}), 2);
-  EXPECT_EQ(RunHoleview({install, "2", "18", prefix}), 2);  // holes run 0..17
-  EXPECT_EQ(RunHoleview({install, "100", "4", prefix}), 2);
-  EXPECT_EQ(RunHoleview({install, "2", "5", prefix}), 1);
-  EXPECT_FALSE(std::filesystem::exists(prefix + "-main.png"));
+  const std::string hole = install / "Map" / "Club_02" / "Hole_04";
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::function<void()> damage;
+    int exit_code;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {"help", {"--help"}, {}, 0, "usage: holeview"},
+      {"too few arguments", {install, "2", "4"}, {}, 2, "usage: holeview"},
+      {"club not a number", {install, "two", "4", prefix}, {}, 2, "usage: holeview"},
+      {"holes run 0..17", {install, "2", "18", prefix}, {}, 2, "usage: holeview"},
+      {"clubs run 0..99", {install, "100", "4", prefix}, {}, 2, "usage: holeview"},
+      {"no install folder", {(root_ / "nowhere").string(), "2", "4", prefix}, {}, 1,
+       "install folder " + (root_ / "nowhere").string() + " does not exist"},
+      {"no such club", {install, "3", "4", prefix}, {}, 1, (install / "Map/Club_03").string() + " is missing"},
+      {"no such hole", {install, "2", "5", prefix}, {}, 1,
+       (install / "Map/Club_02/Hole_05").string() + " is missing"},
+      {"no course model", {install, "2", "4", prefix}, [&] { fs::remove(hole + "/HoleData.qlx"); }, 1,
+       hole + "/HoleData.qlx is missing"},
+      {"broken course model", {install, "2", "4", prefix},
+       [&] { std::ofstream(hole + "/HoleData.qlx") << "not a model"; }, 1,
+       "HoleData.qlx is not a valid model file"},
+      {"no ball model", {install, "2", "4", prefix}, [&] { fs::remove(install / "Image/Ball.qlx"); }, 1,
+       (install / "Image/Ball.qlx").string() + " is missing"},
+      {"no folder for the pictures", {install, "2", "4", (root_ / "no/x").string()}, {}, 1,
+       "folder " + (root_ / "no").string() + " for the pictures does not exist"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteInstall();
+    if (c.damage) c.damage();
+    const Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.exit_code, c.exit_code) << outcome.out;
+    EXPECT_NE(outcome.out.find(c.says), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("(-1)"), std::string::npos) << outcome.out;
+    EXPECT_FALSE(fs::exists(prefix + "-main.png"));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/display/display_setup.h"
+#include "engine/draw/image_blit.h"
 #include "engine/draw/pixel_color.h"
 #include "engine/geometry/obstacles.h"
 #include "engine/geometry/terrain_queries.h"
@@ -106,6 +107,38 @@ TEST_F(ViewsTest, AMissingSkyLeavesTheClearColour) {
   EXPECT_EQ(display_.view_copy->ReadPixel(400, 2), ColorToPixel(*display_.view_copy, 0xD0E0FF));
 }
 
+TEST_F(ViewsTest, TheSkyPictureIsReadOncePerHoleAndKept) {
+  ViewContext context = Context();
+  UpdateCameras(context, inputs_, markers_);
+  ASSERT_EQ(DrawMainView(context, inputs_), 0);
+  const uint32_t sky = display_.view_copy->ReadPixel(400, 2);
+  const uint32_t clear = ColorToPixel(*display_.view_copy, 0xD0E0FF);
+  ASSERT_NE(sky, clear);
+  // The kept picture draws exactly what the picture blit draws over the clear colour.
+  PaletteImage picture;
+  ASSERT_EQ(LoadImageFile(picture, root_ / "Sky" / "Sky01.qli", 0), kImageOk);
+  std::optional<Surface> reference = Surface::Create(800, 600, PixelFormat::kRgb565);
+  reference->Fill(nullptr, clear);
+  BlitImage(*reference, picture, 0, 0);
+  for (int32_t x = 0; x < 800; ++x) {
+    ASSERT_EQ(display_.view_copy->ReadPixel(x, 2), reference->ReadPixel(x, 2)) << x;
+  }
+  // Once read, the picture is drawn from memory: the file is no longer needed for this hole.
+  std::filesystem::remove(root_ / "Sky" / "Sky01.qli");
+  ASSERT_EQ(DrawMainView(context, inputs_), 0);
+  EXPECT_EQ(display_.view_copy->ReadPixel(400, 2), sky);
+  // Another sky number is read anew (here: missing, so the clear colour shows).
+  inputs_.sky_number = 2;
+  ASSERT_EQ(DrawMainView(context, inputs_), 0);
+  EXPECT_EQ(display_.view_copy->ReadPixel(400, 2), clear);
+  // The next hole reads its sky again.
+  inputs_.sky_number = 1;
+  FreeHoleModels(scene_);
+  ASSERT_EQ(LoadHoleModels(scene_, device_, *paths_, 1, 1, camera_), 0);
+  ASSERT_EQ(DrawMainView(context, inputs_), 0);
+  EXPECT_EQ(display_.view_copy->ReadPixel(400, 2), clear);
+}
+
 TEST_F(ViewsTest, ASceneThatCannotBeginFailsTheView) {
   ViewContext context = Context();
   UpdateCameras(context, inputs_, markers_);
@@ -166,11 +199,21 @@ TEST_F(ViewsTest, OverviewMapRunsUpTheMapWithItsMarkersAndFrame) {
   const Rgb8 middle = ColourAt(map, 80, 150);
   EXPECT_GT(middle.g, middle.r);
 
+  // The markers are the same when computed without drawing.
+  const OverviewMarkers computed = OverviewMarkerPositions(inputs_);
+  EXPECT_EQ(computed.pin_x, markers_.pin_x);
+  EXPECT_EQ(computed.pin_y, markers_.pin_y);
+  EXPECT_EQ(computed.tee_x, markers_.tee_x);
+  EXPECT_EQ(computed.tee_y, markers_.tee_y);
+
   // From the green the camera stands 60 yards above the green point: the pin is near the middle.
   inputs_.lie = SURFACE_GREEN;
   UpdateCameras(context, inputs_, markers_);
   EXPECT_NEAR(markers_.pin_x, 80, 12);
   EXPECT_NEAR(markers_.pin_y, 150, 12);
+  const OverviewMarkers on_green = OverviewMarkerPositions(inputs_);
+  EXPECT_EQ(on_green.pin_y, markers_.pin_y);
+  EXPECT_EQ(on_green.tee_y, markers_.tee_y);
 }
 
 TEST_F(ViewsTest, BallCameraDrawsOnlyIntoItsInset) {
@@ -279,6 +322,64 @@ TEST_F(BenchmarkHoleViewsTest, VectorAndScalarShadingDrawTheSameMainView) {
     EXPECT_GT(scalar_written, 300000u);
     EXPECT_EQ(device_.Stats().pixels_written, scalar_written);
     EXPECT_TRUE(Frame() == scalar);
+  }
+}
+
+// Everything a view leaves behind: the back buffer and depth buffer, and the device's counters.
+struct ViewResult {
+  std::vector<uint8_t> frame;
+  DeviceStats stats;
+};
+
+TEST_F(BenchmarkHoleViewsTest, BandedThreadsDrawTheOneThreadViewsAndDepths) {
+  ViewContext context = Context();
+  ASSERT_EQ(UpdateCameras(context, inputs_, markers_), 0);
+  Vector3 putt = layout_.green + Vector3(-4.0f, 0.0f, -9.0f);
+  DropToTerrain(collision_, *scene_.course_model, putt);
+  const Vector3 tee_aim = inputs_.shot_aim;
+  // Each aim draws the main view, then the ball camera and the overview map, first on one thread,
+  // then in bands on several.
+  auto draw_all = [&](uint32_t threads) {
+    EXPECT_EQ(device_.SetRasterThreads(threads), 0);
+    std::vector<ViewResult> results;
+    auto keep = [&] { results.push_back({Frame(), device_.Stats()}); };
+    for (float swing : {-20.0f, 0.0f, 13.0f}) {
+      inputs_.shot_aim = tee_aim + Vector3(swing, 0.0f, 0.0f);
+      context.camera.ball = inputs_.shot_ball;
+      context.camera.aim = inputs_.shot_aim;
+      SetMainCamera(device_, context.camera);
+      EXPECT_EQ(DrawMainView(context, inputs_), 0);
+      keep();
+    }
+    const Vector3 flying = layout_.tee + Vector3(0.0f, 20.0f, 120.0f);
+    SetBallCamCamera(device_, context.camera, flying, SURFACE_TEE, ToViewport(kBallCamViewRect));
+    EXPECT_EQ(DrawBallCamView(context, inputs_, flying), 0);
+    keep();
+    RenderOverviewMap(context, inputs_, markers_);
+    keep();
+    // On the green, with the slope grid drawn over the finished scene.
+    ViewInputs green = inputs_;
+    green.shot_ball = green.shot_start = putt;
+    green.shot_aim = layout_.pin;
+    green.lie = green.lie_at_start = SURFACE_GREEN;
+    green.grid_shown = true;
+    context.camera.ball = putt;
+    context.camera.aim = layout_.pin;
+    SetMainCamera(device_, context.camera);
+    EXPECT_EQ(DrawMainView(context, green), 0);
+    keep();
+    return results;
+  };
+  const std::vector<ViewResult> one = draw_all(1);
+  const std::vector<ViewResult> banded = draw_all(8);
+  ASSERT_EQ(banded.size(), one.size());
+  for (size_t i = 0; i < one.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GT(one[i].stats.pixels_written, 10000u);
+    EXPECT_TRUE(banded[i].frame == one[i].frame);
+    EXPECT_EQ(banded[i].stats.triangles_in, one[i].stats.triangles_in);
+    EXPECT_EQ(banded[i].stats.triangles_drawn, one[i].stats.triangles_drawn);
+    EXPECT_EQ(banded[i].stats.pixels_written, one[i].stats.pixels_written);
   }
 }
 

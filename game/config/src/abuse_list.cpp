@@ -1,105 +1,18 @@
 #include "game/config/abuse_list.h"
 
-#include <string_view>
-
-#include "platform/base/byte_codec.h"
-
 namespace wz {
 
-namespace {
-
-constexpr std::array<uint8_t, 4> kAbuseMagic = {'Q', 'L', 'S', 'T'};
-constexpr uint8_t kMaxRotation = 7;
-
-uint8_t RotateLeft(uint8_t b, uint8_t r) {
-  return static_cast<uint8_t>(((b << r) | (b >> ((8 - r) & 7))) & 0xFF);
-}
-
-uint8_t RotateRight(uint8_t b, uint8_t r) {
-  return static_cast<uint8_t>(((b >> r) | (b << ((8 - r) & 7))) & 0xFF);
-}
-
-// Feeds every byte of the entries, in file order, into four XOR lanes.
-class CheckLanes {
- public:
-  void Add(uint8_t byte) { lanes_[position_++ % 4] ^= byte; }
-  const std::array<uint8_t, 4>& Lanes() const { return lanes_; }
-
- private:
-  std::array<uint8_t, 4> lanes_ = {};
-  size_t position_ = 0;
-};
-
-std::string DecodeWord(std::span<const uint8_t> stored, uint8_t rotation) {
-  std::string word;
-  for (uint8_t b : stored) {
-    const uint8_t decoded = RotateLeft(b, rotation);
-    if (decoded == 0) break;
-    word += static_cast<char>(decoded);
-  }
-  if (!word.empty()) word.pop_back();
-  for (char& c : word) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return word;
-}
-
-}  // namespace
-
 AbuseDecodeResult DecodeAbuseList(std::span<const uint8_t> bytes) {
+  AbuseWords decoded = DecodeAbuseWords(bytes);
   AbuseDecodeResult result;
-  LittleEndianReader reader(bytes);
-  std::array<uint8_t, 4> magic{};
-  std::array<uint8_t, 4> check{};
-  int32_t word_count = 0;
-  if (!reader.ReadBytes(magic) || !reader.ReadBytes(check) || !reader.ReadI32(word_count) ||
-      magic != kAbuseMagic || word_count < 1 || word_count > kMaxAbuseWords) {
-    return result;
-  }
-
-  CheckLanes lanes;
-  for (int32_t i = 0; i < word_count; ++i) {
-    uint8_t length = 0;
-    uint8_t rotation = 0;
-    if (!reader.ReadU8(length) || !reader.ReadU8(rotation)) break;
-    lanes.Add(length);
-    lanes.Add(rotation);
-    std::vector<uint8_t> stored(length);
-    if (!reader.ReadBytes(stored)) break;
-    for (uint8_t b : stored) lanes.Add(b);
-    if (rotation > kMaxRotation) continue;
-    std::string word = DecodeWord(stored, rotation);
-    if (!word.empty()) result.list.words.push_back(std::move(word));
-  }
-  result.status =
-      lanes.Lanes() == check ? AbuseFileStatus::kLoaded : AbuseFileStatus::kCheckMismatch;
-  return result;
-}
-
-std::vector<uint8_t> WriteAbuseList(const std::vector<AbuseEntry>& entries, int32_t word_count) {
-  std::vector<uint8_t> body;
-  CheckLanes lanes;
-  for (const AbuseEntry& entry : entries) {
-    const auto length = static_cast<uint8_t>(entry.plain.size());
-    body.push_back(length);
-    body.push_back(entry.rotation);
-    for (size_t i = 0; i < length; ++i) {
-      body.push_back(RotateRight(static_cast<uint8_t>(entry.plain[i]), entry.rotation));
+  result.status = decoded.status;
+  for (std::string& word : decoded.words) {
+    for (char& c : word) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
+    result.list.words.push_back(std::move(word));
   }
-  for (uint8_t b : body) lanes.Add(b);
-
-  std::vector<uint8_t> file;
-  LittleEndianWriter writer(file);
-  writer.WriteBytes(kAbuseMagic);
-  writer.WriteBytes(lanes.Lanes());
-  writer.WriteI32(word_count);
-  writer.WriteBytes(body);
-  return file;
-}
-
-std::vector<uint8_t> WriteAbuseList(const std::vector<AbuseEntry>& entries) {
-  return WriteAbuseList(entries, static_cast<int32_t>(entries.size()));
+  return result;
 }
 
 }  // namespace wz

@@ -22,6 +22,22 @@ std::optional<std::vector<uint8_t>> ReadInstallFile(const InstallPaths& files,
   return ReadFileBytes(*path, kMaxConfigFileBytes);
 }
 
+// Why ReadInstallFile found nothing, with the file's name.
+std::string UnreadableFile(const InstallPaths& files, std::string_view name) {
+  if (!files.Resolve(name)) return ShownInstallName(name) + ": not found";
+  return ShownInstallName(name) + ": cannot be read (not a file, unreadable or too large)";
+}
+
+// Fails the load: the box shows the table's text, or before that table is read (or without the
+// entry) the file and the reason alone.
+int Fail(ErrorBoxes* boxes, GameConfig& config, std::string_view text, std::string failure) {
+  config.failure = std::move(failure);
+  if (boxes != nullptr) {
+    boxes->ShowErrorBox(text.empty() ? config.failure : std::string(text) + "\n" + config.failure);
+  }
+  return kConfigFailure;
+}
+
 std::string LanguageFile(const GameConfig& config, std::string_view folder,
                          std::string_view file) {
   return MakeLanguagePath(folder, file, config.options.language);
@@ -46,8 +62,13 @@ void ApplyStartSettings(const StartSettings& start, MatchState& match, PlayerSlo
 
 int LoadGameConfig(const InstallPaths& files, bool windowed_mode, ErrorBoxes& boxes,
                    GameConfig& config, MatchState& match, PlayerSlots& players) {
+  config.failure.clear();
   const auto option_bytes = ReadInstallFile(files, "Option.ini");
-  if (!option_bytes) return kConfigFailure;
+  if (!option_bytes) {
+    return Fail(nullptr, config, {},
+                UnreadableFile(files, "Option.ini") + " (the game starts in its install folder " +
+                    files.Root().string() + ")");
+  }
   config.options = ParseOptionFile(AsText(*option_bytes));
   const CodePage code_page = CodePageOfLanguage(config.options.language);
 
@@ -56,25 +77,31 @@ int LoadGameConfig(const InstallPaths& files, bool windowed_mode, ErrorBoxes& bo
   const StartParseResult start =
       start_bytes ? ParseStartFile(AsText(*start_bytes), code_page) : StartParseResult{};
   if (!start_bytes || start.error != StartFileError::kNone) {
-    // The texts come from GameString.ini, which is read only later: the box shows entry 33 as it
-    // stands now.
-    boxes.ShowErrorBox(config.strings[kTextStartFileMissing]);
-    return kConfigFailure;
+    // The texts come from GameString.ini, which is read only later: entry 33 as it stands now.
+    std::string failure = !start_bytes ? UnreadableFile(files, start_name)
+                                       : ShownInstallName(start_name) + ": " + DescribeStartFileError(start);
+    if (!start_bytes && !files.Resolve(LanguageFile(config, "Info", ""))) {
+      failure += " (LANGUAGE " + config.options.language + " of Option.ini names no folder Info/" +
+                 config.options.language + ")";
+    }
+    return Fail(&boxes, config, config.strings[kTextStartFileMissing], std::move(failure));
   }
   config.start = start.settings;
   ApplyStartSettings(config.start, match, players);
 
-  const auto string_bytes = ReadInstallFile(files, LanguageFile(config, "Image", "GameString.ini"));
+  const std::string strings_name = LanguageFile(config, "Image", "GameString.ini");
+  const auto string_bytes = ReadInstallFile(files, strings_name);
   if (!string_bytes) {
-    boxes.ShowErrorBox(config.strings[kTextStringFileMissing]);
-    return kConfigFailure;
+    return Fail(&boxes, config, config.strings[kTextStringFileMissing],
+                UnreadableFile(files, strings_name));
   }
   ParseGameStrings(AsText(*string_bytes), code_page, config.strings);
 
-  const auto macro_bytes = ReadInstallFile(files, LanguageFile(config, "Info", "ChatMessage.ini"));
+  const std::string macros_name = LanguageFile(config, "Info", "ChatMessage.ini");
+  const auto macro_bytes = ReadInstallFile(files, macros_name);
   if (!macro_bytes) {
-    boxes.ShowErrorBox(config.strings[kTextChatMacrosMissing]);
-    return kConfigFailure;
+    return Fail(&boxes, config, config.strings[kTextChatMacrosMissing],
+                UnreadableFile(files, macros_name));
   }
   config.macros = ParseChatMacros(AsText(*macro_bytes), code_page);
 
@@ -100,19 +127,23 @@ int ReadGameInfoFile(const InstallPaths& files, GameConfig& config) {
 
 bool ReadAbuseFile(const InstallPaths& files, ErrorBoxes& boxes, GameConfig& config) {
   config.abuse.words.clear();
-  const auto bytes = ReadInstallFile(files, LanguageFile(config, "Info", "Abuse.qls"));
+  const std::string name = LanguageFile(config, "Info", "Abuse.qls");
+  const auto bytes = ReadInstallFile(files, name);
   if (!bytes) {
-    boxes.ShowErrorBox(config.strings[kTextWordListMissing]);
+    Fail(&boxes, config, config.strings[kTextWordListMissing], UnreadableFile(files, name));
     return false;
   }
   AbuseDecodeResult decoded = DecodeAbuseList(*bytes);
   if (decoded.status == AbuseFileStatus::kForeign) {
-    boxes.ShowErrorBox(config.strings[kTextWordListForeign]);
+    Fail(&boxes, config, config.strings[kTextWordListForeign],
+         ShownInstallName(name) + ": not a word list, or its word count is outside 1 to 10000");
     return false;
   }
   config.abuse = std::move(decoded.list);
   if (decoded.status == AbuseFileStatus::kCheckMismatch) {
-    boxes.ShowErrorBox(config.strings[kTextWordListDamaged]);
+    const std::string& text = config.strings[kTextWordListDamaged];
+    boxes.ShowErrorBox(text.empty() ? ShownInstallName(name) + ": damaged (its check bytes do not match)"
+                                    : text);
   }
   return true;
 }

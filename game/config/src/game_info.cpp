@@ -11,19 +11,19 @@ constexpr size_t kTextBytes = 32;
 }  // namespace
 
 void ParseGameInfo(std::span<const uint8_t> bytes, SwingImpactFrames& frames) {
-  RecordReader header(bytes);
-  const auto title = header.CharsAt<kGameInfoHeaderBytes>(0);
-  if (header.Failed() || FieldText(title) != kGameInfoTitle) return;
+  ByteReader header(bytes);
+  const auto title = ReadCharField<kGameInfoHeaderBytes>(header.At(0));
+  if (!header.Ok() || FieldText(title) != kGameInfoTitle) return;
 
   for (size_t at = kGameInfoHeaderBytes; bytes.size() - at >= kGameInfoRecordBytes;
        at += kGameInfoRecordBytes) {
-    RecordReader record(bytes.subspan(at, kGameInfoRecordBytes));
-    const auto key = record.CharsAt<kKeyBytes>(0);
+    ByteReader record(bytes.subspan(at, kGameInfoRecordBytes));
+    const auto key = ReadCharField<kKeyBytes>(record.At(0));
     if (FieldText(key) != "FRAMECNT") continue;
-    const int32_t sex = record.I32At(16);
-    const int32_t golfer = record.I32At(20);
-    const int32_t swing = record.I32At(24);
-    const int32_t frame = record.I32At(28);
+    const int32_t sex = record.At(16).I32();
+    const int32_t golfer = record.At(20).I32();
+    const int32_t swing = record.At(24).I32();
+    const int32_t frame = record.At(28).I32();
     const bool in_table = sex >= 0 && sex < static_cast<int32_t>(kSexCount) && golfer >= 0 &&
                           golfer < static_cast<int32_t>(kGolferTypes) && swing >= 0 &&
                           swing < kSwingKindCount;
@@ -34,16 +34,17 @@ void ParseGameInfo(std::span<const uint8_t> bytes, SwingImpactFrames& frames) {
 }
 
 std::vector<uint8_t> WriteGameInfo(const std::vector<GameInfoRecord>& records) {
-  RecordWriter writer(kGameInfoHeaderBytes + records.size() * kGameInfoRecordBytes);
-  writer.CharsAt(0, MakeField<kGameInfoTitle.size() + 1>(kGameInfoTitle));
+  ByteWriter writer =
+      FixedRecordWriter(kGameInfoHeaderBytes + records.size() * kGameInfoRecordBytes);
+  WriteCharField(writer.At(0), MakeField<kGameInfoTitle.size() + 1>(kGameInfoTitle));
   size_t at = kGameInfoHeaderBytes;
   for (const GameInfoRecord& record : records) {
-    writer.CharsAt(at, MakeField<kKeyBytes>(record.key));
-    writer.I32At(at + 16, record.a);
-    writer.I32At(at + 20, record.b);
-    writer.I32At(at + 24, record.c);
-    writer.I32At(at + 28, record.d);
-    writer.CharsAt(at + 32, MakeField<kTextBytes>(record.text));
+    WriteCharField(writer.At(at), MakeField<kKeyBytes>(record.key));
+    writer.At(at + 16).I32(record.a);
+    writer.At(at + 20).I32(record.b);
+    writer.At(at + 24).I32(record.c);
+    writer.At(at + 28).I32(record.d);
+    WriteCharField(writer.At(at + 32), MakeField<kTextBytes>(record.text));
     at += kGameInfoRecordBytes;
   }
   return writer.Take();

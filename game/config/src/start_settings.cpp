@@ -98,6 +98,27 @@ StartParseResult ParseStartFile(std::string_view text, CodePage cp) {
   return result;
 }
 
+std::string DescribeStartFileError(const StartParseResult& result) {
+  const StartSettings& s = result.settings;
+  auto is = [](int32_t value) { return " (it is " + FormatInteger(value) + ")"; };
+  switch (result.error) {
+    case StartFileError::kNone: return {};
+    case StartFileError::kNumberOverflow: return "a number is too large";
+    case StartFileError::kBadPlayerCount:
+      return s.team_play && s.max_players >= 1 && s.max_players <= kMaxPlayers
+                 ? "TEAMPLAY needs MAXPLAYERS 4" + is(s.max_players)
+                 : "MAXPLAYERS must be 1 to 4" + is(s.max_players);
+    case StartFileError::kBadPlayerNumber:
+      return "MYNO must name a player below MAXPLAYERS, or be 10 for an observer" + is(s.my_no);
+    case StartFileError::kBadHoles:
+      return "STARTHOLE and ENDHOLE must be holes 0 to 17, the end not before the start (they are " +
+             FormatInteger(s.start_hole) + " and " + FormatInteger(s.end_hole) + ")";
+    case StartFileError::kBadGameMode: return "GAMEMODE must be 0 to 2" + is(s.game_mode);
+    case StartFileError::kBadGameLevel: return "GAMELEVEL must be 0 to 2" + is(s.game_level);
+  }
+  return {};
+}
+
 std::string WriteStartFile(const StartSettings& s) {
   std::string text;
   auto line = [&](std::string_view key, std::string_view value) {

@@ -92,18 +92,21 @@ struct FailureCase {
   std::string name;
   std::function<void(testing::TempInstall&)> spoil;
   std::vector<std::string> boxes;
+  std::string failure;  // the start of config.failure: the file, and why
 };
 
 class LoadGameConfigFailureTest : public LoadGameConfigTest,
                                   public ::testing::WithParamInterface<FailureCase> {};
 
-// Every failure ends the start-up after its box (the texts of 33 to 35 are still empty then) and
-// leaves Start.ini in place.
+// Every failure ends the start-up after its box and leaves Start.ini in place. The texts of 33 and
+// 34 are still empty then, so those boxes name the file and the reason in English; the others add
+// them to their text.
 TEST_P(LoadGameConfigFailureTest, FailsAndKeepsStartIni) {
   GetParam().spoil(install);
   EXPECT_EQ(Load(), kConfigFailure);
   EXPECT_EQ(boxes.texts, GetParam().boxes);
-  if (GetParam().name != "no_start_ini") {
+  EXPECT_EQ(config.failure.rfind(GetParam().failure, 0), 0u) << config.failure;
+  if (GetParam().name != "no_start_ini" && GetParam().name != "unknown_language") {
     EXPECT_TRUE(install.Exists("Info\\ENG\\Start.ini"));
   }
 }
@@ -112,33 +115,59 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LoadGameConfigFailureTest,
     ::testing::Values(
         FailureCase{"no_option_ini",
-                    [](auto& i) { std::filesystem::remove(i.PathOf("Option.ini")); }, {}},
+                    [](auto& i) { std::filesystem::remove(i.PathOf("Option.ini")); }, {},
+                    "Option.ini: not found (the game starts in its install folder"},
         FailureCase{"no_start_ini",
                     [](auto& i) { std::filesystem::remove(i.PathOf("Info\\ENG\\Start.ini")); },
-                    {""}},
+                    {"Info/ENG/Start.ini: not found"}, "Info/ENG/Start.ini: not found"},
+        FailureCase{"unknown_language",
+                    [](auto& i) { i.Write("Option.ini", "LANGUAGE XYZ\r\n"); },
+                    {"Info/XYZ/Start.ini: not found (LANGUAGE XYZ of Option.ini names no folder "
+                     "Info/XYZ)"},
+                    "Info/XYZ/Start.ini: not found (LANGUAGE XYZ"},
         FailureCase{"start_ini_breaks_the_game",
-                    [](auto& i) { i.Write("Info\\ENG\\Start.ini", "MAXPLAYERS 9\r\n"); }, {""}},
+                    [](auto& i) { i.Write("Info\\ENG\\Start.ini", "MAXPLAYERS 9\r\n"); },
+                    {"Info/ENG/Start.ini: MAXPLAYERS must be 1 to 4 (it is 9)"},
+                    "Info/ENG/Start.ini: MAXPLAYERS"},
+        FailureCase{"start_ini_player_number",
+                    [](auto& i) {
+                      i.Write("Info\\ENG\\Start.ini", "MAXPLAYERS 2\r\nMYNO 5\r\n");
+                    },
+                    {"Info/ENG/Start.ini: MYNO must name a player below MAXPLAYERS, or be 10 for "
+                     "an observer (it is 5)"},
+                    "Info/ENG/Start.ini: MYNO"},
+        FailureCase{"start_ini_end_hole",
+                    [](auto& i) {
+                      i.Write("Info\\ENG\\Start.ini", "MAXPLAYERS 1\r\nENDHOLE 30\r\n");
+                    },
+                    {"Info/ENG/Start.ini: STARTHOLE and ENDHOLE must be holes 0 to 17, the end not "
+                     "before the start (they are 0 and 30)"},
+                    "Info/ENG/Start.ini: STARTHOLE"},
         FailureCase{"no_game_strings",
                     [](auto& i) {
                       std::filesystem::remove(i.PathOf("Image\\ENG\\GameString.ini"));
                     },
-                    {""}},
+                    {"Image/ENG/GameString.ini: not found"}, "Image/ENG/GameString.ini"},
         FailureCase{"no_chat_macros",
                     [](auto& i) {
                       std::filesystem::remove(i.PathOf("Info\\ENG\\ChatMessage.ini"));
                     },
-                    {""}},
+                    {"Info/ENG/ChatMessage.ini: not found"}, "Info/ENG/ChatMessage.ini"},
         FailureCase{"no_word_list",
                     [](auto& i) { std::filesystem::remove(i.PathOf("Info\\ENG\\Abuse.qls")); },
-                    {"Word list missing."}},
+                    {"Word list missing.\nInfo/ENG/Abuse.qls: not found"}, "Info/ENG/Abuse.qls"},
         FailureCase{"foreign_word_list",
                     [](auto& i) { i.Write("Info\\ENG\\Abuse.qls", "NOTALIST...."); },
-                    {"Word list foreign."}},
+                    {"Word list foreign.\nInfo/ENG/Abuse.qls: not a word list, or its word count "
+                     "is outside 1 to 10000"},
+                    "Info/ENG/Abuse.qls: not a word list"},
         FailureCase{"word_count_zero",
                     [](auto& i) {
                       i.Write("Info\\ENG\\Abuse.qls", WriteAbuseList({{"rude!", 3}}, 0));
                     },
-                    {"Word list foreign."}}),
+                    {"Word list foreign.\nInfo/ENG/Abuse.qls: not a word list, or its word count "
+                     "is outside 1 to 10000"},
+                    "Info/ENG/Abuse.qls"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(LoadGameConfigTest, FailedStartIniAppliesNothing) {

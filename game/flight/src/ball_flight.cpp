@@ -6,7 +6,7 @@
 #include "engine/math/matrix4.h"
 #include "game/flight/surface_table.h"
 #include "game/records/game_limits.h"
-#include "game/swing/club_table.h"
+#include "game/records/club_table.h"
 
 namespace wz {
 
@@ -298,13 +298,6 @@ void FlightSimulation::SlopeAndFriction(const Vector3& normal) {
 }
 
 }  // namespace
-
-uint8_t ShotSpareByte(const Game& game) {
-  return game.config.start.game_level == 0 &&
-                 std::fabs(game.swing.second_click_error) > kRollBackCancelError
-             ? 1
-             : 0;
-}
 
 void StartFlight(const ShotRecord& shot, uint8_t shot_spare_byte, FlightState& flight) {
   flight = FlightState{};

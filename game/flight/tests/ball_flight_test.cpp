@@ -5,6 +5,7 @@
 #include "game/flight/ball_flight.h"
 #include "game/flight/fixtures/test_hole.h"
 #include "game/flight/surface_table.h"
+#include "game/swing/swing.h"
 
 namespace wz {
 namespace {

@@ -1,3 +1,4 @@
+#include "engine/assets/text_utils.h"
 #include "game/hud/aim_hud.h"
 
 #include <string>
@@ -16,7 +17,7 @@ void DrawLoadingPicture(HudContext& hud, RandomSource& random) {
   std::string name = "Main_start";
   if (hud.game.match.current_hole != hud.game.config.start.start_hole) {
     random.SeedRand(hud.now);
-    name = "Main_0" + std::to_string(random.Rand15() % 3);
+    name = FormatText("Main_%02d", random.Rand15() % 3);
   }
   // Drawn once and released: it stays run-length coded.
   PaletteImage picture = LoadPicture(hud.files, MakeAssetPath(AssetFolder::kImage, name + ".qli"), true);
@@ -26,12 +27,11 @@ void DrawLoadingPicture(HudContext& hud, RandomSource& random) {
 
 void DrawAimHud(HudContext& hud) {
   const Game& game = hud.game;
-  FlowState& flow = hud.flow;
-  flow.ball_picture_size = 0;
-  flow.ball_visible = 1;
-  flow.ball_screen_x = kAddress.x;
-  flow.ball_screen_y = kAddress.y;
-  flow.ball_3d = game.shot.shot_start;
+  hud.playback.ball_picture_size = 0;
+  hud.playback.ball_visible = 1;
+  hud.playback.ball_screen_x = kAddress.x;
+  hud.playback.ball_screen_y = kAddress.y;
+  hud.playback.ball_3d = game.shot.shot_start;
   hud.state.gauge_drawn = -1;
   PlaceAimPole(hud);
 
@@ -46,7 +46,7 @@ void DrawAimHud(HudContext& hud) {
   DrawMapMarkers(hud);
   DrawBottomPanel(hud, false);
   hud.chat.DrawChatLines(hud.back_buffer);
-  if (flow.chat_menu_open) hud.chat.DrawChatMenu(hud.back_buffer);
+  if (hud.aim.chat_menu_open) hud.chat.DrawChatMenu(hud.back_buffer);
 }
 
 }  // namespace wz

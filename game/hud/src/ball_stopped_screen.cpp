@@ -48,20 +48,19 @@ BallStoppedCaption MakeBallStoppedCaption(const Game& game, const Trajectory& pa
 void DrawStoppedScene(HudContext& hud) {
   const Game& game = hud.game;
   const HudPictures& p = hud.pictures;
-  const FlowState& flow = hud.flow;
   Surface& out = hud.back_buffer;
   RestoreViewBackground(hud);
   if (game.shot.lie_difficulty == 2) DrawPictureCentred(out, p.divot, kAddress.x, kAddress.y);
   if (game.shot.lie != SURFACE_WATER) DrawBallPicture(hud);
   if (p.lie_effect_frames > 0 && !p.lie_effect.IsEmpty()) {
     const int32_t frame_height = Height(p.lie_effect) / p.lie_effect_frames;
-    DrawPicturePart(out, p.lie_effect, StripRow(p.lie_effect, flow.lie_effect_frame, frame_height),
+    DrawPicturePart(out, p.lie_effect, StripRow(p.lie_effect, hud.playback.lie_effect_frame, frame_height),
                     kAddress.x, kAddress.y);
   }
-  DrawPicturePart(out, p.swing, StripRow(p.swing, flow.swing_frame, kSwingFrameHeight),
+  DrawPicturePart(out, p.swing, StripRow(p.swing, hud.playback.swing_frame, kSwingFrameHeight),
                   kSwingPicture.x, kSwingPicture.y);
 
-  const int32_t last_surface = LastPoint(hud.path).surface;
+  const int32_t last_surface = LastPoint(hud.playback.path).surface;
   const bool far_enough = Distance3D(game.shot.ball, game.shot.shot_start) > kInsetAfterYards &&
                           last_surface != SURFACE_WATER && last_surface != SURFACE_OUT_OF_BOUNDS;
   if (far_enough || game.shot.start_lie == SURFACE_GREEN) {
@@ -83,7 +82,7 @@ void DrawBallStoppedScreen(HudContext& hud) {
               kWhite, FieldText(shooter.id));
   DarkenRect(hud.back_buffer, kResultSecondArea);
 
-  const BallStoppedCaption caption = MakeBallStoppedCaption(game, hud.path);
+  const BallStoppedCaption caption = MakeBallStoppedCaption(game, hud.playback.path);
   DrawHudText(hud, HudFont(hud, "Arial", 16, 32, 1), kScreenMiddleX, 123, kYellow, caption.caption,
               kTextAlignCenter);
   if (!caption.length.empty()) {

@@ -9,7 +9,7 @@
 #include "game/hud/hud_layout.h"
 #include "game/hud/picture_drawing.h"
 #include "game/hud/shot_view.h"
-#include "game/swing/club_table.h"
+#include "game/records/club_table.h"
 #include "platform/base/saturate.h"
 
 namespace wz {
@@ -61,7 +61,7 @@ void DrawClubNames(HudContext& hud, int32_t club, int32_t centre_x, int32_t name
 void DrawSelectors(HudContext& hud) {
   const HudPictures& p = hud.pictures;
   const SwingState& swing = hud.game.swing;
-  const HoverFlags& hover = hud.flow.hover;
+  const HoverFlags& hover = hud.aim.hover;
   Surface& out = hud.back_buffer;
   if (hover.button[kHudAngleDown] || hover.button[kHudAngleUp]) {
     DrawPicture(out, p.angle_steps[std::min<size_t>(swing.trajectory_selector, kSelectorSteps - 1)],
@@ -81,7 +81,7 @@ void DrawSelectors(HudContext& hud) {
 void DrawShooterControls(HudContext& hud) {
   const Game& game = hud.game;
   const HudPictures& p = hud.pictures;
-  const HoverFlags& hover = hud.flow.hover;
+  const HoverFlags& hover = hud.aim.hover;
   const TurnInput& input = game.input;
   Surface& out = hud.back_buffer;
   const bool beginner = game.config.start.game_level == kBeginnerLevel;
@@ -111,19 +111,18 @@ void DrawShooterControls(HudContext& hud) {
 
 void DrawClubMenu(HudContext& hud) {
   const HudPictures& p = hud.pictures;
-  const FlowState& flow = hud.flow;
   Surface& out = hud.back_buffer;
-  if (flow.club_menu_state == kClubMenuOpening || flow.club_menu_state == kClubMenuClosing) {
-    const size_t frame = static_cast<size_t>(std::clamp(flow.club_menu_frame, 0, 2));
+  if (hud.aim.club_menu.state == kClubMenuOpening || hud.aim.club_menu.state == kClubMenuClosing) {
+    const size_t frame = static_cast<size_t>(std::clamp(hud.aim.club_menu.frame, 0, 2));
     DrawPicture(out, p.club_menu_frames[frame], kClubMenuOrigin.x, kClubMenuOrigin.y);
     return;
   }
   DrawPicture(out, p.club_menu, kClubMenuOrigin.x, kClubMenuOrigin.y);
-  if (!flow.club_menu_hover || flow.hovered_club < 0 || flow.hovered_club >= kClubCount) return;
-  const PaletteImage& club = p.club_pictures[static_cast<size_t>(flow.hovered_club)];
+  if (!hud.aim.club_menu.hover || hud.aim.club_menu.hovered_club < 0 || hud.aim.club_menu.hovered_club >= kClubCount) return;
+  const PaletteImage& club = p.club_pictures[static_cast<size_t>(hud.aim.club_menu.hovered_club)];
   const int32_t right = kClubMenuOrigin.x + PictureWidth(p.club_menu);
   DrawPicture(out, club, right - PictureWidth(club), kClubMenuOrigin.y);
-  DrawClubNames(hud, flow.hovered_club, kClubMenuNameCentre.x, kClubMenuNameCentre.y,
+  DrawClubNames(hud, hud.aim.club_menu.hovered_club, kClubMenuNameCentre.x, kClubMenuNameCentre.y,
                 kClubMenuNicknameY, hud.game.config.start.game_level == kBeginnerLevel);
 }
 
@@ -151,17 +150,16 @@ WindCell ChooseWindCell(const WindState& wind, const Vector3& ball, const Vector
 
 void DrawBottomPanel(HudContext& hud, bool restore) {
   const Game& game = hud.game;
-  FlowState& flow = hud.flow;
   const HudPictures& p = hud.pictures;
-  const HoverFlags& hover = flow.hover;
+  const HoverFlags& hover = hud.aim.hover;
   Surface& out = hud.back_buffer;
   const bool shooters_game = game.shot.player == game.MyNumber();
 
-  if (shooters_game || ElapsedMs(hud.now, flow.golfer_toggle_used) > kToggleReturnMs) {
-    flow.golfer_toggle_visible = 1;
+  if (shooters_game || ElapsedMs(hud.now, hud.aim.golfer_toggle_used) > kToggleReturnMs) {
+    hud.aim.golfer_toggle_visible = 1;
   }
-  if (shooters_game || ElapsedMs(hud.now, flow.grid_toggle_used) > kToggleReturnMs) {
-    flow.grid_toggle_visible = 1;
+  if (shooters_game || ElapsedMs(hud.now, hud.aim.grid_toggle_used) > kToggleReturnMs) {
+    hud.aim.grid_toggle_visible = 1;
   }
   if (restore) RestoreViewRect(hud, kControlPanel);
   DrawPicturePart(out, p.lies, StripRow(p.lies, game.shot.lie_difficulty, kLieRowHeight),
@@ -169,18 +167,18 @@ void DrawBottomPanel(HudContext& hud, bool restore) {
   if (hud.state.pole_x >= kPoleOverPanelX) DrawAimPole(hud);
   if (game.match.game_state != STATE_GAUGE && game.shot.lie != SURFACE_GREEN) DrawWind(hud);
 
-  if (flow.club_menu_state == kClubMenuClosed) {
+  if (hud.aim.club_menu.state == kClubMenuClosed) {
     if (shooters_game) {
       DrawShooterControls(hud);
     } else if (hud.give_offered) {
       DrawPicture(out, Lit(p.give, hover.button[kHudGive] != 0), kGiveButton.x, kGiveButton.y);
     }
-    if (flow.golfer_toggle_visible) {
+    if (hud.aim.golfer_toggle_visible) {
       DrawPicture(out, ToggleLook(p.golfer_toggle, game.input.golfer_shown != 0,
                                   hover.button[kHudGolferToggle] != 0),
                   kGolferToggle.x, kGolferToggle.y);
     }
-    if (flow.grid_toggle_visible) {
+    if (hud.aim.grid_toggle_visible) {
       DrawPicture(out, ToggleLook(p.grid_toggle, game.input.grid_shown != 0,
                                   hover.button[kHudGridToggle] != 0),
                   kGridToggle.x, kGridToggle.y);

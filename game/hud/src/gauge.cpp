@@ -29,12 +29,11 @@ int32_t GaugeValue(const SwingState& swing, bool rising, TimeStamp now) {
 void DrawGauge(HudContext& hud) {
   const Game& game = hud.game;
   const HudPictures& p = hud.pictures;
-  FlowState& flow = hud.flow;
   HudState& s = hud.state;
   const bool beginner = game.config.start.game_level == kBeginnerLevel;
   if (beginner) ToggleBeginnerBlink(hud);
 
-  const int32_t value = GaugeValue(game.swing, flow.gauge_running != 0, hud.now);
+  const int32_t value = GaugeValue(game.swing, hud.gauge.running != 0, hud.now);
   if (value != s.gauge_drawn) {
     s.gauge_drawn = value;
     const size_t shown = static_cast<size_t>(std::clamp(value, 0, kGaugeTop));
@@ -46,10 +45,10 @@ void DrawGauge(HudContext& hud) {
   const size_t mark = static_cast<size_t>(
       std::clamp(game.swing.power_hint_mark, 0, static_cast<int32_t>(kPowerHintArrows.size()) - 1));
   const HudPoint at = kPowerHintArrows[mark];
-  if (flow.gauge_running) {
+  if (hud.gauge.running) {
     DrawPicture(hud.back_buffer, arrow, at.x, at.y);
-  } else if (!flow.gauge_first_frame_drawn) {
-    flow.gauge_first_frame_drawn = 1;
+  } else if (!hud.gauge.first_frame_drawn) {
+    hud.gauge.first_frame_drawn = 1;
     RestoreViewArea(hud, at.x, at.y, Width(arrow), Height(arrow));
   } else if (hud.rules.swing_started) {
     DrawPicture(hud.back_buffer, arrow, kArrowAfterClick.x, kArrowAfterClick.y);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/assets/text_utils.h"
 #include "engine/draw/fill.h"
 #include "game/flight/surface_table.h"
 #include "game/hud/aim_hud.h"
@@ -25,9 +26,8 @@ constexpr int32_t kHolesShown = 9;
 // "(%d,%s%s)": strokes this hole and the score against par.
 std::string StrokesAndScore(const PlayerState& player) {
   const int32_t score = player.score_against_par;
-  const std::string sign = score >= 1 ? "+" : "";
-  const std::string value = score == 0 ? "E" : std::to_string(score);
-  return "(" + std::to_string(player.strokes_this_hole) + "," + sign + value + ")";
+  const std::string value = score == 0 ? std::string("E") : FormatText("%d", score);
+  return FormatText("(%d,%s%s)", player.strokes_this_hole, score >= 1 ? "+" : "", value.c_str());
 }
 
 // One player's line: swatch, level icon, ID, strokes and score, the wait sign, the ball count.
@@ -97,9 +97,9 @@ void DrawInfoPanel(HudContext& hud) {
 
   DarkenRect(hud.back_buffer, kInfoSecondArea);
   const FontState title = HudFont(hud, hud.language_font, 7, 14, 1);
-  const std::string heading = game.config.start.club_name + " " +
-                              std::string(FieldText(game.hole.name)) + " (Par " +
-                              std::to_string(game.hole.par) + ")";
+  const std::string hole_name(FieldText(game.hole.name));
+  const std::string heading = FormatText("%s %s (Par %d)", game.config.start.club_name.c_str(),
+                                         hole_name.c_str(), game.hole.par);
   DrawHudText(hud, title, 15, 42, kWhite, heading);
   DrawShotLine(hud, shooter);
 

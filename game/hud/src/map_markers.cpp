@@ -130,7 +130,7 @@ void DrawMapMarkers(HudContext& hud) {
   for (int32_t i = 0; i < kMaxPlayers; ++i) {
     if (!shown[static_cast<size_t>(i)]) continue;
     const Vector3& ball = i != shooter ? game.players[static_cast<size_t>(i)].ball
-                          : game.match.game_state == STATE_FLIGHT ? hud.flow.ball_3d
+                          : game.match.game_state == STATE_FLIGHT ? hud.playback.ball_3d
                                                                   : game.shot.ball;
     std::array<int32_t, 2>& at = hud.state.ball_markers[static_cast<size_t>(i)];
     MapPosition(*map, ball, at[0], at[1]);

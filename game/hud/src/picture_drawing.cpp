@@ -1,3 +1,4 @@
+#include "engine/assets/text_utils.h"
 #include "game/hud/picture_drawing.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ void ToggleBeginnerBlink(HudContext& hud) {
 
 std::string ScoreAgainstParText(int32_t score) {
   if (score == 0) return "E";
-  return (score > 0 ? "+" : "") + std::to_string(score);
+  return FormatText("%+d", score);
 }
 
 }  // namespace wz

@@ -5,6 +5,35 @@
 
 namespace wz {
 
+ViewInputs ViewInputsOf(const Game& game) {
+  ViewInputs inputs;
+  const ShotRecord& shot = game.shot;
+  inputs.shot_ball = shot.ball;
+  inputs.shot_aim = shot.aim_point;
+  inputs.shot_start = shot.shot_start;
+  inputs.lie = static_cast<SurfaceKind>(shot.lie);
+  inputs.lie_at_start = static_cast<SurfaceKind>(shot.start_lie);
+  inputs.pin = game.match.pin;
+  inputs.sky_number = game.pin.sky_index + 1;
+  inputs.tee_point = game.hole.tee;
+  inputs.green_point = game.match.green_point;
+  inputs.player_count = PlayersInGame(game.match);
+  inputs.shooter = shot.player;
+  inputs.team_play = game.match.team_play != 0;
+  for (int32_t i = 0; i < inputs.player_count; ++i) {
+    const PlayerState& player = game.players[static_cast<size_t>(i)];
+    inputs.players[static_cast<size_t>(i)] = {player.ball, static_cast<SurfaceKind>(player.lie),
+                                              player.colour % 4, player.holed != 0};
+  }
+  inputs.grid_shown = game.input.grid_shown != 0;
+  return inputs;
+}
+
+void KeepOverviewMarkers(MatchState& match, const OverviewMarkers& markers) {
+  match.first_markers = {markers.pin_x, markers.pin_y};
+  match.second_markers = {markers.tee_x, markers.tee_y};
+}
+
 bool SceneHudViews::WorldToScreen(const Vector3& point, int32_t& x, int32_t& y, float& depth) {
   ScreenPoint screen;
   depth = 0.0f;

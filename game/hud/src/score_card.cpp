@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/assets/text_utils.h"
 #include "engine/assets/asset_paths.h"
 #include "engine/draw/fill.h"
 #include "game/hud/hud_layout.h"
@@ -76,7 +77,7 @@ void DrawPlayerRow(HudContext& hud, int32_t player, int32_t left, int32_t y) {
   if (start.game_mode == kVegasMode || game.match.current_hole == start.end_hole) {
     const int32_t won = p.won_this_hole;
     DrawHudText(hud, font, left + 396, y, won > 0 ? kWonColour : kLostColour,
-                (won > 0 ? "+" : "") + std::to_string(won), kTextAlignRight);
+                FormatText(won > 0 ? "%+d" : "%d", won), kTextAlignRight);
   }
 }
 
@@ -84,8 +85,8 @@ void DrawPlayerRow(HudContext& hud, int32_t player, int32_t left, int32_t y) {
 
 std::string ScoreCardHoleText(const Game& game) {
   const StartSettings& start = game.config.start;
-  return "Hole " + std::to_string(game.match.current_hole - start.start_hole + 1) + " / " +
-         std::to_string(start.end_hole - start.start_hole + 1) + " ";
+  return FormatText("Hole %d / %d ", game.match.current_hole - start.start_hole + 1,
+                    start.end_hole - start.start_hole + 1);
 }
 
 void DrawScoreCard(HudContext& hud) {
@@ -107,7 +108,7 @@ void DrawScoreCard(HudContext& hud) {
   const FontState caption = HudFont(hud, hud.language_font, 7, 14, 1);
   DrawHudText(hud, caption, kCaptionRight, 117, kYellow, ScoreCardHoleText(game), kTextAlignRight);
   DrawHudText(hud, caption, kCaptionRight, 134, kYellow,
-              "(" + std::string(FieldText(game.hole.name)) + ")", kTextAlignRight);
+              FormatText("(%s)", std::string(FieldText(game.hole.name)).c_str()), kTextAlignRight);
   DrawHudText(hud, caption, kCaptionRight, 151, kWhite, GameModeName(start.game_mode),
               kTextAlignRight);
 

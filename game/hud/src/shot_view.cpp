@@ -28,8 +28,8 @@ int32_t Height(const PaletteImage& picture) { return picture.header.height; }
 
 bool ShootersGame(const Game& game) { return game.shot.player == game.MyNumber(); }
 
-bool SplashRunning(const FlowState& flow) {
-  return flow.splash_counter >= 0 && flow.splash_counter < kSplashSteps;
+bool SplashRunning(const ShotPlayback& playback) {
+  return playback.splash_counter >= 0 && playback.splash_counter < kSplashSteps;
 }
 
 const TrajectoryPoint& LastPoint(const Trajectory& path) {
@@ -86,13 +86,12 @@ void PlaceAimPole(HudContext& hud) {
 }
 
 void DrawBallPicture(HudContext& hud) {
-  const FlowState& flow = hud.flow;
-  const int32_t x = flow.ball_screen_x, y = flow.ball_screen_y;
-  if (!flow.ball_visible || x < 10 || x > kScreenWidth - 10 || y < 10 || y > kScreenHeight - 10) {
+  const int32_t x = hud.playback.ball_screen_x, y = hud.playback.ball_screen_y;
+  if (!hud.playback.ball_visible || x < 10 || x > kScreenWidth - 10 || y < 10 || y > kScreenHeight - 10) {
     return;
   }
   const PaletteImage& balls = hud.pictures.balls;
-  DrawPicturePart(hud.back_buffer, balls, StripRow(balls, flow.ball_picture_size, kBallRowHeight),
+  DrawPicturePart(hud.back_buffer, balls, StripRow(balls, hud.playback.ball_picture_size, kBallRowHeight),
                   x - Width(balls) / 2, y - kBallRowHeight / 2);
 }
 
@@ -114,12 +113,10 @@ void DrawAimPole(HudContext& hud) {
   }
   DrawPicturePart(hud.back_buffer, pole, StripColumn(pole, s.pole_column, kPoleColumnWidth),
                   s.pole_x + 1, s.pole_y);
-
-  FlowState& flow = hud.flow;
-  const bool recent = flow.aim_changed && ElapsedMs(hud.now, flow.aim_change_time) < kSlopeShownMs;
+  const bool recent = hud.aim.aim_changed && ElapsedMs(hud.now, hud.aim.aim_change_time) < kSlopeShownMs;
   if (!game.config.start.free_mode && (recent || game.shot.lie == SURFACE_GREEN)) {
     DrawSlopePanel(hud);
-    if (ElapsedMs(hud.now, flow.aim_change_time) > kSlopeShownMs) flow.aim_changed = 0;
+    if (ElapsedMs(hud.now, hud.aim.aim_change_time) > kSlopeShownMs) hud.aim.aim_changed = 0;
   }
   DrawMapMarkers(hud);
 }
@@ -137,24 +134,22 @@ void DrawSmallGolfer(HudContext& hud) {
 void DrawBallCamInset(HudContext& hud) {
   const Game& game = hud.game;
   const ShotRecord& shot = game.shot;
-  const FlowState& flow = hud.flow;
-  if (shot.holed && flow.ball_index >= hud.path.last_index - 1) return;
+  if (shot.holed && hud.playback.ball_index >= hud.playback.path.last_index - 1) return;
   if (shot.start_lie == SURFACE_GREEN) {
     const Vector3& pin = game.match.pin;
-    if (flow.ball_index < 1) return;
+    if (hud.playback.ball_index < 1) return;
     if (DistanceXZ(shot.shot_start, pin) <= kNearPinYards &&
-        DistanceXZ(flow.ball_3d, pin) <= kNearPinYards) {
+        DistanceXZ(hud.playback.ball_3d, pin) <= kNearPinYards) {
       return;
     }
-    if (DistanceXZ(flow.ball_3d, shot.shot_start) <= kNearStartYards) return;
+    if (DistanceXZ(hud.playback.ball_3d, shot.shot_start) <= kNearStartYards) return;
   }
-  DrawInsetView(hud, flow.ball_3d);
+  DrawInsetView(hud, hud.playback.ball_3d);
 }
 
 void DrawFlightScene(HudContext& hud) {
   const Game& game = hud.game;
   const HudPictures& p = hud.pictures;
-  FlowState& flow = hud.flow;
   HudState& s = hud.state;
   Surface& out = hud.back_buffer;
   const int32_t effect_height =
@@ -166,28 +161,28 @@ void DrawFlightScene(HudContext& hud) {
   RestoreViewArea(hud, s.previous_ball_x - Width(p.balls) / 2, s.previous_ball_y - kBallRowHeight / 2,
                   Width(p.balls), kBallRowHeight);
   if (game.shot.lie_difficulty == 2) DrawPictureCentred(out, p.divot, kAddress.x, kAddress.y);
-  if (flow.ball_visible) RestoreViewRect(hud, kBallCamRestore);
+  if (hud.playback.ball_visible) RestoreViewRect(hud, kBallCamRestore);
 
-  if (SplashRunning(flow) && flow.splash_x > 0 && flow.splash_y > 0 &&
-      flow.splash_x + kSplashWidth <= kScreenWidth && flow.splash_y + kSplashHeight <= kScreenHeight) {
-    RestoreViewArea(hud, flow.splash_x, flow.splash_y, kSplashWidth, kSplashHeight);
+  if (SplashRunning(hud.playback) && hud.playback.splash_x > 0 && hud.playback.splash_y > 0 &&
+      hud.playback.splash_x + kSplashWidth <= kScreenWidth && hud.playback.splash_y + kSplashHeight <= kScreenHeight) {
+    RestoreViewArea(hud, hud.playback.splash_x, hud.playback.splash_y, kSplashWidth, kSplashHeight);
     DrawPicturePart(out, p.splash,
-                    StripCell(p.splash, flow.splash_size, flow.splash_counter, kSplashWidth, kSplashHeight),
-                    flow.splash_x, flow.splash_y);
+                    StripCell(p.splash, hud.playback.splash_size, hud.playback.splash_counter, kSplashWidth, kSplashHeight),
+                    hud.playback.splash_x, hud.playback.splash_y);
   }
-  if (effect_on && flow.lie_effect_frame > 0) {
-    DrawPicturePart(out, p.lie_effect, StripRow(p.lie_effect, flow.lie_effect_frame, effect_height),
+  if (effect_on && hud.playback.lie_effect_frame > 0) {
+    DrawPicturePart(out, p.lie_effect, StripRow(p.lie_effect, hud.playback.lie_effect_frame, effect_height),
                     kAddress.x, kAddress.y);
   }
-  s.previous_ball_x = flow.ball_screen_x;
-  s.previous_ball_y = flow.ball_screen_y;
-  if (flow.ball_visible && !SplashRunning(flow)) DrawBallPicture(hud);
-  DrawPicturePart(out, p.swing, StripRow(p.swing, flow.swing_frame, kSwingFrameHeight),
+  s.previous_ball_x = hud.playback.ball_screen_x;
+  s.previous_ball_y = hud.playback.ball_screen_y;
+  if (hud.playback.ball_visible && !SplashRunning(hud.playback)) DrawBallPicture(hud);
+  DrawPicturePart(out, p.swing, StripRow(p.swing, hud.playback.swing_frame, kSwingFrameHeight),
                   kSwingPicture.x, kSwingPicture.y);
 
-  const bool far_enough = Distance3D(flow.ball_3d, game.shot.shot_start) > kInsetAfterYards &&
-                          !SplashRunning(flow) &&
-                          LastPoint(hud.path).surface != SURFACE_OUT_OF_BOUNDS;
+  const bool far_enough = Distance3D(hud.playback.ball_3d, game.shot.shot_start) > kInsetAfterYards &&
+                          !SplashRunning(hud.playback) &&
+                          LastPoint(hud.playback.path).surface != SURFACE_OUT_OF_BOUNDS;
   if (far_enough || game.shot.start_lie == SURFACE_GREEN) DrawBallCamInset(hud);
   DrawMapMarkers(hud);
 }

@@ -105,21 +105,21 @@ TEST(Pictures, EveryFrameIndexIsClampedToItsStrip) {
 
   // Ball sizes past the strip draw the smallest ball.
   p.balls = Strip(12, kBallRowHeight, {kRed, kRed, kRed, kRed, kRed, kRed, kGreen});
-  rig->flow.ball_visible = 1;
-  rig->flow.ball_screen_x = 300;
-  rig->flow.ball_screen_y = 300;
-  rig->flow.ball_picture_size = 99;
+  rig->playback.ball_visible = 1;
+  rig->playback.ball_screen_x = 300;
+  rig->playback.ball_screen_y = 300;
+  rig->playback.ball_picture_size = 99;
   DrawBallPicture(hud);
   EXPECT_EQ(rig->Pixel(300, 300), rig->PixelOf(kGreen));
 
   // A splash beyond its sizes and steps, a swing frame beyond the strip.
   p.splash = Strip(kSplashWidth, kSplashHeight, {kRed, kBlue, kGreen}, true);
   p.swing = Strip(50, kSwingFrameHeight, {kRed, kMagenta});
-  rig->flow.splash_counter = 2;
-  rig->flow.splash_size = 7;
-  rig->flow.splash_x = 200;
-  rig->flow.splash_y = 100;
-  rig->flow.swing_frame = 25;
+  rig->playback.splash_counter = 2;
+  rig->playback.splash_size = 7;
+  rig->playback.splash_x = 200;
+  rig->playback.splash_y = 100;
+  rig->playback.swing_frame = 25;
   DrawFlightScene(hud);
   EXPECT_EQ(rig->Pixel(220, 130), rig->PixelOf(kGreen));
   EXPECT_EQ(rig->Pixel(120, 300), rig->PixelOf(kMagenta));
@@ -129,11 +129,11 @@ TEST(Pictures, PicturesAreClippedAtTheScreenEdges) {
   auto rig = MakeRig();
   rig->pictures.close = Solid(40, 40, kRed, true);
   rig->pictures.club_menu = Solid(400, 400, kBlue, true);
-  rig->flow.club_menu_state = kClubMenuOpen;
+  rig->aim.club_menu.state = kClubMenuOpen;
   HudContext hud = rig->Context();
   DrawBottomPanel(hud, true);
   EXPECT_EQ(rig->Pixel(799, 599), rig->PixelOf(kBlue));
-  rig->flow.club_menu_state = kClubMenuClosed;
+  rig->aim.club_menu.state = kClubMenuClosed;
   DrawBottomPanel(hud, true);
   EXPECT_EQ(rig->Pixel(799, 10), rig->PixelOf(kRed));
 }
@@ -141,13 +141,13 @@ TEST(Pictures, PicturesAreClippedAtTheScreenEdges) {
 TEST(BallPicture, NotDrawnWithinTenPixelsOfTheEdge) {
   auto rig = MakeRig();
   rig->pictures.balls = Strip(12, kBallRowHeight, std::vector<uint32_t>(7, kRed));
-  rig->flow.ball_visible = 1;
+  rig->playback.ball_visible = 1;
   HudContext hud = rig->Context();
   for (const auto& [x, y, drawn] : {std::tuple{5, 300, false}, std::tuple{10, 300, true},
                                    std::tuple{400, 595, false}, std::tuple{790, 590, true}}) {
     rig->back.Blit(nullptr, rig->view, nullptr);
-    rig->flow.ball_screen_x = x;
-    rig->flow.ball_screen_y = y;
+    rig->playback.ball_screen_x = x;
+    rig->playback.ball_screen_y = y;
     DrawBallPicture(hud);
     EXPECT_EQ(!rig->IsView(x, y), drawn) << x << "," << y;
   }
@@ -188,13 +188,13 @@ TEST(Gauge, NeverBeyondItsLastPictureNorBelowTheFirst) {
   rig->game.swing.gauge_speed = 100;
   rig->game.swing.gauge_start = 0;
   HudContext hud = rig->Context();
-  rig->flow.gauge_running = 1;
+  rig->gauge.running = 1;
   hud.now = 60000;  // far past the top: value 6001
   EXPECT_EQ(GaugeValue(rig->game.swing, true, hud.now), 6001);
   DrawGauge(hud);
   EXPECT_EQ(rig->Pixel(kGaugeOrigin.x + 5, kGaugeOrigin.y + 5), rig->PixelOf(kRed));
   // Falling back long after the first click: below zero, drawn as the empty gauge.
-  rig->flow.gauge_running = 0;
+  rig->gauge.running = 0;
   rig->game.swing.first_click = 1000;
   hud.now = 5000;
   EXPECT_EQ(GaugeValue(rig->game.swing, false, hud.now), (1000 - 4000) * 100 / 1000);
@@ -203,7 +203,7 @@ TEST(Gauge, NeverBeyondItsLastPictureNorBelowTheFirst) {
   // The power hint arrow at a mark outside 0..8 stays on its table.
   rig->game.config.start.game_level = 2;
   rig->game.swing.power_hint_mark = 40;
-  rig->flow.gauge_running = 1;
+  rig->gauge.running = 1;
   DrawGauge(hud);
 }
 
@@ -233,16 +233,16 @@ TEST(BottomPanel, AnotherPlayersToggleReturnsFourSecondsAfterItsUse) {
   auto rig = MakeRig();
   rig->pictures.golfer_toggle.on.normal = Solid(30, 30, kRed, true);
   rig->game.config.start.my_no = 1;  // the shooter is player 0
-  rig->flow.golfer_toggle_visible = 0;
-  rig->flow.golfer_toggle_used = rig->now - 3000;
+  rig->aim.golfer_toggle_visible = 0;
+  rig->aim.golfer_toggle_used = rig->now - 3000;
   rig->game.input.golfer_shown = 1;
   HudContext hud = rig->Context();
   DrawBottomPanel(hud, true);
-  EXPECT_EQ(rig->flow.golfer_toggle_visible, 0);
+  EXPECT_EQ(rig->aim.golfer_toggle_visible, 0);
   EXPECT_TRUE(rig->IsView(kGolferToggle.x + 5, kGolferToggle.y + 5));
-  hud.now = rig->flow.golfer_toggle_used + 4001;
+  hud.now = rig->aim.golfer_toggle_used + 4001;
   DrawBottomPanel(hud, true);
-  EXPECT_EQ(rig->flow.golfer_toggle_visible, 1);
+  EXPECT_EQ(rig->aim.golfer_toggle_visible, 1);
   EXPECT_EQ(rig->Pixel(kGolferToggle.x + 5, kGolferToggle.y + 5), rig->PixelOf(kRed));
 }
 
@@ -300,21 +300,21 @@ TEST(MapMarkers, NoAimMarkerNearTheMapsBottomNorWithoutAScale) {
 TEST(FlightScene, InsetOnlyOnceTheBallIsTenYardsOut) {
   auto rig = MakeRig();
   rig->game.match.game_state = STATE_FLIGHT;
-  rig->path.last_index = 50;
-  rig->flow.ball_visible = 1;
+  rig->playback.path.last_index = 50;
+  rig->playback.ball_visible = 1;
   HudContext hud = rig->Context();
-  rig->flow.ball_3d = {0, 2, 8};
+  rig->playback.ball_3d = {0, 2, 8};
   DrawFlightFrame(hud);
   EXPECT_EQ(rig->views.ball_cam_views, 0);
-  rig->flow.ball_3d = {0, 5, 30};
+  rig->playback.ball_3d = {0, 5, 30};
   DrawFlightFrame(hud);
   EXPECT_EQ(rig->views.ball_cam_views, 1);
   EXPECT_EQ(rig->Pixel(549, 450), rig->PixelOf(kBlack));
   // A putt that starts and stays within two yards of the pin shows no inset.
   rig->game.shot.start_lie = SURFACE_GREEN;
   rig->game.shot.shot_start = {0, 0, 298.5f};
-  rig->flow.ball_index = 5;
-  rig->flow.ball_3d = {0, 0, 299.5f};
+  rig->playback.ball_index = 5;
+  rig->playback.ball_3d = {0, 0, 299.5f};
   DrawFlightFrame(hud);
   EXPECT_EQ(rig->views.ball_cam_views, 1);
 }

@@ -94,8 +94,8 @@ struct HudRig {
   }
 
   HudContext Context() {
-    return HudContext{back, &view, &map, text, "Arial", files, pictures, state, game, rules, flow,
-                      path, views, chat, now, false};
+    return HudContext{back, &view, &map, text, "Arial", files, pictures, state, game, rules, aim,
+                      gauge, playback, views, chat, now, false};
   }
   uint32_t Pixel(int32_t x, int32_t y) const { return back.ReadPixel(x, y); }
   uint32_t PixelOf(uint32_t rgb) const { return ColorToPixel(back, rgb); }
@@ -110,8 +110,9 @@ struct HudRig {
   HudState state;
   Game game;
   RulesState rules;
-  FlowState flow;
-  Trajectory path;
+  AimScreen aim;
+  GaugeRun gauge;
+  ShotPlayback playback;
   FakeViews views;
   FakeChat chat;
   TimeStamp now = 50000;

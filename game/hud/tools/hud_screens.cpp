@@ -10,20 +10,22 @@ namespace wz {
 
 namespace {
 
-void AimScreen(ScreenRig& rig) {
+void PlainAimScreen(ScreenRig& rig) {
   rig.game.match.game_state = STATE_AIM;
-  rig.flow = FlowState{};
-  rig.flow.hover.button[kHudShot] = 1;
+  rig.aim = AimScreen{};
+  rig.gauge = GaugeRun{};
+  rig.aim.hover.button[kHudShot] = 1;
   HudContext hud = rig.Context();
   DrawAimHud(hud);
 }
 
 void ClubMenuScreen(ScreenRig& rig) {
   rig.game.match.game_state = STATE_AIM;
-  rig.flow = FlowState{};
-  rig.flow.club_menu_state = kClubMenuOpen;
-  rig.flow.club_menu_hover = 1;
-  rig.flow.hovered_club = 6;
+  rig.aim = AimScreen{};
+  rig.gauge = GaugeRun{};
+  rig.aim.club_menu.state = kClubMenuOpen;
+  rig.aim.club_menu.hover = 1;
+  rig.aim.club_menu.hovered_club = 6;
   HudContext hud = rig.Context();
   DrawAimHud(hud);
 }
@@ -61,10 +63,11 @@ std::string InCodePage(ScreenRig& rig, const char* utf8) {
 
 void ChatMenuScreen(ScreenRig& rig) {
   rig.game.match.game_state = STATE_AIM;
-  rig.flow = FlowState{};
-  rig.flow.chat_menu_open = 1;
-  rig.flow.chat_menu_item = 2;
-  rig.flow.hover.button[kHudChat] = 1;
+  rig.aim = AimScreen{};
+  rig.gauge = GaugeRun{};
+  rig.aim.chat_menu_open = 1;
+  rig.aim.chat_menu_item = 2;
+  rig.aim.hover.button[kHudChat] = 1;
   HudContext hud = rig.Context();
   DrawAimHud(hud);
   rig.DrawChatInputLine();
@@ -91,17 +94,18 @@ void ChatLinesScreen(ScreenRig& rig) {
   edit.SetComposition(sample.composing);
 
   rig.game.match.game_state = STATE_AIM;
-  rig.flow = FlowState{};
+  rig.aim = AimScreen{};
+  rig.gauge = GaugeRun{};
   HudContext hud = rig.Context();
   DrawAimHud(hud);
   rig.DrawChatInputLine();
 }
 
 void GaugeScreen(ScreenRig& rig) {
-  AimScreen(rig);
-  rig.flow.hover.button[kHudShot] = 0;
+  PlainAimScreen(rig);
+  rig.aim.hover.button[kHudShot] = 0;
   rig.game.match.game_state = STATE_GAUGE;
-  rig.flow.gauge_running = 1;
+  rig.gauge.running = 1;
   rig.game.swing.gauge_speed = 80;
   rig.game.swing.gauge_start = rig.now - 1000;
   HudContext hud = rig.Context();
@@ -110,7 +114,7 @@ void GaugeScreen(ScreenRig& rig) {
 }
 
 void FlightFrame(ScreenRig& rig, int32_t steps) {
-  if (rig.path.last_index == 0) rig.ComputeDrive();
+  if (rig.playback.path.last_index == 0) rig.ComputeDrive();
   rig.game.match.game_state = STATE_FLIGHT;
   rig.SetPlayback(steps);
   HudContext hud = rig.Context();
@@ -124,7 +128,7 @@ void FlightHigh(ScreenRig& rig) { FlightFrame(rig, 34); }
 // The ball drops into the hole's water, seen from the tee: the splash over the pond.
 void WaterSplash(ScreenRig& rig) {
   FlightFrame(rig, 30);
-  FlowState& flow = rig.flow;
+  ShotPlayback& flow = rig.playback;
   Vector3 water;
   int32_t x = 0, y = 0;
   if (rig.WaterOnScreen(water, x, y)) {
@@ -141,7 +145,7 @@ void WaterSplash(ScreenRig& rig) {
 }
 
 void BallStopped(ScreenRig& rig) {
-  if (rig.path.last_index == 0) rig.ComputeDrive();
+  if (rig.playback.path.last_index == 0) rig.ComputeDrive();
   rig.SetPlayback(kTrajectoryPoints + 40);
   rig.StopBall();
   HudContext hud = rig.Context();
@@ -168,7 +172,7 @@ void Loading(ScreenRig& rig) {
 
 std::vector<HudScreen> HudScreenList() {
   return {
-      {"aim", AimScreen},
+      {"aim", PlainAimScreen},
       {"aim-club-menu", ClubMenuScreen},
       {"aim-chat-lines", ChatLinesScreen},
       {"aim-chat-menu", ChatMenuScreen},

@@ -78,7 +78,7 @@ ScreenRig::ScreenRig(const std::filesystem::path& kit)
   edit_font = language == "ENG" ? "Courier New" : "";
   chat_state.edit = ChatEditLine(text->GetCodePage());
   chat = std::make_unique<ChatHud>(*text, edit_font, chat_state.log, config.macros,
-                                   flow.chat_menu_item);
+                                   aim.chat_menu_item);
 
   if (InitDisplay(display_, {window_, files_, clock_, *text}, {true, japanese}) != 0 ||
       !BindDeviceToDisplay(device_, display_)) {
@@ -209,7 +209,8 @@ void ScreenRig::RenderView() {
 HudContext ScreenRig::Context() {
   return HudContext{*display_.back_buffer, &*display_.view_copy, &*display_.overview_map, *text,
                     language_font,          files_,                pictures,                state,
-                    game,                   rules,                 flow,                    path,
+                    game,                   rules,                 aim,                     gauge,
+                    playback,
                     *views_,                *chat,                 now,                     false};
 }
 
@@ -241,8 +242,8 @@ void ScreenRig::ComputeDrive() {
   StartFlight(shot, 0, flight);
   DeviceView view(device_);
   CollisionFlightCourse course(course_.Collision(), *scene_.course_model, texels_, &view, camera_.ball);
-  SimulateFlight(game, flight, path, course);
-  LoadSwingPictures(pictures, files_, game, flow.swing_frames, flow.lie_effect_frames);
+  SimulateFlight(game, flight, playback.path, course);
+  LoadSwingPictures(pictures, files_, game, playback.swing_frames, playback.lie_effect_frames);
   game.match.game_state = STATE_FLIGHT;
 }
 
@@ -250,29 +251,29 @@ void ScreenRig::SetPlayback(int32_t steps) {
   const PlayerState& shooter = game.players[game.shot.player % kMaxPlayers];
   const int32_t impact = game.config.impact_frames[shooter.sex % 2][shooter.golfer_type % 8]
                                                  [game.shot.swing_kind % kSwingKindCount];
-  const int32_t last = std::clamp(path.last_index, 0, kTrajectoryPoints - 1);
-  flow.swing_step = flow.ball_index = flow.swing_frame = flow.lie_effect_frame = 0;
-  flow.splash_counter = -1;
+  const int32_t last = std::clamp(playback.path.last_index, 0, kTrajectoryPoints - 1);
+  playback.swing_step = playback.ball_index = playback.swing_frame = playback.lie_effect_frame = 0;
+  playback.splash_counter = -1;
   for (int32_t i = 0; i < steps; ++i) {
-    ++flow.swing_step;
-    if (flow.ball_index < last && flow.swing_step >= impact) ++flow.ball_index;
-    if (flow.swing_frame < flow.swing_frames - 1) ++flow.swing_frame;
-    if (flow.lie_effect_frame < flow.lie_effect_frames - 1 && flow.swing_step >= impact) {
-      ++flow.lie_effect_frame;
+    ++playback.swing_step;
+    if (playback.ball_index < last && playback.swing_step >= impact) ++playback.ball_index;
+    if (playback.swing_frame < playback.swing_frames - 1) ++playback.swing_frame;
+    if (playback.lie_effect_frame < playback.lie_effect_frames - 1 && playback.swing_step >= impact) {
+      ++playback.lie_effect_frame;
     }
   }
-  const TrajectoryPoint& start = path.points[0];
-  const TrajectoryPoint& point = path.points[static_cast<size_t>(flow.ball_index)];
-  flow.ball_screen_x = point.screen_x;
-  flow.ball_screen_y = point.screen_y;
+  const TrajectoryPoint& start = playback.path.points[0];
+  const TrajectoryPoint& point = playback.path.points[static_cast<size_t>(playback.ball_index)];
+  playback.ball_screen_x = point.screen_x;
+  playback.ball_screen_y = point.screen_y;
   const double scaled = (1.0 - double{start.depth} / point.depth) * kBallSizeCount;
-  flow.ball_picture_size = std::isfinite(scaled) ? std::clamp(static_cast<int32_t>(scaled), 0, 6) : 0;
-  flow.ball_visible = 1;
-  flow.ball_3d = point.position;
+  playback.ball_picture_size = std::isfinite(scaled) ? std::clamp(static_cast<int32_t>(scaled), 0, 6) : 0;
+  playback.ball_visible = 1;
+  playback.ball_3d = point.position;
 }
 
 void ScreenRig::StopBall() {
-  const TrajectoryPoint& last = path.points[static_cast<size_t>(std::clamp(path.last_index, 0, kTrajectoryPoints - 1))];
+  const TrajectoryPoint& last = playback.path.points[static_cast<size_t>(std::clamp(playback.path.last_index, 0, kTrajectoryPoints - 1))];
   game.shot.ball = last.position;
   game.shot.lie = static_cast<uint8_t>(LieOfGroupKind(last.surface));
   game.players[game.shot.player % kMaxPlayers].ball = last.position;

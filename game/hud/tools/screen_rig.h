@@ -42,6 +42,7 @@ class ScreenRig {
   void SettleVegasHole();
 
   Surface& BackBuffer() { return *display_.back_buffer; }
+  const Surface& ViewCopy() const { return *display_.view_copy; }
   // The back buffer as a PNG; for Japanese the presented screen, with its chat input box.
   bool WritePng(const std::filesystem::path& path);
   // The chat input line over the frame (nothing for Japanese, whose box the present paints).
@@ -49,10 +50,11 @@ class ScreenRig {
 
   Game game;
   RulesState rules;
-  FlowState flow;
+  AimScreen aim;
+  GaugeRun gauge;
+  ShotPlayback playback;
   HudState state;
   HudPictures pictures;
-  Trajectory path;
   TimeStamp now = 100000;
   std::unique_ptr<TextRenderer> text;
   std::string language_font;

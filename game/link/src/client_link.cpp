@@ -1,6 +1,5 @@
 #include "game/link/client_link.h"
 
-#include "game/flight/ball_flight.h"
 #include "game/link/message_payloads.h"
 
 namespace wz {
@@ -76,8 +75,8 @@ void ClientLink::SendTurnBegin(const ShotRecord& shot) {
 void ClientLink::SendNextHole() {
   SendPlay(PlayerNumberPayload(GM_NEXT_HOLE, static_cast<uint8_t>(game_.MyNumber())));
 }
-void ClientLink::SendShot(const ShotRecord& shot) {
-  SendPlay(ShotPayload(GM_SHOT, shot, ShotSpareByte(game_)));
+void ClientLink::SendShot(const ShotRecord& shot, uint8_t spare_byte) {
+  SendPlay(ShotPayload(GM_SHOT, shot, spare_byte));
 }
 void ClientLink::SendReady() {
   SendPlay(PlayerNumberPayload(GM_READY, static_cast<uint8_t>(game_.MyNumber())));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/base/byte_codec.h"
+#include "platform/base/char_field.h"
 
 namespace wz {
 
@@ -17,10 +18,9 @@ std::string_view IdText(const EnvelopeId& id) {
 }  // namespace
 
 GameMessageCode LinkEnvelope::Code() const {
-  LittleEndianReader reader(payload);
-  int32_t code = -1;
-  reader.ReadI32(code);
-  return code;
+  ByteReader reader(payload);
+  const int32_t code = reader.I32();
+  return reader.Ok() ? code : -1;
 }
 
 std::span<const uint8_t> LinkEnvelope::Body() const {
@@ -32,34 +32,26 @@ std::string_view LinkEnvelope::SenderText() const { return IdText(sender); }
 std::string_view LinkEnvelope::TargetText() const { return IdText(target); }
 
 std::vector<uint8_t> EncodeEnvelope(const LinkEnvelope& envelope) {
-  std::vector<uint8_t> block;
-  block.reserve(envelope.payload.size() + kEnvelopeOverheadBytes);
-  LittleEndianWriter writer(block);
-  writer.WriteChars(envelope.sender);
-  writer.WriteChars(envelope.target);
-  writer.WriteI32(static_cast<int32_t>(envelope.payload.size()));
-  writer.WriteBytes(envelope.payload);
-  writer.WriteU8(0);
-  return block;
+  ByteWriter writer(envelope.payload.size() + kEnvelopeOverheadBytes);
+  WriteCharField(writer, envelope.sender);
+  WriteCharField(writer, envelope.target);
+  writer.I32(static_cast<int32_t>(envelope.payload.size())).Bytes(envelope.payload).U8(0);
+  return writer.Take();
 }
 
 std::optional<LinkEnvelope> DecodeEnvelope(std::span<const uint8_t> block) {
-  LittleEndianReader reader(block);
+  ByteReader reader(block);
   LinkEnvelope envelope;
-  int32_t length = 0;
-  if (!reader.ReadChars(envelope.sender) || !reader.ReadChars(envelope.target) ||
-      !reader.ReadI32(length)) {
-    return std::nullopt;
-  }
-  if (length < static_cast<int32_t>(kCodeBytes) ||
+  envelope.sender = ReadCharField<kEnvelopeIdBytes>(reader);
+  envelope.target = ReadCharField<kEnvelopeIdBytes>(reader);
+  const int32_t length = reader.I32();
+  if (!reader.Ok() || length < static_cast<int32_t>(kCodeBytes) ||
       static_cast<size_t>(length) > kMaxEnvelopePayloadBytes ||
       static_cast<size_t>(length) > reader.Remaining()) {
     return std::nullopt;
   }
-  envelope.sender.back() = '\0';
-  envelope.target.back() = '\0';
-  envelope.payload.resize(static_cast<size_t>(length));
-  reader.ReadBytes(envelope.payload);
+  const std::span<const uint8_t> payload = reader.Bytes(static_cast<size_t>(length));
+  envelope.payload.assign(payload.begin(), payload.end());
   return envelope;
 }
 

@@ -8,14 +8,10 @@ namespace wz {
 
 namespace {
 
-std::vector<uint8_t> Begin(GameMessageCode code) {
-  std::vector<uint8_t> payload;
-  LittleEndianWriter(payload).WriteI32(code);
-  return payload;
-}
+std::vector<uint8_t> Begin(GameMessageCode code) { return ByteWriter().I32(code).Take(); }
 
 void Append(std::vector<uint8_t>& payload, std::span<const uint8_t> bytes) {
-  LittleEndianWriter(payload).WriteBytes(bytes);
+  payload.insert(payload.end(), bytes.begin(), bytes.end());
 }
 
 }  // namespace
@@ -36,7 +32,7 @@ std::vector<uint8_t> TextPayload(GameMessageCode code, std::string_view text) {
   // A text ends at its first NUL on the wire, so one inside it would cut it anyway.
   text = text.substr(0, text.find('\0'));
   std::vector<uint8_t> payload = Begin(code);
-  LittleEndianWriter(payload).WriteChars(text);
+  Append(payload, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
   payload.push_back(0);
   payload.push_back(0);
   return payload;
@@ -94,53 +90,43 @@ std::vector<uint8_t> ChatReportPayload(std::span<const std::string> lines) {
 }
 
 std::vector<uint8_t> BallTransferPayload(const PlayerId& id, int32_t amount, uint8_t kind) {
-  std::vector<uint8_t> payload = Begin(GM_BALL_TRANSFER);
-  LittleEndianWriter writer(payload);
-  PlayerId padded{};
-  const std::string_view text = FieldText(id);
-  std::copy(text.begin(), text.end(), padded.begin());
-  writer.WriteChars(padded);
-  writer.WriteI32(amount);
-  writer.WriteU8(kind);
-  writer.WriteU8(0);
-  return payload;
+  ByteWriter writer;
+  writer.I32(GM_BALL_TRANSFER);
+  // The ID is sent NUL-filled behind its text.
+  WriteCharField(writer, MakeField<kPlayerIdBytes>(FieldText(id)));
+  writer.I32(amount).U8(kind).U8(0);
+  return writer.Take();
 }
 
 std::vector<uint8_t> GameEndPayload() {
   static constexpr char kText[] = "GameEnd";
   std::vector<uint8_t> payload = Begin(GM_GAME_END);
-  LittleEndianWriter(payload).WriteChars(std::span<const char>(kText, sizeof kText));
+  Append(payload, {reinterpret_cast<const uint8_t*>(kText), sizeof kText});
   payload.push_back(0);
   return payload;
 }
 
 std::vector<uint8_t> ResultPayload(const GameResult& result) {
-  std::vector<uint8_t> payload = Begin(GM_RESULT);
-  LittleEndianWriter writer(payload);
-  writer.WriteU8(result.players_at_start);
+  ByteWriter writer;
+  writer.I32(GM_RESULT).U8(result.players_at_start);
   for (const ResultEntry& entry : result.entries) {
-    writer.WriteChars(entry.id);
-    writer.WriteU8(entry.present);
-    writer.WriteU16(static_cast<uint16_t>(entry.total_strokes));
+    WriteCharField(writer, entry.id);
+    writer.U8(entry.present).U16(static_cast<uint16_t>(entry.total_strokes));
   }
-  writer.WriteU8(0);
-  return payload;
+  writer.U8(0);
+  return writer.Take();
 }
 
 std::optional<GameResult> ReadResultBody(std::span<const uint8_t> body) {
-  LittleEndianReader reader(body);
+  ByteReader reader(body);
   GameResult result;
-  if (!reader.ReadU8(result.players_at_start) || result.players_at_start > kMaxPlayers) {
-    return std::nullopt;
-  }
+  result.players_at_start = reader.U8();
   for (ResultEntry& entry : result.entries) {
-    uint16_t strokes = 0;
-    if (!reader.ReadChars(entry.id) || !reader.ReadU8(entry.present) || !reader.ReadU16(strokes)) {
-      return std::nullopt;
-    }
-    entry.id.back() = '\0';
-    entry.total_strokes = static_cast<int16_t>(strokes);
+    entry.id = ReadCharField<kPlayerIdBytes>(reader);
+    entry.present = reader.U8();
+    entry.total_strokes = reader.I16();
   }
+  if (!reader.Ok() || result.players_at_start > kMaxPlayers) return std::nullopt;
   return result;
 }
 
@@ -160,13 +146,12 @@ std::optional<HoleScoreBody> ReadHoleScoreBody(std::span<const uint8_t> body) {
 }
 
 std::optional<BallTransferBody> ReadBallTransferBody(std::span<const uint8_t> body) {
-  LittleEndianReader reader(body);
+  ByteReader reader(body);
   BallTransferBody transfer;
-  if (!reader.ReadChars(transfer.id) || !reader.ReadI32(transfer.amount) ||
-      !reader.ReadU8(transfer.kind) || transfer.kind >= kBallTransferKindCount) {
-    return std::nullopt;
-  }
-  transfer.id.back() = '\0';
+  transfer.id = ReadCharField<kPlayerIdBytes>(reader);
+  transfer.amount = reader.I32();
+  transfer.kind = reader.U8();
+  if (!reader.Ok() || transfer.kind >= kBallTransferKindCount) return std::nullopt;
   return transfer;
 }
 

@@ -3,20 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "game/link/message_payloads.h"
-#include "platform/base/byte_codec.h"
+#include "platform/base/char_field.h"
 
 namespace wz {
 namespace {
 
 std::vector<uint8_t> Block(std::string_view sender, std::string_view target, int32_t length,
                            std::vector<uint8_t> rest) {
-  std::vector<uint8_t> block;
-  LittleEndianWriter writer(block);
-  writer.WriteChars(MakeEnvelopeId(sender));
-  writer.WriteChars(MakeEnvelopeId(target));
-  writer.WriteI32(length);
-  writer.WriteBytes(rest);
-  return block;
+  ByteWriter writer;
+  WriteCharField(writer, MakeEnvelopeId(sender));
+  WriteCharField(writer, MakeEnvelopeId(target));
+  writer.I32(length).Bytes(rest);
+  return writer.Take();
 }
 
 TEST(LinkEnvelope, RoundTripKeepsFieldsAndAddsTheSpareByte) {

@@ -10,62 +10,62 @@ namespace wz {
 
 namespace so = shot_offsets;
 
-void WriteShotRecordAt(RecordWriter& w, size_t at, const ShotRecord& s) {
-  w.U8At(at + so::kPlayer, s.player);
-  w.F32At(at + so::kDistanceToPin, s.distance_to_pin);
-  w.U8At(at + so::kLie, s.lie);
-  w.U8At(at + so::kStartLie, s.start_lie);
-  w.U8At(at + so::kLieDifficulty, s.lie_difficulty);
-  w.U8At(at + so::kClub, s.club);
-  w.U8At(at + so::kSwingKind, s.swing_kind);
-  w.Vector3At(at + so::kAimPoint, s.aim_point);
-  w.Vector3At(at + so::kBall, s.ball);
-  w.Vector3At(at + so::kShotStart, s.shot_start);
-  w.F32At(at + so::kFirstClickError, s.first_click_error);
-  w.U8At(at + so::kPowerBall, s.power_ball);
-  w.U8At(at + so::kBackspin, s.backspin);
-  w.F32At(at + so::kBallSpeed, s.ball_speed);
-  w.F32At(at + so::kLaunchAngle, s.launch_angle);
-  w.F32At(at + so::kCurve, s.curve);
-  w.F32At(at + so::kDirectionOffset, s.direction_offset);
-  w.Vector3At(at + so::kWind, s.wind);
-  w.U8At(at + so::kHoled, s.holed);
-  w.U8At(at + so::kGaveUp, s.gave_up);
-  w.F32At(at + so::kSlopeAlong, s.slope_along);
-  w.F32At(at + so::kSlopeAcross, s.slope_across);
-  w.Vector3At(at + so::kGroundNormal, s.ground_normal);
+void WriteShotRecordAt(ByteWriter& w, size_t at, const ShotRecord& s) {
+  w.At(at + so::kPlayer).U8(s.player);
+  w.At(at + so::kDistanceToPin).F32(s.distance_to_pin);
+  w.At(at + so::kLie).U8(s.lie);
+  w.At(at + so::kStartLie).U8(s.start_lie);
+  w.At(at + so::kLieDifficulty).U8(s.lie_difficulty);
+  w.At(at + so::kClub).U8(s.club);
+  w.At(at + so::kSwingKind).U8(s.swing_kind);
+  WriteVector3(w.At(at + so::kAimPoint), s.aim_point);
+  WriteVector3(w.At(at + so::kBall), s.ball);
+  WriteVector3(w.At(at + so::kShotStart), s.shot_start);
+  w.At(at + so::kFirstClickError).F32(s.first_click_error);
+  w.At(at + so::kPowerBall).U8(s.power_ball);
+  w.At(at + so::kBackspin).U8(s.backspin);
+  w.At(at + so::kBallSpeed).F32(s.ball_speed);
+  w.At(at + so::kLaunchAngle).F32(s.launch_angle);
+  w.At(at + so::kCurve).F32(s.curve);
+  w.At(at + so::kDirectionOffset).F32(s.direction_offset);
+  WriteVector3(w.At(at + so::kWind), s.wind);
+  w.At(at + so::kHoled).U8(s.holed);
+  w.At(at + so::kGaveUp).U8(s.gave_up);
+  w.At(at + so::kSlopeAlong).F32(s.slope_along);
+  w.At(at + so::kSlopeAcross).F32(s.slope_across);
+  WriteVector3(w.At(at + so::kGroundNormal), s.ground_normal);
 }
 
-ShotRecord ReadShotRecordAt(RecordReader& r, size_t at) {
+ShotRecord ReadShotRecordAt(ByteReader& r, size_t at) {
   ShotRecord s;
-  s.player = r.U8At(at + so::kPlayer);
-  s.distance_to_pin = r.F32At(at + so::kDistanceToPin);
-  s.lie = r.U8At(at + so::kLie);
-  s.start_lie = r.U8At(at + so::kStartLie);
-  s.lie_difficulty = r.U8At(at + so::kLieDifficulty);
-  s.club = r.U8At(at + so::kClub);
-  s.swing_kind = r.U8At(at + so::kSwingKind);
-  s.aim_point = r.Vector3At(at + so::kAimPoint);
-  s.ball = r.Vector3At(at + so::kBall);
-  s.shot_start = r.Vector3At(at + so::kShotStart);
-  s.first_click_error = r.F32At(at + so::kFirstClickError);
-  s.power_ball = r.U8At(at + so::kPowerBall);
-  s.backspin = r.U8At(at + so::kBackspin);
-  s.ball_speed = r.F32At(at + so::kBallSpeed);
-  s.launch_angle = r.F32At(at + so::kLaunchAngle);
-  s.curve = r.F32At(at + so::kCurve);
-  s.direction_offset = r.F32At(at + so::kDirectionOffset);
-  s.wind = r.Vector3At(at + so::kWind);
-  s.holed = r.U8At(at + so::kHoled);
-  s.gave_up = r.U8At(at + so::kGaveUp);
-  s.slope_along = r.F32At(at + so::kSlopeAlong);
-  s.slope_across = r.F32At(at + so::kSlopeAcross);
-  s.ground_normal = r.Vector3At(at + so::kGroundNormal);
+  s.player = r.At(at + so::kPlayer).U8();
+  s.distance_to_pin = r.At(at + so::kDistanceToPin).F32();
+  s.lie = r.At(at + so::kLie).U8();
+  s.start_lie = r.At(at + so::kStartLie).U8();
+  s.lie_difficulty = r.At(at + so::kLieDifficulty).U8();
+  s.club = r.At(at + so::kClub).U8();
+  s.swing_kind = r.At(at + so::kSwingKind).U8();
+  s.aim_point = ReadVector3(r.At(at + so::kAimPoint));
+  s.ball = ReadVector3(r.At(at + so::kBall));
+  s.shot_start = ReadVector3(r.At(at + so::kShotStart));
+  s.first_click_error = r.At(at + so::kFirstClickError).F32();
+  s.power_ball = r.At(at + so::kPowerBall).U8();
+  s.backspin = r.At(at + so::kBackspin).U8();
+  s.ball_speed = r.At(at + so::kBallSpeed).F32();
+  s.launch_angle = r.At(at + so::kLaunchAngle).F32();
+  s.curve = r.At(at + so::kCurve).F32();
+  s.direction_offset = r.At(at + so::kDirectionOffset).F32();
+  s.wind = ReadVector3(r.At(at + so::kWind));
+  s.holed = r.At(at + so::kHoled).U8();
+  s.gave_up = r.At(at + so::kGaveUp).U8();
+  s.slope_along = r.At(at + so::kSlopeAlong).F32();
+  s.slope_across = r.At(at + so::kSlopeAcross).F32();
+  s.ground_normal = ReadVector3(r.At(at + so::kGroundNormal));
   return s;
 }
 
 std::vector<uint8_t> EncodeShotRecord(const ShotRecord& shot) {
-  RecordWriter writer(kShotRecordBytes);
+  ByteWriter writer = FixedRecordWriter(kShotRecordBytes);
   WriteShotRecordAt(writer, 0, shot);
   return writer.Take();
 }
@@ -83,9 +83,9 @@ bool IsValidShotRecord(const ShotRecord& s) {
 }
 
 std::optional<ShotRecord> DecodeShotRecord(std::span<const uint8_t> bytes) {
-  RecordReader reader(bytes);
+  ByteReader reader(bytes);
   ShotRecord shot = ReadShotRecordAt(reader, 0);
-  if (reader.Failed() || !IsValidShotRecord(shot)) return std::nullopt;
+  if (!reader.Ok() || !IsValidShotRecord(shot)) return std::nullopt;
   return shot;
 }
 

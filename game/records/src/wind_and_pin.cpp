@@ -11,38 +11,38 @@ constexpr float kMaxWindSpeed = 3.0f;
 constexpr float kTwoPi = 6.2831855f;
 }  // namespace
 
-void WriteWindStateAt(RecordWriter& w, size_t at, const WindState& wind) {
-  w.F32At(at, wind.direction);
-  w.F32At(at + 4, wind.speed);
+void WriteWindStateAt(ByteWriter& w, size_t at, const WindState& wind) {
+  w.At(at).F32(wind.direction);
+  w.At(at + 4).F32(wind.speed);
 }
 
-WindState ReadWindStateAt(RecordReader& r, size_t at) {
+WindState ReadWindStateAt(ByteReader& r, size_t at) {
   WindState wind;
-  wind.direction = r.F32At(at);
-  wind.speed = r.F32At(at + 4);
+  wind.direction = r.At(at).F32();
+  wind.speed = r.At(at + 4).F32();
   return wind;
 }
 
-void WritePinRecordAt(RecordWriter& w, size_t at, const PinRecord& pin) {
-  w.Vector3At(at, pin.position);
-  w.U8At(at + 12, pin.sky_index);
+void WritePinRecordAt(ByteWriter& w, size_t at, const PinRecord& pin) {
+  WriteVector3(w.At(at), pin.position);
+  w.At(at + 12).U8(pin.sky_index);
 }
 
-PinRecord ReadPinRecordAt(RecordReader& r, size_t at) {
+PinRecord ReadPinRecordAt(ByteReader& r, size_t at) {
   PinRecord pin;
-  pin.position = r.Vector3At(at);
-  pin.sky_index = r.U8At(at + 12);
+  pin.position = ReadVector3(r.At(at));
+  pin.sky_index = r.At(at + 12).U8();
   return pin;
 }
 
 std::vector<uint8_t> EncodeWindState(const WindState& wind) {
-  RecordWriter writer(kWindStateBytes);
+  ByteWriter writer = FixedRecordWriter(kWindStateBytes);
   WriteWindStateAt(writer, 0, wind);
   return writer.Take();
 }
 
 std::vector<uint8_t> EncodePinRecord(const PinRecord& pin) {
-  RecordWriter writer(kPinRecordBytes);
+  ByteWriter writer = FixedRecordWriter(kPinRecordBytes);
   WritePinRecordAt(writer, 0, pin);
   return writer.Take();
 }
@@ -58,17 +58,17 @@ bool IsValidPinRecord(const PinRecord& pin, int32_t sky_picture_count) {
 }
 
 std::optional<WindState> DecodeWindState(std::span<const uint8_t> bytes) {
-  RecordReader reader(bytes);
+  ByteReader reader(bytes);
   const WindState wind = ReadWindStateAt(reader, 0);
-  if (reader.Failed() || !IsValidWindState(wind)) return std::nullopt;
+  if (!reader.Ok() || !IsValidWindState(wind)) return std::nullopt;
   return wind;
 }
 
 std::optional<PinRecord> DecodePinRecord(std::span<const uint8_t> bytes,
                                          int32_t sky_picture_count) {
-  RecordReader reader(bytes);
+  ByteReader reader(bytes);
   const PinRecord pin = ReadPinRecordAt(reader, 0);
-  if (reader.Failed() || !IsValidPinRecord(pin, sky_picture_count)) return std::nullopt;
+  if (!reader.Ok() || !IsValidPinRecord(pin, sky_picture_count)) return std::nullopt;
   return pin;
 }
 

@@ -29,14 +29,16 @@ bool ShouldPlayShot(const RulesState& rules) {
   return !rules.putt_given && !rules.ball_stop_applied;
 }
 
-bool OnBallStopped(Game& game, RulesState& rules, RulesServices& services) {
+bool OnBallStopped(Game& game, RulesState& rules, RulesServices& services,
+                   const ShotRecord& stopped) {
   MatchState& match = game.match;
-  ShotRecord& shot = game.shot;
   const int32_t shooter = match.current_player;
   if (rules.ball_stop_applied) return false;
   if (!IsPlayerInGame(match, shooter)) return false;
-  if (!IsKnownLie(shot.lie) || !IsKnownLie(shot.start_lie)) return false;
+  if (!IsKnownLie(stopped.lie) || !IsKnownLie(stopped.start_lie)) return false;
   rules.ball_stop_applied = 1;
+  game.shot = stopped;
+  ShotRecord& shot = game.shot;
 
   game.swing.trajectory_selector = kNeutralSelector;
   game.swing.curve_selector = kNeutralSelector;

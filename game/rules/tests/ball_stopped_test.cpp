@@ -48,7 +48,7 @@ TEST(OnBallStoppedTest, PenaltyAndPowerBallCostOnEveryGameSentOnlyByTheShooters)
       game.shot.power_ball = c.power_ball;
       game.shot.start_lie = SURFACE_FAIRWAY;
       game.players[0].ball = Vector3(0.0f, 2.0f, 100.0f);
-      ASSERT_TRUE(OnBallStopped(game, rules, h.services));
+      ASSERT_TRUE(OnBallStopped(game, rules, h.services, game.shot));
       EXPECT_EQ(game.players[0].balls, c.balls_after) << int{c.lie} << " game " << me;
       EXPECT_EQ(h.messages.transfers, me == 0 ? c.sent : std::vector<SentTransfer>{})
           << int{c.lie} << " game " << me;
@@ -64,7 +64,7 @@ TEST(OnBallStoppedTest, BeginnerLevelNamesThePenaltyEvenWithoutABall) {
   StopOnFairway(game, h);
   game.shot.lie = SURFACE_OUT_OF_BOUNDS;
   game.shot.power_ball = 1;
-  OnBallStopped(game, rules, h.services);
+  OnBallStopped(game, rules, h.services, game.shot);
   EXPECT_EQ(h.chat.lines, (std::vector<std::string>{"T0 {id} {ballcount}", "T1 {id} {ballcount}"}));
 }
 
@@ -80,7 +80,7 @@ TEST(OnBallStoppedTest, UpdatesTheShootersRecordsAndScoresAHoledBall) {
   game.shot.ball = game.pin.position;
   game.swing.trajectory_selector = 0;
   game.swing.curve_selector = 4;
-  ASSERT_TRUE(OnBallStopped(game, rules, h.services));
+  ASSERT_TRUE(OnBallStopped(game, rules, h.services, game.shot));
   const PlayerState& p = game.players[0];
   EXPECT_EQ(p.ball, game.pin.position);
   EXPECT_EQ(p.previous_lie, SURFACE_TEE);
@@ -104,12 +104,16 @@ TEST(OnBallStoppedTest, OnlyTheFirstBallStopOfATurnApplies) {
   game.shot.lie = SURFACE_WATER;
   h.course.Add({-1000, -1000, 1000, 1000, SURFACE_FAIRWAY, 2.0f});
   EXPECT_TRUE(ShouldPlayShot(rules));
-  ASSERT_TRUE(OnBallStopped(game, rules, h.services));
+  ASSERT_TRUE(OnBallStopped(game, rules, h.services, game.shot));
   const PlayerState after_first = game.players[0];
   // A conceded putt's stop and the shooter's own stop both arrive: the second changes nothing,
   // and a shot that still arrives is not played.
-  game.shot.lie = SURFACE_WATER;
-  EXPECT_FALSE(OnBallStopped(game, rules, h.services));
+  const ShotRecord kept = game.shot;
+  ShotRecord second = game.shot;
+  second.lie = SURFACE_WATER;
+  second.ball = Vector3(7.0f, 0.0f, 7.0f);
+  EXPECT_FALSE(OnBallStopped(game, rules, h.services, second));
+  EXPECT_EQ(game.shot, kept);  // the refused record is not left behind
   EXPECT_EQ(game.players[0], after_first);
   EXPECT_EQ(game.match.shot_counter, 1);
   EXPECT_FALSE(ShouldPlayShot(rules));
@@ -132,7 +136,7 @@ TEST(OnBallStoppedTest, RefusesAStopForNoPlayerOrWithAnUnknownLie) {
     game.shot.lie = c.lie;
     game.shot.start_lie = c.start_lie;
     const PlayerSlots before = game.players;
-    EXPECT_FALSE(OnBallStopped(game, rules, h.services));
+    EXPECT_FALSE(OnBallStopped(game, rules, h.services, game.shot));
     EXPECT_EQ(game.players, before);
     EXPECT_EQ(rules.ball_stop_applied, 0);
   }
@@ -153,7 +157,7 @@ TEST(CopyToPartnerTest, PartnerSharesBallAndStrokes) {
   game.shot.holed = 1;
   game.shot.club = 13;
   game.shot.lie = SURFACE_GREEN;
-  ASSERT_TRUE(OnBallStopped(game, rules, h.services));
+  ASSERT_TRUE(OnBallStopped(game, rules, h.services, game.shot));
   const PlayerState& partner = game.players[2];
   EXPECT_EQ(partner.ball, game.shot.ball);
   EXPECT_EQ(partner.previous_lie, SURFACE_GREEN);

@@ -52,7 +52,7 @@ TEST(ShotOnEveryGameTest, PathsRecordsAndTransfersAgree) {
     SimulateFlight(game, flight, seat->path, hole->Flight());
     RulesServices services{course, seat->harness.chat, seat->harness.messages,
                            seat->harness.screen, seat->harness.turns};
-    ASSERT_TRUE(OnBallStopped(game, seat->rules, services));
+    ASSERT_TRUE(OnBallStopped(game, seat->rules, services, game.shot));
   }
 
   const Seat& first = *seats[0];

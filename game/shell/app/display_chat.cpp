@@ -1,5 +1,4 @@
-// The chat's parts of the game screen: the input line, the macro menu, and the view restored under
-// the beginner guide.
+// The chat's parts of the game screen: the input line and the macro menu redrawn on its own.
 #include "display_screen.h"
 
 #include "engine/display/present.h"
@@ -22,19 +21,9 @@ void DisplayScreen::DrawChatInputLine() {
 }
 
 void DisplayScreen::DrawChatMenu() {
-  if (instance_ == nullptr || text_ == nullptr || !display_.back_buffer) return;
+  if (instance_ == nullptr || !display_.back_buffer) return;
   if (instance_->aim.chat_menu_open == 0) return;
-  ChatPen pen{*text_, instance_->faces.edit_font};
-  wz::DrawChatMenu(*display_.back_buffer, pen, instance_->game.config.macros,
-                   instance_->aim.chat_menu_item);
-}
-
-void DisplayScreen::RestoreBeginnerGuideArea() {
-  if (instance_ == nullptr || !display_.back_buffer || !display_.view_copy) return;
-  const PictureSize guide = instance_->hud.beginner_guide;
-  const Rect area{kBeginnerGuideX, kBeginnerGuideY, kBeginnerGuideX + guide.width,
-                  kBeginnerGuideY + guide.height};
-  display_.back_buffer->Blit(&area, *display_.view_copy, &area);
+  chat_->DrawChatMenu(*display_.back_buffer);
 }
 
 }  // namespace wz

@@ -6,6 +6,12 @@
 #include "engine/draw/fill.h"
 #include "engine/scene/camera.h"
 #include "engine/views/views.h"
+#include "game/hud/aim_hud.h"
+#include "game/hud/hud_layout.h"
+#include "game/hud/picture_drawing.h"
+#include "game/hud/score_card.h"
+#include "game/hud/shot_view.h"
+#include "game/rules/give_and_leave.h"
 #include "scene_holes.h"
 
 namespace wz {
@@ -13,12 +19,88 @@ namespace wz {
 namespace {
 
 constexpr Rect kWaitingBox{150, 260, 650, 340};
-constexpr uint32_t kYellow = 0xFFFF00;
+
+// The give button stays on the panel after this game's vote: the panel asks the give rule
+// without its once-per-hole part.
+bool GiveOffered(Game& game) {
+  const uint8_t vote_available = game.input.give_vote_available;
+  game.input.give_vote_available = 1;
+  const bool offered = GiveRuleHolds(game);
+  game.input.give_vote_available = vote_available;
+  return offered;
+}
 
 }  // namespace
 
+DisplayScreen::DisplayScreen(DisplayDevice& display, Device3D& device, SceneHoles& holes,
+                             const InstallPaths& files, Clock& clock)
+    : display_(display),
+      device_(device),
+      holes_(holes),
+      files_(files),
+      clock_(clock),
+      hud_views_(ViewContext{device, display, holes.Scene(), holes.Course(), holes.Camera(), files}) {}
+
+template <typename Draw>
+void DisplayScreen::WithHud(Draw draw) {
+  if (instance_ == nullptr || text_ == nullptr || !display_.back_buffer) return;
+  GameInstance& g = *instance_;
+  hud_views_.SetInputs(Inputs());
+  const Surface* view_copy = display_.view_copy ? &*display_.view_copy : nullptr;
+  const Surface* overview_map = display_.overview_map ? &*display_.overview_map : nullptr;
+  HudContext hud{*display_.back_buffer, view_copy,     overview_map, *text_,
+                 g.faces.language_font, files_,        g.hud,        g.hud_state,
+                 g.game,                g.rules,       g.aim,        g.gauge,
+                 g.playback,            hud_views_,    *chat_,       clock_.TimeMs(),
+                 GiveOffered(g.game)};
+  draw(hud);
+}
+
 void DisplayScreen::DrawLoadingPicture() {
-  if (display_.back_buffer) FillSurface(*display_.back_buffer, 0x000000);
+  WithHud([&](HudContext& hud) { wz::DrawLoadingPicture(hud, loading_random_); });
+}
+
+void DisplayScreen::DrawAimHud() {
+  WithHud([](HudContext& hud) { wz::DrawAimHud(hud); });
+}
+
+void DisplayScreen::DrawBottomPanel(bool restore) {
+  WithHud([restore](HudContext& hud) { wz::DrawBottomPanel(hud, restore); });
+}
+
+void DisplayScreen::DrawGauge() {
+  WithHud([](HudContext& hud) { wz::DrawGauge(hud); });
+}
+
+void DisplayScreen::DrawFlightFrame() {
+  WithHud([](HudContext& hud) { wz::DrawFlightFrame(hud); });
+}
+
+void DisplayScreen::DrawBallStoppedScreen() {
+  WithHud([](HudContext& hud) { wz::DrawBallStoppedScreen(hud); });
+}
+
+void DisplayScreen::DrawScoreCard() {
+  WithHud([](HudContext& hud) { wz::DrawScoreCard(hud); });
+}
+
+void DisplayScreen::RestoreBeginnerGuideArea() {
+  WithHud([](HudContext& hud) {
+    const PaletteImage& guide = hud.pictures.guides[0];
+    RestoreViewArea(hud, kBeginnerGuide.x, kBeginnerGuide.y, guide.header.width,
+                    guide.header.height);
+  });
+}
+
+void DisplayScreen::LoadSwingPictures(int32_t& swing_frames, int32_t& lie_effect_frames) {
+  swing_frames = 1;
+  lie_effect_frames = 0;
+  if (instance_ == nullptr) return;
+  wz::LoadSwingPictures(instance_->hud, files_, instance_->game, swing_frames, lie_effect_frames);
+}
+
+void DisplayScreen::FreeSwingPictures() {
+  if (instance_ != nullptr) wz::FreeSwingPictures(instance_->hud);
 }
 
 void DisplayScreen::PresentFrame() {
@@ -41,30 +123,7 @@ void DisplayScreen::DrawWaitingBox(std::string_view first_line, std::string_view
   DrawTextAt(*text_, font, surface, 400, 304, kYellow, second_line, kTextAlignCenter);
 }
 
-ViewInputs DisplayScreen::Inputs() const {
-  ViewInputs inputs;
-  const Game& game = instance_->game;
-  const ShotRecord& shot = game.shot;
-  inputs.shot_ball = shot.ball;
-  inputs.shot_aim = shot.aim_point;
-  inputs.shot_start = shot.shot_start;
-  inputs.lie = static_cast<SurfaceKind>(shot.lie);
-  inputs.lie_at_start = static_cast<SurfaceKind>(shot.start_lie);
-  inputs.pin = game.match.pin;
-  inputs.sky_number = game.pin.sky_index + 1;
-  inputs.tee_point = game.hole.tee;
-  inputs.green_point = game.match.green_point;
-  inputs.player_count = PlayersInGame(game.match);
-  inputs.shooter = shot.player;
-  inputs.team_play = game.match.team_play != 0;
-  for (int32_t i = 0; i < inputs.player_count; ++i) {
-    const PlayerState& player = game.players[static_cast<size_t>(i)];
-    inputs.players[static_cast<size_t>(i)] = {player.ball, static_cast<SurfaceKind>(player.lie),
-                                              player.colour % 4, player.holed != 0};
-  }
-  inputs.grid_shown = game.input.grid_shown != 0;
-  return inputs;
-}
+ViewInputs DisplayScreen::Inputs() const { return ViewInputsOf(instance_->game); }
 
 ViewContext DisplayScreen::Context() {
   return {device_, display_, holes_.Scene(), holes_.Course(), holes_.Camera(), files_};
@@ -75,10 +134,7 @@ void DisplayScreen::UpdateCameras() {
   ViewContext context = Context();
   OverviewMarkers markers;
   wz::UpdateCameras(context, Inputs(), markers);
-  // The overview map's markers are kept with the match, where the map click reads them.
-  MatchState& match = instance_->game.match;
-  match.first_markers = {markers.pin_x, markers.pin_y};
-  match.second_markers = {markers.tee_x, markers.tee_y};
+  KeepOverviewMarkers(instance_->game.match, markers);
 }
 
 void DisplayScreen::DrawMainView() {
@@ -95,6 +151,7 @@ void DisplayScreen::ReloadScene() {
   ViewContext context = Context();
   OverviewMarkers markers;
   RenderOverviewMap(context, Inputs(), markers);
+  KeepOverviewMarkers(instance_->game.match, markers);
   SetMainCamera(device_, holes_.Camera());
   DrawMainView();
 }
@@ -102,12 +159,6 @@ void DisplayScreen::ReloadScene() {
 bool DisplayScreen::ScreenToWorld(int32_t x, int32_t y, Vector3& point) {
   if (!holes_.Loaded()) return false;
   return wz::ScreenToWorld(holes_.View(), x, y, point);
-}
-
-void DisplayScreen::RestoreViewBackground() {
-  if (display_.back_buffer && display_.view_copy) {
-    display_.back_buffer->Blit(nullptr, *display_.view_copy, nullptr);
-  }
 }
 
 }  // namespace wz

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "engine/sound/sound.h"
@@ -41,6 +41,27 @@ class OwnWindowTransport final : public LinkTransport {
   GameSession& session_;
 };
 
+// The background loop of the game's sound.
+class SoundMusic final : public BackgroundMusic {
+ public:
+  SoundMusic(SoundState& sound, const InstallPaths& install) : sound_(sound), install_(install) {}
+
+  bool SoundOn() const override { return sound_.sound_on; }
+  void ChangeBackgroundMusic(std::string_view wave_path) override {
+    wz::ChangeBackgroundMusic(sound_, install_, wave_path);
+  }
+
+ private:
+  SoundState& sound_;
+  const InstallPaths& install_;
+};
+
+// The machine's calendar.
+class SystemCalendar final : public Calendar {
+ public:
+  uint32_t SecondsNow() override { return static_cast<uint32_t>(std::time(nullptr)); }
+};
+
 class GameSoundEffects final : public SoundEffects {
  public:
   explicit GameSoundEffects(SoundState& sound) : sound_(sound) {}
@@ -65,15 +86,6 @@ class ProgramWindow final : public GameWindowControl {
 
  private:
   Clock& clock_;
-};
-
-// Error boxes of a program without a desktop go to the error stream.
-class StreamErrorBoxes final : public ErrorBoxes {
- public:
-  void ShowErrorBox(std::string_view text) override {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(kErrorCaption.size()),
-                 kErrorCaption.data(), static_cast<int>(text.size()), text.data());
-  }
 };
 
 }  // namespace wz

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/scene/device_view.h"
 #include "engine/scene/hole_scene.h"
@@ -22,6 +25,9 @@ class SceneHoles final : public HoleModels {
   ~SceneHoles() override;
 
   bool LoadHoleModels(int32_t club_code, int32_t hole) override;
+  std::string LoadFailure() const override { return failure_; }
+  // Pictures of the loaded hole that could not be made into textures, each named once per run.
+  std::vector<std::string> TakeNewUnreadableTextures();
   void FreeHoleModels() override;
   FlightCourse& Flight() override;
 
@@ -40,6 +46,8 @@ class SceneHoles final : public HoleModels {
   SceneTexels texels_;
   DeviceView view_;
   std::optional<CollisionFlightCourse> flight_;
+  std::string failure_;
+  std::set<std::string> reported_textures_;
 };
 
 }  // namespace wz

@@ -1,5 +1,7 @@
 #include "game/shell/frame_tick.h"
 
+#include "engine/assets/asset_paths.h"
+#include "engine/assets/text_utils.h"
 #include "engine/geometry/surface_kind.h"
 #include "engine/sound/sound_id.h"
 #include "game/shell/frame_flow.h"
@@ -14,7 +16,6 @@ namespace wz {
 
 namespace {
 
-constexpr uint32_t kCursorFrameMs = 125;
 constexpr uint32_t kWaitingBoxMs = 10000;
 
 void AdvanceCursor(Cursor& cursor, TimeStamp now) {
@@ -99,15 +100,33 @@ void FrameTick(GameInstance& instance, ShellServices& services) {
 void RunStartupPhase(GameInstance& instance, ShellServices& services) {
   const InstallPaths& files = services.game_services.files;
   ReadGameInfoFile(files, instance.game.config);
-  LoadHudImages(instance.hud, files, instance.game.config.options.language);
+  LoadHudImages(instance.hud, files, instance.game.config.options.language, instance.game.players,
+                instance.game.match.player_count);
   StartNewGame(instance.game, services.game_services);
   instance.game.match.game_state = STATE_LOAD_HOLE;
 }
 
+std::string HoleFileFailure(const InstallPaths& files, int32_t club, int32_t hole) {
+  if (hole < 0 || hole >= kHoleCount) {
+    return "hole " + FormatInteger(hole) + " of club " + FormatInteger(club) + " does not exist";
+  }
+  const std::string name = MakeHolePath(club, hole, "Hole.ini");
+  if (!files.Resolve(name)) return ShownInstallName(name) + ": not found";
+  return ShownInstallName(name) + ": damaged or not a hole record";
+}
+
 void RunLoadHolePhase(GameInstance& instance, ShellServices& services) {
   Game& game = instance.game;
-  if (ReadHoleFile(game, services.game_services) != 0 ||
-      !services.holes.LoadHoleModels(game.config.start.club_code, game.match.current_hole)) {
+  const int32_t club = game.config.start.club_code;
+  const int32_t hole = game.match.current_hole;
+  std::string failure;
+  if (ReadHoleFile(game, services.game_services) != 0) {
+    failure = HoleFileFailure(services.game_services.files, club, hole);
+  } else if (!services.holes.LoadHoleModels(club, hole)) {
+    failure = services.holes.LoadFailure();
+  }
+  if (!failure.empty()) {
+    instance.window.failure = std::move(failure);
     services.link.SendGameEnd();
     CloseGameWindow(instance.window, services.window);
     return;

@@ -8,8 +8,12 @@ FileHoleModels::~FileHoleModels() { FreeHoleModels(); }
 
 bool FileHoleModels::LoadHoleModels(int32_t club_code, int32_t hole) {
   FreeHoleModels();
-  const auto path = files_.Resolve(MakeHolePath(club_code, hole, "HoleData.qlx"));
-  if (!path || !ReadModelFile(*path, model_)) return false;
+  const std::string name = MakeHolePath(club_code, hole, "HoleData.qlx");
+  const auto path = files_.Resolve(name);
+  if (!path || !ReadModelFile(*path, model_)) {
+    failure_ = ShownInstallName(name) + (path ? ": damaged or not a model" : ": not found");
+    return false;
+  }
   course_.SetCourseModel(model_.get());
   flight_ = std::make_unique<CollisionFlightCourse>(course_.Collision(), *model_, texels_);
   return true;

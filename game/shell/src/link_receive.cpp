@@ -73,13 +73,7 @@ void OnBallStoppedMessage(GameInstance& instance, ShellServices& services,
                           std::span<const uint8_t> body) {
   const auto shot = ReadShot(instance.game, body);
   if (!shot) return;
-  // A stop the rules refuse (a second one for the turn) must not leave its record behind.
-  const ShotRecord kept = instance.game.shot;
-  instance.game.shot = *shot;
-  if (!OnBallStopped(instance.game, instance.rules, services.rules)) {
-    instance.game.shot = kept;
-    return;
-  }
+  if (!OnBallStopped(instance.game, instance.rules, services.rules, *shot)) return;
   services.screen.DrawBallStoppedScreen();
 }
 

@@ -43,6 +43,7 @@ class RecordingSound final : public SoundEffects {
 class TestHoleModels final : public HoleModels {
  public:
   bool LoadHoleModels(int32_t, int32_t) override { ++loads; return true; }
+  std::string LoadFailure() const override { return {}; }
   void FreeHoleModels() override { ++frees; }
   FlightCourse& Flight() override { return hole->Flight(); }
   std::unique_ptr<TestHole> hole = BuildTestHole();

@@ -25,8 +25,6 @@ constexpr size_t kMaxHoleFileBytes = 4096;
 
 }  // namespace
 
-uint32_t SystemCalendar::SecondsNow() { return static_cast<uint32_t>(std::time(nullptr)); }
-
 int StartNewGame(Game& game, GameServices& services) {
   MatchState& match = game.match;
   match.next_hole_sent = 0;

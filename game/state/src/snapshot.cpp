@@ -86,7 +86,7 @@ bool IsValid(const SharedState& s, int32_t sky_picture_count) {
 }
 
 // The snapshot's fields over `match` and `players`, whose other fields stay.
-SharedState ReadShared(RecordReader& r, const MatchState& match, const PlayerSlots& players) {
+SharedState ReadShared(ByteReader& r, const MatchState& match, const PlayerSlots& players) {
   SharedState s;
   s.wind = ReadWindStateAt(r, at::kWind);
   s.shot = ReadShotRecordAt(r, at::kShot);
@@ -95,45 +95,45 @@ SharedState ReadShared(RecordReader& r, const MatchState& match, const PlayerSlo
   s.players = players;
 
   MatchState& m = s.match;
-  m.game_state = r.I32At(at::kGameState);
-  m.team_play = r.U8At(at::kTeamPlay);
-  m.player_count = r.I32At(at::kPlayerCount);
-  m.current_hole = r.I32At(at::kCurrentHole);
-  m.current_player = r.I32At(at::kCurrentPlayer);
-  m.nearest_winner = r.I32At(at::kNearestWinner);
-  m.longest_winner = r.I32At(at::kLongestWinner);
-  m.master = r.I32At(at::kMaster);
-  m.shot_counter = r.I32At(at::kShotCounter);
-  m.pot = r.I32At(at::kPot);
-  m.pin = r.Vector3At(at::kMatchPin);
-  m.green_point = r.Vector3At(at::kGreenPoint);
+  m.game_state = r.At(at::kGameState).I32();
+  m.team_play = r.At(at::kTeamPlay).U8();
+  m.player_count = r.At(at::kPlayerCount).I32();
+  m.current_hole = r.At(at::kCurrentHole).I32();
+  m.current_player = r.At(at::kCurrentPlayer).I32();
+  m.nearest_winner = r.At(at::kNearestWinner).I32();
+  m.longest_winner = r.At(at::kLongestWinner).I32();
+  m.master = r.At(at::kMaster).I32();
+  m.shot_counter = r.At(at::kShotCounter).I32();
+  m.pot = r.At(at::kPot).I32();
+  m.pin = ReadVector3(r.At(at::kMatchPin));
+  m.green_point = ReadVector3(r.At(at::kGreenPoint));
   for (size_t i = 0; i < 2; ++i) {
-    m.first_markers[i] = r.I32At(at::kFirstMarkers + 4 * i);
-    m.second_markers[i] = r.I32At(at::kSecondMarkers + 4 * i);
-    m.team_order[i] = r.U8At(at::kTeamOrder + i);
+    m.first_markers[i] = r.At(at::kFirstMarkers + 4 * i).I32();
+    m.second_markers[i] = r.At(at::kSecondMarkers + 4 * i).I32();
+    m.team_order[i] = r.At(at::kTeamOrder + i).U8();
   }
   for (size_t i = 0; i < kMaxPlayers; ++i) {
     PlayerState& p = s.players[i];
-    m.tee_order[i] = r.U8At(at::kTeeOrder + i);
-    p.balls = r.I32At(at::kBalls + 4 * i);
-    p.golfer_type = r.U8At(at::kGolferType + i);
-    p.colour = r.U8At(at::kColour + i);
-    p.level = r.U8At(at::kLevel + i);
-    p.sex = r.U8At(at::kSex + i);
-    p.id = r.CharsAt<kPlayerIdBytes>(at::kId + kPlayerIdBytes * i);
-    p.strokes_this_hole = r.I16At(at::kStrokesThisHole + 2 * i);
-    p.score_against_par = r.I32At(at::kScoreAgainstPar + 4 * i);
-    p.total_strokes = r.I32At(at::kTotalStrokes + 4 * i);
-    p.ball = r.Vector3At(at::kBall + 12 * i);
-    p.last_club = r.U8At(at::kLastClub + i);
-    p.ready = r.I32At(at::kReady + 4 * i);
-    p.lie = r.U8At(at::kLie + i);
-    p.previous_lie = r.U8At(at::kPreviousLie + i);
-    p.holed = r.I32At(at::kHoled + 4 * i);
-    p.ground_normal = r.Vector3At(at::kGroundNormal + 12 * i);
-    r.BytesAt(at::kStrokesPerHole + kHoleCount * i, p.strokes_per_hole);
-    p.time_outs = r.U8At(at::kTimeOuts + i);
-    p.give_vote = r.U8At(at::kGiveVote + i);
+    m.tee_order[i] = r.At(at::kTeeOrder + i).U8();
+    p.balls = r.At(at::kBalls + 4 * i).I32();
+    p.golfer_type = r.At(at::kGolferType + i).U8();
+    p.colour = r.At(at::kColour + i).U8();
+    p.level = r.At(at::kLevel + i).U8();
+    p.sex = r.At(at::kSex + i).U8();
+    p.id = ReadCharField<kPlayerIdBytes>(r.At(at::kId + kPlayerIdBytes * i));
+    p.strokes_this_hole = r.At(at::kStrokesThisHole + 2 * i).I16();
+    p.score_against_par = r.At(at::kScoreAgainstPar + 4 * i).I32();
+    p.total_strokes = r.At(at::kTotalStrokes + 4 * i).I32();
+    p.ball = ReadVector3(r.At(at::kBall + 12 * i));
+    p.last_club = r.At(at::kLastClub + i).U8();
+    p.ready = r.At(at::kReady + 4 * i).I32();
+    p.lie = r.At(at::kLie + i).U8();
+    p.previous_lie = r.At(at::kPreviousLie + i).U8();
+    p.holed = r.At(at::kHoled + 4 * i).I32();
+    p.ground_normal = ReadVector3(r.At(at::kGroundNormal + 12 * i));
+    r.At(at::kStrokesPerHole + kHoleCount * i).BytesInto(p.strokes_per_hole);
+    p.time_outs = r.At(at::kTimeOuts + i).U8();
+    p.give_vote = r.At(at::kGiveVote + i).U8();
   }
   return s;
 }
@@ -141,50 +141,50 @@ SharedState ReadShared(RecordReader& r, const MatchState& match, const PlayerSlo
 }  // namespace
 
 std::vector<uint8_t> SaveSnapshot(const Game& game) {
-  RecordWriter w(kGameSnapshotBytes);
+  ByteWriter w = FixedRecordWriter(kGameSnapshotBytes);
   const MatchState& m = game.match;
   WriteWindStateAt(w, at::kWind, game.wind);
   WriteShotRecordAt(w, at::kShot, game.shot);
   WritePinRecordAt(w, at::kPin, game.pin);
-  w.I32At(at::kGameState, m.game_state);
-  w.U8At(at::kTeamPlay, m.team_play);
-  w.I32At(at::kPlayerCount, m.player_count);
-  w.I32At(at::kCurrentHole, m.current_hole);
-  w.I32At(at::kCurrentPlayer, m.current_player);
-  w.I32At(at::kNearestWinner, m.nearest_winner);
-  w.I32At(at::kLongestWinner, m.longest_winner);
-  w.I32At(at::kMaster, m.master);
-  w.I32At(at::kShotCounter, m.shot_counter);
-  w.I32At(at::kPot, m.pot);
-  w.Vector3At(at::kMatchPin, m.pin);
-  w.Vector3At(at::kGreenPoint, m.green_point);
+  w.At(at::kGameState).I32(m.game_state);
+  w.At(at::kTeamPlay).U8(m.team_play);
+  w.At(at::kPlayerCount).I32(m.player_count);
+  w.At(at::kCurrentHole).I32(m.current_hole);
+  w.At(at::kCurrentPlayer).I32(m.current_player);
+  w.At(at::kNearestWinner).I32(m.nearest_winner);
+  w.At(at::kLongestWinner).I32(m.longest_winner);
+  w.At(at::kMaster).I32(m.master);
+  w.At(at::kShotCounter).I32(m.shot_counter);
+  w.At(at::kPot).I32(m.pot);
+  WriteVector3(w.At(at::kMatchPin), m.pin);
+  WriteVector3(w.At(at::kGreenPoint), m.green_point);
   for (size_t i = 0; i < 2; ++i) {
-    w.I32At(at::kFirstMarkers + 4 * i, m.first_markers[i]);
-    w.I32At(at::kSecondMarkers + 4 * i, m.second_markers[i]);
-    w.U8At(at::kTeamOrder + i, m.team_order[i]);
+    w.At(at::kFirstMarkers + 4 * i).I32(m.first_markers[i]);
+    w.At(at::kSecondMarkers + 4 * i).I32(m.second_markers[i]);
+    w.At(at::kTeamOrder + i).U8(m.team_order[i]);
   }
   for (size_t i = 0; i < kMaxPlayers; ++i) {
     const PlayerState& p = game.players[i];
-    w.U8At(at::kTeeOrder + i, m.tee_order[i]);
-    w.I32At(at::kBalls + 4 * i, p.balls);
-    w.U8At(at::kGolferType + i, p.golfer_type);
-    w.U8At(at::kColour + i, p.colour);
-    w.U8At(at::kLevel + i, p.level);
-    w.U8At(at::kSex + i, p.sex);
-    w.CharsAt(at::kId + kPlayerIdBytes * i, p.id);
-    w.I16At(at::kStrokesThisHole + 2 * i, p.strokes_this_hole);
-    w.I32At(at::kScoreAgainstPar + 4 * i, p.score_against_par);
-    w.I32At(at::kTotalStrokes + 4 * i, p.total_strokes);
-    w.Vector3At(at::kBall + 12 * i, p.ball);
-    w.U8At(at::kLastClub + i, p.last_club);
-    w.I32At(at::kReady + 4 * i, p.ready);
-    w.U8At(at::kLie + i, p.lie);
-    w.U8At(at::kPreviousLie + i, p.previous_lie);
-    w.I32At(at::kHoled + 4 * i, p.holed);
-    w.Vector3At(at::kGroundNormal + 12 * i, p.ground_normal);
-    w.BytesAt(at::kStrokesPerHole + kHoleCount * i, p.strokes_per_hole);
-    w.U8At(at::kTimeOuts + i, p.time_outs);
-    w.U8At(at::kGiveVote + i, p.give_vote);
+    w.At(at::kTeeOrder + i).U8(m.tee_order[i]);
+    w.At(at::kBalls + 4 * i).I32(p.balls);
+    w.At(at::kGolferType + i).U8(p.golfer_type);
+    w.At(at::kColour + i).U8(p.colour);
+    w.At(at::kLevel + i).U8(p.level);
+    w.At(at::kSex + i).U8(p.sex);
+    WriteCharField(w.At(at::kId + kPlayerIdBytes * i), p.id);
+    w.At(at::kStrokesThisHole + 2 * i).I16(p.strokes_this_hole);
+    w.At(at::kScoreAgainstPar + 4 * i).I32(p.score_against_par);
+    w.At(at::kTotalStrokes + 4 * i).I32(p.total_strokes);
+    WriteVector3(w.At(at::kBall + 12 * i), p.ball);
+    w.At(at::kLastClub + i).U8(p.last_club);
+    w.At(at::kReady + 4 * i).I32(p.ready);
+    w.At(at::kLie + i).U8(p.lie);
+    w.At(at::kPreviousLie + i).U8(p.previous_lie);
+    w.At(at::kHoled + 4 * i).I32(p.holed);
+    WriteVector3(w.At(at::kGroundNormal + 12 * i), p.ground_normal);
+    w.At(at::kStrokesPerHole + kHoleCount * i).Bytes(p.strokes_per_hole);
+    w.At(at::kTimeOuts + i).U8(p.time_outs);
+    w.At(at::kGiveVote + i).U8(p.give_vote);
   }
   return w.Take();
 }
@@ -192,10 +192,10 @@ std::vector<uint8_t> SaveSnapshot(const Game& game) {
 std::optional<CheckedSnapshot> CheckSnapshot(std::span<const uint8_t> bytes,
                                              int32_t sky_picture_count) {
   if (bytes.size() < kGameSnapshotBytes) return std::nullopt;
-  RecordReader reader(bytes.first(kGameSnapshotBytes));
+  ByteReader reader(bytes.first(kGameSnapshotBytes));
   // Every field the check reads is carried by the snapshot, so any base will do.
   const SharedState shared = ReadShared(reader, MatchState{}, PlayerSlots{});
-  if (reader.Failed() || !IsValid(shared, sky_picture_count)) return std::nullopt;
+  if (!reader.Ok() || !IsValid(shared, sky_picture_count)) return std::nullopt;
   CheckedSnapshot snapshot;
   std::copy_n(bytes.begin(), kGameSnapshotBytes, snapshot.bytes_.begin());
   snapshot.hole_ = shared.match.current_hole;
@@ -203,7 +203,7 @@ std::optional<CheckedSnapshot> CheckSnapshot(std::span<const uint8_t> bytes,
 }
 
 void ApplySnapshot(Game& game, const CheckedSnapshot& snapshot) {
-  RecordReader reader(snapshot.bytes_);
+  ByteReader reader(snapshot.bytes_);
   const SharedState shared = ReadShared(reader, game.match, game.players);
   game.wind = shared.wind;
   game.shot = shared.shot;

@@ -5,7 +5,7 @@
 #include "engine/geometry/surface_kind.h"
 #include "engine/math/arithmetic.h"
 #include "engine/math/matrix4.h"
-#include "game/swing/club_table.h"
+#include "game/records/club_table.h"
 #include "game/swing/swing.h"
 #include "platform/base/saturate.h"
 

@@ -1,5 +1,5 @@
 #include "engine/geometry/surface_kind.h"
-#include "game/swing/club_table.h"
+#include "game/records/club_table.h"
 #include "game/swing/swing.h"
 #include "platform/base/saturate.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/math/arithmetic.h"
 #include "game/records/swing_kind.h"
-#include "game/swing/club_table.h"
+#include "game/records/club_table.h"
 #include "game/swing/swing.h"
 
 namespace wz {
@@ -66,7 +66,7 @@ void ComputeShot(Game& game, GameServices& services) {
   const SwingState& swing = game.swing;
   RandomSource& random = services.random;
 
-  // 1. Where the two clicks stopped the gauge.
+  // Where the two clicks stopped the gauge.
   const double speed = swing.gauge_speed;
   const float p1 = RoundToFloat(
       static_cast<double>(ElapsedMs(swing.first_click, swing.gauge_start)) * speed / 1000.0);
@@ -78,7 +78,7 @@ void ComputeShot(Game& game, GameServices& services) {
   float e2 = std::fabs(s2);
   if (s2 > kMaxClickError) s2 = e2 = static_cast<float>(kMaxClickError);
 
-  // 2. The club's numbers.
+  // The club's numbers.
   const bool overswing = e1 > kMaxClickError && IsLongClub(club);
   const bool short_club = IsShortClub(club);
   const auto& col = kClubTable[club].column;
@@ -94,7 +94,7 @@ void ComputeShot(Game& game, GameServices& services) {
   float curve = 0.0f;
   float direction = 0.0f;
 
-  // 3-4. Tolerances by lie and level.
+  // Tolerances by lie and level.
   if (!short_club && !overswing) AdjustTolerances(difficulty, club, t1, t2);
   const double level_tolerance = level == 1 || level == 2 ? 3.0 : level == 0 ? 1.3 : 1.0;
   const double level_loss = level == 1 || level == 2 ? 0.5 : level == 0 ? 0.7 : 1.0;
@@ -104,7 +104,7 @@ void ComputeShot(Game& game, GameServices& services) {
     if (IsLongClub(club)) k1 = RoundToFloat(k1 * level_loss);
   }
 
-  // 5. Speed from the first click.
+  // Speed from the first click.
   if (overswing) {
     if (club >= 4 && club <= 12) angle = RoundToFloat(angle * 0.5);
     v = RoundToFloat((1.0 - (e1 + 1.0 - kMaxClickError) * 0.013) * 0.4 * v);
@@ -115,7 +115,7 @@ void ComputeShot(Game& game, GameServices& services) {
     v = RoundToFloat((1.0 - double{k1} * t1) * v * f1 * (1.0 - double{k2} * e1));
   }
 
-  // 6. Direction from the second click; a miss also costs angle and half the speed.
+  // Direction from the second click; a miss also costs angle and half the speed.
   if (e2 < t2) {
     direction = RoundToFloat(double{g} * s2);
   } else {
@@ -133,13 +133,13 @@ void ComputeShot(Game& game, GameServices& services) {
     v = RoundToFloat((1.0 - double{k2} * e2) * 0.5 * v);
   }
 
-  // 7. Speed by lie.
+  // Speed by lie.
   if (!overswing) {
     if (difficulty != 0 && club == 0) v = RoundToFloat(v * 0.2);
     v = RoundToFloat(v * LieSpeedFactor(difficulty, club));
   }
 
-  // 8. Curve.
+  // Curve.
   if (IsWood(club)) {
     curve = RoundToFloat(direction * 0.7);
     direction = RoundToFloat(direction * 0.3);
@@ -153,7 +153,7 @@ void ComputeShot(Game& game, GameServices& services) {
     v = RoundToFloat(v * 0.5);
   }
 
-  // 9. Selectors.
+  // Selectors.
   switch (swing.trajectory_selector) {
     case 0: angle = RoundToFloat(angle * 0.8); v = RoundToFloat(v * 0.9); break;
     case 1: angle = RoundToFloat(angle * 0.9); v = RoundToFloat(v * 0.95); break;
@@ -170,7 +170,7 @@ void ComputeShot(Game& game, GameServices& services) {
   }
   if (swing.trajectory_selector != 2 && swing.curve_selector != 2) v = RoundToFloat(v * 1.1);
 
-  // 10. Slope under the ball.
+  // Slope under the ball.
   if (difficulty != 0 && difficulty != 5 && difficulty != 6) {
     angle = RoundToFloat(angle + shot.slope_along * 10.0);
     if (IsWood(club)) {
@@ -185,24 +185,24 @@ void ComputeShot(Game& game, GameServices& services) {
     }
   }
 
-  // 11. Limits.
+  // Limits.
   v = std::fmin(std::fmax(v, 0.005f), 200.0f);
   direction = LimitSize(direction, kMaxOffset);
   curve = LimitSize(curve, kMaxOffset);
   angle = std::fmin(std::fmax(angle, 0.0f), 70.0f);
 
-  // 12. Wind.
+  // Wind.
   const WindState& wind = game.wind;
   shot.wind = {RoundToFloat(-std::sin(double{wind.direction}) * wind.speed * 0.6), 0.0f,
                RoundToFloat(std::cos(double{wind.direction}) * wind.speed * 0.5)};
 
-  // 13. The easier levels halve the side errors.
+  // The easier levels halve the side errors.
   if (level == 1 || level == 2) {
     direction = RoundToFloat(direction * 0.5);
     curve = RoundToFloat(curve * 0.5);
   }
 
-  // 14. The record.
+  // The record.
   shot.ball_speed = v;
   shot.direction_offset = direction;
   shot.curve = curve;
@@ -211,12 +211,19 @@ void ComputeShot(Game& game, GameServices& services) {
   if (club != kPutter && (overswing || e1 > 50.0f)) shot.swing_kind = SWING_MISSED;
   game.swing.second_click_error = e2;
 
-  // 15. The power ball may go past the speed limit.
+  // The power ball may go past the speed limit.
   if (shot.power_ball) {
     shot.ball_speed = RoundToFloat(shot.ball_speed * (level == 0 ? 1.3 : 1.2));
   }
 
-  services.messages.SendShot(shot);
+  services.messages.SendShot(shot, ShotSpareByte(game));
+}
+
+uint8_t ShotSpareByte(const Game& game) {
+  return game.config.start.game_level == 0 &&
+                 std::fabs(game.swing.second_click_error) > kRollBackCancelError
+             ? 1
+             : 0;
 }
 
 }  // namespace wz

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/geometry/surface_kind.h"
-#include "game/swing/club_table.h"
+#include "game/records/club_table.h"
 #include "game/swing/swing.h"
 #include "game/testing/fake_services.h"
 

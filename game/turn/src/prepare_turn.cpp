@@ -52,13 +52,13 @@ void PrepareTurn(Game& game, GameServices& services) {
   const StartSettings& start = game.config.start;
   HoleData& hole = game.hole;
 
-  // 1. The hole's prizes, once every player has played a first shot.
+  // The hole's prizes, once every player has played a first shot.
   if (match.shot_counter == match.player_count) {
     if (start.opt_near && hole.par == 3) services.hooks.FindNearestToPin();
     if (start.opt_longist && hole.par == 5) services.hooks.FindLongestDrive();
   }
 
-  // 2. A fresh record that keeps the master's lie difficulty; the stroke counts.
+  // A fresh record that keeps the master's lie difficulty; the stroke counts.
   const uint8_t difficulty = game.shot.lie_difficulty;
   game.shot = ShotRecord{};
   game.shot.lie_difficulty = difficulty;
@@ -68,7 +68,7 @@ void PrepareTurn(Game& game, GameServices& services) {
     game.players[kPartner[shooter_number]].strokes_this_hole = shooter.strokes_this_hole;
   }
 
-  // 3-4. Where the ball lies and where it aims.
+  // Where the ball lies and where it aims.
   ShotRecord& shot = game.shot;
   shot.player = static_cast<uint8_t>(shooter_number);
   shot.ball = shooter.ball;
@@ -81,7 +81,7 @@ void PrepareTurn(Game& game, GameServices& services) {
       DistanceXZ(shooter.ball, hole.tee) < DistanceXZ(hole.tee, hole.aim_point) / 2.0f;
   shot.aim_point = long_hole && near_tee ? hole.aim_point : match.pin;
 
-  // 5. The club.
+  // The club.
   const bool on_green = shot.lie == SURFACE_GREEN;
   if (on_green) {
     shot.club = kPutter;
@@ -98,10 +98,10 @@ void PrepareTurn(Game& game, GameServices& services) {
   shot.holed = 0;
   shot.ground_normal = shooter.ground_normal;
 
-  // 6. The ground under the ball.
+  // The ground under the ball.
   MeasureSlopes(shot, services.course);
 
-  // 7. The per-turn input state.
+  // The per-turn input state.
   TurnInput& input = game.input;
   const TimeStamp now = services.clock.TimeMs();
   input.hint_phase = 1;
@@ -121,7 +121,7 @@ void PrepareTurn(Game& game, GameServices& services) {
     shot.backspin = 0;
   }
 
-  // 8. From the hole's second turn a putt may be conceded.
+  // From the hole's second turn a putt may be conceded.
   bool all_ready = true;
   for (int32_t i = 0; i < PlayersInGame(match); ++i) {
     all_ready = all_ready && game.players[i].ready;

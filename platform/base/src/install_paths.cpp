@@ -32,6 +32,14 @@ std::optional<std::string> FindEntry(const fs::path& dir, const std::string& com
 
 }  // namespace
 
+std::string ShownInstallName(std::string_view relative) {
+  std::string shown(relative);
+  for (char& c : shown) {
+    if (c == '\\') c = '/';
+  }
+  return shown;
+}
+
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {

@@ -5,49 +5,92 @@
 namespace wz {
 namespace {
 
-TEST(ByteCodecTest, WritesLittleEndianAndReadsBack) {
-  std::vector<uint8_t> bytes;
-  LittleEndianWriter writer(bytes);
-  writer.WriteFourCc("RIFF");
-  writer.WriteU8(0xAB);
-  writer.WriteU16(0x1234);
-  writer.WriteU32(0xDEADBEEF);
-  writer.WriteI32(-2);
-  writer.WriteF32(1.5f);
-  EXPECT_EQ(bytes, (std::vector<uint8_t>{'R', 'I', 'F', 'F', 0xAB, 0x34, 0x12, 0xEF, 0xBE, 0xAD,
-                                         0xDE, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xC0, 0x3F}));
-
-  LittleEndianReader reader(bytes);
-  std::string code;
-  uint8_t u8 = 0;
-  uint16_t u16 = 0;
-  uint32_t u32 = 0;
-  int32_t i32 = 0;
-  float f32 = 0.0f;
-  ASSERT_TRUE(reader.ReadFourCc(code) && reader.ReadU8(u8) && reader.ReadU16(u16) &&
-              reader.ReadU32(u32) && reader.ReadI32(i32) && reader.ReadF32(f32));
-  EXPECT_EQ(code, "RIFF");
-  EXPECT_EQ(u8, 0xAB);
-  EXPECT_EQ(u16, 0x1234);
-  EXPECT_EQ(u32, 0xDEADBEEFu);
-  EXPECT_EQ(i32, -2);
-  EXPECT_EQ(f32, 1.5f);
-  EXPECT_EQ(reader.Remaining(), 0u);
+TEST(ByteReader, ReadsLittleEndianValues) {
+  const std::vector<uint8_t> bytes{0x01, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF};
+  ByteReader in(bytes);
+  EXPECT_EQ(in.U8(), 0x01);
+  EXPECT_EQ(in.U16(), 0x1234);
+  EXPECT_EQ(in.U32(), 0x12345678u);
+  EXPECT_EQ(in.I16(), -1);
+  EXPECT_TRUE(in.Ok());
+  EXPECT_EQ(in.Remaining(), 0u);
 }
 
-TEST(ByteCodecTest, AShortReadFailsAndMovesNothing) {
-  const std::vector<uint8_t> bytes = {1, 2, 3};
-  LittleEndianReader reader(bytes);
-  uint32_t u32 = 7;
-  EXPECT_FALSE(reader.ReadU32(u32));
-  EXPECT_EQ(u32, 7u);
-  EXPECT_EQ(reader.Position(), 0u);
-  uint16_t u16 = 0;
-  EXPECT_TRUE(reader.ReadU16(u16));
-  EXPECT_FALSE(reader.ReadU16(u16));
-  EXPECT_EQ(reader.Position(), 2u);
-  uint8_t rest[2];
-  EXPECT_FALSE(reader.ReadBytes(rest));
+TEST(ByteReader, ReadPastTheEndFailsAndStaysFailed) {
+  const std::vector<uint8_t> bytes{1, 2, 3};
+  ByteReader in(bytes);
+  EXPECT_EQ(in.U32(), 0u);
+  EXPECT_FALSE(in.Ok());
+  // A later read that would have fitted the original bytes must not succeed either.
+  EXPECT_EQ(in.U8(), 0);
+  EXPECT_FALSE(in.Ok());
+}
+
+TEST(ByteReader, CharsStopAtNulAndForceOneWhenMissing) {
+  const std::vector<uint8_t> with_nul{'A', 'B', 0, 'X', 'Y'};
+  ByteReader a(with_nul);
+  EXPECT_EQ(a.Chars(5), "AB");
+  EXPECT_EQ(a.Position(), 5u);
+
+  const std::vector<uint8_t> without_nul{'A', 'B', 'C', 'D'};
+  ByteReader b(without_nul);
+  EXPECT_EQ(b.Chars(4), "ABC");
+  EXPECT_TRUE(b.Ok());
+}
+
+TEST(ByteWriter, CharsCutToLeaveRoomForNulAndZeroFill) {
+  ByteWriter out;
+  out.Chars("ABCDEF", 4).Chars("Z", 3);
+  EXPECT_EQ(out.Data(), (std::vector<uint8_t>{'A', 'B', 'C', 0, 'Z', 0, 0}));
+}
+
+TEST(ByteWriter, CharsNeverSplitADoubleByteCharacter) {
+  // "A" then the CP949 pair B0 A1: a field of 3 bytes holds only "A" and the NUL.
+  ByteWriter out;
+  out.Chars("A\xB0\xA1", 3);
+  EXPECT_EQ(out.Data(), (std::vector<uint8_t>{'A', 0, 0}));
+}
+
+TEST(ByteWriter, RoundTripsSignedAndFloatingValues) {
+  ByteWriter out;
+  out.I32(-9).F32(1.5f).F64(-2.25);
+  ByteReader in(out.Data());
+  EXPECT_EQ(in.I32(), -9);
+  EXPECT_EQ(in.F32(), 1.5f);
+  EXPECT_EQ(in.F64(), -2.25);
+  EXPECT_TRUE(in.Ok());
+}
+
+TEST(ByteReader, AtMovesToAFieldAndAnOffsetPastTheEndFails) {
+  const std::vector<uint8_t> bytes{9, 0x34, 0x12, 7};
+  ByteReader in(bytes);
+  EXPECT_EQ(in.At(1).U16(), 0x1234);
+  EXPECT_EQ(in.At(0).U8(), 9);
+  EXPECT_EQ(in.At(3).U8(), 7);
+  EXPECT_TRUE(in.Ok());
+  in.At(5);
+  EXPECT_FALSE(in.Ok());
+  EXPECT_EQ(in.At(0).U8(), 0);  // failed stays failed
+}
+
+TEST(ByteReader, BytesIntoFillsOrZeroes) {
+  const std::vector<uint8_t> bytes{1, 2, 3};
+  ByteReader in(bytes);
+  uint8_t two[2] = {9, 9};
+  in.BytesInto(two);
+  EXPECT_EQ(two[0], 1);
+  EXPECT_EQ(two[1], 2);
+  in.BytesInto(two);
+  EXPECT_EQ(two[0], 0);
+  EXPECT_EQ(two[1], 0);
+  EXPECT_FALSE(in.Ok());
+}
+
+TEST(ByteWriter, AtWritesFieldsOfAFixedLayoutInAnyOrder) {
+  ByteWriter out;
+  out.Zeros(8);
+  out.At(4).U16(0xBEEF).At(0).U8(1).At(10).U8(2);
+  EXPECT_EQ(out.Data(), (std::vector<uint8_t>{1, 0, 0, 0, 0xEF, 0xBE, 0, 0, 0, 0, 2}));
 }
 
 }  // namespace

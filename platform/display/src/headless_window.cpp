@@ -1,5 +1,7 @@
 #include "platform/display/game_window.h"
 
+#include <poll.h>
+
 namespace wz {
 
 HeadlessWindow::HeadlessWindow(GameWindowOptions options, uint32_t desktop_bits_per_pixel)
@@ -18,6 +20,12 @@ bool HeadlessWindow::PollEvent(WindowEvent& out) {
   out = std::move(events_.front());
   events_.pop_front();
   return true;
+}
+
+void HeadlessWindow::WaitForEvents(uint32_t timeout_ms, int wake_fd) {
+  if (!events_.empty() || timeout_ms == 0) return;
+  pollfd waiting{wake_fd, POLLIN, 0};
+  ::poll(&waiting, wake_fd >= 0 ? 1 : 0, static_cast<int>(timeout_ms));
 }
 
 void HeadlessWindow::Minimise() {

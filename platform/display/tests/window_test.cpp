@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "platform/display/display_backend.h"
 #include "platform/display/game_window.h"
@@ -37,6 +40,29 @@ TEST(HeadlessWindowTest, DeliversPushedEventsInOrderWithClampedMouse) {
   EXPECT_FALSE(window.PollEvent(e));
   EXPECT_EQ(window.Caption(), "Tarvel");
   EXPECT_EQ(window.ClientAreaOnScreen(), (Rect{0, 0, 800, 600}));
+}
+
+// The wait ends on a pending event or a readable descriptor at once, else after its time.
+TEST(HeadlessWindowTest, WaitsForAnEventTheDescriptorOrTheTime) {
+  using Clock = std::chrono::steady_clock;
+  auto waited_ms = [](HeadlessWindow& window, uint32_t timeout, int fd) {
+    const auto start = Clock::now();
+    window.WaitForEvents(timeout, fd);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+  };
+  HeadlessWindow window({});
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  EXPECT_GE(waited_ms(window, 30, pipe_ends[0]), 25);
+  window.PushEvent({});
+  EXPECT_LT(waited_ms(window, 5000, pipe_ends[0]), 1000) << "an event is pending";
+  WindowEvent event;
+  ASSERT_TRUE(window.PollEvent(event));
+  ASSERT_EQ(::write(pipe_ends[1], "x", 1), 1);
+  EXPECT_LT(waited_ms(window, 5000, pipe_ends[0]), 1000) << "a message came";
+  EXPECT_GE(waited_ms(window, 20, -1), 15) << "no descriptor: the time alone";
+  ::close(pipe_ends[0]);
+  ::close(pipe_ends[1]);
 }
 
 TEST(DisplayBackendTest, EnvironmentChoosesTheBackend) {

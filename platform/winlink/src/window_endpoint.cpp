@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
 namespace wz {
@@ -61,12 +60,6 @@ int ConnectTo(const std::filesystem::path& path, uint32_t timeout_ms, SendResult
     return -1;
   }
   return fd;
-}
-
-int64_t NowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
 }
 
 }  // namespace
@@ -271,14 +264,16 @@ SendResult WindowEndpoint::SendOn(int fd, LinkMessage::Kind kind, std::span<cons
   if (::send(fd, packet.data(), packet.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(packet.size())) {
     return (errno == EAGAIN || errno == EWOULDBLOCK) ? SendResult::kTimedOut : SendResult::kNoWindow;
   }
-  const int64_t deadline = NowMs() + reply_timeout_ms_;
+  const TimeStamp sent = clock_->TimeMs();
   for (;;) {
-    const int64_t remaining = deadline - NowMs();
-    if (remaining <= 0) return SendResult::kTimedOut;
     pollfd fds[2] = {{fd, POLLIN, 0}, {epoll_fd_, POLLIN, 0}};
-    const int n = ::poll(fds, 2, static_cast<int>(remaining));
+    const int n = ::poll(fds, 2, 0);
     if (n < 0 && errno != EINTR) return SendResult::kNoWindow;
-    if (n <= 0) continue;
+    if (n <= 0) {
+      if (HasElapsed(clock_->TimeMs(), sent, reply_timeout_ms_)) return SendResult::kTimedOut;
+      clock_->SleepMs(kAnswerWaitStepMs);
+      continue;
+    }
     if (fds[0].revents != 0) {
       uint8_t reply[16];
       const ssize_t got = ::recv(fd, reply, sizeof(reply), MSG_DONTWAIT);

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 namespace wz {
@@ -57,6 +58,26 @@ class WindowEndpointTest : public ::testing::Test {
   fs::path dir_;
 };
 
+// What a window's handler took, kept under a lock: the handler runs on the window's own thread
+// and the test reads from its thread.
+class ReceivedMessages {
+ public:
+  WindowEndpoint::Handler Handler() {
+    return [this](const LinkMessage& message) {
+      std::lock_guard lock(mutex_);
+      messages_.push_back(message);
+    };
+  }
+  std::vector<LinkMessage> Taken() const {
+    std::lock_guard lock(mutex_);
+    return messages_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<LinkMessage> messages_;
+};
+
 TEST_F(WindowEndpointTest, FoundByClassAndCaptionWhileItExists) {
   const EndpointDirectory directory(dir_);
   EXPECT_FALSE(WindowExists(directory, kGame));
@@ -96,10 +117,11 @@ TEST_F(WindowEndpointTest, SendReturnsAfterTheReceiverTookTheMessage) {
   auto game = Make(kGame);
   auto client = Make(kClient);
   std::atomic<bool> stop{false};
-  std::vector<LinkMessage> received;
-  game->SetHandler([&](const LinkMessage& m) { received.push_back(m); });
+  ReceivedMessages messages;
+  game->SetHandler(messages.Handler());
   std::thread loop = Serve(*game, stop);
   EXPECT_EQ(client->SendCopyData(kGame, Bytes("hello")), SendResult::kDelivered);
+  std::vector<LinkMessage> received = messages.Taken();
   ASSERT_EQ(received.size(), 1u);  // taken before the send returned
   EXPECT_EQ(received[0].kind, LinkMessage::Kind::kCopyData);
   EXPECT_EQ(received[0].data, Bytes("hello"));
@@ -107,6 +129,7 @@ TEST_F(WindowEndpointTest, SendReturnsAfterTheReceiverTookTheMessage) {
   EXPECT_EQ(client->SendClose(kGame), SendResult::kDelivered);
   stop = true;
   loop.join();
+  received = messages.Taken();
   ASSERT_EQ(received.size(), 3u);
   EXPECT_TRUE(received[1].data.empty());
   EXPECT_EQ(received[2].kind, LinkMessage::Kind::kClose);
@@ -168,8 +191,11 @@ TEST_F(WindowEndpointTest, DeadOrSilentPeers) {
   EXPECT_EQ(client->SendCopyData(kGame, Bytes("x")), SendResult::kNoWindow);
 
   auto game = Make(kGame);  // exists, but its owner never takes messages
-  client->SetReplyTimeoutMs(200);
+  // The answer limit runs on the window's clock: 5 s of it, no wall time.
+  VirtualClock clock(1000);
+  client->SetClock(clock);
   EXPECT_EQ(client->SendCopyData(kGame, Bytes("x")), SendResult::kTimedOut);
+  EXPECT_EQ(ElapsedMs(clock.TimeMs(), 1000), WindowEndpoint::kDefaultReplyTimeoutMs);
 
   // After the window is gone and comes back, a kept connection is not mistaken for it.
   std::atomic<bool> stop{false};
@@ -179,7 +205,8 @@ TEST_F(WindowEndpointTest, DeadOrSilentPeers) {
   int got = 0;
   game->SetHandler([&](const LinkMessage&) { ++got; });
   std::thread loop = Serve(*game, stop);
-  client->SetReplyTimeoutMs(5000);
+  SystemClock system_clock;
+  client->SetClock(system_clock);
   EXPECT_EQ(client->SendCopyData(kGame, Bytes("x")), SendResult::kDelivered);
   stop = true;
   loop.join();

@@ -45,7 +45,8 @@ bool ReadPorts(int fd, uint16_t& dispatch, uint16_t& game, uint16_t& report) {
 
 }  // namespace
 
-std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path& program) {
+std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path& program,
+                                                    const std::vector<std::string>& extra_args) {
   ServiceProcess service;
   char folder_template[] = "/tmp/gameservice-test-XXXXXX";
   if (::mkdtemp(folder_template) == nullptr) return std::nullopt;
@@ -58,10 +59,11 @@ std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path&
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  const std::vector<std::string> args{program.string(), "--host", "127.0.0.1", "--dispatch-port",
+  std::vector<std::string> args{program.string(), "--host", "127.0.0.1", "--dispatch-port",
                                       "0", "--game-port", "0", "--report-port", "0", "--db",
                                       ":memory:", "--admin", service.admin_path_.string(),
                                       "--report-log", service.report_log_.string()};
+  args.insert(args.end(), extra_args.begin(), extra_args.end());
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);

@@ -14,7 +14,7 @@ bool DispatchServer::Listen(const asio::ip::tcp::endpoint& endpoint, std::string
   if (!ec) acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
   if (!ec) acceptor_.bind(endpoint, ec);
   if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
-  if (ec) error = "dispatch port: " + ec.message();
+  if (ec) error = "dispatch port " + std::to_string(endpoint.port()) + ": " + ec.message();
   return !ec;
 }
 

@@ -15,7 +15,7 @@ bool GameServer::Listen(const asio::ip::tcp::endpoint& endpoint, std::string& er
   if (!ec) acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
   if (!ec) acceptor_.bind(endpoint, ec);
   if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
-  if (ec) error = "game port: " + ec.message();
+  if (ec) error = "game port " + std::to_string(endpoint.port()) + ": " + ec.message();
   return !ec;
 }
 
@@ -156,7 +156,7 @@ void GameServer::Sweep() {
     if (login_late || idle || frame_late) Close(number);
   }
   core_->ExpireRooms();
-  sweep_timer_.expires_after(std::chrono::seconds(1));
+  sweep_timer_.expires_after(std::chrono::milliseconds(limits_.sweep_interval_ms));
   sweep_timer_.async_wait([this](const asio::error_code& ec) {
     if (!ec) Sweep();
   });

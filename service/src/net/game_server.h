@@ -21,6 +21,7 @@ struct ConnectionLimits {
   uint32_t idle_limit_ms = 120000;            // clients send a keep-alive every 10 s
   uint32_t flush_limit_ms = 5000;             // a closing connection's last frames get this long
   size_t max_connections = 50000;
+  uint32_t sweep_interval_ms = 1000;          // how often the limits above are checked
 };
 
 // The game port: accepts connections, splits their frames for the ServiceCore and sends its

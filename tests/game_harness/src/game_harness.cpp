@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/views/views.h"
 #include "game/config/message_box.h"
+#include "game/hud/scene_hud_views.h"
 #include "game/shell/auto_player.h"
 #include "game/shell/game_start.h"
 #include "game/shell/mouse_input.h"
@@ -36,11 +38,20 @@ class TestWindow final : public GameWindowControl {
   VirtualClock& clock_;
 };
 
-// Pixel positions of the overview map's pin and tee markers, as the map would have them.
-constexpr int32_t kPinMarkerX = 80;
-constexpr int32_t kPinMarkerY = 20;
-constexpr int32_t kTeeMarkerX = 80;
-constexpr int32_t kTeeMarkerY = 280;
+// A screen that draws nothing but, as the views do at every turn, puts the overview map's pin
+// and tee markers where the map shows them, so the map clicks aim as on a real screen.
+class MarkerScreen final : public BlankScreen {
+ public:
+  void SetGame(Game* game) { game_ = game; }
+  void UpdateCameras() override {
+    if (game_ != nullptr) {
+      KeepOverviewMarkers(game_->match, OverviewMarkerPositions(ViewInputsOf(*game_)));
+    }
+  }
+
+ private:
+  Game* game_ = nullptr;
+};
 
 }  // namespace
 
@@ -50,7 +61,7 @@ struct GameHarness::Member {
   Rand15Generator random;
   ModelCourse course;
   RecordingMusic music;
-  BlankScreen screen;
+  MarkerScreen screen;
   SilentSound sound;
   FileHoleModels holes{files, course};
   std::unique_ptr<TestWindow> window;
@@ -78,7 +89,7 @@ GameHarness::GameHarness(RoomSetup setup) : setup_(setup), relay_(setup.observer
   start.observer = setup.observers_allowed;
   start.max_players = setup.players;
   for (int i = 0; i < setup.players; ++i) {
-    start.players[static_cast<size_t>(i)] = {"P" + std::to_string(i + 1),
+    start.players[static_cast<size_t>(i)] = {Numbered("P", i + 1),
                                              1,
                                              static_cast<uint8_t>(setup.team_play ? i / 2 : i),
                                              0,
@@ -87,7 +98,7 @@ GameHarness::GameHarness(RoomSetup setup) : setup_(setup), relay_(setup.observer
   }
   for (int i = 0; i < setup.players; ++i) {
     start.my_no = i;
-    AddMember("P" + std::to_string(i + 1), start, false);
+    AddMember(Numbered("P", i + 1), start, false);
   }
 }
 
@@ -121,9 +132,7 @@ void GameHarness::AddMember(const std::string& id, StartSettings start, bool obs
   session->SetTransport(&relay_.TransportOf(m.relay_member));
   NoBoxes boxes;
   PrepareGame(session->Instance(), m.files, false, boxes);
-  MatchState& match = session->Instance().game.match;
-  match.first_markers = {kPinMarkerX, kPinMarkerY};
-  match.second_markers = {kTeeMarkerX, kTeeMarkerY};
+  m.screen.SetGame(&session->Instance().game);
   members_.push_back(std::move(member));
 }
 

@@ -12,7 +12,7 @@
 #include "game/config/game_strings.h"
 #include "game/config/option_file.h"
 #include "game/records/hole_record.h"
-#include "game/shell/hud_pictures.h"
+#include "game/hud/hud_pictures.h"
 
 namespace wz::testing {
 
@@ -60,7 +60,7 @@ void WriteHole(const TempInstall& install, int hole) {
   install.Write(MakeHolePath(kTestClub, hole, "HoleData.qlx"), *SerializeModelFile(model));
 
   HoleRecord record;
-  record.name = MakeField<17>("Hole " + std::to_string(hole + 1));
+  record.name = MakeField<17>(Numbered("Hole ", hole + 1));
   record.length_yards = static_cast<uint16_t>(green_z - kTeeZ);
   record.tee_z = kTeeZ;
   record.aim_z = green_z * 0.6f;
@@ -71,7 +71,7 @@ void WriteHole(const TempInstall& install, int hole) {
 
 std::map<int, std::string> Texts() {
   std::map<int, std::string> texts;
-  for (int i = 0; i < 42; ++i) texts[i] = "T" + std::to_string(i) + " {id} {ballcount}";
+  for (int i = 0; i < 42; ++i) texts[i] = Numbered("T", i).append(" {id} {ballcount}");
   return texts;
 }
 
@@ -89,7 +89,7 @@ void WriteGameInstall(const TempInstall& install, const StartSettings& start) {
   install.Write("Info\\ENG\\Start.ini", WriteStartFile(start));
   install.Write("Image\\ENG\\GameString.ini", WriteGameStrings(Texts()));
   ChatMacros macros;
-  for (size_t i = 0; i < macros.size(); ++i) macros[i] = "Macro " + std::to_string(i);
+  for (size_t i = 0; i < macros.size(); ++i) macros[i] = Numbered("Macro ", i);
   install.Write("Info\\ENG\\ChatMessage.ini", WriteChatMacros(macros));
   install.Write("Info\\ENG\\Abuse.qls", WriteAbuseList({{"rude!", 3}}));
   std::vector<GameInfoRecord> info;

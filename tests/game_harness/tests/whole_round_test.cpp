@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/views/views.h"
+#include "game/hud/scene_hud_views.h"
 #include "round_checks.h"
 
 namespace wz::testing {
@@ -14,6 +16,29 @@ struct RoundCase {
 };
 
 class WholeRound : public ::testing::TestWithParam<RoundCase> {};
+
+// The first turn's map markers are where the overview map shows the hole: the tee low, the pin
+// high, both on the map.
+TEST(RoundMap, MarkersComeFromTheOverviewOfTheHole) {
+  RoomSetup setup;
+  setup.players = 2;
+  GameHarness harness(setup);
+  harness.Run(400);
+  for (size_t m = 0; m < harness.MemberCount(); ++m) {
+    const MatchState& match = harness.Instance(m).game.match;
+    const auto& pin = match.first_markers;
+    const auto& tee = match.second_markers;
+    EXPECT_GE(pin[0], 0);
+    EXPECT_LT(pin[0], 160);
+    EXPECT_GE(pin[1], 0);
+    EXPECT_LT(pin[1] + 50, tee[1]) << "member " << m;
+    EXPECT_LT(tee[1], 300);
+    const OverviewMarkers seen = OverviewMarkerPositions(ViewInputsOf(harness.Instance(m).game));
+    EXPECT_EQ(pin[0], seen.pin_x);
+    EXPECT_EQ(pin[1], seen.pin_y);
+    EXPECT_EQ(tee[1], seen.tee_y);
+  }
+}
 
 TEST_P(WholeRound, EveryGameEndsEqualAndEveryReportReachesTheLedgerOnce) {
   const RoundCase& c = GetParam();

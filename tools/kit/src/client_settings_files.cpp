@@ -26,12 +26,8 @@ std::string NumberedLine(const char* format, int number, const std::string& text
 
 }  // namespace
 
-std::string WriteClientOptionFile(const ClientOptions& o) {
-  return SettingLine("HELPMODE", o.help_mode ? "1" : "0") +
-         SettingLine("LASTLEVL", std::to_string(o.last_level)) +
-         SettingLine("ACC3DOPT", o.hardware_3d ? "1" : "0") + SettingLine("LANGUAGE", o.language) +
-         SettingLine("STARTOPT", o.start_dialog ? "1" : "0") +
-         SettingLine("OFFRMEMO", o.refuse_memos ? "1" : "0");
+std::string WriteClientOptionFile(const ClientOptions& options) {
+  return WriteClientOptions(options);
 }
 
 std::string WriteVersionFile(std::string_view version) {

@@ -83,9 +83,10 @@ void WriteCourseArt(KitOutput& out, const KitRandom& random) {
   for (const auto& [name, canvas] : NatureTextures(random.Fork(2))) {
     out.WriteImage("Nature/" + name + ".qli", ToPaletteImage(canvas));
   }
+  // The game shows the picture numbered one above the pin's sky index: Sky01 .. Sky04.
   for (int32_t n = 0; n < kSkyCount; ++n) {
     char name[24];
-    std::snprintf(name, sizeof name, "Sky/Sky%02d.qli", n);
+    std::snprintf(name, sizeof name, "Sky/Sky%02d.qli", n + 1);
     out.WriteImage(name, ToPaletteImage(SkyPicture(random.Fork(100 + n), n)));
   }
   // About twice a real ball's size, so it stays visible from the cameras behind it.

@@ -60,10 +60,11 @@ SurfaceKind HoleLayout::SurfaceAt(double x, double z) const {
     const double taper = std::min({1.0, (z - fairway_start) / 25.0, (fairway_end - z) / 25.0 + 0.6});
     if (std::abs(side) < fairway_half_width * std::max(taper, 0.55) + wave) return SURFACE_FAIRWAY;
   }
-  // A short collar of fairway in front of every green.
-  if (std::abs(side) < green.rx * 0.8 && z > green_z - green.rz - 12 && z < green_z) {
-    return SURFACE_FAIRWAY;
-  }
+  // A short collar of fairway in front of every green, rounded like the green.
+  const double collar_half_depth = green.rz / 2 + 6;
+  const double collar_z = green_z - collar_half_depth;
+  const GroundEllipse collar{CentreX(collar_z), collar_z, green.rx * 0.8, collar_half_depth, 0};
+  if (collar.Reach(x, z) < 1) return SURFACE_FAIRWAY;
   return SURFACE_ROUGH;
 }
 
@@ -97,7 +98,8 @@ double HoleLayout::HeightAt(double x, double z) const {
   for (const GroundEllipse& p : ponds) {
     const double r = p.Reach(x, z);
     if (r < 1) return water_level;
-    if (r < 1.5) h = water_level + 0.3 + (h - water_level - 0.3) * SmoothStep((r - 1.0) / 0.5);
+    // The bank runs down to the water's edge, so the shore meets the water without a step.
+    if (r < 1.5) h = water_level + (h - water_level) * SmoothStep((r - 1.0) / 0.5);
   }
   return std::max(h, 1.0);
 }

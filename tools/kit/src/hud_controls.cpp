@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "game/swing/club_table.h"
+#include "game/records/club_table.h"
 #include "tools/kit/hud_style.h"
 
 namespace wz {

@@ -4,8 +4,9 @@
 #include <stdexcept>
 
 #include "platform/text/text_renderer.h"
+#include "tools/kit/client_pictures.h"
 #include "tools/kit/golfer_strips.h"
-#include "engine/sound/wave_file.h"
+#include "platform/sound/wave_file.h"
 #include "tools/kit/hud_pictures.h"
 #include "tools/kit/kit_sounds.h"
 #include "tools/kit/kit_output.h"
@@ -58,6 +59,7 @@ std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const Kit
     if (out.ok()) WriteHud(out, random.Fork(3));
     if (out.ok()) WritePictures(out, "", GolferPictures(scope.golfer_types));
     if (out.ok()) WriteSounds(out, random.Fork(4));
+    if (out.ok()) WriteClientPictures(out, scope.golfer_types);
     return out.error();
   } catch (const std::exception& e) {
     return e.what();

@@ -140,6 +140,8 @@ std::vector<GameInfoRecord> KitGameInfoRecords(const LanguageTexts& texts) {
 void WriteSettingsAndTexts(KitOutput& out, std::string_view option_language) {
   const std::vector<LanguageTexts> languages = KitLanguages();
   ClientOptions options;
+  options.acc_3d = true;
+  options.start_dialog = true;
   options.language = std::string(languages.front().language);
   if (!option_language.empty()) {
     const bool known = std::any_of(languages.begin(), languages.end(), [&](const LanguageTexts& t) {

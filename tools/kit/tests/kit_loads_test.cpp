@@ -6,10 +6,13 @@
 #include <memory>
 #include <set>
 
+#include "engine/assets/asset_paths.h"
+#include "engine/assets/text_utils.h"
 #include "engine/files/mesh_model.h"
 #include "engine/files/palette_image.h"
 #include "engine/sound/sound_id.h"
-#include "engine/sound/wave_file.h"
+#include "engine/views/view_inputs.h"
+#include "platform/sound/wave_file.h"
 #include "game/config/game_config.h"
 #include "game/config/message_box.h"
 #include "game/config/start_settings.h"
@@ -150,7 +153,9 @@ void EveryHoleReadsAndItsPointsLieOnTheirSurfaces(const std::filesystem::path& r
       SCOPED_TRACE(HoleFolder(club, hole));
       std::unique_ptr<MeshModel> model;
       ASSERT_TRUE(ReadModelFile(root / (HoleFolder(club, hole) + "HoleData.qlx"), model));
+      // The ground and the trees stand above 0; only the hills' skirt hangs below the course.
       for (const ModelGroup& g : model->groups) {
+        if (IsBackgroundGroup(NameOf(g.name))) continue;
         for (const ModelVertex& v : g.vertices) ASSERT_GT(v.position.y, 0.0f) << NameOf(g.name);
       }
       ModelCourse course;
@@ -226,8 +231,30 @@ void EveryMaterialTextureExists(const std::filesystem::path& root) {
       }
     }
   }
-  for (const char* flag : {"Nature/T997.qli", "Nature/T998.qli", "Sky/Sky00.qli"}) {
+  for (const char* flag : {"Nature/T997.qli", "Nature/T998.qli"}) {
     EXPECT_TRUE(std::filesystem::exists(root / flag)) << flag;
+  }
+}
+
+// The game counts the sky pictures at the start of a game, the master draws an index below that
+// count, and the main view shows the picture numbered one above the index: every index must name
+// a picture that loads.
+void EverySkyTheMasterCanDrawExists(const std::filesystem::path& root) {
+  testing::FakeServices fake;
+  InstallPaths paths(root);
+  ModelCourse course;
+  GameServices services{fake.clock, fake.random, fake.calendar, paths, course,
+                        fake.sender, fake.chat, fake.music, fake.hooks};
+  Game game;
+  ASSERT_EQ(StartNewGame(game, services), 0);
+  EXPECT_EQ(game.sky_picture_count, 4);
+  for (int32_t index = 0; index < game.sky_picture_count; ++index) {
+    const std::string name =
+        MakeAssetPath(AssetFolder::kSky, FormatText("Sky%02d", SkyNumberOfIndex(index)) + ".qli");
+    const std::optional<std::filesystem::path> file = paths.Resolve(name);
+    ASSERT_TRUE(file.has_value()) << name;
+    PaletteImage sky;
+    EXPECT_EQ(LoadImageFile(sky, *file, 0), kImageOk) << name;
   }
 }
 
@@ -324,6 +351,10 @@ TEST(KitLoads, AWrittenKitLoadsThroughTheGameReaders) {
   {
     SCOPED_TRACE("EveryMaterialTextureExists");
     EveryMaterialTextureExists(install.Root());
+  }
+  {
+    SCOPED_TRACE("EverySkyTheMasterCanDrawExists");
+    EverySkyTheMasterCanDrawExists(install.Root());
   }
   {
     SCOPED_TRACE("StripsHoldTheFramesTheGameSteps");

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs makekit in `dir` with the arguments; its exit code, or -1 when it could not run.
-int RunMakekit(const fs::path& dir, std::vector<std::string> args) {
+struct Outcome {
+  int exit_code = -1;
+  std::string out;  // stdout and stderr together
+};
+
+// Runs makekit in `dir` with the arguments, its output going to `log`.
+Outcome RunMakekit(const fs::path& dir, const fs::path& log, std::vector<std::string> args) {
   args.insert(args.begin(), MAKEKIT_PATH);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -24,30 +31,67 @@ int RunMakekit(const fs::path& dir, std::vector<std::string> args) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, MAKEKIT_PATH, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
+  Outcome outcome;
+  if (spawned != 0) return outcome;
   int status = 0;
   waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  outcome.out = text.str();
+  return outcome;
 }
 
-TEST(MakekitCliTest, OptionsAreNeverTakenForTheOutputFolder) {
-  const fs::path dir = fs::temp_directory_path() / ("wz-makekit-cli-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  EXPECT_EQ(RunMakekit(dir, {"--help"}), 0);
-  EXPECT_EQ(RunMakekit(dir, {"--seeed"}), 2);
-  EXPECT_EQ(RunMakekit(dir, {"-x", "--seed", "1"}), 2);
-  EXPECT_EQ(RunMakekit(dir, {"out", "--seed", "one"}), 2);
-  EXPECT_EQ(RunMakekit(dir, {"out", "--colour", "1"}), 2);
-  EXPECT_EQ(RunMakekit(dir, {"out", "--language", "FRA"}), 2);
-  EXPECT_EQ(RunMakekit(dir, {"out", "--seed", "1", "--language"}), 2);
-  EXPECT_TRUE(fs::is_empty(dir));  // nothing was written for any of them
-  fs::remove_all(dir);
+TEST(MakekitCliTest, RefusalsSayWhyAndWriteNothing) {
+  const fs::path base = fs::temp_directory_path() / ("wz-makekit-cli-" + std::to_string(getpid()));
+  const fs::path log = base / "log.txt";
+  const fs::path dir = base / "work";
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, 0, "usage: makekit"},
+      {{}, 2, "no output folder given"},
+      {{"--seeed"}, 2, "unknown option --seeed (the output folder comes first)"},
+      {{"-x", "--seed", "1"}, 2, "unknown option -x"},
+      {{"out", "--seed", "abc"}, 2, "--seed needs a whole number from 0 to 18446744073709551615, not \"abc\""},
+      {{"out", "--seed", "-1"}, 2, "not \"-1\""},
+      {{"out", "--seed"}, 2, "--seed needs a number"},
+      {{"out", "--colour", "1"}, 2, "unknown option --colour"},
+      {{"out", "--language", "FRA"}, 2, "--language needs ENG, KOR or JPN, not \"FRA\""},
+      {{"out", "--seed", "1", "--language"}, 2, "--language needs ENG, KOR or JPN"},
+      {{"--contact-sheets", "kit"}, 2, "--contact-sheets needs a kit folder and a folder for the sheets"},
+      {{"--contact-sheets", "nokit", "sheets"}, 1, "the kit folder nokit does not exist"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front() + " ...");
+    fs::remove_all(base);
+    fs::create_directories(dir);
+    const Outcome outcome = RunMakekit(dir, log, c.args);
+    EXPECT_EQ(outcome.exit_code, c.exit_code) << outcome.out;
+    EXPECT_NE(outcome.out.find(c.says), std::string::npos) << outcome.out;
+    EXPECT_TRUE(fs::is_empty(dir));  // nothing was written
+  }
+  fs::remove_all(base);
+}
+
+TEST(MakekitCliTest, AnOutputFolderThatCannotBeMadeIsNamed) {
+  const fs::path base = fs::temp_directory_path() / ("wz-makekit-out-" + std::to_string(getpid()));
+  fs::remove_all(base);
+  fs::create_directories(base);
+  std::ofstream(base / "file") << "in the way";
+  const Outcome outcome = RunMakekit(base, base / "log.txt", {"file/kit"});
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_NE(outcome.out.find("cannot make the output folder file/kit"), std::string::npos) << outcome.out;
+  fs::remove_all(base);
 }
 
 }  // namespace

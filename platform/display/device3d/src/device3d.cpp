@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "clipper.h"
+#include "banded_raster.h"
 #include "platform/display/display_result.h"
 #include "rasterizer.h"
-#include "vertex_processing.h"
+#include "triangle_stage.h"
 
 namespace wz {
 
@@ -123,6 +123,7 @@ const DeviceCaps& Device3D::Caps() { return kCaps; }
 std::span<const PixelFormat> Device3D::TextureFormats() { return kTextureFormats; }
 
 int32_t Device3D::SetRenderTarget(Surface* target, Surface* depth) {
+  FlushBands();
   if (target == nullptr) {
     // Unbinds the surfaces, as when the display is released; nothing draws until the next bind.
     if (in_scene_) return kDisplayErrInvalidParams;
@@ -279,6 +280,7 @@ int32_t Device3D::LightEnable(uint32_t index, bool enable) {
 
 int32_t Device3D::Clear(std::span<const Rect> rects, uint32_t flags, uint32_t colour, float depth) {
   if (target_ == nullptr) return kDisplayErrInvalidParams;
+  if (const int32_t flushed = FlushBands(); flushed != kDisplayOk) return flushed;
   const Rect view{static_cast<int32_t>(viewport_.x), static_cast<int32_t>(viewport_.y),
                   static_cast<int32_t>(viewport_.x + viewport_.width),
                   static_cast<int32_t>(viewport_.y + viewport_.height)};
@@ -323,6 +325,41 @@ int32_t Device3D::BeginScene() {
 int32_t Device3D::EndScene() {
   if (!in_scene_) return kDisplayErrGeneric;
   in_scene_ = false;
+  return FlushBands();
+}
+
+int32_t Device3D::SetRasterThreads(uint32_t threads) {
+  if (threads < 1 || threads > kMaxRasterThreads || in_scene_) return kDisplayErrInvalidParams;
+  if (threads == RasterThreads()) return kDisplayOk;
+  FlushBands();
+  banded_ = threads > 1 ? std::make_unique<BandedRaster>(threads) : nullptr;
+  return kDisplayOk;
+}
+
+uint32_t Device3D::RasterThreads() const { return banded_ ? banded_->Threads() : 1; }
+
+int32_t Device3D::FlushBands() {
+  if (!banded_ || banded_->Empty()) return kDisplayOk;
+  SurfaceLock colour_lock;
+  SurfaceLock depth_lock;
+  const bool with_depth = banded_->UsesDepth() && depth_ != nullptr;
+  int32_t result = target_->Lock(colour_lock);
+  if (result == kDisplayOk && with_depth) {
+    result = depth_->Lock(depth_lock);
+    if (result != kDisplayOk) target_->Unlock();
+  }
+  if (result != kDisplayOk) {
+    // What cannot be drawn now is dropped, as a draw into a surface that cannot be locked is.
+    banded_->Discard();
+    return result;
+  }
+  const BandedRaster::Drawn drawn =
+      banded_->Flush(colour_lock.bits, colour_lock.pitch, with_depth ? depth_lock.bits : nullptr,
+                     with_depth ? depth_lock.pitch : 0);
+  stats_.triangles_drawn += drawn.triangles;
+  stats_.pixels_written += drawn.pixels;
+  if (with_depth) depth_->Unlock();
+  target_->Unlock();
   return kDisplayOk;
 }
 
@@ -424,24 +461,26 @@ int32_t Device3D::DrawIndexedTriangleList(std::span<const DeviceVertex> vertices
   setup.fog_start = StateFloat(render_states_[Index(RenderState::kFogStart)]);
   setup.fog_end = StateFloat(render_states_[Index(RenderState::kFogEnd)]);
 
+  const ViewportMap map = MakeViewportMap(viewport_);
+  RasterState raster;
+  if (banded_) {
+    if (texture_ != nullptr && texture_->Stale()) {
+      // The texture's sampled copy is about to be rebuilt: queued draws read the one they were
+      // given, so they are drawn first.
+      FlushBands();
+    }
+    PrepareRasterState(raster);
+    banded_->Queue(raster, setup, map, vertices, indices);
+    stats_.triangles_in += indices.size() / 3;
+    return kDisplayOk;
+  }
+
   VertexWork& work = *work_;
   work.clip.resize(vertices.size());
   work.screen.resize(vertices.size());
   work.outcodes.resize(vertices.size());
-  TransformAndLight(vertices, setup, work.clip.data(), work.outcodes.data());
+  TransformVertices(vertices, setup, map, work.clip.data(), work.outcodes.data(), work.screen.data());
 
-  const float vp_x = static_cast<float>(viewport_.x);
-  const float vp_y = static_cast<float>(viewport_.y);
-  const float half_w = viewport_.width * 0.5f;
-  const float half_h = viewport_.height * 0.5f;
-  const float z_range = viewport_.max_z - viewport_.min_z;
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    if (work.outcodes[i] == 0 && work.clip[i].w > 0.0f) {
-      work.screen[i] = ProjectVertex(work.clip[i], vp_x, vp_y, half_w, half_h, viewport_.min_z, z_range);
-    }
-  }
-
-  RasterState raster;
   SurfaceLock colour_lock;
   if (const int32_t r = target_->Lock(colour_lock); r != kDisplayOk) return r;
   raster.target = colour_lock.bits;
@@ -461,37 +500,11 @@ int32_t Device3D::DrawIndexedTriangleList(std::span<const DeviceVertex> vertices
 
   stats_.triangles_in += indices.size() / 3;
   uint64_t written = 0;
-  ClipVertex clipped[kMaxClippedVertices];
-  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-    const uint16_t i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
-    const uint8_t c0 = work.outcodes[i0], c1 = work.outcodes[i1], c2 = work.outcodes[i2];
-    if (((c0 | c1 | c2) & kOutNotFinite) != 0) continue;
-    if ((c0 & c1 & c2) != 0) continue;
-    if ((c0 | c1 | c2) == 0) {
-      if (!(work.clip[i0].w > 0.0f && work.clip[i1].w > 0.0f && work.clip[i2].w > 0.0f)) continue;
-      if (RasterizeTriangle(raster, work.screen[i0], work.screen[i1], work.screen[i2], written)) {
-        ++stats_.triangles_drawn;
-      }
-      continue;
-    }
-    const int count =
-        ClipTriangle(work.clip[i0], work.clip[i1], work.clip[i2], c0 | c1 | c2, clipped);
-    ScreenVertex projected[kMaxClippedVertices];
-    bool usable = count >= 3;
-    for (int k = 0; k < count && usable; ++k) {
-      usable = clipped[k].w > 0.0f;
-      if (usable) {
-        projected[k] =
-            ProjectVertex(clipped[k], vp_x, vp_y, half_w, half_h, viewport_.min_z, z_range);
-      }
-    }
-    if (!usable) continue;
-    bool drawn = false;
-    for (int k = 1; k + 1 < count; ++k) {
-      drawn |= RasterizeTriangle(raster, projected[0], projected[k], projected[k + 1], written);
-    }
-    if (drawn) ++stats_.triangles_drawn;
-  }
+  stats_.triangles_drawn += WalkTriangles(
+      indices, work.clip.data(), work.outcodes.data(), work.screen.data(), map,
+      [&](const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+        return RasterizeTriangle(raster, a, b, c, written);
+      });
   stats_.pixels_written += written;
 
   if (depth_locked) depth_->Unlock();

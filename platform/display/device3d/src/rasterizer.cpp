@@ -460,6 +460,52 @@ void PlaneValues(const ScreenVertex& v, float (&out)[kPlaneSlots]) {
   for (int i = kPlaneCount; i < kPlaneSlots; ++i) out[i] = 0.0f;
 }
 
+// A triangle's corners in sub-pixels, in clockwise order on the screen.
+struct SnappedTriangle {
+  const ScreenVertex* v[3] = {};
+  int64_t fx[3] = {};
+  int64_t fy[3] = {};
+};
+
+// Snaps the corners and orders them clockwise; false when the triangle is culled, has no area or
+// lies too far off to draw.
+bool SnapTriangle(const RasterState& s, const ScreenVertex& va, const ScreenVertex& vb,
+                  const ScreenVertex& vc, SnappedTriangle& out) {
+  const ScreenVertex** v = out.v;
+  int64_t* fx = out.fx;
+  int64_t* fy = out.fy;
+  v[0] = &va;
+  v[1] = &vb;
+  v[2] = &vc;
+  for (int i = 0; i < 3; ++i) {
+    // The guard band keeps positions within a few viewports, far inside these limits.
+    if (!(std::fabs(v[i]->x) < 1.0e6f && std::fabs(v[i]->y) < 1.0e6f)) return false;
+    fx[i] = ToSubPixels(v[i]->x);
+    fy[i] = ToSubPixels(v[i]->y);
+  }
+  const int64_t area = (fx[1] - fx[0]) * (fy[2] - fy[0]) - (fx[2] - fx[0]) * (fy[1] - fy[0]);
+  if (area == 0) return false;
+  // Positive area is clockwise on the screen (y grows downward).
+  if (s.cull == CullMode::kCounterClockwise && area < 0) return false;
+  if (s.cull == CullMode::kClockwise && area > 0) return false;
+  if (area < 0) {
+    std::swap(v[1], v[2]);
+    std::swap(fx[1], fx[2]);
+    std::swap(fy[1], fy[2]);
+  }
+  return true;
+}
+
+// The first and last pixel rows of a snapped triangle within the state's rows.
+int32_t FirstRow(const RasterState& s, const SnappedTriangle& t) {
+  return std::max<int32_t>(
+      s.top, static_cast<int32_t>((std::min({t.fy[0], t.fy[1], t.fy[2]}) + kSubPixel - 1) >> kSubPixelBits));
+}
+int32_t LastRow(const RasterState& s, const SnappedTriangle& t) {
+  return std::min<int32_t>(s.bottom - 1,
+                           static_cast<int32_t>(std::max({t.fy[0], t.fy[1], t.fy[2]}) >> kSubPixelBits));
+}
+
 }  // namespace
 
 void SelectShaders(RasterState& s) {
@@ -484,35 +530,29 @@ void SelectShaders(RasterState& s) {
   }
 }
 
+bool TriangleRows(const RasterState& s, const ScreenVertex& a, const ScreenVertex& b,
+                  const ScreenVertex& c, int32_t& first_row, int32_t& last_row) {
+  SnappedTriangle snapped;
+  if (!SnapTriangle(s, a, b, c, snapped)) return false;
+  first_row = FirstRow(s, snapped);
+  last_row = LastRow(s, snapped);
+  return true;
+}
+
 bool RasterizeTriangle(const RasterState& s, const ScreenVertex& va, const ScreenVertex& vb,
                        const ScreenVertex& vc, uint64_t& written) {
-  const ScreenVertex* v[3] = {&va, &vb, &vc};
-  int64_t fx[3], fy[3];
-  for (int i = 0; i < 3; ++i) {
-    // The guard band keeps positions within a few viewports, far inside these limits.
-    if (!(std::fabs(v[i]->x) < 1.0e6f && std::fabs(v[i]->y) < 1.0e6f)) return false;
-    fx[i] = ToSubPixels(v[i]->x);
-    fy[i] = ToSubPixels(v[i]->y);
-  }
-  int64_t area = (fx[1] - fx[0]) * (fy[2] - fy[0]) - (fx[2] - fx[0]) * (fy[1] - fy[0]);
-  if (area == 0) return false;
-  // Positive area is clockwise on the screen (y grows downward).
-  if (s.cull == CullMode::kCounterClockwise && area < 0) return false;
-  if (s.cull == CullMode::kClockwise && area > 0) return false;
-  if (area < 0) {
-    std::swap(v[1], v[2]);
-    std::swap(fx[1], fx[2]);
-    std::swap(fy[1], fy[2]);
-  }
+  SnappedTriangle snapped;
+  if (!SnapTriangle(s, va, vb, vc, snapped)) return false;
+  const ScreenVertex* const* v = snapped.v;
+  const int64_t* fx = snapped.fx;
+  const int64_t* fy = snapped.fy;
 
   const int32_t min_x = std::max<int32_t>(
       s.left, static_cast<int32_t>((std::min({fx[0], fx[1], fx[2]}) + kSubPixel - 1) >> kSubPixelBits));
   const int32_t max_x = std::min<int32_t>(
       s.right - 1, static_cast<int32_t>(std::max({fx[0], fx[1], fx[2]}) >> kSubPixelBits));
-  const int32_t min_y = std::max<int32_t>(
-      s.top, static_cast<int32_t>((std::min({fy[0], fy[1], fy[2]}) + kSubPixel - 1) >> kSubPixelBits));
-  const int32_t max_y = std::min<int32_t>(
-      s.bottom - 1, static_cast<int32_t>(std::max({fy[0], fy[1], fy[2]}) >> kSubPixelBits));
+  const int32_t min_y = FirstRow(s, snapped);
+  const int32_t max_y = LastRow(s, snapped);
   if (min_x > max_x || min_y > max_y) return true;
 
   const Edge edges[3] = {MakeEdge(fx[0], fy[0], fx[1], fy[1]), MakeEdge(fx[1], fy[1], fx[2], fy[2]),

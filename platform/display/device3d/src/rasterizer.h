@@ -79,8 +79,14 @@ struct RasterState {
 // Picks the band shaders that fit the state's texture, fog, alpha and blend settings.
 void SelectShaders(RasterState& state);
 
+// The pixel rows first_row..last_row within the state's viewport that a triangle may cover (none
+// when first_row > last_row); false when RasterizeTriangle would not draw it.
+bool TriangleRows(const RasterState& state, const ScreenVertex& a, const ScreenVertex& b,
+                  const ScreenVertex& c, int32_t& first_row, int32_t& last_row);
+
 // Rasterizes one triangle with the top-left fill rule; returns whether it was drawn (not culled
-// and not empty).
+// and not empty). Only the rows of the state's viewport are touched, so rasterizers whose
+// viewports hold different rows of one target may run at the same time.
 bool RasterizeTriangle(const RasterState& state, const ScreenVertex& a, const ScreenVertex& b,
                        const ScreenVertex& c, uint64_t& written);
 

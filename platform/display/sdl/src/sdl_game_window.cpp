@@ -1,5 +1,12 @@
 #include "sdl_game_window.h"
 
+#include <poll.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/display/frame_fit.h"
+
 namespace wz {
 
 namespace {
@@ -35,10 +42,32 @@ bool SdlPresenter::Show(const Surface& primary) {
       primary.Height() != uint32_t(kClientHeight) || primary.IsLost()) {
     return false;
   }
-  if (SDL_UpdateTexture(texture_, nullptr, primary.Row(0), int(primary.Pitch())) != 0) return false;
+  // A frame equal to the one on screen is not sent again: an idle screen costs nothing to show.
+  const size_t row_bytes = size_t{kClientWidth} * 2;
+  shown_.resize(row_bytes * kClientHeight);
+  bool changed = !shown_valid_;
+  for (int32_t y = 0; y < kClientHeight; ++y) {
+    uint8_t* shown_row = shown_.data() + size_t(y) * row_bytes;
+    if (std::memcmp(shown_row, primary.Row(uint32_t(y)), row_bytes) != 0) {
+      std::memcpy(shown_row, primary.Row(uint32_t(y)), row_bytes);
+      changed = true;
+    }
+  }
+  if (!changed) return true;
+  if (SDL_UpdateTexture(texture_, nullptr, shown_.data(), int(row_bytes)) != 0) return false;
+  int output_width = 0;
+  int output_height = 0;
+  SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
+  const Rect fit = FitFrame(output_width, output_height);
+  const SDL_Rect target{fit.left, fit.top, int(fit.Width()), int(fit.Height())};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return false;
+  if (SDL_RenderCopy(renderer_, texture_, nullptr, &target) != 0) {
+    shown_valid_ = false;
+    return false;
+  }
   SDL_RenderPresent(renderer_);
+  shown_valid_ = true;
   return true;
 }
 
@@ -50,10 +79,19 @@ std::unique_ptr<SdlGameWindow> SdlGameWindow::Open(const GameWindowOptions& opti
     return nullptr;
   }
   self->video_started_ = true;
-  // No sizing border in window mode: the client area is the back buffer, 800 x 600.
+  // No sizing border in window mode: the client area is the back buffer, 800 x 600. Full screen
+  // covers the desktop at its own size (also where no window manager makes it full screen), and
+  // the frame is scaled into it.
+  int width = kClientWidth;
+  int height = kClientHeight;
+  SDL_DisplayMode desktop;
+  if (!options.windowed && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
   const Uint32 flags = options.windowed ? SDL_WINDOW_SHOWN : SDL_WINDOW_FULLSCREEN_DESKTOP;
   self->window_ = SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, kClientWidth, kClientHeight, flags);
+                                   SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (self->window_ == nullptr) {
     error = std::string("cannot open the game window: ") + SDL_GetError();
     return nullptr;
@@ -63,8 +101,6 @@ std::unique_ptr<SdlGameWindow> SdlGameWindow::Open(const GameWindowOptions& opti
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
-  // Full screen shows the frame scaled; the logical size keeps mouse positions in frame pixels.
-  SDL_RenderSetLogicalSize(self->renderer_, kClientWidth, kClientHeight);
   self->texture_ = SDL_CreateTexture(self->renderer_, SDL_PIXELFORMAT_RGB565,
                                      SDL_TEXTUREACCESS_STREAMING, kClientWidth, kClientHeight);
   if (self->texture_ == nullptr) {
@@ -91,11 +127,36 @@ SdlGameWindow::~SdlGameWindow() {
 }
 
 bool SdlGameWindow::PollEvent(WindowEvent& out) {
+  if (waited_event_) {
+    const SDL_Event waited = *waited_event_;
+    waited_event_.reset();
+    if (Translate(waited, out)) return true;
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (Translate(event, out)) return true;
   }
   return false;
+}
+
+void SdlGameWindow::WaitForEvents(uint32_t timeout_ms, int wake_fd) {
+  if (waited_event_) return;
+  // SDL sleeps on its own events only, so the wait goes in short slices that also look at the
+  // descriptor; a slice costs a wake-up, not a spin.
+  constexpr uint32_t kSliceMs = 10;
+  const Uint32 start = SDL_GetTicks();
+  for (;;) {
+    pollfd waiting{wake_fd, POLLIN, 0};
+    if (wake_fd >= 0 && ::poll(&waiting, 1, 0) > 0) return;
+    const Uint32 elapsed = SDL_GetTicks() - start;
+    if (elapsed >= timeout_ms) return;
+    const Uint32 slice = std::min<Uint32>(timeout_ms - elapsed, kSliceMs);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(slice)) != 0) {
+      waited_event_ = event;
+      return;
+    }
+  }
 }
 
 bool SdlGameWindow::Translate(const SDL_Event& event, WindowEvent& out) const {
@@ -105,11 +166,11 @@ bool SdlGameWindow::Translate(const SDL_Event& event, WindowEvent& out) const {
       out.kind = WindowEventKind::kClose;
       return true;
     case SDL_MOUSEMOTION:
-      out = MouseEvent(WindowEventKind::kMouseMove, event.motion.x, event.motion.y);
+      out = FrameMouseEvent(WindowEventKind::kMouseMove, event.motion.x, event.motion.y);
       return true;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT) return false;
-      out = MouseEvent(WindowEventKind::kLeftButtonDown, event.button.x, event.button.y);
+      out = FrameMouseEvent(WindowEventKind::kLeftButtonDown, event.button.x, event.button.y);
       return true;
     case SDL_KEYDOWN: {
       out = WindowEvent{};
@@ -137,7 +198,13 @@ bool SdlGameWindow::Translate(const SDL_Event& event, WindowEvent& out) const {
         case SDL_WINDOWEVENT_CLOSE: out.kind = WindowEventKind::kClose; return true;
         case SDL_WINDOWEVENT_MINIMIZED: out.kind = WindowEventKind::kMinimised; return true;
         case SDL_WINDOWEVENT_RESTORED: out.kind = WindowEventKind::kRestored; return true;
-        case SDL_WINDOWEVENT_EXPOSED: out.kind = WindowEventKind::kExposed; return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+          presenter_->ShowNextFrameAgain();
+          out.kind = WindowEventKind::kExposed;
+          return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          presenter_->ShowNextFrameAgain();
+          return false;
         case SDL_WINDOWEVENT_MOVED:
           out.kind = WindowEventKind::kMoved;
           out.x = event.window.data1;
@@ -148,6 +215,19 @@ bool SdlGameWindow::Translate(const SDL_Event& event, WindowEvent& out) const {
     default:
       return false;
   }
+}
+
+WindowEvent SdlGameWindow::FrameMouseEvent(WindowEventKind kind, int32_t x, int32_t y) const {
+  int window_width = 0;
+  int window_height = 0;
+  SDL_GetWindowSize(window_, &window_width, &window_height);
+  int output_width = 0;
+  int output_height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &output_width, &output_height) != 0) {
+    output_width = window_width;
+    output_height = window_height;
+  }
+  return MouseEventInFrame(kind, x, y, window_width, window_height, output_width, output_height);
 }
 
 Rect SdlGameWindow::ClientAreaOnScreen() const {

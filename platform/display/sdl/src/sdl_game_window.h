@@ -3,17 +3,22 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/game_window.h"
 
 namespace wz {
 
-// Uploads the 565 primary into a streaming texture and shows it scaled to the window.
+// Uploads the 565 primary into a streaming texture and shows it scaled to the window, with its
+// aspect kept. A frame equal to the one shown last is not shown again.
 class SdlPresenter final : public Presenter {
  public:
   SdlPresenter(SDL_Renderer* renderer, SDL_Texture* texture)
       : renderer_(renderer), texture_(texture) {}
+  // The window lost its picture: the next frame is shown even when it did not change.
+  void ShowNextFrameAgain() { shown_valid_ = false; }
 
  protected:
   bool Show(const Surface& primary) override;
@@ -21,6 +26,8 @@ class SdlPresenter final : public Presenter {
  private:
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
+  std::vector<uint8_t> shown_;
+  bool shown_valid_ = false;
 };
 
 class SdlGameWindow final : public GameWindow {
@@ -32,6 +39,7 @@ class SdlGameWindow final : public GameWindow {
   SdlGameWindow& operator=(const SdlGameWindow&) = delete;
 
   bool PollEvent(WindowEvent& out) override;
+  void WaitForEvents(uint32_t timeout_ms, int wake_fd) override;
   Presenter& GetPresenter() override { return *presenter_; }
   Rect ClientAreaOnScreen() const override;
   uint32_t DesktopBitsPerPixel() const override;
@@ -43,6 +51,8 @@ class SdlGameWindow final : public GameWindow {
  private:
   explicit SdlGameWindow(GameWindowOptions options) : options_(std::move(options)) {}
   bool Translate(const SDL_Event& event, WindowEvent& out) const;
+  // A mouse position of the window as a frame pixel.
+  WindowEvent FrameMouseEvent(WindowEventKind kind, int32_t x, int32_t y) const;
 
   GameWindowOptions options_;
   bool video_started_ = false;
@@ -50,6 +60,8 @@ class SdlGameWindow final : public GameWindow {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::unique_ptr<SdlPresenter> presenter_;
+  // An event taken while waiting, handed out by the next PollEvent.
+  std::optional<SDL_Event> waited_event_;
 };
 
 }  // namespace wz

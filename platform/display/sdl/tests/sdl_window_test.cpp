@@ -92,6 +92,70 @@ TEST(SdlWindowTest, SdlEventsBecomeWindowEvents) {
   EXPECT_EQ(events[7].kind, WindowEventKind::kClose);
 }
 
+// Full screen on a desktop of another size than the frame (SDL's dummy and offscreen drivers both
+// have a 1024 x 768 desktop; the dummy one needs no EGL): the pointer's window positions arrive as
+// frame pixels, clamped to the frame.
+TEST(SdlWindowTest, FullScreenMousePositionsAreFramePixels) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  std::string error;
+  auto window = OpenGameWindow({"Tarvel", false}, DisplayBackend::kSdl, error);
+  if (!window) GTEST_SKIP() << "no offscreen video here: " << error;
+  SDL_Window* sdl_window = SDL_GetWindowFromID(1);
+  for (Uint32 id = 1; sdl_window == nullptr && id < 16; ++id) sdl_window = SDL_GetWindowFromID(id);
+  ASSERT_NE(sdl_window, nullptr);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(sdl_window, &width, &height);
+  ASSERT_NE(width, 800) << "the test needs a desktop of another size";
+  WindowEvent drained;
+  while (window->PollEvent(drained)) {
+  }
+
+  struct Case {
+    int x, y;
+    int32_t frame_x, frame_y;
+  };
+  const std::vector<Case> cases = {
+      {width / 2, height / 2, 400, 300},
+      {width - 1, 0, 799, 0},  // the close button's corner can be reached
+      {0, height - 1, 0, 599},
+      {width / 2, height * 7 / 8, 400, 525},
+      {width + 300, -40, 799, 0},
+  };
+  for (const Case& c : cases) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(sdl_window);
+    e.motion.x = c.x;
+    e.motion.y = c.y;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = SDL_GetWindowID(sdl_window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = c.x;
+    e.button.y = c.y;
+    SDL_PushEvent(&e);
+  }
+  std::vector<WindowEvent> events;
+  for (WindowEvent event; window->PollEvent(event);) {
+    if (event.kind == WindowEventKind::kMouseMove ||
+        event.kind == WindowEventKind::kLeftButtonDown) {
+      events.push_back(event);
+    }
+  }
+  ASSERT_EQ(events.size(), cases.size() * 2);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    for (const WindowEvent& event : {events[2 * i], events[2 * i + 1]}) {
+      EXPECT_EQ(event.x, cases[i].frame_x) << cases[i].x << "," << cases[i].y;
+      EXPECT_EQ(event.y, cases[i].frame_y) << cases[i].x << "," << cases[i].y;
+    }
+  }
+  auto primary = Surface::Create(800, 600, PixelFormat::kRgb565);
+  EXPECT_TRUE(window->GetPresenter().Present(*primary));
+  EXPECT_TRUE(window->GetPresenter().Present(*primary)) << "an unchanged frame is not an error";
+}
+
 TEST(SdlWindowTest, HeadlessBackendNeedsNoVideo) {
   std::string error;
   auto window = OpenGameWindow({"Tarvel", false}, DisplayBackend::kHeadless, error);

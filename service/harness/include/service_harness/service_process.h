@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wz {
 
@@ -13,8 +14,10 @@ namespace wz {
 // nothing, and its admin socket and report log in a fresh temporary folder. Stopped when destroyed.
 class ServiceProcess {
  public:
-  // Empty when the program cannot be started or does not name its ports in time.
-  static std::optional<ServiceProcess> Start(const std::filesystem::path& program);
+  // Empty when the program cannot be started or does not name its ports in time. `extra_args`
+  // follow the harness's own options.
+  static std::optional<ServiceProcess> Start(const std::filesystem::path& program,
+                                             const std::vector<std::string>& extra_args = {});
   ~ServiceProcess();
   ServiceProcess(ServiceProcess&& other) noexcept;
   ServiceProcess& operator=(ServiceProcess&&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/config/start_settings.h"
@@ -21,5 +22,13 @@ float GreenZForPar(int par);
 void WriteGameInstall(const TempInstall& install, const StartSettings& start);
 
 int ParOfHole(int hole);
+
+// `prefix` followed by the number, built by appending: GCC 12's optimiser warns falsely about
+// overlapping copies in the insert that adding a literal to a temporary string uses.
+inline std::string Numbered(std::string_view prefix, size_t number) {
+  std::string text(prefix);
+  text += std::to_string(number);
+  return text;
+}
 
 }  // namespace wz::testing

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 
 #include "client/core/frame.h"
 #include "client/core/packet_router.h"
@@ -30,6 +31,12 @@ class PacketConnection final : public TransportListener {
   // Sends a PKT_RELAY to a connection number. False, with nothing sent, when the payload is longer
   // than a receiver accepts.
   bool SendRelay(int32_t target, std::span<const uint8_t> payload);
+
+  // Connects (a connection still open is closed first); OnConnect follows once it is made.
+  void Connect(const std::string& host, uint16_t port) { transport_.Connect(host, port); }
+  // Closes the connection; no disconnect hook runs for a close the client makes itself.
+  void Close() { transport_.Close(); }
+  bool IsConnected() const { return transport_.IsConnected(); }
 
   // Called once the connection is made (the login sends its request from here); null for none.
   void SetOnConnect(std::function<void()> on_connect) { on_connect_ = std::move(on_connect); }

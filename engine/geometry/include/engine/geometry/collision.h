@@ -21,7 +21,8 @@ bool SegmentPlanePoint(const Vector3& a, const Vector3& b, const Vector3& c, con
 
 // Whether (px, pz) lies inside the triangle seen from above: on the centroid's side of all three
 // edge lines. A point exactly on an edge counts as inside, for edges of equal x as for the others,
-// so a point on an edge shared by two triangles is found in both.
+// so a point on an edge shared by two triangles is found in both. A triangle whose corners share
+// one x is, seen from above, a segment of that line: the points of the segment are inside.
 bool PointInTriangleXZ(float x1, float z1, float x2, float z2, float x3, float z3, float px,
                        float pz);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/files/mesh_model.h"
@@ -18,6 +19,21 @@ inline constexpr size_t kFlagFromGreenTexture = 997;  // Nature\T997.qli
 inline constexpr size_t kFlagTexture = 998;           // Nature\T998.qli
 inline constexpr size_t kPlayerColourCount = 4;
 
+// The sky picture of the main view, read at its first draw and kept ready to draw, so that a
+// view neither reads a file nor converts a colour: picture `number` (-1: none read yet) in the
+// pixel format of the surface it is drawn on, with the stretches of each row that are not the
+// picture's key colour. No pixels when the picture could not be read.
+struct SkyPicture {
+  struct Run {
+    uint32_t row = 0;
+    uint32_t first = 0;
+    uint32_t count = 0;
+  };
+  int32_t number = -1;
+  std::optional<Surface> pixels;
+  std::vector<Run> runs;
+};
+
 // The 3D scene of the current hole: its models, their device materials and textures, the flag
 // picture at the pin and the work copy a ball is drawn from. Replaced per hole.
 struct HoleScene {
@@ -29,6 +45,9 @@ struct HoleScene {
   std::vector<DeviceMaterial> course_materials;                // one per course material
   std::vector<std::unique_ptr<Texture3D>> material_textures;   // one per course material, or none
   std::array<std::unique_ptr<Texture3D>, kNumberedTextureCount> numbered_textures;
+  // Pictures a material or the flag names that could not be made into textures by the last
+  // SetupScene; those surfaces draw untextured.
+  std::vector<std::string> unreadable_textures;
   std::array<DeviceMaterial, kPlayerColourCount> player_materials{};
   std::array<ModelVertex, 4> flag_quad{};
   std::array<uint16_t, 6> flag_indices{};
@@ -36,6 +55,7 @@ struct HoleScene {
   std::vector<ModelVertex> ball_vertices;  // a ball model's vertices moved to one ball
   float billboard_heading = 0.0f;          // heading the "RST" groups are turned to
   std::vector<DeviceVertex> draw_buffer;   // vertices handed to the device, reused
+  SkyPicture sky;
 };
 
 // Results of LoadHoleModels besides 0.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/geometry/course_collision.h"
 #include "engine/geometry/surface_kind.h"
@@ -15,6 +16,12 @@ namespace wz {
 // A camera whose aim equals the ball in x and z keeps the heading it had.
 void FaceBillboards(HoleScene& scene, const CameraState& camera, const CourseCollision& collision,
                     const Vector3& pin);
+
+// A turning tree's vertices at a heading: its lifted, unturned vertices turned about its centre.
+// Heading 0 is the unturned tree itself, as a freshly loaded hole holds it, so every game holds
+// the same vertices for the same heading whatever headings it had before.
+void TurnTree(std::span<const ModelVertex> unturned, const Vector3& centre, float heading,
+              std::span<ModelVertex> vertices);
 
 // The heading from the ball toward the aim point in the horizontal plane: atan2(x, z), with
 // 0 toward +x and pi toward -x when the z difference is exactly 0. False when ball and aim share

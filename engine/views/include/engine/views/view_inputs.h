@@ -24,6 +24,9 @@ struct ViewPlayer {
   bool holed = false;
 };
 
+// The sky picture the game shows for the pin's sky index: Sky\Sky01.qli for index 0.
+inline constexpr int32_t SkyNumberOfIndex(int32_t sky_index) { return sky_index + 1; }
+
 // What the views read of the game's records, filled by the game before each call.
 struct ViewInputs {
   Vector3 shot_ball;        // the current shot's ball

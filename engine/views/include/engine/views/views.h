@@ -13,6 +13,10 @@ int32_t UpdateCameras(ViewContext& context, const ViewInputs& inputs, OverviewMa
 // The top view of the hole into the overview-map surface, with the pin and tee markers.
 void RenderOverviewMap(ViewContext& context, const ViewInputs& inputs, OverviewMarkers& markers);
 
+// Where the overview map shows the pin and the tee, in map pixels: the numbers RenderOverviewMap
+// gives, computed without a device or a drawing.
+OverviewMarkers OverviewMarkerPositions(const ViewInputs& inputs);
+
 // The overview's 3D pass: the ground groups, unfogged, in the map's rectangle of the back buffer.
 int32_t DrawOverviewPass(ViewContext& context);
 

@@ -20,6 +20,8 @@ struct GameConfig {
   ChatMacros macros;
   AbuseList abuse;
   SwingImpactFrames impact_frames = {};
+  // What made the last load fail: the file and why, in English, for the error stream and boxes.
+  std::string failure;
 };
 
 inline constexpr int kConfigFailure = -1;
@@ -28,8 +30,10 @@ inline constexpr int kConfigFailure = -1;
 // the install folder; fills `config` and, from Start.ini, the player slots and the match's player
 // count and team play (with team play, the team order (1, 3) so players 0 and 2 open). Then, unless
 // the game runs in a window, deletes Start.ini. 0 on success; kConfigFailure at the first file
-// that cannot be read or is refused, after its error box (Option.ini has none); Start.ini then
-// stays and nothing of the failed file is applied.
+// that cannot be read or is refused, after its error box (Option.ini has none), with the file and
+// the reason in config.failure; Start.ini then stays and nothing of the failed file is applied.
+// A box shows its text of GameString.ini followed by the file and the reason; before that table is
+// read (Start.ini, GameString.ini itself) the file and the reason alone.
 int LoadGameConfig(const InstallPaths& files, bool windowed_mode, ErrorBoxes& boxes,
                    GameConfig& config, MatchState& match, PlayerSlots& players);
 

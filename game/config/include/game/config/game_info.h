@@ -12,7 +12,8 @@
 
 namespace wz {
 
-// GameInfo.ini: a 28-byte header, then 64-byte keyed records to the end of the file.
+// GameInfo.ini: a 28-byte header (GameInfoHeader), then 64-byte keyed records (GameInfoRecord) to
+// the end of the file.
 inline constexpr size_t kGameInfoHeaderBytes = 28;
 inline constexpr size_t kGameInfoRecordBytes = 64;
 inline constexpr std::string_view kGameInfoTitle = "PARKLAND GAME INFO\r\n";

@@ -72,6 +72,9 @@ struct StartParseResult {
   StartSettings settings;
 };
 
+// Why a Start.ini was refused, in words a player or operator can act on; empty without an error.
+std::string DescribeStartFileError(const StartParseResult& result);
+
 // Reads Start.ini: each line split into fields, field 0 the key (compared exactly), field 1 the
 // value or, for the per-player keys, the player number 0..3 with the value in field 2; the last
 // line of a key wins; unknown keys and player numbers outside 0..3 are skipped. A value that would

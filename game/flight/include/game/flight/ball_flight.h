@@ -9,12 +9,6 @@
 
 namespace wz {
 
-// At game level 0 a second click more than 10 off cancels the backspin roll-back. Only the
-// shooter's game knows that error, so it decides and sends the answer in the spare byte of its
-// GM_SHOT; every game then computes the same path from the message.
-inline constexpr float kRollBackCancelError = 10.0f;
-uint8_t ShotSpareByte(const Game& game);
-
 // Fills the flight from the shot record; `shot_spare_byte` is the spare byte of the GM_SHOT that
 // carried it (non-zero: the shooter cancelled the roll-back).
 void StartFlight(const ShotRecord& shot, uint8_t shot_spare_byte, FlightState& flight);

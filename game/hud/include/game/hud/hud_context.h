@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/math/vector3.h"
-#include "game/flight/trajectory.h"
 #include "game/hud/hud_flow.h"
 #include "game/hud/hud_pictures.h"
 #include "game/rules/rules_state.h"
@@ -69,8 +68,9 @@ struct HudContext {
   HudState& state;
   const Game& game;
   const RulesState& rules;
-  FlowState& flow;
-  const Trajectory& path;
+  AimScreen& aim;
+  GaugeRun& gauge;
+  ShotPlayback& playback;
   HudViews& views;
   HudChat& chat;
   TimeStamp now = 0;

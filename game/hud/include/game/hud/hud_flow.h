@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/math/vector3.h"
+#include "game/flight/trajectory.h"
 #include "game/hud/hud_pictures.h"
 #include "platform/base/clock.h"
 
@@ -16,6 +17,15 @@ enum ClubMenuPhase : int32_t {
   kClubMenuClosing = 3,
 };
 
+// The club menu of the aim screen, which opens and closes over three pictures.
+struct ClubMenu {
+  int32_t state = kClubMenuClosed;  // ClubMenuState
+  int32_t frame = 0;
+  TimeStamp frame_time = 0;
+  uint8_t hover = 0;  // the pointer is over an offered club
+  int32_t hovered_club = -1;
+};
+
 // The hover flags of the aim screen's buttons and their pressed look.
 struct HoverFlags {
   std::array<uint8_t, kHudButtonCount> button = {};
@@ -23,30 +33,35 @@ struct HoverFlags {
   int32_t pressed = -1;  // the selector button drawn pressed, -1 none
 };
 
-// Mouse input and the per-frame flow of the playing states; the HUD draws from it.
-struct FlowState {
-  uint8_t warning_shown = 0;
-  uint8_t time_out_sent = 0;
-  int32_t gauge_running = 0;  // GaugeRunning
-  uint8_t gauge_first_frame_drawn = 0;
-  int32_t club_menu_state = kClubMenuClosed;  // ClubMenuState
-  int32_t club_menu_frame = 0;
-  TimeStamp club_menu_frame_time = 0;
-  uint8_t club_menu_hover = 0;
-  int32_t hovered_club = -1;
+// What the mouse and the aim flow keep between frames on the aim screen.
+struct AimScreen {
+  HoverFlags hover;
+  ClubMenu club_menu;
   uint8_t chat_menu_open = 0;
   uint8_t chat_menu_item = 0;
-  TimeStamp aim_change_time = 0;
-  uint8_t aim_changed = 0;
-  HoverFlags hover;
   uint8_t golfer_toggle_visible = 1;
   uint8_t grid_toggle_visible = 1;
   TimeStamp golfer_toggle_used = 0;
   TimeStamp grid_toggle_used = 0;
+  TimeStamp aim_change_time = 0;
+  uint8_t aim_changed = 0;
   TimeStamp panel_redraw_time = 0;
+  // The turn clock's warning and time-out, each given once per turn.
+  uint8_t warning_shown = 0;
+  uint8_t time_out_sent = 0;
+};
 
-  // Playback of a shot.
-  TimeStamp playback_clock = 0;  // PlaybackClock
+// The power gauge between the shot button and the second click.
+struct GaugeRun {
+  int32_t running = 0;  // GaugeRunning: rising toward its top, before the first click
+  uint8_t first_frame_drawn = 0;
+};
+
+// The shot being played: its flight, its computed path and the playback's position in both.
+struct ShotPlayback {
+  FlightState flight;
+  Trajectory path;
+  TimeStamp clock = 0;  // PlaybackClock
   int32_t swing_step = 0;
   int32_t ball_index = 0;
   int32_t swing_frame = 0;
@@ -62,11 +77,6 @@ struct FlowState {
   int32_t ball_screen_x = 0;
   int32_t ball_screen_y = 0;
   Vector3 ball_3d;
-
-  TimeStamp ball_stopped_start = 0;
-  uint8_t ball_stopped_started = 0;
-  TimeStamp score_card_start = 0;
-  uint8_t score_card_started = 0;
 };
 
 }  // namespace wz

@@ -43,7 +43,7 @@ class ClientLink final : public GameMessageSender {
   void SendWind(const WindState& wind) override;
   void SendTurnBegin(const ShotRecord& shot) override;
   void SendNextHole() override;
-  void SendShot(const ShotRecord& shot) override;
+  void SendShot(const ShotRecord& shot, uint8_t spare_byte) override;
   void SendReady();
   void SendAim(const ShotRecord& shot);
   void SendBallStopped(const ShotRecord& shot);

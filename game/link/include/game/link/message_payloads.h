@@ -11,7 +11,7 @@
 #include "game/records/game_limits.h"
 #include "game/records/shot_record.h"
 #include "game/records/wind_and_pin.h"
-#include "game/rules/rules_state.h"
+#include "game/records/game_result.h"
 
 namespace wz {
 

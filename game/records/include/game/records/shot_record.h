@@ -42,6 +42,11 @@ struct ShotRecord {
 
 inline constexpr size_t kShotRecordBytes = 102;
 
+// At game level 0 a click more than 10 off cancels the backspin roll-back: the first click the
+// record carries, the second click only the shooter's game knows. That game decides and sends the
+// answer in the spare byte of its GM_SHOT; every game then computes the same path from the message.
+inline constexpr float kRollBackCancelError = 10.0f;
+
 namespace shot_offsets {
 inline constexpr size_t kPlayer = 0;
 inline constexpr size_t kDistanceToPin = 1;
@@ -69,12 +74,12 @@ inline constexpr size_t kGroundNormal = 90;
 }  // namespace shot_offsets
 static_assert(shot_offsets::kGroundNormal + 12 == kShotRecordBytes);
 
-class RecordReader;
-class RecordWriter;
+class ByteReader;
+class ByteWriter;
 
 // Field by field at `offset` of a larger record (the snapshot holds one at offset 8).
-void WriteShotRecordAt(RecordWriter& writer, size_t offset, const ShotRecord& shot);
-ShotRecord ReadShotRecordAt(RecordReader& reader, size_t offset);
+void WriteShotRecordAt(ByteWriter& writer, size_t offset, const ShotRecord& shot);
+ShotRecord ReadShotRecordAt(ByteReader& reader, size_t offset);
 
 std::vector<uint8_t> EncodeShotRecord(const ShotRecord& shot);
 

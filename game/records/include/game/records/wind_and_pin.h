@@ -28,13 +28,13 @@ struct PinRecord {
 };
 inline constexpr size_t kPinRecordBytes = 13;
 
-class RecordReader;
-class RecordWriter;
+class ByteReader;
+class ByteWriter;
 
-void WriteWindStateAt(RecordWriter& writer, size_t offset, const WindState& wind);
-WindState ReadWindStateAt(RecordReader& reader, size_t offset);
-void WritePinRecordAt(RecordWriter& writer, size_t offset, const PinRecord& pin);
-PinRecord ReadPinRecordAt(RecordReader& reader, size_t offset);
+void WriteWindStateAt(ByteWriter& writer, size_t offset, const WindState& wind);
+WindState ReadWindStateAt(ByteReader& reader, size_t offset);
+void WritePinRecordAt(ByteWriter& writer, size_t offset, const PinRecord& pin);
+PinRecord ReadPinRecordAt(ByteReader& reader, size_t offset);
 
 std::vector<uint8_t> EncodeWindState(const WindState& wind);
 std::vector<uint8_t> EncodePinRecord(const PinRecord& pin);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/records/game_limits.h"
+#include "game/records/game_result.h"
 
 namespace wz {
 
@@ -29,21 +30,5 @@ struct RulesState {
 
 // GM_BALL_TRANSFER kinds.
 enum class BallTransferKind : uint8_t { kSettlement = 0, kPenaltyBall = 1, kPowerBall = 2 };
-
-// One line of the final result: a player still in the game, or one who left (not present).
-struct ResultEntry {
-  PlayerId id = {};
-  uint8_t present = 0;
-  int16_t total_strokes = 0;  // the low 16 bits
-
-  friend bool operator==(const ResultEntry&, const ResultEntry&) = default;
-};
-
-struct GameResult {
-  uint8_t players_at_start = 0;
-  std::array<ResultEntry, kMaxPlayers> entries = {};
-
-  friend bool operator==(const GameResult&, const GameResult&) = default;
-};
 
 }  // namespace wz

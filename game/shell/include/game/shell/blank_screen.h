@@ -6,7 +6,7 @@ namespace wz {
 
 // The screen of a game that draws nothing: no view, so no click finds a course point, and no swing
 // strip, so a swing lasts one frame.
-class BlankScreen final : public GameScreen {
+class BlankScreen : public GameScreen {
  public:
   void DrawLoadingPicture() override {}
   void PresentFrame() override { ++presents; }

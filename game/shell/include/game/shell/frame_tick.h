@@ -7,6 +7,9 @@
 
 namespace wz {
 
+// The cursor shows its next picture after this long.
+inline constexpr uint32_t kCursorFrameMs = 125;
+
 // One frame of the game: the work of the current state, then the redraw or the present.
 void FrameTick(GameInstance& instance, ShellServices& services);
 
@@ -29,5 +32,8 @@ void HandleMouseDown(GameInstance& instance, ShellServices& services, uint16_t x
 
 // Destroys the game window; from then on no frame runs and no input or message is handled.
 void CloseGameWindow(WindowFlags& window, GameWindowControl& control);
+
+// Why the hole's Hole.ini could not be read: its name and the reason, in English.
+std::string HoleFileFailure(const InstallPaths& files, int32_t club, int32_t hole);
 
 }  // namespace wz

@@ -5,7 +5,7 @@
 
 #include "game/link/client_link.h"
 #include "game/rules/rules_services.h"
-#include "game/rules/turn_control_flow.h"
+#include "game/shell/turn_control_flow.h"
 #include "game/shell/chat_lines.h"
 #include "game/shell/game_instance.h"
 #include "game/shell/shell_services.h"

@@ -18,6 +18,7 @@ class FileHoleModels final : public HoleModels {
   ~FileHoleModels() override;
 
   bool LoadHoleModels(int32_t club_code, int32_t hole) override;
+  std::string LoadFailure() const override { return failure_; }
   void FreeHoleModels() override;
   FlightCourse& Flight() override { return *flight_; }
 
@@ -34,6 +35,7 @@ class FileHoleModels final : public HoleModels {
   std::unique_ptr<MeshModel> model_;
   NoTexels texels_;
   std::unique_ptr<CollisionFlightCourse> flight_;
+  std::string failure_;
 };
 
 }  // namespace wz

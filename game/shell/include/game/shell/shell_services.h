@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/math/vector3.h"
@@ -56,6 +57,8 @@ class HoleModels {
   // Loads the current hole's models and hands the course to the terrain queries; false when the
   // course model cannot be read.
   virtual bool LoadHoleModels(int32_t club_code, int32_t hole) = 0;
+  // After a failed load: the file that could not be read and why, in English.
+  virtual std::string LoadFailure() const = 0;
   virtual void FreeHoleModels() = 0;
   // The flight's questions about the loaded hole.
   virtual FlightCourse& Flight() = 0;

@@ -66,7 +66,7 @@ struct SwingState {
 // run side by side (one per player of a room in a test).
 struct Game {
   GameConfig config;
-  bool windowed_mode = false;
+  bool windowed_mode = false;  // WindowedMode
 
   PlayerSlots players = {};
   MatchState match;

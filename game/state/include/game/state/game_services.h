@@ -35,7 +35,8 @@ class GameMessageSender {
   virtual void SendWind(const WindState& wind) = 0;
   virtual void SendTurnBegin(const ShotRecord& shot) = 0;
   virtual void SendNextHole() = 0;
-  virtual void SendShot(const ShotRecord& shot) = 0;
+  // `spare_byte` travels in the GM_SHOT after the record.
+  virtual void SendShot(const ShotRecord& shot, uint8_t spare_byte) = 0;
 };
 
 enum class ChatColour { kWhite = 0, kRed = 1, kYellow = 2 };
@@ -71,11 +72,6 @@ class Calendar {
  public:
   virtual ~Calendar() = default;
   virtual uint32_t SecondsNow() = 0;
-};
-
-class SystemCalendar final : public Calendar {
- public:
-  uint32_t SecondsNow() override;
 };
 
 // What a game's logic reaches outside its own record.

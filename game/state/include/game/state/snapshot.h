@@ -11,7 +11,7 @@
 
 namespace wz {
 
-// The whole shared state of a running game, sent to an observer who joins.
+// GameSnapshot: the whole shared state of a running game, sent to an observer who joins.
 inline constexpr size_t kGameSnapshotBytes = 550;
 
 std::vector<uint8_t> SaveSnapshot(const Game& game);

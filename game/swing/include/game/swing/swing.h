@@ -10,6 +10,9 @@ namespace wz {
 // backspin choices, the selectors and the game level. Clubs that cannot spin clear the backspin.
 void ComputeGaugeSpeed(Game& game);
 
+// The spare byte of the shooter's GM_SHOT: 1 when the second click cancels the roll-back.
+uint8_t ShotSpareByte(const Game& game);
+
 // Turns the two gauge clicks into the shot: speed, launch angle, curve, direction offset, wind and
 // first-click error, possibly a missed swing and clamped slope; draws the shot's random parts and
 // sends it. Runs on the shooter's game only.

@@ -71,7 +71,10 @@ class RecordingSender final : public GameMessageSender {
     log.push_back("turn");
   }
   void SendNextHole() override { log.push_back("next_hole"); }
-  void SendShot(const ShotRecord& shot) override { shots.push_back(shot); log.push_back("shot"); }
+  void SendShot(const ShotRecord& shot, uint8_t) override {
+    shots.push_back(shot);
+    log.push_back("shot");
+  }
 
   std::vector<std::string> log;
   std::vector<PinRecord> pins;

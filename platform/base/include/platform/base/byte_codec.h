@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,94 +9,72 @@
 
 namespace wz {
 
-// Reads little-endian values from a byte span. Every read checks the bytes left first; a read past
-// the end fails and leaves the position where it was, so a parser can refuse short input.
-class LittleEndianReader {
+// Reads little-endian values from received or loaded bytes, one field after another; At() moves
+// to a field's offset in a record of fixed layout. A read past the end returns zero (or an empty
+// text), leaves the position at the end and marks the reader failed, so a caller reads a whole
+// record and then looks at Ok() once.
+class ByteReader {
  public:
-  explicit LittleEndianReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
-  size_t Remaining() const { return bytes_.size() - position_; }
-  size_t Position() const { return position_; }
+  uint8_t U8();
+  uint16_t U16();
+  int16_t I16() { return static_cast<int16_t>(U16()); }
+  uint32_t U32();
+  int32_t I32() { return static_cast<int32_t>(U32()); }
+  float F32();
+  double F64();
+  // A char[width] field: the text up to its first NUL, never more than width - 1 bytes, so the
+  // NUL that the field must hold is forced even when the sender left it out.
+  std::string Chars(size_t width);
+  std::span<const uint8_t> Bytes(size_t count);
+  // Fills `out` from the next bytes; zeros when they are not all there.
+  void BytesInto(std::span<uint8_t> out);
+  void Skip(size_t count) { Bytes(count); }
+  // The next read starts at `offset`; an offset past the end fails the reader.
+  ByteReader& At(size_t offset);
 
-  bool ReadBytes(std::span<uint8_t> out) {
-    if (out.size() > Remaining()) return false;
-    if (!out.empty()) std::memcpy(out.data(), bytes_.data() + position_, out.size());
-    position_ += out.size();
-    return true;
-  }
-  bool ReadChars(std::span<char> out) {
-    return ReadBytes({reinterpret_cast<uint8_t*>(out.data()), out.size()});
-  }
-  bool ReadU8(uint8_t& out) { return ReadBytes({&out, 1}); }
-  // A four-character code such as "RIFF".
-  bool ReadFourCc(std::string& out) {
-    char code[4];
-    if (!ReadChars(code)) return false;
-    out.assign(code, sizeof code);
-    return true;
-  }
-  bool ReadU16(uint16_t& out) {
-    uint8_t b[2];
-    if (!ReadBytes(b)) return false;
-    out = static_cast<uint16_t>(b[0] | (b[1] << 8));
-    return true;
-  }
-  bool ReadU32(uint32_t& out) {
-    uint8_t b[4];
-    if (!ReadBytes(b)) return false;
-    out = uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) | (uint32_t{b[3]} << 24);
-    return true;
-  }
-  bool ReadI32(int32_t& out) {
-    uint32_t u = 0;
-    if (!ReadU32(u)) return false;
-    out = static_cast<int32_t>(u);
-    return true;
-  }
-  bool ReadF32(float& out) {
-    uint32_t u = 0;
-    if (!ReadU32(u)) return false;
-    std::memcpy(&out, &u, sizeof out);
-    return true;
-  }
+  bool Ok() const { return ok_; }
+  size_t Position() const { return pos_; }
+  size_t Remaining() const { return bytes_.size() - pos_; }
 
  private:
+  bool Take(size_t count);
+
   std::span<const uint8_t> bytes_;
-  size_t position_ = 0;
+  size_t pos_ = 0;
+  bool ok_ = true;
 };
 
-// Appends little-endian values to a byte vector.
-class LittleEndianWriter {
+// Builds bytes in little-endian order, appending; At() moves to a field's offset in a record of
+// fixed layout, which grows with zeros to reach it. Text fields are cut so that their NUL fits
+// (never inside a double-byte character) and zero-filled behind it, so no byte of a record is left
+// unset.
+class ByteWriter {
  public:
-  explicit LittleEndianWriter(std::vector<uint8_t>& out) : out_(out) {}
+  ByteWriter() = default;
+  explicit ByteWriter(size_t reserve) { bytes_.reserve(reserve); }
 
-  void WriteBytes(std::span<const uint8_t> bytes) {
-    if (bytes.empty()) return;
-    const size_t at = out_.size();
-    out_.resize(at + bytes.size());
-    std::memcpy(out_.data() + at, bytes.data(), bytes.size());
-  }
-  void WriteChars(std::span<const char> chars) {
-    WriteBytes({reinterpret_cast<const uint8_t*>(chars.data()), chars.size()});
-  }
-  void WriteFourCc(std::string_view code) { out_.insert(out_.end(), code.begin(), code.end()); }
-  void WriteU8(uint8_t v) { out_.push_back(v); }
-  void WriteU16(uint16_t v) {
-    out_.push_back(static_cast<uint8_t>(v));
-    out_.push_back(static_cast<uint8_t>(v >> 8));
-  }
-  void WriteU32(uint32_t v) {
-    for (int i = 0; i < 4; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  }
-  void WriteI32(int32_t v) { WriteU32(static_cast<uint32_t>(v)); }
-  void WriteF32(float v) {
-    uint32_t u = 0;
-    std::memcpy(&u, &v, sizeof u);
-    WriteU32(u);
-  }
+  ByteWriter& U8(uint8_t v);
+  ByteWriter& U16(uint16_t v);
+  ByteWriter& I16(int16_t v) { return U16(static_cast<uint16_t>(v)); }
+  ByteWriter& U32(uint32_t v);
+  ByteWriter& I32(int32_t v) { return U32(static_cast<uint32_t>(v)); }
+  ByteWriter& F32(float v);
+  ByteWriter& F64(double v);
+  ByteWriter& Chars(std::string_view text, size_t width);
+  ByteWriter& Bytes(std::span<const uint8_t> bytes);
+  ByteWriter& Zeros(size_t count);
+  // The next write starts at `offset`, over what is there or after zeros up to it.
+  ByteWriter& At(size_t offset);
+
+  size_t Size() const { return bytes_.size(); }
+  const std::vector<uint8_t>& Data() const { return bytes_; }
+  std::vector<uint8_t> Take() { return std::move(bytes_); }
 
  private:
-  std::vector<uint8_t>& out_;
+  std::vector<uint8_t> bytes_;
+  size_t pos_ = 0;
 };
 
 }  // namespace wz

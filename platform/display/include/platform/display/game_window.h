@@ -23,6 +23,9 @@ class GameWindow {
 
   // Takes the next pending event; false when there is none.
   virtual bool PollEvent(WindowEvent& out) = 0;
+  // Sleeps until an event is pending, `wake_fd` (a descriptor, or -1 for none) is readable, or
+  // `timeout_ms` has passed, whichever comes first.
+  virtual void WaitForEvents(uint32_t timeout_ms, int wake_fd) = 0;
   virtual Presenter& GetPresenter() = 0;
   // The client area in desktop coordinates.
   virtual Rect ClientAreaOnScreen() const = 0;
@@ -42,6 +45,7 @@ class HeadlessWindow final : public GameWindow {
   void PushEvent(WindowEvent event);
 
   bool PollEvent(WindowEvent& out) override;
+  void WaitForEvents(uint32_t timeout_ms, int wake_fd) override;
   Presenter& GetPresenter() override { return presenter_; }
   Rect ClientAreaOnScreen() const override { return client_area_; }
   uint32_t DesktopBitsPerPixel() const override { return desktop_bits_per_pixel_; }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/clock.h"
 #include "platform/winlink/endpoint_directory.h"
 
 namespace wz {
@@ -49,6 +50,10 @@ class WindowEndpoint {
 
   void SetHandler(Handler handler) { handler_ = std::move(handler); }
   void SetReplyTimeoutMs(uint32_t ms) { reply_timeout_ms_ = ms; }
+  // The clock that times the answer limit; the system clock unless set. A send waits for its
+  // answer in steps of kAnswerWaitStepMs slept on this clock.
+  void SetClock(Clock& clock) { clock_ = &clock; }
+  static constexpr uint32_t kAnswerWaitStepMs = 1;
 
   // Readable when messages wait for DispatchPending.
   int PollFd() const { return epoll_fd_; }
@@ -73,6 +78,8 @@ class WindowEndpoint {
   int listen_fd_;
   int epoll_fd_;
   uint32_t reply_timeout_ms_ = kDefaultReplyTimeoutMs;
+  SystemClock system_clock_;
+  Clock* clock_ = &system_clock_;
   Handler handler_;
   uint64_t next_id_ = 1;
   std::map<uint64_t, int> incoming_;        // connection id -> fd

@@ -19,7 +19,7 @@ std::vector<std::pair<std::string, Canvas>> NatureTextures(const KitRandom& rand
 // A hole's distant hills, transparent above the skyline; `tone` 0..1 varies the season's colour.
 Canvas HillsBackdrop(KitRandom random, double tone);
 
-// The sky pictures Sky\Sky00 .. drawn behind the course at (0, 0).
+// The sky pictures Sky\Sky01 .. Sky\Sky04, drawn behind the course at (0, 0).
 inline constexpr int32_t kSkyCount = 4;
 Canvas SkyPicture(KitRandom random, int32_t number);
 

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "engine/files/mesh_model.h"
+#include "tools/kit/ground_mesh.h"
 #include "tools/kit/hole_layout.h"
 
 namespace wz {
 
 // The name of the hole's own background picture ("B..." names are read from the hole's folder).
 inline constexpr std::string_view kHoleBackdropTexture = "BHills.bmp";
-// Lattice spacing of the ground in yards.
-inline constexpr double kGroundStep = 3.0;
 
 // The course model of a hole: the ground as one group per surface kind (split where a group
 // would outgrow the file's vertex count), the background ring, the trees, their materials and the

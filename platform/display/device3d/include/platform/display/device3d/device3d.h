@@ -13,8 +13,12 @@
 
 namespace wz {
 
+class BandedRaster;
 struct RasterState;
 struct VertexWork;
+
+// The most threads the rasterizer takes.
+inline constexpr uint32_t kMaxRasterThreads = 64;
 
 // Counters of the last scene, for benchmarks and tests.
 struct DeviceStats {
@@ -87,11 +91,24 @@ class Device3D {
   void SetVectorShading(bool on) { vector_shading_ = on; }
   bool VectorShading() const { return vector_shading_; }
 
+  // How many threads rasterize (the calling one included); 1, the default, draws every triangle
+  // at once on the calling thread. With more, a scene's triangles are queued and rasterized in
+  // horizontal bands of the target, one thread per band at a time, at EndScene (and before a
+  // Clear or a change of render target); pictures, depths and counts are the same as with one.
+  // Until then the target and depth surfaces do not yet hold the scene, and the textures drawn
+  // with must stay alive. Not inside a scene; 1..kMaxRasterThreads.
+  int32_t SetRasterThreads(uint32_t threads);
+  uint32_t RasterThreads() const;
+
+  // Counters of the current or last scene; with several threads, triangles_drawn and
+  // pixels_written are complete after EndScene.
   const DeviceStats& Stats() const { return stats_; }
   void ResetStats() { stats_ = {}; }
 
  private:
   void PrepareRasterState(RasterState& raster);
+  // Rasterizes what the bands hold; 0 or the failure to lock a surface.
+  int32_t FlushBands();
 
   Surface* target_ = nullptr;
   Surface* depth_ = nullptr;
@@ -107,6 +124,7 @@ class Device3D {
   bool vector_shading_ = true;
   DeviceStats stats_;
   std::unique_ptr<VertexWork> work_;
+  std::unique_ptr<BandedRaster> banded_;  // none with one thread
 };
 
 }  // namespace wz

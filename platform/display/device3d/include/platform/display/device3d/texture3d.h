@@ -31,6 +31,9 @@ class Texture3D {
   int32_t LockForRead(SurfaceLock& lock) { return surface_.Lock(lock); }
   int32_t UnlockRead() { return surface_.Unlock(); }
 
+  // Whether the sampled copy will be rebuilt from the surface at its next use.
+  bool Stale() const { return stale_; }
+
   // Texels as 0xAARRGGBB, row after row; formats without alpha read as opaque.
   const std::vector<uint32_t>& Argb();
 

@@ -1,0 +1,119 @@
+// WZChat: the lobby client. It runs in its install folder, the current directory.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "client/core/client_config.h"
+#include "client/core/client_core.h"
+#include "client/core/launch_mode.h"
+#include "client/ui/main_frame.h"
+#include "client/ui/ui_sounds.h"
+#include "platform/base/clock.h"
+#include "platform/sound/open_sound_device.h"
+#include "platform/winlink/window_endpoint.h"
+#include "qt_timers.h"
+#include "qt_transport.h"
+#include "shot_walk.h"
+
+namespace {
+
+const wz::WindowName kMainWindow{"TfmMain", "Tarvel"};
+
+// The user ID and password of a MULTI start are read first; then the password is wiped from the
+// program's argument memory, so no other process of the machine can read it there.
+std::vector<std::string> TakeArguments(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  if (argc > 3) ::explicit_bzero(argv[3], std::strlen(argv[3]));
+  return args;
+}
+
+bool HasScreen() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != "offscreen" && platform != "minimal";
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "WZChat: %s\n", message.c_str());
+  if (HasScreen()) QMessageBox::critical(nullptr, "Tarvel", QString::fromStdString(message));
+  return 1;
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args = TakeArguments(argc, argv);
+  QApplication application(argc, argv);
+  const std::filesystem::path root = std::filesystem::current_path();
+  const wz::InstallPaths install(root);
+
+  // One client per install folder: a second start ends at once, without a word.
+  std::string error;
+  const std::optional<wz::EndpointDirectory> directory =
+      wz::EndpointDirectory::ForInstall(root, &error);
+  if (!directory) return Fail(error);
+  wz::CreateResult created = wz::CreateResult::kFailed;
+  std::unique_ptr<wz::WindowEndpoint> endpoint =
+      wz::WindowEndpoint::Create(*directory, kMainWindow, &created, &error);
+  if (created == wz::CreateResult::kAlreadyRunning) return 0;
+  if (!endpoint) return Fail(error);
+
+  wz::ClientConfigResult loaded = wz::LoadClientConfig(install);
+  if (!loaded.error.empty()) return Fail(loaded.error);
+  const std::string language = loaded.config.Language();
+  const wz::LaunchSettings launch = wz::ParseLaunchArgs(args, loaded.config.Cp());
+
+  wz::OpenedSoundDevice sound = wz::OpenSoundDevice(wz::ChooseSoundBackendFromEnvironment());
+  if (!sound.error.empty()) return Fail(sound.error);
+  wz::UiSounds sounds(install, sound.device.get());
+  sounds.CreateSounds();
+
+  wz::SystemClock clock;
+  wz::ClientCore* client_ptr = nullptr;
+  wz::QtTimers timers([&client_ptr](wz::TimerId id) {
+    if (client_ptr != nullptr) client_ptr->OnTimer(id);
+  });
+  wz::QtTransport dispatch;
+  wz::QtTransport game;
+  wz::TfmMain frame(install, language, sounds);
+  wz::ClientCore client(wz::ClientServices{install, clock, timers, frame, dispatch, game},
+                        std::move(loaded.config), launch);
+  client_ptr = &client;
+  frame.Attach(client);
+  frame.SetOnClose([&application] { QTimer::singleShot(0, &application, &QApplication::quit); });
+
+  // Messages to the client's window: the game's, once a room runs one; none are taken before.
+  endpoint->SetHandler([](const wz::LinkMessage&) {});
+  QSocketNotifier link_notifier(endpoint->PollFd(), QSocketNotifier::Read);
+  QObject::connect(&link_notifier, &QSocketNotifier::activated,
+                   [&endpoint] { endpoint->DispatchPending(); });
+
+  std::unique_ptr<wz::ShotWalk> walk;
+  if (const std::string shots = Environment("WZ_SHOTS"); !shots.empty()) {
+    walk = std::make_unique<wz::ShotWalk>(frame, client, QString::fromStdString(shots),
+                                          Environment("WZ_SHOTS_USER"),
+                                          Environment("WZ_SHOTS_PASSWORD"));
+  }
+
+  frame.show();
+  frame.activateWindow();
+  QTimer::singleShot(0, &frame, [&] {
+    client.Activate();
+    if (walk) walk->Start();
+  });
+  application.exec();
+  return walk ? walk->ExitCode() : 0;
+}

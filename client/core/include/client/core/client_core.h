@@ -1,0 +1,161 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "client/core/client_config.h"
+#include "client/core/launch_mode.h"
+#include "client/core/lobby_screen.h"
+#include "client/core/message_queue.h"
+#include "client/core/packet_connection.h"
+#include "client/core/packet_router.h"
+#include "client/core/room_records.h"
+#include "client/core/social_records.h"
+#include "client/core/timers.h"
+#include "client/core/ui.h"
+#include "client/core/user_list_model.h"
+#include "client/core/user_records.h"
+#include "platform/base/clock.h"
+#include "platform/base/install_paths.h"
+
+namespace wz {
+
+class ClubSelScreen;
+class GameSelDialog;
+class LoginScreen;
+class RoomInfoSelDialog;
+class RoomPassDialog;
+class RoomScreen;
+class ServerSelScreen;
+
+// What the client core is given from outside: the install folder, the clock, the timers, the
+// user interface and one connection each for the dispatch and the game server.
+struct ClientServices {
+  const InstallPaths& install;
+  Clock& clock;
+  Timers& timers;
+  Ui& ui;
+  Transport& dispatch_transport;
+  Transport& game_transport;
+};
+
+// One running client: its settings, its own record, its connections and the models of its screens.
+// Nothing of it is global, so several clients can run in one process.
+class ClientCore final : public TPacketHandler {
+ public:
+  static constexpr uint32_t kKeepAliveMs = 10000;
+  static constexpr uint32_t kForcedEndDelayMs = 4000;
+  static constexpr uint32_t kUpgradeCopyDelayMs = 1000;
+
+  ClientCore(const ClientServices& services, ClientConfig config, const LaunchSettings& launch);
+  ~ClientCore() override;
+  ClientCore(const ClientCore&) = delete;
+  ClientCore& operator=(const ClientCore&) = delete;
+
+  // The first activation of the main frame: the server selection, or for a guest the login screen
+  // on the last guest server.
+  void Activate();
+  void OnTimer(TimerId id);
+
+  // The user closed the message box shown.
+  void DismissMessage();
+  // The main frame closes (close buttons, a quit box, a shutdown).
+  void CloseMainForm();
+
+  // ShowMsg: queues a box of up to four lines (texts in the language's code page).
+  void ShowMsg(std::vector<std::string> lines, std::optional<ScreenId> next = std::nullopt,
+               std::string url = {}, bool quit = false);
+  void ShowScreen(ScreenId screen);
+  void CloseScreen(ScreenId screen);
+  void ScreenChanged(ScreenId screen) { services_.ui.ScreenChanged(screen); }
+  void OpenURL(const std::string& url);
+  void PlayUISound(UiSound sound) { services_.ui.PlaySound(sound); }
+  // Sends one PKT_KEEP_ALIVE when connected to the game server and logged in.
+  void SendKeepAlive();
+
+  // HandleCommonPacket: the packets no screen takes.
+  bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
+
+  const ClientConfig& Config() const { return config_; }
+  const std::string& String(size_t n) const { return config_.String(n); }
+  TMyInfo& My() { return my_; }
+  const TMyInfo& My() const { return my_; }
+  PacketConnection& DispatchConnection() { return dispatch_; }
+  PacketConnection& GameConnection() { return game_; }
+  PacketRouter& Router() { return router_; }
+  Timers& GetTimers() { return services_.timers; }
+  Clock& GetClock() { return services_.clock; }
+  const InstallPaths& Install() const { return services_.install; }
+  const MessageQueue& Messages() const { return messages_; }
+  bool MainFormEnabled() const { return !messages_.Showing(); }
+  std::optional<ScreenId> CurrentScreen() const { return current_screen_; }
+  bool Closed() const { return closed_; }
+  uint8_t CommissionPercent() const { return my_.CommissionPercent; }
+  const std::vector<FriendListItem>& Friends() const { return friends_; }
+  void StoreFriendList(std::vector<FriendListItem> friends) { friends_ = std::move(friends); }
+  UserListState& UserList() { return user_list_; }
+
+  // The screens' models; null while the screen is not open.
+  LoginScreen* Login() { return login_.get(); }
+  ServerSelScreen* ServerSel() { return server_sel_.get(); }
+  LobbyScreen* Lobby() { return lobby_.get(); }
+  RoomScreen* ChatRoom() { return room_screen_.get(); }
+  ClubSelScreen* ClubSel() { return club_sel_.get(); }
+  RoomInfoSelDialog* RoomInfoSel() { return room_info_sel_.get(); }
+  RoomPassDialog* RoomPass() { return room_pass_.get(); }
+  GameSelDialog* GameSel() { return game_sel_.get(); }
+  // Opens the password dialog with an empty password for a join or for the host's secret box.
+  void OpenRoomPass(bool for_join);
+
+  // The room record every member keeps, and the lobby's lists that outlive the lobby.
+  TRoomState& Room() { return room_; }
+  const TRoomState& Room() const { return room_; }
+  LobbyState& LobbyLists() { return lobby_state_; }
+  const LobbyState& LobbyLists() const { return lobby_state_; }
+  bool BeginnerDialogClosed() const { return beginner_dialog_closed_; }
+  void SetBeginnerDialogClosed() { beginner_dialog_closed_ = true; }
+  // The club picker's first club shown; kept while the program runs.
+  int32_t FirstClub() const { return first_club_; }
+  void SetFirstClub(int32_t first) { first_club_ = first; }
+  // Writes Option.ini with the options as they are now; false when it could not be written.
+  bool SaveOptions();
+  ClientOptions& Options() { return config_.options; }
+
+  // Takes a PKT_MY_INFO answer into the own record.
+  void StoreMyInfo(const TUserInfoRec& info);
+
+ private:
+  void OnGameDisconnected();
+  void HandleNotice(uint16_t kind);
+  void StartForcedEnd();
+
+  ClientServices services_;
+  ClientConfig config_;
+  TMyInfo my_;
+  MessageQueue messages_;
+  PacketRouter router_;
+  PacketConnection dispatch_;
+  PacketConnection game_;
+  std::vector<FriendListItem> friends_;
+  UserListState user_list_;
+  std::unique_ptr<ServerSelScreen> server_sel_;
+  std::unique_ptr<LoginScreen> login_;
+  std::unique_ptr<LobbyScreen> lobby_;
+  std::unique_ptr<RoomScreen> room_screen_;
+  std::unique_ptr<ClubSelScreen> club_sel_;
+  std::unique_ptr<RoomInfoSelDialog> room_info_sel_;
+  std::unique_ptr<RoomPassDialog> room_pass_;
+  std::unique_ptr<GameSelDialog> game_sel_;
+  TRoomState room_;
+  LobbyState lobby_state_;
+  bool beginner_dialog_closed_ = false;
+  int32_t first_club_ = 0;
+  std::optional<ScreenId> current_screen_;
+  bool activated_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace wz

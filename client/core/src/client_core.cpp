@@ -1,0 +1,344 @@
+#include "client/core/client_core.h"
+
+#include "client/core/lobby_records.h"
+#include "client/core/login_screen.h"
+#include "client/core/packet_codes.h"
+#include "client/core/room_creation.h"
+#include "client/core/room_screen.h"
+#include "client/core/server_sel_screen.h"
+#include "client/core/updater_copy.h"
+
+namespace wz {
+namespace {
+
+// Texts of the main frame: String numbers of the client's text table.
+enum FrameText : size_t {
+  kPaymentEnded = 14,
+  kForcedEnd = 15,
+  kVisitPayment = 16,
+  kConnectionLost = 17,
+  kDisconnected = 32,
+  kProgramCloses = 112,
+};
+
+}  // namespace
+
+ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
+                       const LaunchSettings& launch)
+    : services_(services),
+      config_(std::move(config)),
+      messages_(services.ui),
+      router_(*this),
+      dispatch_(services.dispatch_transport, router_, services.clock),
+      game_(services.game_transport, router_, services.clock) {
+  my_.LaunchMode = launch.mode;
+  my_.SiteCode = launch.site_code;
+  my_.UserKey.UserID = launch.user_id;
+  my_.MyPlayer.Key.UserID = launch.user_id;
+  my_.Password = launch.password;
+  my_.Guest = launch.guest ? 1 : 0;
+  my_.Location = LOC_NONE;
+  game_.SetOnDisconnect([this] { OnGameDisconnected(); });
+  services_.timers.Start(TimerId::kUpgradeCopy, kUpgradeCopyDelayMs);
+}
+
+ClientCore::~ClientCore() {
+  room_pass_.reset();
+  room_info_sel_.reset();
+  game_sel_.reset();
+  club_sel_.reset();
+  room_screen_.reset();
+  lobby_.reset();
+  login_.reset();
+  server_sel_.reset();
+  game_.SetOnDisconnect(nullptr);
+}
+
+void ClientCore::Activate() {
+  if (activated_) return;
+  activated_ = true;
+  if (my_.Guest == 0) {
+    ShowScreen(ScreenId::kServerSel);
+    return;
+  }
+  const std::vector<TServerInfo>& servers = config_.game_info.servers;
+  std::optional<size_t> guest_server;
+  for (size_t i = 0; i < servers.size(); ++i) {
+    if (servers[i].kind == "G") guest_server = i;
+  }
+  if (!guest_server) return;
+  my_.ServerIndex = static_cast<uint8_t>(*guest_server);
+  ShowScreen(ScreenId::kLogin);
+}
+
+void ClientCore::ShowScreen(ScreenId screen) {
+  if (closed_) return;
+  switch (screen) {
+    case ScreenId::kRoomInfoSel:
+      if (!room_info_sel_) room_info_sel_ = std::make_unique<RoomInfoSelDialog>(*this);
+      services_.ui.ShowScreen(screen);
+      return;
+    case ScreenId::kGameSel:
+      if (!game_sel_) game_sel_ = std::make_unique<GameSelDialog>(*this);
+      services_.ui.ShowScreen(screen);
+      return;
+    case ScreenId::kRoomPass:
+      services_.ui.ShowScreen(screen);
+      return;
+    default:
+      break;
+  }
+  current_screen_ = screen;
+  switch (screen) {
+    case ScreenId::kServerSel:
+      if (!server_sel_) server_sel_ = std::make_unique<ServerSelScreen>(*this);
+      services_.ui.ShowScreen(screen);
+      return;
+    case ScreenId::kLogin: {
+      const bool created = !login_;
+      if (created) login_ = std::make_unique<LoginScreen>(*this);
+      services_.ui.ShowScreen(screen);
+      if (created) login_->Opened();
+      return;
+    }
+    case ScreenId::kLobby: {
+      const bool created = !lobby_;
+      if (created) lobby_ = std::make_unique<LobbyScreen>(*this);
+      services_.ui.ShowScreen(screen);
+      if (created) lobby_->Opened();
+      // The beginner dialog comes over the lobby while the option asks for it.
+      if (config_.options.start_dialog && !beginner_dialog_closed_) ShowScreen(ScreenId::kGameSel);
+      return;
+    }
+    case ScreenId::kRoom: {
+      const bool created = !room_screen_;
+      if (created) room_screen_ = std::make_unique<RoomScreen>(*this);
+      services_.ui.ShowScreen(screen);
+      if (created) room_screen_->Opened();
+      return;
+    }
+    case ScreenId::kClubSel:
+      if (!club_sel_) club_sel_ = std::make_unique<ClubSelScreen>(*this);
+      services_.ui.ShowScreen(screen);
+      return;
+    case ScreenId::kRoomInfoSel:
+    case ScreenId::kRoomPass:
+    case ScreenId::kGameSel:
+      return;
+  }
+}
+
+void ClientCore::OpenRoomPass(bool for_join) {
+  room_pass_ = std::make_unique<RoomPassDialog>(
+      *this, for_join ? RoomPassDialog::Caller::kLobbyJoin : RoomPassDialog::Caller::kRoomSecret);
+  ShowScreen(ScreenId::kRoomPass);
+}
+
+bool ClientCore::SaveOptions() { return wz::SaveOptions(services_.install, config_.options); }
+
+void ClientCore::CloseScreen(ScreenId screen) {
+  services_.ui.CloseScreen(screen);
+  if (current_screen_ == screen) current_screen_.reset();
+  switch (screen) {
+    case ScreenId::kServerSel:
+      server_sel_.reset();
+      return;
+    case ScreenId::kLogin:
+      login_.reset();
+      return;
+    case ScreenId::kLobby:
+      if (router_.CurrentHandler() == lobby_.get()) router_.SetPacketHandler(nullptr);
+      lobby_.reset();
+      return;
+    case ScreenId::kRoom:
+      if (router_.CurrentHandler() == room_screen_.get()) router_.SetPacketHandler(nullptr);
+      room_screen_.reset();
+      return;
+    case ScreenId::kClubSel:
+      club_sel_.reset();
+      return;
+    case ScreenId::kRoomInfoSel:
+      room_info_sel_.reset();
+      return;
+    case ScreenId::kRoomPass:
+      room_pass_.reset();
+      return;
+    case ScreenId::kGameSel:
+      game_sel_.reset();
+      return;
+  }
+}
+
+void ClientCore::ShowMsg(std::vector<std::string> lines, std::optional<ScreenId> next,
+                         std::string url, bool quit) {
+  if (closed_) return;
+  messages_.Push(MessageBoxRequest{std::move(lines), next, std::move(url), quit});
+}
+
+void ClientCore::DismissMessage() {
+  std::optional<MessageBoxRequest> box = messages_.Dismiss();
+  if (!box) return;
+  PlayUISound(UiSound::kButton);
+  if (!box->url.empty()) OpenURL(box->url);
+  if (box->quit) {
+    CloseMainForm();
+    return;
+  }
+  if (box->next) {
+    if (current_screen_) CloseScreen(*current_screen_);
+    ShowScreen(*box->next);
+  }
+  messages_.ShowNext();
+}
+
+void ClientCore::CloseMainForm() {
+  if (closed_) return;
+  closed_ = true;
+  messages_.Clear();
+  for (size_t id = 0; id < kTimerCount; ++id) services_.timers.Stop(static_cast<TimerId>(id));
+  my_.Closing = 1;
+  game_.Close();
+  dispatch_.Close();
+  services_.ui.CloseProgram();
+}
+
+void ClientCore::OpenURL(const std::string& url) {
+  if (IsWebAddress(url)) services_.ui.OpenUrl(url);
+}
+
+void ClientCore::OnTimer(TimerId id) {
+  switch (id) {
+    case TimerId::kKeepAlive:
+      SendKeepAlive();
+      return;
+    case TimerId::kLoginCheck:
+      if (login_) {
+        login_->OnLoginTimer();
+      } else {
+        services_.timers.Stop(id);
+      }
+      return;
+    case TimerId::kForcedEndDelay:
+      services_.timers.Stop(id);
+      ShowMsg({String(kForcedEnd), String(kVisitPayment)}, std::nullopt, config_.urls.payment,
+              true);
+      my_.Closing = 1;
+      game_.Close();
+      return;
+    case TimerId::kUpgradeCopy:
+      services_.timers.Stop(id);
+      CopyNewUpdater(services_.install, services_.clock);
+      return;
+    case TimerId::kLobbyRefresh:
+    case TimerId::kCreateJoinWait:
+    case TimerId::kDetailHide:
+    case TimerId::kChatLock:
+      if (lobby_) {
+        lobby_->OnTimer(id);
+      } else if (id == TimerId::kCreateJoinWait) {
+        // The wait outlives the lobby only until its end.
+        services_.timers.Stop(id);
+        my_.WaitingAnswer = 0;
+      } else {
+        services_.timers.Stop(id);
+      }
+      return;
+    case TimerId::kRoomKeepup:
+    case TimerId::kUserConCheck:
+    case TimerId::kRoomOutWait:
+    case TimerId::kRoomStart:
+    case TimerId::kBallChange:
+    case TimerId::kQuickStart:
+    case TimerId::kRoomUserList:
+      if (room_screen_) {
+        room_screen_->OnTimer(id);
+      } else {
+        services_.timers.Stop(id);
+      }
+      return;
+  }
+}
+
+void ClientCore::SendKeepAlive() {
+  if (!game_.IsConnected() || my_.LoggedIn == 0) return;
+  game_.SendFrame(EncodeKeepAlive(
+      KeepAlive{my_.UserKey, my_.Location, static_cast<uint32_t>(my_.RoomNo)}));
+}
+
+void ClientCore::StoreMyInfo(const TUserInfoRec& info) {
+  my_.Age = info.Age;
+  my_.HardRank = static_cast<uint32_t>(info.HardRank);
+  my_.EasyRank = static_cast<uint32_t>(info.EasyRank);
+  my_.HardAverage = info.HardAverage;
+  my_.EasyAverage = info.EasyAverage;
+  my_.GamesPlayed = static_cast<uint32_t>(info.GamesPlayed);
+  my_.MyPlayer.Sex = info.Sex;
+  my_.MyPlayer.Balls = info.Balls;
+  my_.CommissionPercent = info.CommissionPercent;
+}
+
+bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
+  switch (code) {
+    case PKT_NOTICE:
+      if (const std::optional<uint16_t> kind = DecodeNotice(body)) HandleNotice(*kind);
+      break;
+    case PKT_MY_INFO:
+      if (const std::optional<TUserInfoRec> info = DecodeUserInfo(body)) {
+        StoreMyInfo(*info);
+        // The room sees the new ball count in the own slot.
+        if (room_screen_ && my_.InRoom != 0) {
+          room_screen_->SendPlayerState({}, SCOPE_ALL);
+          room_screen_->RefreshRoom();
+        }
+      }
+      break;
+    case PKT_SHUTDOWN:
+      CloseMainForm();
+      break;
+    case PKT_FORCED_END:
+      StartForcedEnd();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void ClientCore::HandleNotice(uint16_t kind) {
+  switch (kind) {
+    case NOTICE_PAYMENT:
+      my_.Closing = 1;
+      game_.Close();
+      ShowMsg({String(kPaymentEnded), String(kVisitPayment)}, std::nullopt, config_.urls.payment,
+              true);
+      break;
+    case NOTICE_FORCED_END:
+      StartForcedEnd();
+      break;
+    case NOTICE_DISCONNECT:
+      my_.Closing = 1;
+      game_.Close();
+      ShowMsg({String(kDisconnected)}, std::nullopt, {}, true);
+      break;
+    case NOTICE_RESTRICT:
+      my_.Restricted = 1;
+      break;
+    default:
+      break;
+  }
+  PlayUISound(UiSound::kNotify);
+}
+
+void ClientCore::StartForcedEnd() {
+  services_.timers.Start(TimerId::kForcedEndDelay, kForcedEndDelayMs);
+}
+
+void ClientCore::OnGameDisconnected() {
+  if (my_.LoggedIn == 0) return;
+  services_.timers.Stop(TimerId::kKeepAlive);
+  if (my_.Closing != 0) return;
+  my_.GameRunning = 0;
+  ShowMsg({String(kConnectionLost), String(kProgramCloses)}, std::nullopt, {}, true);
+}
+
+}  // namespace wz

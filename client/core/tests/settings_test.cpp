@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "client/core/byte_codec.h"
+#include "client/core/client_config.h"
+#include "client/core/client_game_info.h"
+#include "client/core/client_settings.h"
+#include "client/core/updater_copy.h"
+#include "platform/text/abuse_words.h"
+#include "temp_folder.h"
+
+namespace wz {
+namespace {
+
+using testing_client::TempFolder;
+
+// GameInfo.ini bytes: the title header, then one 64-byte record per entry.
+struct Rec {
+  Rec(std::string key_, int32_t a_ = 0, int32_t b_ = 0, int32_t c_ = 0, int32_t d_ = 0,
+      std::string text_ = {})
+      : key(std::move(key_)), a(a_), b(b_), c(c_), d(d_), text(std::move(text_)) {}
+  std::string key;
+  int32_t a, b, c, d;
+  std::string text;
+};
+std::string GameInfoBytes(const std::vector<Rec>& records) {
+  ByteWriter out;
+  out.Chars("PARKLAND GAME INFO\r\n", 21).Zeros(7);
+  for (const Rec& r : records) {
+    out.Chars(r.key, 16).I32(r.a).I32(r.b).I32(r.c).I32(r.d).Chars(r.text, 32);
+  }
+  const std::vector<uint8_t>& bytes = out.Data();
+  return std::string(bytes.begin(), bytes.end());
+}
+ClientGameInfoResult ParseInfo(const std::vector<Rec>& records) {
+  const std::string bytes = GameInfoBytes(records);
+  return ParseClientGameInfo(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+TEST(ClientOptions, KeysAndLanguageReadInAnyCaseAndTheLastLineWins) {
+  const Parsed<ClientOptions> parsed = ParseClientOptions(
+      "helpmode 1\r\nLASTLEVL 7\r\nlanguage jpn\r\nSTARTOPT 1\r\nEXTRA    x\r\nSTARTOPT 0\r\n"
+      "OFFRMEMO 1\nACC3DOPT 1");
+  ASSERT_TRUE(parsed.value);
+  EXPECT_EQ(*parsed.value, (ClientOptions{true, 7, true, "JPN", false, true}));
+}
+
+TEST(ClientOptions, ALevelThatIsNotANumberIsAnError) {
+  EXPECT_FALSE(ParseClientOptions("LASTLEVL x\r\n").value);
+  EXPECT_FALSE(ParseClientOptions("LASTLEVL\r\n").value);
+}
+
+TEST(ClientOptions, SavingWritesExactlyTheSixLinesAndReadsBackTheSame) {
+  TempFolder folder;
+  folder.Write("Option.ini", "LANGUAGE eng\r\nCUSTOM   keep?\r\nLASTLEVL 3\r\n");
+  const InstallPaths install(folder.Root());
+  ClientOptions options = *ParseClientOptions(folder.Read("Option.ini")).value;
+  options.refuse_memos = true;
+  ASSERT_TRUE(SaveOptions(install, options));
+  EXPECT_EQ(folder.Read("Option.ini"),
+            "HELPMODE 0\r\nLASTLEVL 3\r\nACC3DOPT 0\r\nLANGUAGE ENG\r\nSTARTOPT 0\r\n"
+            "OFFRMEMO 1\r\n");
+  EXPECT_EQ(*ParseClientOptions(folder.Read("Option.ini")).value, options);
+  // Written through a temporary file and a rename: nothing else is left in the folder.
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Root())) ++files;
+  EXPECT_EQ(files, 1u);
+}
+
+TEST(ClientOptions, ASaveThatCannotBeWrittenReportsIt) {
+  TempFolder folder;
+  folder.Write("Option.ini/keep", "a folder stands where the file should be");
+  EXPECT_FALSE(SaveOptions(InstallPaths(folder.Root()), ClientOptions{}));
+  EXPECT_TRUE(folder.Exists("Option.ini/keep"));
+}
+
+TEST(ClientStrings, NumberedLinesInAnyOrderLeaveGapsEmpty) {
+  const Parsed<std::vector<std::string>> parsed =
+      ParseClientStrings("0005 five  \r\n\r\n0002 two\r\n");
+  ASSERT_TRUE(parsed.value);
+  EXPECT_EQ(*parsed.value, (std::vector<std::string>{"", "", "two", "", "", "five"}));
+  EXPECT_FALSE(ParseClientStrings("00x5 bad\r\n").value);
+}
+
+TEST(ClientChatMacros, ReadUpToEightAndWrittenAsEight) {
+  const ClientChatMacros macros = ParseClientChatMacros("one\r\ntwo\r\n");
+  EXPECT_EQ(macros[0], "one");
+  EXPECT_EQ(macros[1], "two");
+  EXPECT_EQ(macros[7], "");
+  EXPECT_EQ(WriteClientChatMacros(macros), "one\r\ntwo\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+}
+
+TEST(ClientUrlsAndVersion, PagesAndTheLastVersionLine) {
+  const ClientUrls urls = ParseClientUrls("NOTICURL http://a/\r\npaymturl https://b/\r\n");
+  EXPECT_EQ(urls.notice, "http://a/");
+  EXPECT_EQ(urls.payment, "https://b/");
+  EXPECT_EQ(ParseClientVersion("0.9\r\n 1.0.2 \r\n"), "1.0.2");
+}
+
+TEST(LanguageFonts, FacesPerLanguage) {
+  EXPECT_EQ(FontsOfLanguage("KOR")->third.face, "굴림체");
+  EXPECT_EQ(FontsOfLanguage("")->main.face, "굴림");
+  EXPECT_EQ(FontsOfLanguage("ENG")->second.size, 12);
+  EXPECT_EQ(FontsOfLanguage("JPN")->main.face, "MS UI Gothic");
+  EXPECT_FALSE(FontsOfLanguage("FRA"));
+}
+
+TEST(GameInfo, ServersClubsAndTheClubOrder) {
+  const ClientGameInfoResult result = ParseInfo({
+      {"CLUB", 0, 5, 0, 0, "too early"},
+      {"CCNT", 3},
+      {"CLUB", 0, 1, 0, 0, "Lake"},
+      {"CLUB", 1, 0, 0, 0, "Hill"},
+      {"CLUB", 2, 2, 0, 0, "Dune"},
+      {"COURSE", 1, 5, 1, 9, "Front"},
+      {"PREMIUM", 2, 1},
+      {"*COMMENT", 1},
+      {"SVRCOUNT", 2},
+      {"SVRNAME", 1, 0, 0, 0, "Guest"},
+      {"SVRIP", 1, 0, 0, 7100, "127.0.0.1"},
+      {"SVRKIND", 1, 0, 0, 0, "GX"},
+      {"SVRNAME", 5, 0, 0, 0, "no such server"},
+      {"MAN", 4},
+      {"HACKIP", 0, 0, 0, 7300, "127.0.0.1"},
+  });
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  const ClientGameInfo& info = result.info;
+  ASSERT_EQ(info.clubs.size(), 3u);
+  EXPECT_EQ(info.clubs[0].name, "Lake");
+  EXPECT_EQ(info.club_order, (std::vector<uint16_t>{1, 0, 2}));
+  EXPECT_EQ(info.clubs[1].courses[5].name, "Front");
+  EXPECT_EQ(info.clubs[1].courses[5].end_hole, 9);
+  EXPECT_TRUE(info.clubs[2].premium);
+  ASSERT_EQ(info.servers.size(), 2u);
+  EXPECT_EQ(info.servers[1].port, 7100);
+  EXPECT_EQ(info.servers[1].kind, "G");
+  EXPECT_EQ(info.golfer_counts[0], 4);
+  EXPECT_EQ(info.report_port, 7300);
+}
+
+TEST(GameInfo, ValuesOutsideTheirFieldStopTheReading) {
+  const std::vector<std::vector<Rec>> bad = {
+      {{"CCNT", 1}, {"CLUB", 0, 256}},
+      {{"CCNT", 1}, {"COURSE", 0, 6}},
+      {{"CCNT", 1}, {"COUNT", 0, -1}},
+      {{"GUESTCOURSE", 70000, 0}},
+      {{"WOMAN", 300}},
+      {{"SVRCOUNT", 70000}},
+      {{"SVRCOUNT", 1}, {"SVRIP", 0, 0, 0, -1, "h"}},
+  };
+  for (const auto& records : bad) EXPECT_FALSE(ParseInfo(records).error.empty()) << records.back().key;
+}
+
+TEST(GameInfo, AForeignTitleReadsNothing) {
+  const std::string bytes = "NOT A GAME INFO FILE AT ALL, SORRY";
+  const ClientGameInfoResult result =
+      ParseClientGameInfo(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  EXPECT_TRUE(result.foreign);
+}
+
+// A whole install's settings in a scratch folder.
+void WriteSettings(const TempFolder& folder) {
+  folder.Write("Version.ini", "1.0.0\r\n1.0.1\r\n");
+  folder.Write("Option.ini", "LANGUAGE ENG\r\n");
+  folder.Write("Url.ini", "NOTICURL http://n/\r\n");
+  folder.Write("Info/ENG/GameInfo.ini", GameInfoBytes({{"SVRCOUNT", 1}, {"SVRNAME", 0, 0, 0, 0, "S"}}));
+  folder.Write("ChatImg/ENG/String.ini", "0003 three\r\n");
+  folder.Write("Info/ENG/ChatMessage.ini", "hi\r\n");
+  const std::vector<uint8_t> abuse = WriteAbuseList({{"Rude!", 2}});
+  folder.Write("Info/ENG/Abuse.qls", std::string(abuse.begin(), abuse.end()));
+}
+
+TEST(LoadClientConfig, ReadsEveryFileOfTheInstall) {
+  TempFolder folder;
+  WriteSettings(folder);
+  const ClientConfigResult result = LoadClientConfig(InstallPaths(folder.Root()));
+  ASSERT_EQ(result.error, "");
+  EXPECT_EQ(result.config.version, "1.0.1");
+  EXPECT_EQ(result.config.String(3), "three");
+  EXPECT_EQ(result.config.String(300), "");
+  EXPECT_EQ(result.config.game_info.servers.at(0).name, "S");
+  EXPECT_EQ(result.config.chat_macros[0], "hi");
+  EXPECT_EQ(result.config.abuse_words, std::vector<std::string>{"Rude"});
+  EXPECT_EQ(result.config.fonts->main.face, "Courier New");
+}
+
+TEST(LoadClientConfig, AMissingFileStopsTheReadingWithItsName) {
+  for (const std::string missing : {"Version.ini", "Option.ini", "Url.ini", "Info/ENG/GameInfo.ini",
+                                    "ChatImg/ENG/String.ini", "Info/ENG/ChatMessage.ini"}) {
+    TempFolder folder;
+    WriteSettings(folder);
+    std::filesystem::remove(folder.Root() / missing);
+    const ClientConfigResult result = LoadClientConfig(InstallPaths(folder.Root()));
+    EXPECT_NE(result.error.find(std::filesystem::path(missing).filename().string()),
+              std::string::npos)
+        << result.error;
+  }
+}
+
+TEST(LoadClientConfig, WithoutALanguageLineTheKoreanFolderAndFontsAreUsed) {
+  TempFolder folder;
+  folder.Write("Version.ini", "1\r\n");
+  folder.Write("Option.ini", "STARTOPT 1\r\n");
+  folder.Write("Url.ini", "");
+  const ClientConfigResult result = LoadClientConfig(InstallPaths(folder.Root()));
+  EXPECT_EQ(result.config.Language(), "KOR");
+  EXPECT_EQ(result.config.fonts->main.face, "굴림");
+  EXPECT_NE(result.error.find("KOR"), std::string::npos);
+}
+
+TEST(LoadClientConfig, AMissingOrForeignWordListLoadsNoWord) {
+  TempFolder folder;
+  WriteSettings(folder);
+  std::filesystem::remove(folder.Root() / "Info/ENG/Abuse.qls");
+  EXPECT_TRUE(LoadClientConfig(InstallPaths(folder.Root())).config.abuse_words.empty());
+  for (int32_t count : {0, 10001}) {
+    const std::vector<uint8_t> abuse = WriteAbuseList({{"rude!", 2}}, count);
+    folder.Write("Info/ENG/Abuse.qls", std::string(abuse.begin(), abuse.end()));
+    EXPECT_TRUE(LoadClientConfig(InstallPaths(folder.Root())).config.abuse_words.empty());
+  }
+}
+
+TEST(LettersOnly, KeepsAsciiLettersAndTheAtSignAndDropsKoreanWhole) {
+  EXPECT_EQ(LettersOnly(CodePage::kCp949, "a1b-C"), "abC");
+  EXPECT_EQ(LettersOnly(CodePage::kCp949, "@x[y]"), "@xy");
+  // "바보a": two Korean characters; the second's trail byte 0x61 is not the letter a.
+  EXPECT_EQ(LettersOnly(CodePage::kCp949, "\xB9\xD9\x81\x61z"), "z");
+  EXPECT_EQ(LettersOnly(CodePage::kCp949, "\xBF\xE5 \xBC\xB3"), "");
+}
+
+TEST(PicturePaths, FoundInThePublicAndLanguageFoldersInAnyCase) {
+  TempFolder folder;
+  folder.Write("ChatImg/Public/BServerUp.bmp", "x");
+  folder.Write("ChatImg/ENG/FInfo.bmp", "x");
+  const InstallPaths install(folder.Root());
+  EXPECT_TRUE(PublicImagePath(install, "bserverup.BMP"));
+  EXPECT_FALSE(PublicImagePath(install, "Missing.bmp"));
+  EXPECT_TRUE(LangImagePath(install, "ENG", "FInfo.bmp"));
+  EXPECT_FALSE(LangImagePath(install, "KOR", "FInfo.bmp"));
+  EXPECT_FALSE(PublicImagePath(install, "..\\..\\etc\\passwd"));
+}
+
+TEST(UpdaterCopy, ANewUpdaterIsCopiedIntoPlaceAndItsSourceRemoved) {
+  TempFolder folder;
+  folder.Write("Upgrade/WZAutoUp", "new");
+  VirtualClock clock;
+  EXPECT_EQ(CopyNewUpdater(InstallPaths(folder.Root()), clock), UpdaterCopyResult::kCopied);
+  EXPECT_EQ(folder.Read("WZAutoUp"), "new");
+  EXPECT_FALSE(folder.Exists("Upgrade/WZAutoUp"));
+}
+
+TEST(UpdaterCopy, AnExistingUpdaterIsNeverReplaced) {
+  TempFolder folder;
+  folder.Write("Upgrade/WZAutoUp", "new");
+  folder.Write("WZAutoUp", "old");
+  VirtualClock clock;
+  EXPECT_EQ(CopyNewUpdater(InstallPaths(folder.Root()), clock), UpdaterCopyResult::kKeptExisting);
+  EXPECT_EQ(folder.Read("WZAutoUp"), "old");
+  EXPECT_EQ(folder.Read("Upgrade/WZAutoUp"), "new");
+  EXPECT_EQ(CopyNewUpdater(InstallPaths(TempFolder().Root()), clock),
+            UpdaterCopyResult::kNothingToCopy);
+}
+
+}  // namespace
+}  // namespace wz

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "client/core/client_settings.h"
+#include "platform/text/code_page.h"
+
+namespace wz {
+
+// Texts of the core are bytes in the language's code page; widgets speak UTF-16.
+QString ToQString(CodePage cp, std::string_view bytes);
+// What the user typed, in the code page; characters the code page lacks are dropped.
+std::string FromQString(CodePage cp, const QString& text);
+
+// A face of the client's data ("굴림", "Courier New" ...) as an installed family, at a point size.
+QFont FontOf(const FontSpec& spec, bool bold = false);
+QFont FontOf(const std::string& face, int point_size, bool bold = false);
+
+}  // namespace wz

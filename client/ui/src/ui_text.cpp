@@ -1,0 +1,32 @@
+#include "client/ui/ui_text.h"
+
+#include "platform/text/face_substitution.h"
+
+namespace wz {
+
+QString ToQString(CodePage cp, std::string_view bytes) {
+  const std::optional<std::string> utf8 = ToUtf8(cp, bytes);
+  if (utf8) return QString::fromStdString(*utf8);
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string FromQString(CodePage cp, const QString& text) {
+  std::string bytes;
+  for (const QChar& c : text) {
+    if (c.isSurrogate()) continue;
+    if (const std::optional<std::string> one = FromUtf8(cp, QString(c).toStdString())) bytes += *one;
+  }
+  return bytes;
+}
+
+QFont FontOf(const std::string& face, int point_size, bool bold) {
+  QFont font(QString::fromStdString(SubstituteFace(face)));
+  font.setPointSize(point_size > 0 ? point_size : 9);
+  font.setBold(bold);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
+QFont FontOf(const FontSpec& spec, bool bold) { return FontOf(spec.face, spec.size, bold); }
+
+}  // namespace wz

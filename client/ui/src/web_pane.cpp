@@ -1,0 +1,54 @@
+#include "client/ui/web_pane.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include "client/core/ui.h"
+
+namespace wz {
+
+WebPane::WebPane(QWidget* parent, std::function<void(const std::string&)> open_link)
+    : QTextBrowser(parent), open_link_(std::move(open_link)) {
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this,
+          [this](const QUrl& url) { open_link_(url.toString().toStdString()); });
+}
+
+WebPane::~WebPane() {
+  if (reply_) reply_->abort();
+}
+
+void WebPane::Navigate(const std::string& url) {
+  if (reply_) reply_->abort();
+  clear();
+  if (!IsWebAddress(url)) return;
+  QNetworkRequest request(QUrl(QString::fromStdString(url)));
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setMaximumRedirectsAllowed(5);
+  request.setTransferTimeout(kTimeoutMs);
+  reply_ = network_.get(request);
+  connect(reply_, &QNetworkReply::redirected, reply_, [reply = reply_.data()](const QUrl& to) {
+    if (!IsWebAddress(to.toString().toStdString())) reply->abort();
+  });
+  connect(reply_, &QNetworkReply::downloadProgress, reply_,
+          [reply = reply_.data()](qint64 received, qint64) {
+            if (received > kMaxPageBytes) reply->abort();
+          });
+  connect(reply_, &QNetworkReply::finished, this, &WebPane::Finished);
+}
+
+void WebPane::Finished() {
+  QNetworkReply* reply = reply_.data();
+  if (reply == nullptr) return;
+  reply->deleteLater();
+  reply_.clear();
+  if (reply->error() != QNetworkReply::NoError) return;
+  const QByteArray page = reply->read(kMaxPageBytes);
+  setHtml(QString::fromUtf8(page));
+}
+
+QVariant WebPane::loadResource(int, const QUrl&) { return {}; }
+
+}  // namespace wz

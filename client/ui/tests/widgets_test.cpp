@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "client/ui/image_button.h"
+#include "client/ui/pictures.h"
+#include "client/ui/user_list_view.h"
+
+namespace wz {
+namespace {
+
+// One application for the whole test program, on the offscreen platform. It stays until the
+// process ends: Qt must not be torn down among other static objects.
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "client_ui_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+QPixmap Solid(QColor colour, QColor corner) {
+  QImage image(20, 10, QImage::Format_RGB32);
+  image.fill(colour);
+  image.setPixelColor(0, 9, corner);
+  return QPixmap::fromImage(image);
+}
+
+void Mouse(QWidget& widget, QEvent::Type type) {
+  const QPointF at(5, 5);
+  QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &event);
+}
+
+TEST(ImageButtonWidget, ClicksOnlyWhenPressedAndReleasedWhileEnabled) {
+  App();
+  TImageButton button(nullptr);
+  button.SetPictures(Solid(Qt::blue, Qt::magenta), Solid(Qt::green, Qt::magenta),
+                     Solid(Qt::red, Qt::magenta));
+  EXPECT_EQ(button.size(), QSize(20, 10));
+  int clicks = 0;
+  QObject::connect(&button, &TImageButton::clicked, [&] { ++clicks; });
+  Mouse(button, QEvent::MouseButtonPress);
+  EXPECT_EQ(button.Shown(), ImageButtonState::Picture::kDown);
+  Mouse(button, QEvent::MouseButtonRelease);
+  EXPECT_EQ(clicks, 1);
+  button.SetButtonEnabled(false);
+  Mouse(button, QEvent::MouseButtonPress);
+  Mouse(button, QEvent::MouseButtonRelease);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button.Shown(), ImageButtonState::Picture::kDisabled);
+}
+
+TEST(ImageButtonWidget, TheBottomLeftColourIsTransparent) {
+  App();
+  const QImage image = TransparentByBottomLeft(Solid(Qt::blue, Qt::magenta)).toImage();
+  EXPECT_EQ(image.pixelColor(0, 9).alpha(), 0);
+  EXPECT_EQ(image.pixelColor(5, 5).alpha(), 255);
+}
+
+TEST(UserListWidget, ShowsTheRowsOfThePageAndTheViewShown) {
+  App();
+  const InstallPaths install(std::filesystem::temp_directory_path());
+  const Pictures pictures(install, "ENG");
+  UserListState state;
+  std::vector<std::vector<uint8_t>> sent;
+  UserListModel model(
+      state, [&](std::span<const uint8_t> body) { sent.emplace_back(body.begin(), body.end()); },
+      [](UiSound) {});
+  std::vector<std::pair<std::string, UserPopupOffers>> clicked;
+  bool in_room = false;
+  TfrUserList list(
+      nullptr, pictures, model,
+      [&](const TUserKey& key, const UserPopupOffers& offers) { clicked.emplace_back(key.UserID, offers); },
+      [&] { return in_room; });
+  EXPECT_EQ(list.PageText(), "1 / 0");
+  EXPECT_FALSE(list.ViewButton(kListWaiting)->ButtonEnabled());
+
+  UserPageAnswer answer;
+  answer.page = 0;
+  answer.page_count = 2;
+  answer.keys[0] = {4, "KIM", 7};
+  answer.keys[1] = {20, "LEE", 8};
+  answer.keys[2] = {1, "PARK", 9};
+  in_room = true;
+  ASSERT_TRUE(model.ReceiveUserPage(answer));
+  list.ShowUserPage();
+  for (size_t i = 0; i < kUsersPerPage; ++i) EXPECT_EQ(list.Row(i)->isVisibleTo(&list), i < 3) << i;
+  EXPECT_EQ(list.Row(1)->ShownId(), "LEE");
+  Mouse(*list.Row(0), QEvent::MouseButtonRelease);
+  ASSERT_EQ(clicked.size(), 1u);
+  EXPECT_EQ(clicked[0].first, "KIM");
+  EXPECT_TRUE(clicked[0].second[4]) << "in a room the list offers an invitation";
+
+  Mouse(*list.NextButton(), QEvent::MouseButtonPress);
+  Mouse(*list.NextButton(), QEvent::MouseButtonRelease);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], EncodeUserPageRequest(kListWaiting, 1));
+  Mouse(*list.ViewButton(kListInGame), QEvent::MouseButtonPress);
+  Mouse(*list.ViewButton(kListInGame), QEvent::MouseButtonRelease);
+  EXPECT_FALSE(list.ViewButton(kListInGame)->ButtonEnabled());
+  EXPECT_TRUE(list.ViewButton(kListWaiting)->ButtonEnabled());
+  EXPECT_EQ(list.PageText(), "1 / 1");
+}
+
+}  // namespace
+}  // namespace wz

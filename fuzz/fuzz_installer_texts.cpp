@@ -1,0 +1,30 @@
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "installer/host_script.h"
+#include "installer/page_parameters.h"
+#include "installer/updater_files.h"
+#include "platform/net/archive_extraction.h"
+
+// What the updater reads from the install folder (ATString.ini, Option.ini, Version.ini), the
+// names inside a package, and what a page hands the launcher control.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  wz::ParseUpdaterTexts(text);
+  if (wz::ReadOptionLanguage(text).size() > 3) __builtin_trap();
+  wz::LastLine(text);
+  if (const auto parts = wz::SplitEntryName(text)) {
+    for (const auto& part : *parts) {
+      if (part.empty() || part == ".." || part.find_first_of("/\\:") != std::string::npos) {
+        __builtin_trap();
+      }
+    }
+  }
+  if (wz::IsBareFileName(text) && text.find_first_of("/\\") != std::string_view::npos) {
+    __builtin_trap();
+  }
+  wz::SplitCommandLine(text);
+  wz::ParseHostScript(text);
+  return 0;
+}

@@ -1,0 +1,159 @@
+#include "game_program.h"
+
+#include <cstdio>
+
+#include "engine/display/display_setup.h"
+#include "engine/display/present.h"
+#include "game/config/game_config.h"
+#include "game/shell/frame_tick.h"
+#include "game/shell/game_start.h"
+#include "game/state/hole_start.h"
+#include "platform/display/open_game_window.h"
+#include "platform/sound/open_sound_device.h"
+
+namespace wz {
+
+namespace {
+
+constexpr int kFailureStatus = 1;
+
+// A failure before the configuration is read: in English, with a box when there is a desktop.
+int FailBeforeConfig(const ProgramSettings* settings, const std::string& what) {
+  const GameOptions no_options;
+  ErrorReport report(settings != nullptr && settings->display == DisplayBackend::kSdl,
+                     no_options);
+  report.ReportFailure(what);
+  return kFailureStatus;
+}
+
+}  // namespace
+
+StartedProgram StartProgram(int argc, char** argv) {
+  std::string error;
+  const std::optional<ProgramSettings> settings = ReadProgramSettings(argc, argv, error);
+  if (!settings) return {nullptr, FailBeforeConfig(nullptr, error)};
+
+  std::error_code folder_error;
+  const std::filesystem::path root = std::filesystem::current_path(folder_error);
+  if (folder_error) {
+    return {nullptr, FailBeforeConfig(&*settings, "the working folder cannot be read: " +
+                                                      folder_error.message())};
+  }
+  const std::optional<EndpointDirectory> directory = EndpointDirectory::ForInstall(root, &error);
+  if (!directory) return {nullptr, FailBeforeConfig(&*settings, error)};
+  // One game per install folder, as one per machine.
+  if (WindowExists(*directory, kGameWindowName)) {
+    std::fprintf(stderr, "WZGame: a game already runs in %s\n", root.c_str());
+    return {nullptr, 0};
+  }
+  const bool client_found = WindowExists(*directory, kClientWindowName);
+  CreateResult created = CreateResult::kFailed;
+  std::unique_ptr<WindowEndpoint> endpoint =
+      WindowEndpoint::Create(*directory, kGameWindowName, &created, &error);
+  if (created == CreateResult::kAlreadyRunning) {
+    std::fprintf(stderr, "WZGame: a game already runs in %s\n", root.c_str());
+    return {nullptr, 0};
+  }
+  if (!endpoint) return {nullptr, FailBeforeConfig(&*settings, error)};
+
+  OpenedSoundDevice sound = OpenSoundDevice(ChooseSoundBackendFromEnvironment());
+  if (!sound.error.empty()) return {nullptr, FailBeforeConfig(&*settings, sound.error)};
+  return {std::make_unique<GameProgram>(*settings, root, std::move(endpoint), client_found,
+                                        std::move(sound.device)),
+          0};
+}
+
+GameProgram::GameProgram(const ProgramSettings& settings, const std::filesystem::path& root,
+                         std::unique_ptr<WindowEndpoint> endpoint, bool client_found,
+                         std::unique_ptr<SoundDevice> sound_device)
+    : settings_(settings),
+      files_(root),
+      endpoint_(std::move(endpoint)),
+      clock_(settings_.frame_step ? static_cast<Clock&>(virtual_clock_) : system_clock_),
+      music_(sound_, files_),
+      effects_(sound_),
+      holes_(device_, files_, course_),
+      window_control_(clock_),
+      screen_(display_, device_, holes_, files_, clock_),
+      session_(SessionPlatform{clock_, random_, calendar_, files_, course_, music_, screen_,
+                               effects_, holes_, window_control_}),
+      instance_(session_.Instance()),
+      client_transport_(*endpoint_, kClientWindowName),
+      own_transport_(session_),
+      report_(settings_.display == DisplayBackend::kSdl, instance_.game.config.options) {
+  InitSound(sound_, std::move(sound_device), files_);
+  device_.SetRasterThreads(settings_.raster_threads);
+  screen_.SetInstance(&instance_);
+  // Without a client window every link message goes to the game's own window: it plays alone.
+  session_.SetTransport(client_found ? static_cast<LinkTransport*>(&client_transport_)
+                                     : &own_transport_);
+  endpoint_->SetHandler([this](const LinkMessage& message) {
+    if (message.kind == LinkMessage::Kind::kClose) {
+      destroy_requested_ = true;
+    } else {
+      session_.CopyData(message.data);
+    }
+  });
+  if (settings_.autoplay) auto_player_.emplace();
+}
+
+std::optional<int> GameProgram::OpenGame() {
+  const int boxes_before = report_.BoxesShown();
+  if (PrepareGame(instance_, files_, settings_.windowed, report_) != 0) {
+    // Option.ini has no box of its own; every other file showed one, naming the file already.
+    if (report_.BoxesShown() == boxes_before) report_.ReportFailure(instance_.game.config.failure);
+    return kFailureStatus;
+  }
+  text_ = std::make_unique<TextRenderer>(instance_.game.config.options.language);
+  GameWindowOptions options;
+  options.windowed = settings_.windowed;
+  std::string error;
+  window_ = OpenGameWindow(options, settings_.display, error);
+  if (!window_) {
+    report_.ReportFailure("the game window cannot be opened: " + error);
+    return kFailureStatus;
+  }
+  window_control_.window = window_.get();
+  instance_.window.display_ready = false;
+  const int32_t display_result = InitDisplay(display_, {*window_, files_, clock_, *text_},
+                                             {settings_.windowed, instance_.faces.japanese});
+  if (display_result < 0) {
+    report_.ReportFailure("the display cannot be set up (code " + std::to_string(display_result) +
+                          ")");
+    return kFailureStatus;
+  }
+  if (!BindDeviceToDisplay(device_, display_)) {
+    report_.ReportFailure("the 3D device cannot draw on the display");
+    return kFailureStatus;
+  }
+  instance_.window.display_ready = true;
+  screen_.SetText(text_.get());
+  chat_hud_.emplace(*text_, instance_.faces.edit_font, instance_.chat.log,
+                    instance_.game.config.macros, instance_.aim.chat_menu_item);
+  screen_.SetChat(&*chat_hud_);
+  return std::nullopt;
+}
+
+void GameProgram::ReportNewUnreadableTextures() {
+  for (const std::string& name : holes_.TakeNewUnreadableTextures()) {
+    report_.ReportWarning(name + ": not found or damaged; drawn without its picture");
+  }
+}
+
+int GameProgram::End() {
+  // The window is destroyed: everything of the game is freed.
+  FreeAbuseList(instance_.game.config);
+  holes_.FreeHoleModels();
+  FreeCourseData(course_);
+  ReleaseDisplay(display_);
+  FreeHudImages(instance_.hud);
+  ShutdownSound(sound_);
+  window_control_.window = nullptr;
+  window_.reset();
+  const std::string& failure = instance_.window.failure;
+  if (failure.empty()) return 0;
+  report_.ReportFailure(failure);
+  return kFailureStatus;
+}
+
+}  // namespace wz

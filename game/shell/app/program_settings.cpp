@@ -1,0 +1,45 @@
+#include "program_settings.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "game/shell/game_start.h"
+#include "platform/display/device3d/raster_threads.h"
+
+namespace wz {
+
+namespace {
+
+constexpr uint32_t kMaxFrameStepMs = 1000;
+
+std::optional<uint32_t> FrameStepFromEnvironment() {
+  const char* value = std::getenv("WZ_FRAME_MS");
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  char* end = nullptr;
+  const unsigned long ms = std::strtoul(value, &end, 10);
+  if (*end != '\0' || ms == 0 || ms > kMaxFrameStepMs) return std::nullopt;
+  return static_cast<uint32_t>(ms);
+}
+
+bool AutoplayFromEnvironment() {
+  const char* value = std::getenv("WZ_AUTOPLAY");
+  return value != nullptr && std::string_view(value) == "1";
+}
+
+}  // namespace
+
+std::optional<ProgramSettings> ReadProgramSettings(int argc, char** argv, std::string& error) {
+  const std::optional<DisplayBackend> display = DisplayBackendFromEnvironment(error);
+  if (!display) return std::nullopt;
+  const std::optional<uint32_t> raster_threads = RasterThreadsFromEnvironment(error);
+  if (!raster_threads) return std::nullopt;
+  ProgramSettings settings;
+  settings.windowed = argc == 2 && std::string_view(argv[1]) == kWindowModeArgument;
+  settings.display = *display;
+  settings.frame_step = FrameStepFromEnvironment();
+  settings.autoplay = AutoplayFromEnvironment();
+  settings.raster_threads = *raster_threads;
+  return settings;
+}
+
+}  // namespace wz

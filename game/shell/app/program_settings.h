@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/display/display_backend.h"
+
+namespace wz {
+
+// How this run of the game works, decided once at its start from the command line and the
+// environment: the window, the error boxes and the event loop's waiting all follow it.
+struct ProgramSettings {
+  // "WINDOWMODE" as the whole command line: a window instead of the full screen.
+  bool windowed = false;
+  // kHeadless: no window, no boxes (messages go to the error stream only), frames run unpaced by
+  // a display.
+  DisplayBackend display = DisplayBackend::kSdl;
+  // WZ_FRAME_MS=n: a virtual clock moves n ms a frame, and the loop never waits.
+  std::optional<uint32_t> frame_step;
+  // WZ_AUTOPLAY=1: an automatic player takes this game's turns.
+  bool autoplay = false;
+  // WZ_RENDER_THREADS=n: the 3D device rasterizes in bands on n threads (1 by default).
+  uint32_t raster_threads = 1;
+};
+
+// The settings of this run; empty, with the reason in `error`, when the environment asks for a
+// display backend that does not exist or names a raster thread count that cannot be.
+std::optional<ProgramSettings> ReadProgramSettings(int argc, char** argv, std::string& error);
+
+}  // namespace wz

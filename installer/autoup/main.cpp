@@ -1,0 +1,38 @@
+// WZAutoUp: brings the install folder (its own folder) up to date package by package, then starts
+// the client with the arguments it was given itself.
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "installer/updater.h"
+#include "installer/views/qt_timers.h"
+#include "installer/views/updater_window.h"
+#include "platform/net/archive_extraction.h"
+#include "platform/net/http_download.h"
+#include "platform/net/program_start.h"
+
+int main(int argc, char** argv) {
+  // Taken before Qt reads its own options, so the client gets exactly what we were given.
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  QApplication app(argc, argv);
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", ec);
+  const std::filesystem::path folder = program.parent_path();
+  std::filesystem::current_path(folder, ec);
+
+  wz::UpdaterWindow window;
+  wz::CurlDownloader downloader;
+  wz::ZipUnpacker unpacker;
+  wz::SpawnProgramStarter starter;
+  std::unique_ptr<wz::Updater> updater;
+  wz::QtTimers timers([&](int id) { updater->OnTimer(id); });
+  updater = std::make_unique<wz::Updater>(
+      wz::Updater::Services{downloader, unpacker, starter, timers},
+      wz::Updater::Setup{folder, program, arguments}, [&] { window.ShowLook(updater->Look()); },
+      [&] { window.close(); });
+  window.show();
+  updater->Start();
+  return app.exec();
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "installer/timers.h"
+#include "platform/net/job.h"
+
+namespace wz {
+
+// "An install is under way": one flag for every control of a loaded library.
+struct InstallBusy {
+  bool busy = false;
+};
+
+// What FreeInsExe hands the frame, already checked and resolved.
+struct InstallOrder {
+  std::string name;               // InsName: shown in the progress messages
+  std::string description;        // InsDesc: kept, shown nowhere
+  std::string file_name;          // InsFile: the downloaded file's name in the folder
+  std::string source;             // InsSource: the address to fetch
+  std::filesystem::path folder;   // "C:\" + InsPath
+  std::filesystem::path program;  // the program to start once installed
+  std::vector<std::string> arguments;
+};
+
+// What the frame shows. The view draws it and nothing else.
+struct InstallFrameLook {
+  std::string message;   // lblMsg
+  std::string progress;  // lblProgress
+  int64_t bar_position = 0;
+  int64_t bar_maximum = 100;
+  bool visible = true;
+  int width = 466;
+  int height = 104;
+};
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+// Where the frame's four controls sit for a frame width.
+struct InstallFrameLayout {
+  Rect message;
+  Rect progress;
+  Rect bar;
+  Rect cancel;
+};
+InstallFrameLayout LayoutInstallFrame(int width);
+
+// The install progress frame: downloads the page's file into the install folder, unpacks it there
+// when it is a zip archive and starts the program, one step per tick of a 500 ms timer, while a
+// short timer drives the running transfer.
+class InstallFrame {
+ public:
+  enum State : int32_t { kPrepare = 0, kDownload = 1, kUnpack = 2, kRun = 9, kWorking = 99 };
+
+  struct Services {
+    Downloader& downloader;
+    Unpacker& unpacker;
+    ProgramStarter& starter;
+    Timers& timers;
+  };
+
+  // `changed` is called whenever the look changes.
+  InstallFrame(Services services, std::shared_ptr<InstallBusy> busy, std::function<void()> changed);
+
+  void Fill(InstallOrder order) { order_ = std::move(order); }
+  const InstallOrder& Order() const { return order_; }
+  void BeginInstall();
+  void OnTimer(int id);
+  // The frame's Cancel button and the control's Cancel: stops the transfer and removes its
+  // half-made files, stops the timers, clears Busy and hides the frame.
+  void Cancel();
+  void Hide();
+  void Resize(int width, int height);
+
+  const InstallFrameLook& Look() const { return look_; }
+  int32_t State() const { return state_; }
+
+ private:
+  void StepDownload();
+  void StepUnpack();
+  void StepRun();
+  void PumpTransfer();
+  void EndTransfer();
+  void Changed();
+
+  Services services_;
+  std::shared_ptr<InstallBusy> busy_;
+  std::function<void()> changed_;
+  InstallOrder order_;
+  InstallFrameLook look_;
+  int32_t state_ = kPrepare;
+  std::unique_ptr<Job> transfer_;
+  bool unpacking_ = false;
+};
+
+}  // namespace wz

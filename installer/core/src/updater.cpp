@@ -1,0 +1,223 @@
+#include "installer/updater.h"
+
+#include <algorithm>
+
+#include "platform/base/files.h"
+#include "platform/base/install_paths.h"
+#include "platform/net/program_start.h"
+
+namespace wz {
+
+namespace {
+
+// Settings and text files are small; anything near this is not one.
+constexpr size_t kMaxSettingsBytes = 1 << 20;
+
+std::optional<std::string> ReadInstallText(const InstallPaths& paths, std::string_view name) {
+  const auto path = paths.Resolve(name);
+  if (!path) return std::nullopt;
+  auto bytes = ReadFileBytes(*path, kMaxSettingsBytes);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+}  // namespace
+
+Updater::Updater(Services services, Setup setup, std::function<void()> changed,
+                 std::function<void()> close)
+    : services_(services),
+      setup_(std::move(setup)),
+      changed_(std::move(changed)),
+      close_(std::move(close)) {}
+
+void Updater::Start() {
+  if (LoadLanguage()) {
+    state_ = kDownload;
+    look_.message = texts_[updater_text::kFirst];
+    look_.caption = texts_[updater_text::kCaption];
+  } else {
+    // Without its texts the updater cannot fetch anything; the user sees why and gets the
+    // client as it is.
+    look_.message = error_;
+    state_ = kRelaunch;
+  }
+  services_.timers.Start(kStepTimer, kStepIntervalMs);
+  Changed();
+}
+
+bool Updater::LoadLanguage() {
+  const InstallPaths paths(setup_.install_folder);
+  const auto options = ReadInstallText(paths, "Option.ini");
+  if (!options) {
+    error_ = "Cannot read Option.ini";
+    return false;
+  }
+  look_.language = ReadOptionLanguage(*options);
+  const std::string texts_name = "Info\\" + look_.language + "\\ATString.ini";
+  const auto texts = ReadInstallText(paths, texts_name);
+  if (!texts) {
+    error_ = "Cannot read " + texts_name;
+    return false;
+  }
+  auto parsed = ParseUpdaterTexts(*texts);
+  if (!parsed.error.empty()) {
+    error_ = "Cannot read " + texts_name + ": " + parsed.error;
+    return false;
+  }
+  texts_ = std::move(parsed.texts);
+  return true;
+}
+
+void Updater::OnTimer(int id) {
+  if (id == kTransferTimer) {
+    PumpTransfer();
+    return;
+  }
+  if (id != kStepTimer) return;
+  switch (state_) {
+    case kDownload:
+      StepDownload();
+      break;
+    case kUnpack:
+      StepUnpack();
+      break;
+    case kRelaunch:
+      StepRelaunch();
+      break;
+    default:
+      break;
+  }
+}
+
+std::optional<std::string> Updater::ReadVersion() {
+  const auto text = ReadInstallText(InstallPaths(setup_.install_folder), "Version.ini");
+  if (!text) return std::nullopt;
+  return LastLine(*text);
+}
+
+void Updater::StepDownload() {
+  state_ = kWorking;
+  if (packages_ >= kMaxPackages) {
+    EndChain("stopped after " + std::to_string(kMaxPackages) + " packages");
+    return;
+  }
+  const auto version = ReadVersion();
+  if (!version) {
+    EndChain("Cannot read Version.ini");
+    return;
+  }
+  if (!IsSafeVersion(*version)) {
+    EndChain("The installed version cannot be part of an address: " + *version);
+    return;
+  }
+  version_ = *version;
+  const auto upgrade = InstallPaths(setup_.install_folder).ResolveForWrite("Upgrade");
+  std::error_code ignored;
+  if (upgrade) std::filesystem::create_directory(*upgrade, ignored);
+  const std::string url = texts_[updater_text::kPackageBase] + version_ + "/UpData.zip";
+  transfer_ = services_.downloader.Download(
+      url, upgrade.value_or(setup_.install_folder / "Upgrade") / "UpData.zip");
+  unpacking_ = false;
+  services_.timers.Stop(kStepTimer);
+  services_.timers.Start(kTransferTimer, kTransferIntervalMs);
+  PumpTransfer();
+}
+
+void Updater::StepUnpack() {
+  state_ = kWorking;
+  const auto archive = InstallPaths(setup_.install_folder).Resolve("Upgrade\\UpData.zip");
+  if (!archive) {
+    EndChain("The package is missing");
+    return;
+  }
+  transfer_ = services_.unpacker.Unpack(*archive, setup_.install_folder, "Version.ini");
+  unpacking_ = true;
+  services_.timers.Stop(kStepTimer);
+  services_.timers.Start(kTransferTimer, kTransferIntervalMs);
+  PumpTransfer();
+}
+
+void Updater::PumpTransfer() {
+  if (!transfer_) return;
+  const JobState state = transfer_->Poll();
+  const JobProgress progress = transfer_->Progress();
+  if (unpacking_) {
+    const uint64_t percent = progress.total > 0 ? progress.done * 100 / progress.total : 0;
+    look_.bar_maximum = 101;
+    look_.bar_position = static_cast<int64_t>(state == JobState::kDone ? 100 : percent);
+    look_.progress = std::to_string(look_.bar_position) + " %";
+  } else if (progress.done > 0) {
+    look_.message = texts_[updater_text::kReceiving];
+    const uint64_t total = std::max(progress.total, progress.done);
+    look_.bar_maximum = static_cast<int64_t>(total);
+    look_.bar_position = static_cast<int64_t>(progress.done);
+    look_.progress = std::to_string(progress.done / 1024) + " KByte / " +
+                     std::to_string(total / 1024) + " KByte";
+  }
+  if (state == JobState::kRunning) {
+    Changed();
+    return;
+  }
+  const std::string error = transfer_->Error();
+  transfer_.reset();
+  services_.timers.Stop(kTransferTimer);
+  services_.timers.Start(kStepTimer, kStepIntervalMs);
+  if (state != JobState::kDone) {
+    // A failed download is how the chain normally ends (no package for the newest version).
+    EndChain(unpacking_ ? error : std::string());
+    return;
+  }
+  if (!unpacking_) {
+    look_.message = texts_[updater_text::kReceived];
+    state_ = kUnpack;
+    Changed();
+    return;
+  }
+  ++packages_;
+  const auto installed = ReadVersion();
+  if (installed && *installed == version_) {
+    EndChain("the package did not advance the version " + version_);
+    return;
+  }
+  state_ = kDownload;
+  Changed();
+}
+
+void Updater::EndChain(std::string error) {
+  error_ = std::move(error);
+  look_.message = texts_[Updated() ? updater_text::kUpdated : updater_text::kUpToDate];
+  state_ = kRelaunch;
+  Changed();
+}
+
+void Updater::ReplaceOwnProgram() {
+  const auto fresh = InstallPaths(setup_.install_folder).Resolve("Upgrade\\WZAutoUp");
+  if (!fresh || setup_.own_program.empty()) return;
+  MakeRunnable(*fresh);
+  std::error_code ec;
+  std::filesystem::rename(*fresh, setup_.own_program, ec);
+}
+
+void Updater::StepRelaunch() {
+  services_.timers.Stop(kStepTimer);
+  state_ = kWorking;
+  ReplaceOwnProgram();
+  const auto client = InstallPaths(setup_.install_folder).Resolve("WZChat");
+  std::string error;
+  if (!services_.starter.Start(client.value_or(setup_.install_folder / "WZChat"), setup_.arguments,
+                               setup_.install_folder, error)) {
+    // The window stays, so the user learns why no client came.
+    error_ = error;
+    look_.message = error;
+    Changed();
+    return;
+  }
+  Changed();
+  if (close_) close_();
+}
+
+void Updater::Changed() {
+  if (changed_) changed_();
+}
+
+}  // namespace wz

@@ -1,0 +1,51 @@
+#include "installer/updater_files.h"
+
+#include <gtest/gtest.h>
+
+namespace wz {
+namespace {
+
+TEST(UpdaterTexts, NumberedLinesFillAFixedTable) {
+  const auto result = ParseUpdaterTexts(
+      "00 127.0.0.1\r\n\r\n01 http://127.0.0.1/update/ \r\n   \r\n07 Tarvel Update\r\n"
+      "03  Done.  \r\n99 last\r\n-1 negative\r\n05");
+  ASSERT_EQ(result.error, "");
+  EXPECT_EQ(result.texts[0], "127.0.0.1");
+  EXPECT_EQ(result.texts[1], "http://127.0.0.1/update/");
+  EXPECT_EQ(result.texts[2], "");
+  EXPECT_EQ(result.texts[3], "Done.");  // out of order: still in its place
+  EXPECT_EQ(result.texts[5], "");
+  EXPECT_EQ(result.texts[7], "Tarvel Update");
+  EXPECT_EQ(result.texts[99], "last");
+}
+
+TEST(UpdaterTexts, ALineWithoutANumberRefusesTheFile) {
+  for (std::string_view text : {"00 host\nxx text\n", "0x text", "7 text", " 7 text"}) {
+    EXPECT_NE(ParseUpdaterTexts(text).error, "") << text;
+  }
+}
+
+TEST(UpdaterTexts, OptionLanguageIsTheLastLanguageLine) {
+  EXPECT_EQ(ReadOptionLanguage("HELPMODE 0\r\nLANGUAGE KOR\r\nlanguage eng\r\n"), "ENG");
+  EXPECT_EQ(ReadOptionLanguage("HELPMODE 0\r\n"), "");
+  EXPECT_EQ(ReadOptionLanguage("LANGUAGE"), "");
+  EXPECT_EQ(ReadOptionLanguage("LANGUAGE JPNX"), "JPN");
+}
+
+TEST(UpdaterTexts, VersionIsTheLastLine) {
+  EXPECT_EQ(LastLine("1.0.0\r\n"), "1.0.0");
+  EXPECT_EQ(LastLine("1.0.0\r\n1.0.1"), "1.0.1");
+  EXPECT_EQ(LastLine("1.0.0\r\n\r\n"), "");
+  EXPECT_EQ(LastLine(""), "");
+  EXPECT_EQ(LastLine(" 1.0 "), " 1.0 ");
+}
+
+TEST(UpdaterTexts, OnlySafeVersionsGoIntoAnAddress) {
+  for (std::string_view good : {"", "1.0.1", "v2_beta-3"}) EXPECT_TRUE(IsSafeVersion(good));
+  for (std::string_view bad : {"1.0/../../x", "1.0?x=1", "1 0", "1.0#", "%2e%2e", "1\\0"}) {
+    EXPECT_FALSE(IsSafeVersion(bad)) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace wz

@@ -1,0 +1,185 @@
+#include "installer/updater.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "installer_fakes.h"
+#include "test_support/zip_maker.h"
+
+namespace wz {
+namespace {
+
+class UpdaterTest : public testing::Test {
+ protected:
+  UpdaterTest() {
+    std::filesystem::create_directories(Install() / "Info" / "ENG");
+    Write("Option.ini", "HELPMODE 0\r\nLANGUAGE ENG\r\n");
+    Write("Info/ENG/ATString.ini",
+          "00 127.0.0.1\r\n01 http://127.0.0.1/update/\r\n02 Received.\r\n03 Updated.\r\n"
+          "04 Up to date.\r\n05 Looking...\r\n06 Receiving...\r\n07 Tarvel Update\r\n");
+    Write("Version.ini", "1.0.0\r\n");
+    Write("WZChat", "#!/bin/sh\n");
+  }
+
+  std::filesystem::path Install() const { return temp_.Path(); }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(Install() / name, std::ios::binary) << text;
+  }
+  void Tick() { updater_.OnTimer(kStepTimer); }
+  void Pump() { updater_.OnTimer(kTransferTimer); }
+
+  test::TempFolder temp_;
+  test::FakeTimers timers_;
+  test::FakeDownloader downloader_;
+  test::FakeUnpacker unpacker_;
+  test::FakeStarter starter_;
+  bool closed_ = false;
+  Updater updater_{{downloader_, unpacker_, starter_, timers_},
+                   {temp_.Path(), temp_.Path() / "WZAutoUp", {"MULTI", "id", "pw"}},
+                   nullptr,
+                   [this] { closed_ = true; }};
+};
+
+TEST_F(UpdaterTest, StartShowsTheFirstTextAndFetchesTheInstalledVersion) {
+  updater_.Start();
+  EXPECT_EQ(updater_.Look().caption, "Tarvel Update");
+  EXPECT_EQ(updater_.Look().message, "Looking...");
+  EXPECT_EQ(updater_.Look().language, "ENG");
+  Tick();
+  ASSERT_EQ(downloader_.urls, std::vector<std::string>{"http://127.0.0.1/update/1.0.0/UpData.zip"});
+  EXPECT_EQ(downloader_.targets[0], Install() / "Upgrade" / "UpData.zip");
+  downloader_.jobs.Last().progress = {2048, 10240};
+  Pump();
+  EXPECT_EQ(updater_.Look().message, "Receiving...");
+  EXPECT_EQ(updater_.Look().progress, "2 KByte / 10 KByte");
+}
+
+TEST_F(UpdaterTest, WithoutALanguageTheTextsComeFromInfoAndAnEmptyVersionStillMakesAnAddress) {
+  Write("Option.ini", "HELPMODE 0\r\n");
+  Write("Info/ATString.ini", "01 http://other/\r\n05 No language.\r\n");
+  Write("Version.ini", "1.0.0\r\n\r\n");
+  updater_.Start();
+  EXPECT_EQ(updater_.Look().language, "");
+  EXPECT_EQ(updater_.Look().message, "No language.");
+  Tick();
+  EXPECT_EQ(downloader_.urls, std::vector<std::string>{"http://other//UpData.zip"});
+}
+
+TEST_F(UpdaterTest, UnreadableSettingsShowTheErrorAndStartTheClientAnyway) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* error;
+  };
+  for (const Case c :
+       {Case{"Option.ini", nullptr, "Cannot read Option.ini"},
+        Case{"Info/ENG/ATString.ini", nullptr, "Cannot read Info\\ENG\\ATString.ini"},
+        Case{"Info/ENG/ATString.ini", "00 host\r\nxx bad\r\n",
+             "Cannot read Info\\ENG\\ATString.ini: line 2 of ATString.ini has no number"}}) {
+    test::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Info" / "ENG");
+    std::ofstream(folder.Path() / "Option.ini") << "LANGUAGE ENG\r\n";
+    std::ofstream(folder.Path() / "Info/ENG/ATString.ini") << "00 host\r\n";
+    if (c.text == nullptr)
+      std::filesystem::remove(folder.Path() / c.file);
+    else
+      std::ofstream(folder.Path() / c.file) << c.text;
+    test::FakeStarter starter;
+    bool closed = false;
+    Updater updater({downloader_, unpacker_, starter, timers_}, {folder.Path(), {}, {"NORMAL"}},
+                    nullptr, [&] { closed = true; });
+    updater.Start();
+    EXPECT_EQ(updater.Look().message, c.error);
+    EXPECT_EQ(updater.Look().caption, "Autoup");
+    updater.OnTimer(kStepTimer);
+    ASSERT_EQ(starter.starts.size(), 1u) << c.error;
+    EXPECT_EQ(starter.starts[0].args, std::vector<std::string>{"NORMAL"});
+    EXPECT_TRUE(closed);
+  }
+}
+
+TEST_F(UpdaterTest, AnUnsafeOrUnreadableVersionEndsTheChainAndStartsTheClient) {
+  for (const char* version :
+       {static_cast<const char*>("1.0/../../admin?x="), static_cast<const char*>(nullptr)}) {
+    if (version != nullptr)
+      Write("Version.ini", version);
+    else
+      std::filesystem::remove(Install() / "Version.ini");
+    starter_.starts.clear();
+    updater_.Start();
+    Tick();
+    EXPECT_TRUE(downloader_.urls.empty());
+    EXPECT_EQ(updater_.Look().message, "Up to date.");
+    EXPECT_FALSE(updater_.Error().empty());
+    Tick();
+    EXPECT_EQ(starter_.starts.size(), 1u);
+  }
+}
+
+TEST_F(UpdaterTest, TheClientGetsTheUpdatersOwnArgumentsInItsFolder) {
+  updater_.Start();
+  Tick();
+  downloader_.jobs.Last().state = JobState::kFailed;
+  Pump();
+  EXPECT_EQ(updater_.Look().message, "Up to date.");
+  EXPECT_FALSE(closed_);
+  Tick();
+  ASSERT_EQ(starter_.starts.size(), 1u);
+  EXPECT_EQ(starter_.starts[0].program, Install() / "WZChat");
+  EXPECT_EQ(starter_.starts[0].args, (std::vector<std::string>{"MULTI", "id", "pw"}));
+  EXPECT_EQ(starter_.starts[0].working_dir, Install());
+  EXPECT_TRUE(closed_);
+  EXPECT_TRUE(timers_.running.empty());
+}
+
+TEST_F(UpdaterTest, AClientThatCannotStartKeepsTheWindowWithTheReason) {
+  starter_.succeed = false;
+  updater_.Start();
+  Tick();
+  downloader_.jobs.Last().state = JobState::kFailed;
+  Pump();
+  Tick();
+  EXPECT_FALSE(closed_);
+  EXPECT_NE(updater_.Look().message.find("cannot start"), std::string::npos);
+}
+
+TEST_F(UpdaterTest, ANewUpdaterFromAPackageReplacesTheOldByRename) {
+  Write("WZAutoUp", "old");
+  std::filesystem::create_directories(Install() / "Upgrade");
+  Write("Upgrade/WZAutoup", "new");
+  updater_.Start();
+  Tick();
+  downloader_.jobs.Last().state = JobState::kFailed;
+  Pump();
+  Tick();
+  EXPECT_EQ(test::ReadText(Install() / "WZAutoUp"), "new");
+  EXPECT_FALSE(std::filesystem::exists(Install() / "Upgrade" / "WZAutoup"));
+  EXPECT_NE(std::filesystem::status(Install() / "WZAutoUp").permissions() &
+                std::filesystem::perms::owner_exec,
+            std::filesystem::perms::none);
+}
+
+TEST_F(UpdaterTest, TheChainStopsAfterAHundredPackages) {
+  updater_.Start();
+  for (int i = 0; i < 101 && updater_.State() != Updater::kRelaunch; ++i) {
+    Write("Version.ini", "1.0." + std::to_string(i) + "\r\n");
+    std::filesystem::create_directories(Install() / "Upgrade");
+    Tick();
+    if (updater_.State() == Updater::kRelaunch) break;
+    Write("Upgrade/UpData.zip", "zip");
+    downloader_.jobs.Last().state = JobState::kDone;
+    Pump();
+    Tick();
+    Write("Version.ini", "1.0." + std::to_string(i + 1) + "\r\n");
+    unpacker_.jobs.Last().state = JobState::kDone;
+    Pump();
+  }
+  EXPECT_EQ(updater_.Packages(), Updater::kMaxPackages);
+  EXPECT_EQ(downloader_.urls.size(), 100u);
+  EXPECT_EQ(updater_.State(), Updater::kRelaunch);
+  EXPECT_EQ(updater_.Look().message, "Updated.");
+}
+
+}  // namespace
+}  // namespace wz

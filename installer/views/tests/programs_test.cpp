@@ -1,0 +1,183 @@
+// The two programs as a user runs them: qvhost hosting the control for a page's script, and
+// WZAutoUp updating an install folder, both against a package server on loopback.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "test_support/http_test_server.h"
+#include "test_support/zip_maker.h"
+
+extern char** environ;
+
+namespace wz {
+namespace {
+
+using test::HttpReply;
+using test::ReadText;
+
+struct Outcome {
+  int exit_code = -1;
+  std::string output;
+};
+
+// Runs a program to its end (killed after `limit`), its output caught in a file. The tests'
+// environment is passed on, with offscreen Qt and XDG_CONFIG_HOME moved into `config`.
+Outcome RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::filesystem::path& config, const std::filesystem::path& output,
+                   std::chrono::seconds limit = std::chrono::seconds(90)) {
+  std::vector<std::string> owned = {program};
+  owned.insert(owned.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& arg : owned) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_owned;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string_view entry(*e);
+    if (!entry.starts_with("XDG_CONFIG_HOME=") && !entry.starts_with("LSAN_OPTIONS=") &&
+        !entry.starts_with("QT_QPA_PLATFORM=")) {
+      env_owned.emplace_back(entry);
+    }
+  }
+  env_owned.push_back("XDG_CONFIG_HOME=" + config.string());
+  env_owned.push_back("QT_QPA_PLATFORM=offscreen");
+  env_owned.push_back("LSAN_OPTIONS=suppressions=" LSAN_QT_SUPPRESSIONS);
+  std::vector<char*> envp;
+  for (auto& e : env_owned) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  Outcome outcome;
+  const int spawned =
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return outcome;
+  const auto end = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > end) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (WIFEXITED(status)) outcome.exit_code = WEXITSTATUS(status);
+  outcome.output = ReadText(output);
+  return outcome;
+}
+
+std::string WaitForFile(const std::filesystem::path& file) {
+  for (int i = 0; i < 1000 && !std::filesystem::exists(file); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return ReadText(file);
+}
+
+constexpr const char* kClientScript =
+    "#!/bin/sh\n{ pwd; echo \"$@\"; } > started.tmp && mv started.tmp started.txt\n";
+
+class ProgramsTest : public testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(WZ_SHOT_FOLDER); }
+  std::filesystem::path Config() const { return temp_.Path() / "config"; }
+  std::filesystem::path Out() const { return temp_.Path() / "out.txt"; }
+
+  test::TempFolder temp_;
+  test::HttpTestServer server_;
+};
+
+TEST_F(ProgramsTest, QvhostInstallsFromAPageScriptAndShowsTheFrame) {
+  const auto drive = temp_.Path() / "drive";
+  std::filesystem::create_directories(drive);
+  const auto zip = temp_.Path() / "Tarvel.zip";
+  ASSERT_TRUE(test::WriteZip(zip, {{"WZChat", kClientScript, 0100755}, {"Version.ini", "1.0.0"}}));
+  server_.Serve("/Tarvel.zip", HttpReply::Body(ReadText(zip)));
+  server_.Serve("/slow.zip", HttpReply::Stalled(std::string(5000, 'P'), 200000));
+  const std::string shot = std::string(WZ_SHOT_FOLDER) + "/qvhost_downloading.png";
+  std::filesystem::remove(shot);
+  std::ofstream(temp_.Path() / "page.txt")
+      << "set Caption \"Tarvel\"\n"
+      << "call SetRegist HKEY_CURRENT_USER Software\\Tarvel Folder C:\\Tarvel\n"
+      << "call GetRegist HKEY_CURRENT_USER Software\\Tarvel Folder\n"
+      << "call FreeInsExe WZChat \"MULTIWEB player\" slow.zip " << server_.Url("/slow.zip")
+      << " Tarvel Tarvel \"\"\n"
+      << "sleep 1500\n"
+      << "get Status\n"
+      << "screenshot " << shot << "\n"
+      << "call Cancel\n"
+      << "get Status\n"
+      << "call FreeInsExe WZChat \"MULTIWEB player\" Tarvel.zip " << server_.Url("/Tarvel.zip")
+      << " Tarvel Tarvel \"\"\n"
+      << "wait-idle 30\n"
+      << "get Status\n"
+      << "quit\n";
+  const Outcome run =
+      RunProgram(QVHOST_PROGRAM,
+                 {"--drive-root", drive.string(), "--script", (temp_.Path() / "page.txt").string()},
+                 Config(), Out());
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("GetRegist = C:\\Tarvel\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Status = 1\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Status = 0\n"), std::string::npos) << run.output;
+  EXPECT_EQ(WaitForFile(drive / "Tarvel" / "started.txt"),
+            std::filesystem::weakly_canonical(drive / "Tarvel").string() + "\nMULTIWEB player\n");
+  EXPECT_FALSE(std::filesystem::exists(drive / "Tarvel" / "slow.zip"));
+  EXPECT_FALSE(std::filesystem::exists(drive / "Tarvel" / "slow.zip.part"));
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(ProgramsTest, QvhostRefusesAHostilePageAndSaysWhy) {
+  const auto drive = temp_.Path() / "drive";
+  std::filesystem::create_directories(drive);
+  const Outcome run = RunProgram(QVHOST_PROGRAM,
+                                 {"--drive-root", drive.string(), "--exit", "-e",
+                                  "call FreeInsExe ../../../bin/sh \"-c id\" x.zip " +
+                                      server_.Url("/x.zip") + " Tarvel x \"\"",
+                                  "-e", "call GetRegist HKEY_CURRENT_USER Software\\Microsoft Run"},
+                                 Config(), Out());
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.output.find("call FreeInsExe: error 0x80070057 The program must be a file name"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("call GetRegist: error 0x80070005 Access denied"), std::string::npos)
+      << run.output;
+  EXPECT_TRUE(std::filesystem::is_empty(drive));
+  EXPECT_TRUE(server_.Requests().empty());
+}
+
+TEST_F(ProgramsTest, WZAutoUpUpdatesItsFolderAndStartsTheClientWithItsArguments) {
+  const auto install = temp_.Path() / "install";
+  std::filesystem::create_directories(install / "Info" / "ENG");
+  std::filesystem::copy_file(WZAUTOUP_PROGRAM, install / "WZAutoUp");
+  std::ofstream(install / "Option.ini") << "LANGUAGE ENG\r\n";
+  std::ofstream(install / "Info/ENG/ATString.ini")
+      << "00 127.0.0.1\r\n01 " << server_.Url("/update/")
+      << "\r\n02 Received.\r\n03 Updated.\r\n04 Up to date.\r\n05 Looking...\r\n"
+         "06 Receiving...\r\n07 Tarvel Update\r\n";
+  std::ofstream(install / "Version.ini") << "1.0.0\r\n";
+  std::ofstream(install / "WZChat") << kClientScript;
+  std::filesystem::permissions(install / "WZChat", std::filesystem::perms::owner_all);
+  const auto package = temp_.Path() / "UpData.zip";
+  ASSERT_TRUE(test::WriteZip(package, {{"Version.ini", "1.0.1\r\n"}, {"Map/new.txt", "new"}}));
+  server_.Serve("/update/1.0.0/UpData.zip", HttpReply::Body(ReadText(package)));
+  const Outcome run =
+      RunProgram((install / "WZAutoUp").string(), {"MULTI", "id", "pw"}, Config(), Out());
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(WaitForFile(install / "started.txt"), install.string() + "\nMULTI id pw\n");
+  EXPECT_EQ(ReadText(install / "Version.ini"), "1.0.1\r\n");
+  EXPECT_EQ(ReadText(install / "Map/new.txt"), "new");
+  EXPECT_EQ(server_.Requests(),
+            (std::vector<std::string>{"/update/1.0.0/UpData.zip", "/update/1.0.1/UpData.zip"}));
+}
+
+}  // namespace
+}  // namespace wz

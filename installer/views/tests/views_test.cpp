@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+
+#include "installer/views/install_frame_widget.h"
+#include "installer/views/updater_window.h"
+#include "platform/text/code_page.h"
+
+namespace wz {
+namespace {
+
+// Offscreen windows grabbed as the user would see them, written beside the build for review.
+class InstallerViewsTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "installer_view_tests";
+    static char* argv[] = {name, nullptr};
+    // No window system in tests, whatever the caller's environment says.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (QApplication::instance() == nullptr) app_ = new QApplication(argc, argv);
+    std::filesystem::create_directories(WZ_SHOT_FOLDER);
+  }
+
+  static QImage Shot(QWidget& widget, const char* file) {
+    QApplication::processEvents();
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.save(QString(WZ_SHOT_FOLDER) + "/" + file, "PNG");
+    return image;
+  }
+
+  // Pixels in the rectangle much darker than the background: text drawn there.
+  static int DarkPixels(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        if (qGray(image.pixel(x, y)) < 100) ++count;
+      }
+    }
+    return count;
+  }
+
+  static int ColourDistance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+  }
+
+  static inline QApplication* app_ = nullptr;
+};
+
+TEST_F(InstallerViewsTest, TheInstallFrameShowsItsDownloadProgress) {
+  QWidget panel;
+  panel.resize(466, 104);
+  InstallFrameWidget frame(&panel, [] {});
+  InstallFrameLook look;
+  look.message = "Downloading Tarvel...";
+  look.progress = "2 KByte / 4 KByte";
+  look.bar_position = 3000;
+  look.bar_maximum = 4096;
+  frame.ShowLook(look);
+  panel.show();
+  const QImage image = Shot(panel, "install_frame_downloading.png");
+  ASSERT_EQ(image.size(), QSize(466, 104));
+  // Both text lines hold centred text; the margins stay empty.
+  EXPECT_GT(DarkPixels(image, QRect(150, 6, 166, 17)), 40);
+  EXPECT_GT(DarkPixels(image, QRect(150, 26, 166, 17)), 40);
+  EXPECT_EQ(DarkPixels(image, QRect(0, 6, 60, 36)), 0);
+  // The bar is filled to about three quarters: its start differs from its end.
+  const int row = 48 + 8;
+  EXPECT_GT(ColourDistance(image.pixel(40, row), image.pixel(440, row)), 60);
+  EXPECT_LT(ColourDistance(image.pixel(40, row), image.pixel(300, row)), 30);
+  // The Cancel button sits centred under the bar.
+  EXPECT_GT(DarkPixels(image, QRect(195, 72, 75, 25)), 20);
+}
+
+TEST_F(InstallerViewsTest, TheInstallFrameFollowsItsWidthAndHides) {
+  QWidget panel;
+  panel.resize(300, 104);
+  InstallFrameWidget frame(&panel, [] {});
+  InstallFrameLook look;
+  look.width = 300;
+  look.message = "Installation is complete.";
+  frame.ShowLook(look);
+  panel.show();
+  const QImage image = Shot(panel, "install_frame_narrow.png");
+  EXPECT_GT(DarkPixels(image, QRect(60, 6, 180, 17)), 40);
+  EXPECT_GT(DarkPixels(image, QRect(112, 72, 75, 25)), 20);
+  look.visible = false;
+  frame.ShowLook(look);
+  const QImage hidden = Shot(panel, "install_frame_hidden.png");
+  EXPECT_EQ(DarkPixels(hidden, hidden.rect()), 0);
+}
+
+TEST_F(InstallerViewsTest, TheUpdaterWindowShowsItsTextsInTheLanguage) {
+  struct Case {
+    const char* language;
+    const char* caption;
+    const char* message;
+    const char* file;
+  };
+  for (const Case c :
+       {Case{"KOR", "타르벨 업데이트", "업데이트를 받는 중입니다...", "updater_kor.png"},
+        Case{"JPN", "タルベル アップデート", "アップデートを受信しています...", "updater_jpn.png"},
+        Case{"ENG", "Tarvel Update", "Receiving the update...", "updater_eng.png"}}) {
+    UpdaterWindow window;
+    UpdaterLook look;
+    look.language = c.language;
+    look.caption = *FromUtf8(CodePageOfLanguage(c.language), c.caption);
+    look.message = *FromUtf8(CodePageOfLanguage(c.language), c.message);
+    look.progress = "120 KByte / 480 KByte";
+    look.bar_position = 120;
+    look.bar_maximum = 480;
+    window.ShowLook(look);
+    window.show();
+    EXPECT_EQ(window.windowTitle().toStdString(), c.caption);
+    const QImage image = Shot(window, c.file);
+    ASSERT_EQ(image.size(), QSize(324, 69)) << c.language;
+    EXPECT_GT(DarkPixels(image, QRect(60, 16, 200, 12)), 40) << c.language;
+    EXPECT_GT(DarkPixels(image, QRect(60, 32, 200, 12)), 40) << c.language;
+    EXPECT_GT(ColourDistance(image.pixel(20, 54), image.pixel(300, 54)), 60) << c.language;
+  }
+}
+
+TEST_F(InstallerViewsTest, LargeCountsAreScaledIntoTheBar) {
+  QProgressBar bar;
+  SetBarValues(&bar, int64_t{3} << 32, int64_t{4} << 32);
+  EXPECT_EQ(bar.maximum(), 4 << 22);
+  EXPECT_EQ(bar.value(), 3 << 22);
+  SetBarValues(&bar, 10, 0);
+  EXPECT_EQ(bar.maximum(), 1);
+}
+
+}  // namespace
+}  // namespace wz

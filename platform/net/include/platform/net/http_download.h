@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/net/job.h"
+
+namespace wz {
+
+struct DownloadOptions {
+  long connect_timeout_s = 20;
+  // A transfer that moves less than one byte a second for this long has stalled and fails.
+  long stall_timeout_s = 30;
+  // No package or installer comes near this; a larger body fails instead of filling the disk.
+  uint64_t max_bytes = uint64_t{1} << 30;
+  long max_redirects = 5;
+};
+
+// True for an http:// or https:// address (scheme without regard to case).
+bool IsHttpUrl(const std::string& url);
+
+// An HTTP GET through libcurl. Only http and https, also after redirects; a non-2xx answer, a
+// body shorter than announced, a stall or a cancel fail and leave neither the target nor its
+// ".part" file behind.
+std::unique_ptr<Job> StartDownload(const std::string& url, const std::filesystem::path& target,
+                                   const DownloadOptions& options);
+
+class CurlDownloader final : public Downloader {
+ public:
+  explicit CurlDownloader(DownloadOptions options = {}) : options_(options) {}
+  std::unique_ptr<Job> Download(const std::string& url,
+                                const std::filesystem::path& target) override {
+    return StartDownload(url, target, options_);
+  }
+
+ private:
+  DownloadOptions options_;
+};
+
+}  // namespace wz

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wz {
+
+enum class JobState : uint8_t { kRunning, kDone, kFailed, kCancelled };
+
+struct JobProgress {
+  uint64_t done = 0;
+  uint64_t total = 0;  // 0 while unknown
+};
+
+// A piece of work that runs a little at every Poll and never blocks, so a program's one thread
+// drives it from a timer and stays free for clicks and calls in between.
+class Job {
+ public:
+  virtual ~Job() = default;
+  // Does what can be done now and returns the state; once it is not kRunning it stays so.
+  virtual JobState Poll() = 0;
+  virtual JobProgress Progress() const = 0;
+  // Why the job failed, for the user; empty otherwise.
+  virtual const std::string& Error() const = 0;
+  // Stops the job and removes what it left half made; its state becomes kCancelled.
+  virtual void Cancel() = 0;
+};
+
+// Fetches a URL into a file: the body goes to `target` + ".part" and is renamed to `target` only
+// when it is whole.
+class Downloader {
+ public:
+  virtual ~Downloader() = default;
+  virtual std::unique_ptr<Job> Download(const std::string& url,
+                                        const std::filesystem::path& target) = 0;
+};
+
+// Unpacks an archive over a folder; the entry named `write_last` (without regard to case) is
+// put in place after every other.
+class Unpacker {
+ public:
+  virtual ~Unpacker() = default;
+  virtual std::unique_ptr<Job> Unpack(const std::filesystem::path& archive,
+                                      const std::filesystem::path& folder,
+                                      const std::string& write_last) = 0;
+};
+
+// Starts a program without a shell, with its own working directory; does not wait for it.
+class ProgramStarter {
+ public:
+  virtual ~ProgramStarter() = default;
+  virtual bool Start(const std::filesystem::path& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& working_dir, std::string& error) = 0;
+};
+
+}  // namespace wz

@@ -1,0 +1,41 @@
+#include "platform/net/program_start.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
+extern char** environ;
+
+namespace wz {
+
+bool StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                  const std::filesystem::path& working_dir, std::string& error) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!working_dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
+  std::vector<std::string> owned;
+  owned.reserve(args.size() + 1);
+  owned.push_back(program.string());
+  owned.insert(owned.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& arg : owned) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int result = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (result != 0) {
+    error = "cannot start " + program.string() + ": " + std::strerror(result);
+    return false;
+  }
+  return true;
+}
+
+bool MakeRunnable(const std::filesystem::path& program) {
+  struct stat info {};
+  if (::stat(program.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const mode_t read_bits = info.st_mode & 0444;
+  return ::chmod(program.c_str(), info.st_mode | (read_bits >> 2)) == 0;
+}
+
+}  // namespace wz

@@ -1,0 +1,110 @@
+#include "platform/net/http_download.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "job_runner.h"
+#include "test_support/http_test_server.h"
+#include "test_support/zip_maker.h"
+
+namespace wz {
+namespace {
+
+using test::HttpReply;
+using test::ListFiles;
+using test::ReadText;
+using test::RunToEnd;
+
+class HttpDownloadTest : public testing::Test {
+ protected:
+  DownloadOptions Options() const {
+    DownloadOptions options;
+    options.connect_timeout_s = 5;
+    options.stall_timeout_s = 1;
+    return options;
+  }
+  std::filesystem::path Target() const { return folder_.Path() / "Setup.zip"; }
+
+  test::HttpTestServer server_;
+  test::TempFolder folder_;
+};
+
+TEST_F(HttpDownloadTest, AWholeBodyIsRenamedIntoPlace) {
+  const std::string body(5000, 'x');
+  server_.Serve("/Setup.zip", HttpReply::Body(body));
+  auto job = StartDownload(server_.Url("/Setup.zip"), Target(), Options());
+  ASSERT_EQ(RunToEnd(*job), JobState::kDone) << job->Error();
+  EXPECT_EQ(ReadText(Target()), body);
+  EXPECT_EQ(ListFiles(folder_.Path()), std::vector<std::string>{"Setup.zip"});
+  EXPECT_EQ(job->Progress().done, 5000u);
+  EXPECT_EQ(job->Progress().total, 5000u);
+}
+
+TEST_F(HttpDownloadTest, FailuresLeaveNothingBehind) {
+  server_.Serve("/missing", HttpReply::Status(404, "gone"));
+  server_.Serve("/server-error", HttpReply::Status(500, "oops"));
+  server_.Serve("/truncated", HttpReply::Truncated(std::string(500, 'a'), 1000));
+  server_.Serve("/stalled", HttpReply::Stalled(std::string(100, 'a'), 1000));
+  server_.Serve("/to-file", HttpReply::Redirect(302, "file:///etc/passwd"));
+  server_.Serve("/too-big", HttpReply::Body(std::string(2000, 'a')));
+  struct Case {
+    std::string url;
+    std::string error_part;
+  };
+  const Case cases[] = {
+      {server_.Url("/missing"), "404"},
+      {server_.Url("/server-error"), "500"},
+      {server_.Url("/truncated"), ""},
+      {server_.Url("/stalled"), "stopped sending"},
+      {server_.Url("/to-file"), ""},
+      {server_.Url("/too-big"), ""},
+      {"file:///etc/passwd", "only http and https"},
+      {"ftp://127.0.0.1/x", "only http and https"},
+      {"http://127.0.0.1:1/refused", ""},
+  };
+  DownloadOptions options = Options();
+  options.max_bytes = 1500;
+  for (const auto& c : cases) {
+    auto job = StartDownload(c.url, Target(), options);
+    EXPECT_EQ(RunToEnd(*job), JobState::kFailed) << c.url;
+    EXPECT_NE(job->Error().find(c.error_part), std::string::npos) << c.url << ": " << job->Error();
+    EXPECT_FALSE(job->Error().empty());
+    EXPECT_TRUE(ListFiles(folder_.Path()).empty()) << c.url;
+  }
+}
+
+TEST_F(HttpDownloadTest, ARedirectWithinHttpIsFollowed) {
+  server_.Serve("/old", HttpReply::Redirect(301, server_.Url("/new")));
+  server_.Serve("/new", HttpReply::Body("moved"));
+  auto job = StartDownload(server_.Url("/old"), Target(), Options());
+  ASSERT_EQ(RunToEnd(*job), JobState::kDone) << job->Error();
+  EXPECT_EQ(ReadText(Target()), "moved");
+}
+
+TEST_F(HttpDownloadTest, CancelStopsAWaitingTransferAndRemovesThePart) {
+  server_.Serve("/stalled", HttpReply::Stalled(std::string(100, 'a'), 1000));
+  DownloadOptions options = Options();
+  options.stall_timeout_s = 30;
+  auto job = StartDownload(server_.Url("/stalled"), Target(), options);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (job->Progress().done < 100 && std::chrono::steady_clock::now() < end) {
+    ASSERT_EQ(job->Poll(), JobState::kRunning);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(job->Progress().done, 100u);
+  EXPECT_TRUE(std::filesystem::exists(Target().string() + ".part"));
+  job->Cancel();
+  EXPECT_EQ(job->Poll(), JobState::kCancelled);
+  EXPECT_TRUE(ListFiles(folder_.Path()).empty());
+}
+
+TEST_F(HttpDownloadTest, AnExistingFileIsKeptWhenTheDownloadFails) {
+  { std::ofstream(Target()) << "old"; }
+  auto job = StartDownload(server_.Url("/missing"), Target(), Options());
+  EXPECT_EQ(RunToEnd(*job), JobState::kFailed);
+  EXPECT_EQ(ReadText(Target()), "old");
+}
+
+}  // namespace
+}  // namespace wz

@@ -1,0 +1,46 @@
+#include "platform/net/program_start.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "test_support/zip_maker.h"
+
+namespace wz {
+namespace {
+
+TEST(ProgramStart, ArgumentsReachTheProgramUnchangedInItsWorkingFolder) {
+  test::TempFolder temp;
+  const auto program = temp.Path() / "show-args";
+  std::ofstream(program)
+      << "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"[$a]\"; done; } > out.tmp\n"
+         "mv out.tmp out.txt\n";
+  ASSERT_TRUE(MakeRunnable(program));
+  std::filesystem::create_directory(temp.Path() / "work");
+  std::string error;
+  ASSERT_TRUE(
+      StartProgram(program, {"MULTI", "a b", "$(touch pwned); x", ""}, temp.Path() / "work", error))
+      << error;
+  const auto out = temp.Path() / "work" / "out.txt";
+  for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(test::ReadText(out),
+            (temp.Path() / "work").string() + "\n[MULTI]\n[a b]\n[$(touch pwned); x]\n[]\n");
+  EXPECT_FALSE(std::filesystem::exists(temp.Path() / "work" / "pwned"));
+}
+
+TEST(ProgramStart, AMissingOrNotRunnableProgramIsAnError) {
+  test::TempFolder temp;
+  std::string error;
+  EXPECT_FALSE(StartProgram(temp.Path() / "missing", {}, temp.Path(), error));
+  EXPECT_NE(error.find("missing"), std::string::npos);
+  std::ofstream(temp.Path() / "plain") << "#!/bin/sh\n";
+  EXPECT_FALSE(StartProgram(temp.Path() / "plain", {}, temp.Path(), error));
+  EXPECT_FALSE(MakeRunnable(temp.Path() / "missing"));
+}
+
+}  // namespace
+}  // namespace wz

@@ -1,0 +1,120 @@
+// WZGame through its SDL window (SDL's offscreen video driver) in a generated install, with the
+// automatic player at the mouse, plays a hole to the end.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/config/start_settings.h"
+#include "game/link/game_message_codes.h"
+#include "platform/winlink/window_endpoint.h"
+#include "tools/kit/kit_writer.h"
+
+extern char** environ;
+
+namespace wz {
+namespace {
+
+const WindowName kClientWindow{"TfmMain", "Tarvel"};
+
+// The environment with the given variables set, replacing what the test's own environment says.
+std::vector<std::string> Environment(const std::map<std::string, std::string>& set) {
+  std::vector<std::string> out;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    if (!set.contains(text.substr(0, text.find('=')))) out.push_back(text);
+  }
+  for (const auto& [key, value] : set) out.push_back(key + "=" + value);
+  return out;
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const std::filesystem::path& folder,
+            const std::vector<std::string>& environment) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  pid_t pid = -1;
+  const int result = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return result == 0 ? pid : -1;
+}
+
+int WaitExit(pid_t pid) {
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("wz-window-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  ASSERT_EQ(WriteKit(root, kDefaultKitSeed, KitScope{1, 1, 1}), "");
+  StartSettings start;
+  start.game_name = "Solo";
+  start.club_code = 0;
+  start.club_name = "Tarvel Hills";
+  start.game_level = 1;
+  start.max_players = 1;
+  start.players[0] = {"SOLO", 5, 0, 0, 0, 500};
+  const std::filesystem::path start_file = root / "Info" / "ENG" / "Start.ini";
+  std::ofstream(start_file, std::ios::binary) << WriteStartFile(start);
+
+  const std::filesystem::path ledger = root / "ledger.txt";
+  // The relay waits long enough for a slow, shared machine: without it the game would wait for
+  // its client's answers until the test's time-out.
+  const pid_t relay = Spawn({WZ_TEST_RELAY, ledger.string(), "840000", root.string(), "SOLO"}, root,
+                            Environment({}));
+  ASSERT_GT(relay, 0);
+  const auto directory = EndpointDirectory::ForInstall(root, nullptr);
+  ASSERT_TRUE(directory);
+  for (int i = 0; i < 500 && !WindowExists(*directory, kClientWindow); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+
+  // SDL's offscreen driver loads the system's EGL libraries, which keep allocations to the end;
+  // the leak check of the game's own memory is the headless game tests'.
+  const pid_t game = Spawn({WZ_GAME_PROGRAM}, root,
+                           Environment({{"SDL_VIDEODRIVER", "offscreen"},
+                                        {"ASAN_OPTIONS", "detect_leaks=0"},
+                                        {"SDL_AUDIODRIVER", "dummy"},
+                                        {"WZ_HEADLESS", "0"},
+                                        {"WZ_DISPLAY", "sdl"},
+                                        {"WZ_AUTOPLAY", "1"},
+                                        {"WZ_FRAME_MS", "100"}}));
+  ASSERT_GT(game, 0);
+  EXPECT_EQ(WaitExit(game), 0);
+  ASSERT_EQ(WaitExit(relay), 0);
+  // The game read its set-up and deleted it, and its client got the hole score and the result.
+  EXPECT_FALSE(std::filesystem::exists(start_file));
+  std::map<GameMessageCode, int> codes;
+  std::ifstream lines(ledger);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    int member = -1;
+    GameMessageCode code = -1;
+    fields >> member >> code;
+    ++codes[code];
+  }
+  EXPECT_EQ(codes[GM_HOLE_SCORE], 1);
+  EXPECT_EQ(codes[GM_RESULT], 1);
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace wz

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/kit/canvas.h"
+
+namespace wz {
+
+// The lobby client's pictures are 24-bit Windows bitmaps (BITMAPFILEHEADER, BITMAPINFOHEADER,
+// bottom-up rows padded to four bytes). Pixels with alpha below half become `key`, the colour the
+// client draws as transparent; the others are composited over `matte`.
+inline constexpr Rgba kClientKey = {255, 0, 255, 255};
+std::vector<uint8_t> WriteBmp24(const Canvas& canvas, Rgba key = kClientKey,
+                                Rgba matte = {19, 28, 70, 255});
+
+}  // namespace wz

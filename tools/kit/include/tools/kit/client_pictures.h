@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/kit/canvas.h"
+#include "tools/kit/language_texts.h"
+
+namespace wz {
+
+class KitOutput;
+class TextRenderer;
+
+// A picture of the lobby client and its file name inside its folder.
+struct ClientPicture {
+  std::string name;
+  Canvas canvas;
+};
+
+// ChatImg\Public: the server, arrow, paging and small window buttons, level and champion icons,
+// room marks, golfer pictures, the chat back and the user popup's frame.
+std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t golfer_types);
+
+// ChatImg\<L>: screen and dialog backgrounds, captioned buttons in their states (Up, Ov, Dn and
+// Di where a screen disables them), titles, the club pictures and the language's marks. Captions
+// are drawn with the language's renderer, texts in its code page.
+std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, TextRenderer& text);
+
+// The caption buttons (stem, size, whether a disabled state exists, captions): shared by the
+// writer and its tests.
+struct CaptionButton {
+  std::string_view stem;
+  int32_t width;
+  int32_t height;
+  bool disabled;
+  std::string_view english;
+  std::string_view korean;
+};
+const std::vector<CaptionButton>& ClientCaptionButtons();
+
+// Writes both folders for every language of the kit.
+void WriteClientPictures(KitOutput& out, int32_t golfer_types);
+
+// Shared painting of the client's pictures (client_picture_style.cpp).
+// A full-window backdrop: sky, distant hills and a fairway, with the name of the game in a band.
+Canvas ClientBackdrop(int32_t w, int32_t h, uint32_t seed);
+// A navy glass panel of the HUD's look with gold trim, corners transparent.
+Canvas ClientPanel(int32_t w, int32_t h);
+
+}  // namespace wz

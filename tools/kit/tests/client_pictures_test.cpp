@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "client/core/client_config.h"
+#include "game/testing/temp_install.h"
+#include "platform/text/text_renderer.h"
+#include "tools/kit/bmp_file.h"
+#include "tools/kit/client_pictures.h"
+#include "tools/kit/kit_output.h"
+#include "tools/kit/settings_and_texts.h"
+
+namespace wz {
+namespace {
+
+std::map<std::string, const Canvas*> ByName(const std::vector<ClientPicture>& pictures) {
+  std::map<std::string, const Canvas*> names;
+  for (const ClientPicture& p : pictures) names[p.name] = &p.canvas;
+  return names;
+}
+
+std::vector<std::string> WithStates(const std::vector<std::string>& stems, bool disabled) {
+  std::vector<std::string> names;
+  for (const std::string& stem : stems) {
+    for (const char* state : {"Up", "Ov", "Dn"}) names.push_back(stem + state + ".bmp");
+    if (disabled) names.push_back(stem + "Di.bmp");
+  }
+  return names;
+}
+
+// Pictures the client's screens open from ChatImg\Public.
+std::vector<std::string> PublicNames() {
+  std::vector<std::string> names = WithStates(
+      {"BServer", "BSmallClose", "BSmallMini", "BSmallHelp", "BPrev", "BNext", "BPrevPg",
+       "BNextPg", "BClubScL", "BClubScR"},
+      false);
+  for (const std::string& n : WithStates({"BOptLeft", "BOptRight", "BOptUp", "BOptDn"}, true)) {
+    names.push_back(n);
+  }
+  for (int i = 0; i < 18; ++i) names.push_back((i < 10 ? "Le0" : "Le") + std::to_string(i) + ".bmp");
+  for (int i = 0; i < 6; ++i) names.push_back("ChampLe0" + std::to_string(i) + ".bmp");
+  for (const char* n : {"PGameLevel_0.bmp", "PGameLevel_1.bmp", "PGameLevel_2.bmp",
+                        "PRoomSecret.bmp", "Pre.bmp", "PChatBack.bmp", "PUButton.bmp",
+                        "PUButtonBo.bmp", "M00.bmp", "M07.bmp", "W00.bmp", "W07.bmp"}) {
+    names.push_back(n);
+  }
+  return names;
+}
+
+// Pictures the client's screens open from ChatImg\<LANGUAGE>.
+std::vector<std::string> LanguageNames() {
+  std::vector<std::string> names = WithStates(
+      {"BPOk", "BPCancel", "BPClose", "BPSave", "BPSend", "BPUserInfo", "BPGame", "BPQuick",
+       "BGCancel", "BCreate", "BQuick", "BMessage", "BMsgBox", "BFriend", "BSetting", "BHotKey",
+       "BCServer", "BExit", "BJoinObserver", "BGameLevel_0", "BGameLevel_1", "BGameLevel_2",
+       "BTeamA", "BTeamB", "BReady", "BTeeOff", "BRoomClose", "BUserList", "BObsList", "BUMemo",
+       "BUAddFr", "BUDelFr", "BUBallGive", "BUInvite", "BUGetout", "BUInfo", "ClubLarge_00",
+       "ClubLarge_01"},
+      false);
+  for (const std::string& n : WithStates({"BRListAll", "BRListWait", "BRListObs", "BJoin", "BUListWait",
+                                          "BUListChat", "BUListGame", "BUListObs"},
+                                         true)) {
+    names.push_back(n);
+  }
+  for (const char* n :
+       {"FChatBack.bmp", "PServerBack.bmp", "PServerTitle.bmp", "PLoginBack.bmp", "PLoginTitle.bmp",
+        "FLobby.bmp", "FChatRoom.bmp", "PClubTitle.bmp", "FInfo.bmp", "FGameSel.bmp",
+        "FSetting.bmp", "FHotKey.bmp", "FCreateRoom.bmp", "FRoomPass.bmp", "FFriendList.bmp",
+        "FAddFriend.bmp", "FFriendKind.bmp", "FObserver.bmp", "FSendMemo.bmp", "FMemoBox.bmp",
+        "FUserInfo.bmp", "FUserList.bmp", "PRoomMain.bmp", "PReady.bmp", "PPayment.bmp",
+        "PNotUse.bmp", "PFree.bmp", "BTeamADi.bmp", "BTeamASe.bmp", "BTeamBDi.bmp",
+        "BTeamBSe.bmp", "ClubSmall_00.bmp", "ClubLarge_01.bmp"}) {
+    names.push_back(n);
+  }
+  return names;
+}
+
+TEST(ClientPictures, EveryPictureTheScreensNameIsThereInEachFolder) {
+  TextRenderer latin("ENG");
+  ASSERT_TRUE(latin.IsReady());
+  const auto public_pictures = ClientPublicPictures(latin, 8);
+  const auto public_names = ByName(public_pictures);
+  for (const std::string& name : PublicNames()) EXPECT_TRUE(public_names.count(name)) << name;
+  for (const LanguageTexts& texts : KitLanguages()) {
+    TextRenderer text(texts.language);
+    const auto pictures = ClientLanguagePictures(texts, text);
+    const auto names = ByName(pictures);
+    for (const std::string& name : LanguageNames()) {
+      EXPECT_TRUE(names.count(name)) << texts.language << " " << name;
+    }
+    EXPECT_EQ(names.size(), pictures.size()) << "a picture is written twice";
+  }
+}
+
+TEST(ClientPictures, SizesFitThePlacesTheScreensGiveThem) {
+  TextRenderer latin("ENG");
+  const auto public_pictures = ClientPublicPictures(latin, 1);
+  const auto pub = ByName(public_pictures);
+  const auto languages = KitLanguages();
+  TextRenderer text(languages[0].language);
+  const auto language_pictures = ClientLanguagePictures(languages[0], text);
+  const auto lang = ByName(language_pictures);
+  struct Limit {
+    const std::map<std::string, const Canvas*>& folder;
+    std::string name;
+    int32_t max_width;
+    int32_t max_height;
+  };
+  const std::vector<Limit> limits = {
+      {pub, "BServerUp.bmp", 249, 60},         // two columns 249 apart
+      {pub, "BSmallCloseUp.bmp", 20, 20},      // at 760 of a 782-wide frame
+      {lang, "BPOkUp.bmp", 68, 30},            // OK at 251, Cancel at 319
+      {lang, "BUListWaitUp.bmp", 49, 26},      // view buttons 49 apart
+      {lang, "FChatBack.bmp", 782, 542},       // the main frame
+      {lang, "FInfo.bmp", 320, 260},           // close button at 128, 202
+      {pub, "Le17.bmp", 38, 20},               // the ID label starts at 39
+  };
+  for (const Limit& limit : limits) {
+    const Canvas* c = limit.folder.at(limit.name);
+    EXPECT_LE(c->width(), limit.max_width) << limit.name;
+    EXPECT_LE(c->height(), limit.max_height) << limit.name;
+  }
+  EXPECT_EQ(lang.at("FChatBack.bmp")->width(), 782);
+}
+
+TEST(ClientPictures, ButtonsAreTransparentByTheirBottomLeftPixel) {
+  TextRenderer latin("ENG");
+  const auto public_pictures = ClientPublicPictures(latin, 1);
+  const auto pub = ByName(public_pictures);
+  for (const char* name : {"BServerUp.bmp", "BSmallCloseDn.bmp", "BOptLeftDi.bmp"}) {
+    const std::vector<uint8_t> bmp = WriteBmp24(*pub.at(name));
+    // The first pixel of a bottom-up bitmap is its bottom-left one (blue, green, red).
+    EXPECT_EQ(bmp[54], kClientKey.b) << name;
+    EXPECT_EQ(bmp[55], kClientKey.g) << name;
+    EXPECT_EQ(bmp[56], kClientKey.r) << name;
+  }
+}
+
+TEST(BmpFile, HeaderAndPaddedBottomUpRows) {
+  Canvas c(3, 2, Rgba{10, 20, 30, 255});
+  c.Set(0, 0, Rgba{1, 2, 3, 255});  // top-left
+  c.Set(2, 1, kClear);              // bottom-right: the key
+  const std::vector<uint8_t> bmp = WriteBmp24(c);
+  ASSERT_EQ(bmp.size(), 54u + 2 * 12);
+  EXPECT_EQ(bmp[0], 'B');
+  EXPECT_EQ(bmp[1], 'M');
+  EXPECT_EQ(bmp[10], 54);
+  EXPECT_EQ(bmp[18], 3);   // width
+  EXPECT_EQ(bmp[22], 2);   // height: positive, rows bottom-up
+  EXPECT_EQ(bmp[28], 24);  // bits per pixel
+  EXPECT_EQ(std::vector<uint8_t>(bmp.begin() + 54, bmp.begin() + 66),
+            (std::vector<uint8_t>{30, 20, 10, 30, 20, 10, 255, 0, 255, 0, 0, 0}));
+  EXPECT_EQ(std::vector<uint8_t>(bmp.begin() + 66, bmp.begin() + 69), (std::vector<uint8_t>{3, 2, 1}));
+}
+
+TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
+  testing::TempInstall install;
+  KitOutput out(install.Root());
+  WriteSettingsAndTexts(out);
+  ASSERT_TRUE(out.ok()) << out.error();
+  const ClientConfigResult loaded = LoadClientConfig(install.Paths());
+  ASSERT_EQ(loaded.error, "");
+  EXPECT_GE(loaded.config.game_info.servers.size(), 2u);
+  EXPECT_FALSE(loaded.config.abuse_words.empty());
+  std::set<int> numbers = {0, 1, 138};
+  for (int n = 2; n <= 18; ++n) numbers.insert(n);
+  for (int n : {21, 23, 24, 25, 29}) numbers.insert(n);
+  for (int n = 30; n <= 112; ++n) {
+    if (n != 39 && n != 49 && n != 58 && n != 59) numbers.insert(n);
+  }
+  for (int n = 118; n <= 137; ++n) {
+    if (n != 126 && n != 133) numbers.insert(n);
+  }
+  for (const LanguageTexts& texts : KitLanguages()) {
+    ClientOptions options = loaded.config.options;
+    options.language = std::string(texts.language);
+    ASSERT_TRUE(SaveOptions(install.Paths(), options));
+    const ClientConfigResult in_language = LoadClientConfig(install.Paths());
+    ASSERT_EQ(in_language.error, "") << texts.language;
+    for (int n : numbers) {
+      EXPECT_FALSE(in_language.config.String(static_cast<size_t>(n)).empty())
+          << texts.language << " String " << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wz
