@@ -21,7 +21,9 @@
 
 namespace wz {
 
+class ClientSocial;
 class LoginScreen;
+struct TFriendEntry;
 class ServerSelScreen;
 
 // What the client core is given from outside: the install folder, the clock, the timers, the
@@ -86,8 +88,13 @@ class ClientCore final : public TPacketHandler {
   std::optional<ScreenId> CurrentScreen() const { return current_screen_; }
   bool Closed() const { return closed_; }
   uint8_t CommissionPercent() const { return my_.CommissionPercent; }
-  const std::vector<FriendListItem>& Friends() const { return friends_; }
-  void StoreFriendList(std::vector<FriendListItem> friends) { friends_ = std::move(friends); }
+  const std::vector<TFriendEntry>& Friends() const;
+  void StoreFriendList(const std::vector<FriendListItem>& friends);
+  ClientConfig& MutableConfig() { return config_; }
+  Clock& GetClock() { return services_.clock; }
+  // Memos, friends, the user popup and the small windows.
+  ClientSocial& Social() { return *social_; }
+  const ClientSocial& Social() const { return *social_; }
   UserListState& UserList() { return user_list_; }
 
   // The screens' models; null while the screen is not open.
@@ -109,10 +116,10 @@ class ClientCore final : public TPacketHandler {
   PacketRouter router_;
   PacketConnection dispatch_;
   PacketConnection game_;
-  std::vector<FriendListItem> friends_;
   UserListState user_list_;
   std::unique_ptr<ServerSelScreen> server_sel_;
   std::unique_ptr<LoginScreen> login_;
+  std::unique_ptr<ClientSocial> social_;
   std::optional<ScreenId> current_screen_;
   bool activated_ = false;
   bool closed_ = false;

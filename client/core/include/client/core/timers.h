@@ -16,8 +16,11 @@ enum class TimerId : uint8_t {
   kLoginCheck,      // 20 s per login step
   kForcedEndDelay,  // 4 s after a forced end
   kUpgradeCopy,     // once, 1 s after start
+  kFriendCheck,     // 1 s after the friend window's last page change
+  kUserPopupHide,   // 3 s after the user popup opens
+  kObserverClose,   // every second while the observer list is open
 };
-inline constexpr size_t kTimerCount = 4;
+inline constexpr size_t kTimerCount = 7;
 
 class Timers {
  public:
