@@ -27,6 +27,19 @@ constexpr std::string_view kAdmin = "ADMIN";
 
 bool IsBlank(std::string_view text) { return TrimBlanks(text).empty(); }
 
+// A received text within `max_bytes`, ending in a whole character: a lead byte whose trail byte
+// the sender cut off is dropped.
+std::string WholeCharacters(CodePage cp, std::string_view text, size_t max_bytes) {
+  std::string_view cut = CutToBytes(cp, text, max_bytes);
+  size_t end = 0;
+  for (size_t pos = 0; pos < cut.size(); pos += CharLengthAt(cp, cut, pos)) {
+    const bool lone_lead = CharLengthAt(cp, cut, pos) == 1 &&
+                           IsLeadByte(cp, static_cast<unsigned char>(cut[pos]));
+    if (!lone_lead) end = pos + CharLengthAt(cp, cut, pos);
+  }
+  return std::string(cut.substr(0, end));
+}
+
 // True when one of the forbidden words occurs in the letters of the text; the compose dialog
 // compares both in upper case, the reply as they stand.
 bool HoldsForbiddenWord(const ClientConfig& config, std::string_view text, bool upper) {
@@ -199,8 +212,8 @@ void MemoCenter::ReceiveMemo(TMemoRec memo) {
   ClientCore& core = social_.Core();
   const CodePage cp = core.Config().Cp();
   // The record's own bounds, and never half a character at the end of a text.
-  memo.sender.UserID = std::string(CutToBytes(cp, memo.sender.UserID, TUserKey::kUserIdWidth - 1));
-  memo.text = std::string(CutToBytes(cp, memo.text, TMemoRec::kTextWidth - 1));
+  memo.sender.UserID = WholeCharacters(cp, memo.sender.UserID, TUserKey::kUserIdWidth - 1);
+  memo.text = WholeCharacters(cp, memo.text, TMemoRec::kTextWidth - 1);
   if (core.Config().options.refuse_memos && !IsPrivilegedSender(memo.sender.UserID)) {
     // One answer per sender and run: two users who both refuse memos would otherwise answer each
     // other's refusal for ever.

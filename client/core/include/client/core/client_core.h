@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/core/client_config.h"
+#include "client/core/friend_center.h"
 #include "client/core/launch_mode.h"
 #include "client/core/message_queue.h"
 #include "client/core/packet_connection.h"
@@ -23,7 +24,6 @@ namespace wz {
 
 class ClientSocial;
 class LoginScreen;
-struct TFriendEntry;
 class ServerSelScreen;
 
 // What the client core is given from outside: the install folder, the clock, the timers, the
