@@ -116,8 +116,9 @@ inline std::vector<std::string> Lines(std::initializer_list<int> numbers) {
 
 // One client core on virtual time with fake connections and a fake user interface.
 struct ClientFixture {
-  explicit ClientFixture(std::vector<std::string> args = {}, ClientConfig config = TestConfig())
-      : install(std::filesystem::temp_directory_path()),
+  explicit ClientFixture(std::vector<std::string> args = {}, ClientConfig config = TestConfig(),
+                         const std::filesystem::path& root = std::filesystem::temp_directory_path())
+      : install(root),
         timers(clock),
         client(ClientServices{install, clock, timers, ui, dispatch, game}, std::move(config),
                ParseLaunchArgs(args, CodePage::kCp949)) {

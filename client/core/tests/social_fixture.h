@@ -53,7 +53,9 @@ class FakeDialogs final : public DialogUi {
 
 // A logged-in client with its windows and report sender served by fakes.
 struct SocialFixture : ClientFixture {
-  explicit SocialFixture(ClientConfig config = TestConfig()) : ClientFixture({}, std::move(config)) {
+  explicit SocialFixture(ClientConfig config = TestConfig(),
+                         const std::filesystem::path& root = std::filesystem::temp_directory_path())
+      : ClientFixture({}, std::move(config), root) {
     social().SetDialogUi(&dialogs);
     social().SetDatagram(&datagram);
     LogInFully();
