@@ -117,13 +117,14 @@ inline std::vector<std::string> Lines(std::initializer_list<int> numbers) {
 // One client core on virtual time with fake connections and a fake user interface.
 struct ClientFixture {
   explicit ClientFixture(std::vector<std::string> args = {}, ClientConfig config = TestConfig(),
-                         const std::filesystem::path& root = std::filesystem::temp_directory_path())
-      : install(root),
+                         std::optional<std::filesystem::path> install_root = std::nullopt)
+      : install(install_root.value_or(std::filesystem::temp_directory_path())),
         timers(clock),
         client(ClientServices{install, clock, timers, ui, dispatch, game}, std::move(config),
                ParseLaunchArgs(args, CodePage::kCp949)) {
     timers.SetCallback([this](TimerId id) { client.OnTimer(id); });
-    timers.Stop(TimerId::kUpgradeCopy);  // nothing of the install folder is used here
+    // Without an install folder of its own, the client copies no updater.
+    if (!install_root) timers.Stop(TimerId::kUpgradeCopy);
   }
 
   LoginScreen& Login() { return *client.Login(); }

@@ -2,6 +2,7 @@
 
 #include "client/core/lobby_records.h"
 #include "client_fixture.h"
+#include "temp_folder.h"
 
 namespace wz {
 namespace {
@@ -141,6 +142,18 @@ TEST(LostConnection, SilentWhenTheClientClosedItOrWasNotLoggedIn) {
   logging_in.game.Accept();
   logging_in.game.Drop();
   EXPECT_TRUE(logging_in.ui.boxes.empty());
+}
+
+TEST(UpdaterCopy, OneSecondAfterTheStartANewUpdaterIsPutInPlace) {
+  testing_client::TempFolder folder;
+  folder.Write("Upgrade/WZAutoUp", "new updater");
+  ClientFixture f({}, testing_client::TestConfig(), folder.Root());
+  f.timers.Advance(ClientCore::kUpgradeCopyDelayMs - 1);
+  EXPECT_FALSE(folder.Exists("WZAutoUp"));
+  f.timers.Advance(1);
+  EXPECT_EQ(folder.Read("WZAutoUp"), "new updater");
+  EXPECT_FALSE(folder.Exists("Upgrade/WZAutoUp"));
+  EXPECT_FALSE(f.timers.IsRunning(TimerId::kUpgradeCopy));
 }
 
 TEST(MessageBoxes, ABoxWaitsBehindTheOneShownAndAPendingQuitIsNeverLost) {

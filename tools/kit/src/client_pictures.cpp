@@ -22,6 +22,13 @@ constexpr std::array<ButtonLook, 4> kLooks = {ButtonLook::kNormal, ButtonLook::k
                                               ButtonLook::kPressed, ButtonLook::kOff};
 constexpr std::array<std::string_view, 4> kStateSuffix = {"Up", "Ov", "Dn", "Di"};
 
+// Names are joined piece by piece: GCC 12 warns wrongly about "literal" + std::string at -O3.
+std::string Join(std::initializer_list<std::string_view> parts) {
+  std::string joined;
+  for (std::string_view part : parts) joined += part;
+  return joined;
+}
+
 std::string Numbered(std::string_view stem, int32_t n, std::string_view tail = ".bmp") {
   char digits[8];
   std::snprintf(digits, sizeof digits, "%02d", n);
@@ -84,7 +91,7 @@ void AddStates(std::vector<ClientPicture>& out, std::string_view stem, bool disa
                const std::function<Canvas(ButtonLook)>& paint) {
   for (size_t i = 0; i < kLooks.size(); ++i) {
     if (i == 3 && !disabled) break;
-    out.push_back({std::string(stem) + std::string(kStateSuffix[i]) + ".bmp", paint(kLooks[i])});
+    out.push_back({Join({stem, kStateSuffix[i], ".bmp"}), paint(kLooks[i])});
   }
 }
 
@@ -159,17 +166,17 @@ std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t gol
   AddStates(out, "BClubScR", false, [](ButtonLook l) { return MarkButton(44, 110, Mark::kRight, l); });
 
   for (int32_t level = 0; level < 18; ++level) {
-    out.push_back({Numbered("Le", level), Tag(latin, 34, 15, "L" + std::to_string(level + 1),
+    out.push_back({Numbered("Le", level), Tag(latin, 34, 15, Join({"L", std::to_string(level + 1)}),
                                               LevelColour(level))});
   }
   for (int32_t champ = 0; champ < 6; ++champ) {
     out.push_back({Numbered("ChampLe", champ),
-                   Tag(latin, 34, 15, "C" + std::to_string(champ + 1), kHudGold, kHudNavy)});
+                   Tag(latin, 34, 15, Join({"C", std::to_string(champ + 1)}), kHudGold, kHudNavy)});
   }
   const std::array<std::pair<std::string_view, uint32_t>, 3> levels = {
       std::pair{"E", 0x3C9A3C}, std::pair{"M", 0x2F7FD0}, std::pair{"H", 0xC8463C}};
   for (size_t i = 0; i < levels.size(); ++i) {
-    out.push_back({"PGameLevel_" + std::to_string(i) + ".bmp",
+    out.push_back({Join({"PGameLevel_", std::to_string(i), ".bmp"}),
                    Tag(latin, 34, 16, levels[i].first, FromHex(levels[i].second))});
   }
   out.push_back({"PRoomSecret.bmp", Lock()});
@@ -204,11 +211,11 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
   }
   // The team buttons' marks: dim, and selected with a gold ring.
   for (const std::string_view team : {"A", "B"}) {
-    out.push_back({"BTeam" + std::string(team) + "Di.bmp",
+    out.push_back({Join({"BTeam", team, "Di.bmp"}),
                    HudButton(text, 40, 24, team, ButtonLook::kOff, 14)});
     Canvas selected = HudButton(text, 40, 24, team, ButtonLook::kHover, 14);
     selected.FrameRect(0, 0, 40, 24, kHudGold);
-    out.push_back({"BTeam" + std::string(team) + "Se.bmp", selected});
+    out.push_back({Join({"BTeam", team, "Se.bmp"}), selected});
   }
 
   const CaptionStyle title = HudCaption(20, kHudGold);
@@ -304,7 +311,7 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
     out.push_back({Numbered("ClubSmall_", club), picture(90, 60, ButtonLook::kNormal)});
     out.push_back({Numbered("ClubLarge_", club), picture(128, 230, ButtonLook::kNormal)});
     for (size_t i = 0; i < 3; ++i) {
-      out.push_back({Numbered("ClubLarge_", club, std::string(kStateSuffix[i]) + ".bmp"),
+      out.push_back({Numbered("ClubLarge_", club, Join({kStateSuffix[i], ".bmp"})),
                      picture(128, 230, kLooks[i])});
     }
   }
