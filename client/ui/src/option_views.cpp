@@ -13,9 +13,9 @@ namespace {
 // Colour 14671839 of the client's colour values (red in the low byte).
 const QColor kShapeColour(0xDF, 0xDE, 0xDF);
 
-void Shape(QPainter& painter, QRect at, bool filled) {
+void Shape(QPainter& painter, QRect at, QColor brush = kShapeColour) {
   painter.setPen(Qt::gray);
-  painter.setBrush(filled ? QBrush(kShapeColour) : QBrush(Qt::NoBrush));
+  painter.setBrush(brush);
   painter.drawRect(at.adjusted(0, 0, -1, -1));
 }
 
@@ -33,11 +33,12 @@ TfmSetting::TfmSetting(const Pictures& pictures, ClientSocial& social)
   setWindowTitle("TfmSetting");
   const ClientCore& core = social.Core();
   acc_3d_ = Check(this, QRect(42, 80, 169, 17), Text(core.String(81)));
-  QLabel* message = Label(QRect(42, 104, 221, 33));
+  QLabel* message = Label(QRect(42, 104, 221, 33), Qt::black);
   message->setWordWrap(true);
+  message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   message->setText(Text(core.String(80)));
-  refuse_memos_ = Check(this, QRect(42, 144, 169, 17), Text(core.String(82)));
-  beginner_ = Check(this, QRect(42, 168, 169, 17), Text(core.String(83)));
+  refuse_memos_ = Check(this, QRect(42, 144, 219, 17), Text(core.String(82)));
+  beginner_ = Check(this, QRect(42, 168, 219, 17), Text(core.String(83)));
   TImageButton* ok = Button("BPOk", {83, 197});
   TImageButton* cancel = Button("BPCancel", {153, 197});
   SettingsDialog& dialog = social_.Settings();
@@ -62,10 +63,10 @@ void TfmSetting::Refresh() {
 void TfmSetting::paintEvent(QPaintEvent* event) {
   TfmDialog::paintEvent(event);
   QPainter painter(this);
-  Shape(painter, QRect(34, 77, 229, 22), true);
-  Shape(painter, QRect(34, 101, 229, 38), false);
-  Shape(painter, QRect(34, 141, 229, 22), true);
-  Shape(painter, QRect(34, 165, 229, 22), true);
+  Shape(painter, QRect(34, 77, 229, 22));
+  Shape(painter, QRect(34, 101, 229, 38), Qt::white);  // the shape's own white brush
+  Shape(painter, QRect(34, 141, 229, 22));
+  Shape(painter, QRect(34, 165, 229, 22));
 }
 
 TfmChatHotKey::TfmChatHotKey(const Pictures& pictures, ClientSocial& social)
@@ -82,7 +83,7 @@ TfmChatHotKey::TfmChatHotKey(const Pictures& pictures, ClientSocial& social)
       if (Text(dialog.Edits()[k]) != text) notes_[k]->setText(Text(dialog.Edits()[k]));
     });
   }
-  QLabel* message = Label(QRect(29, 279, 324, 14));
+  QLabel* message = Label(QRect(29, 279, 324, 14), Qt::black);
   message->setText(Text(social.Core().String(87)));
   TImageButton* save = Button("BPSave", {128, 306});
   TImageButton* cancel = Button("BPCancel", {198, 306});
@@ -103,7 +104,7 @@ void TfmChatHotKey::Refresh() {
 void TfmChatHotKey::paintEvent(QPaintEvent* event) {
   TfmDialog::paintEvent(event);
   QPainter painter(this);
-  Shape(painter, QRect(25, 275, 332, 21), true);
+  Shape(painter, QRect(25, 275, 332, 21));
 }
 
 TfmObserver::TfmObserver(const Pictures& pictures, ClientSocial& social, TfrUser::Click on_user_click)

@@ -20,8 +20,8 @@ constexpr std::array<const char*, 7> kButtonStems = {"BUMemo",     "BUAddFr",  "
 TfmUserButton::TfmUserButton(const Pictures& pictures, ClientSocial& social)
     : TfmDialog(pictures, social.Core().Config(), QPixmap()),
       social_(social),
-      top_(pictures.Public("PUButton.bmp")),
-      bottom_(pictures.Public("PUButtonBo.bmp")) {
+      top_(TransparentByBottomLeft(pictures.Public("PUButton.bmp"))),
+      bottom_(TransparentByBottomLeft(pictures.Public("PUButtonBo.bmp"))) {
   setWindowTitle("TfmUserButton");
   setFixedSize(150, 345);
   user_id_ = Label(QRect(19, 30, 112, 15));
@@ -67,6 +67,7 @@ TfmUserInfo::TfmUserInfo(const Pictures& pictures, ClientSocial& social)
   setWindowTitle("TfmUserInfo");
   level_ = Label(QRect(21, 65, 32, 16));
   user_id_ = Label(QRect(57, 68, 200, 14));
+  user_id_->setStyleSheet("font-weight: bold");
   info_ = new QPlainTextEdit(this);
   info_->setGeometry(20, 86, 289, 35);
   info_->setReadOnly(true);

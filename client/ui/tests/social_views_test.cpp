@@ -40,6 +40,7 @@ double Share(const QImage& image, const QRect& area, const std::function<bool(QC
 
 bool NearWhite(QColor c) { return c.red() > 225 && c.green() > 225 && c.blue() > 225; }
 bool Dark(QColor c) { return c.red() + c.green() + c.blue() < 200; }
+bool Light(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
 
 // The English install of the kit: texts, pictures and GameInfo.ini.
 class SocialViews : public ::testing::Test {
@@ -107,7 +108,8 @@ TEST_F(SocialViews, TheMemoViewerShowsTheMemoItsCountAndTheReplyBox) {
   EXPECT_GT(Share(image, QRect(22, 120, 280, 94), NearWhite), 0.8) << "the memo's white box";
   EXPECT_GT(Share(image, QRect(22, 120, 180, 14), Dark), 0.02) << "its text";
   EXPECT_GT(Share(image, QRect(91, 64, 100, 16), Dark), 0.02) << "the sender";
-  EXPECT_GT(Share(image, QRect(251, 68, 34, 12), Dark), 0.02) << "2 / 2";
+  EXPECT_GT(Share(image, QRect(251, 68, 34, 12), Light), 0.02) << "2 / 2";
+  EXPECT_GT(Share(image, QRect(58, 314, 93, 28), Light), 0.02) << "the buttons fit the window";
 
   f_->social().Memos().OpenSendMemo(TUserKey{2, "LEE", 9});
   TfmSendMsg* composer = windows_->Composer(*f_->social().Memos().Composers().back());
@@ -172,7 +174,7 @@ TEST_F(SocialViews, TheUserPopupAndInformationWindow) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->size(), BackgroundSize("FUserInfo.bmp"));
   const QImage image = Shot(*window, "user-info");
-  EXPECT_GT(Share(image, QRect(88, 128, 71, 12), Dark), 0.03) << "the balls";
+  EXPECT_GT(Share(image, QRect(88, 128, 71, 12), Light), 0.03) << "the balls";
   EXPECT_GT(Share(image, QRect(22, 88, 280, 30), NearWhite), 0.7) << "the pale info box";
 }
 

@@ -25,7 +25,8 @@ class TfmDialog : public QWidget {
   // A button with the up, over and down pictures of a stem ("BPOk" -> BPOkUp.bmp ...), from the
   // language folder or the public one.
   TImageButton* Button(const std::string& stem, QPoint at, bool public_folder = false);
-  QLabel* Label(QRect at, QColor colour = Qt::black);
+  // Labels stand on the dark panels of the install's pictures: light unless told.
+  QLabel* Label(QRect at, QColor colour = QColor(0xF0, 0xF0, 0xF0));
   const ClientConfig& Config() const { return config_; }
   QString Text(std::string_view bytes) const;
   std::string Bytes(const QString& text) const;
