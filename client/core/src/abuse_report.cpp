@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "client/core/memo_center.h"
+
 namespace wz {
 namespace {
 
 std::string Head(const AbuseReport& report, std::string_view line_kind) {
-  return "CT " + report.reporter + " " + std::string(line_kind) + " " +
-         std::to_string(report.server_index) + " ";
+  return JoinText({"CT ", report.reporter, " ", line_kind, " ", std::to_string(report.server_index), " "});
 }
 
 std::string RoomHead(const AbuseReport& report, std::string_view line_kind,
                      std::string_view kind) {
-  return Head(report, line_kind) + std::to_string(int64_t{report.room_number} + 1) + " " +
-         std::to_string(report.club) + " " + std::string(kind) + " ";
+  return JoinText({Head(report, line_kind), std::to_string(int64_t{report.room_number} + 1), " ",
+                   std::to_string(report.club), " ", kind, " "});
 }
 
 std::string ChatLine(CodePage cp, std::string line) {
@@ -49,14 +50,14 @@ std::vector<std::string> BuildAbuseReport(CodePage cp, std::string_view kind,
     const size_t count = report.chat_lines.size();
     const size_t first = count > kLobbyReportLines ? count - kLobbyReportLines : 0;
     for (size_t i = first; i < count; ++i) {
-      lines.push_back(ChatLine(cp, Head(report, "CL") + "0 0 R " + report.chat_lines[i]));
+      lines.push_back(ChatLine(cp, JoinText({Head(report, "CL"), "0 0 R ", report.chat_lines[i]})));
     }
   } else if (kind == "M") {
-    lines.push_back(Head(report, "PL") + "0 0 M " + report.memo_sender);
+    lines.push_back(JoinText({Head(report, "PL"), "0 0 M ", report.memo_sender}));
     std::string text(CutToBytes(cp, report.memo_text, kReportMemoBytes));
     std::replace(text.begin(), text.end(), '\r', ' ');
     std::replace(text.begin(), text.end(), '\n', ' ');
-    lines.push_back(ChatLine(cp, Head(report, "CL") + "0 0 M " + text));
+    lines.push_back(ChatLine(cp, JoinText({Head(report, "CL"), "0 0 M ", text})));
   }
   return lines;
 }

@@ -122,7 +122,7 @@ void FriendCenter::Rebuild() {
 }
 
 std::string FriendCenter::CountLabel() const {
-  return "(" + std::to_string(page_ + 1) + "/" + std::to_string(PageCount()) + ")";
+  return JoinText({"(", std::to_string(page_ + 1), "/", std::to_string(PageCount()), ")"});
 }
 
 std::array<std::optional<TUserKey>, kFriendsPerPage> FriendCenter::Rows() const {

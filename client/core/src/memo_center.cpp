@@ -54,6 +54,12 @@ bool HoldsForbiddenWord(const ClientConfig& config, std::string_view text, bool 
 
 }  // namespace
 
+std::string JoinText(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (std::string_view piece : pieces) text.append(piece);
+  return text;
+}
+
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
   if (from.empty()) return text;
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -83,18 +89,16 @@ std::string FormatMemoTime(double days, std::string_view language) {
   const int minute = seconds / 60 % 60;
   const int second = seconds % 60;
   const bool morning = hour < 12;
-  std::string ampm;
+  const char* ampm = morning ? "\xBF\xC0\xC0\xFC" : "\xBF\xC0\xC8\xC4";
   if (language == "JPN") {
     ampm = morning ? "\x8C\xDF\x91\x4F" : "\x8C\xDF\x8C\xE3";
   } else if (language == "ENG") {
     ampm = morning ? "AM" : "PM";
-  } else {
-    ampm = morning ? "\xBF\xC0\xC0\xFC" : "\xBF\xC0\xC8\xC4";
   }
   const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-  char clock[16];
-  std::snprintf(clock, sizeof clock, " %02d:%02d:%02d", hour12, minute, second);
-  return ampm + clock;
+  char clock[32];
+  std::snprintf(clock, sizeof clock, "%s %02d:%02d:%02d", ampm, hour12, minute, second);
+  return clock;
 }
 
 MemoComposer::MemoComposer(ClientSocial& social, const std::optional<TUserKey>& user)
@@ -278,7 +282,7 @@ std::string MemoCenter::TimeLabel() const {
 
 std::string MemoCenter::CountLabel() const {
   if (memos_.empty()) return {};
-  return std::to_string(current_ + 1) + " / " + std::to_string(Count());
+  return JoinText({std::to_string(current_ + 1), " / ", std::to_string(Count())});
 }
 
 bool MemoCenter::TakeReplyFocusRequest() {

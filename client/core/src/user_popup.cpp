@@ -145,7 +145,7 @@ UserInfoView DescribeUserInfo(const ClientConfig& config, const TUserInfoRec& an
                    std::to_string(int64_t{answer.RoomNo} + 1)),
         "{Status}", config.String(kWaiting + (answer.Location - LOC_ROOM)));
   }
-  view.info = "(" + sex + ", " + age + ") " + whereabouts;
+  view.info = JoinText({"(", sex, ", ", age, ") ", whereabouts});
   return view;
 }
 

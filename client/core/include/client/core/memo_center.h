@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -124,6 +125,9 @@ class MemoCenter {
 // The memo's time as "ampm hh:nn:ss" with the language's before-noon and after-noon words (in
 // its code page); empty for a time that is not a day of the years 1900 to 9999.
 std::string FormatMemoTime(double days, std::string_view language);
+
+// The pieces one after the other.
+std::string JoinText(std::initializer_list<std::string_view> pieces);
 
 // Every occurrence of `from` in `text` replaced by `to`.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
