@@ -4,43 +4,7 @@
 
 namespace wz {
 
-std::optional<GameResultBody> ReadGameResultBody(std::span<const uint8_t> body) {
-  ByteReader in(body);
-  GameResultBody result;
-  result.PlayersAtStart = in.U8();
-  for (GameResultBody::Entry& entry : result.Entries) {
-    entry.UserID = in.Chars(GameResultBody::kIdWidth);
-    entry.Present = in.U8();
-    entry.TotalStrokes = in.U16();
-  }
-  if (!in.Ok() || result.PlayersAtStart == 0 || result.PlayersAtStart > kGamePlayers) {
-    return std::nullopt;
-  }
-  return result;
-}
-
-std::optional<HoleScoreBody> ReadHoleScoreBody(std::span<const uint8_t> body) {
-  ByteReader in(body);
-  HoleScoreBody score;
-  score.Hole = in.U8();
-  score.Strokes = in.U8();
-  if (!in.Ok() || score.Hole >= kGameHoles) return std::nullopt;
-  return score;
-}
-
-std::optional<BallTransferBody> ReadBallTransferBody(std::span<const uint8_t> body) {
-  ByteReader in(body);
-  BallTransferBody transfer;
-  transfer.UserID = in.Chars(TUserKey::kUserIdWidth);
-  transfer.Amount = in.I32();
-  transfer.Kind = in.U8();
-  if (!in.Ok() || transfer.UserID.empty() || transfer.Kind >= kBallTransferKinds) {
-    return std::nullopt;
-  }
-  return transfer;
-}
-
-TGameResult MakeGameResult(const GameReportContext& context, const GameResultBody& body) {
+TGameResult MakeGameResult(const GameReportContext& context, const link::GameResultBody& body) {
   TGameResult result;
   result.sender = context.Own;
   result.room_number = context.RoomNumber;
@@ -51,7 +15,7 @@ TGameResult MakeGameResult(const GameReportContext& context, const GameResultBod
   result.player_count = body.PlayersAtStart;
   const size_t n = std::min<size_t>(body.PlayersAtStart, kGamePlayers);
   for (size_t i = 0; i < n; ++i) {
-    const GameResultBody::Entry& entry = body.Entries[i];
+    const link::GameResultBody::Entry& entry = body.Entries[i];
     TResultEntry& out = result.entries[i];
     out.key.UserID = entry.UserID;
     out.total_strokes = static_cast<int16_t>(entry.TotalStrokes);
@@ -62,7 +26,7 @@ TGameResult MakeGameResult(const GameReportContext& context, const GameResultBod
     }
     uint8_t better = 0;
     for (size_t j = 0; j < n; ++j) {
-      const GameResultBody::Entry& other = body.Entries[j];
+      const link::GameResultBody::Entry& other = body.Entries[j];
       if (other.Present != 0 && other.TotalStrokes < entry.TotalStrokes) ++better;
     }
     out.place = static_cast<uint8_t>(1 + better);
@@ -70,7 +34,7 @@ TGameResult MakeGameResult(const GameReportContext& context, const GameResultBod
   return result;
 }
 
-THoleScore MakeHoleScore(const GameReportContext& context, const HoleScoreBody& score) {
+THoleScore MakeHoleScore(const GameReportContext& context, const link::HoleScoreBody& score) {
   THoleScore out;
   out.sender = context.Own;
   out.room_number = context.RoomNumber;
@@ -82,7 +46,7 @@ THoleScore MakeHoleScore(const GameReportContext& context, const HoleScoreBody& 
   return out;
 }
 
-TBallTransfer MakeBallTransfer(const TUserKey& own, const BallTransferBody& transfer) {
+TBallTransfer MakeBallTransfer(const TUserKey& own, const link::BallTransferBody& transfer) {
   TBallTransfer out;
   out.sender = own;
   out.other.UserID = transfer.UserID;

@@ -86,7 +86,7 @@ void GameMessageRouter::Relay(const LinkEnvelope& envelope, std::span<const uint
 }
 
 void GameMessageRouter::ReportResult(std::span<const uint8_t> body) {
-  const std::optional<GameResultBody> result = ReadGameResultBody(body);
+  const std::optional<link::GameResultBody> result = link::ReadGameResultBody(body);
   if (!result || !running_) return;
   ended_ = true;
   running_ = false;
@@ -97,14 +97,14 @@ void GameMessageRouter::ReportResult(std::span<const uint8_t> body) {
 }
 
 void GameMessageRouter::ReportHoleScore(std::span<const uint8_t> body) {
-  const std::optional<HoleScoreBody> score = ReadHoleScoreBody(body);
+  const std::optional<link::HoleScoreBody> score = link::ReadHoleScoreBody(body);
   if (!score || room_.IsObserver || holes_reported_.test(score->Hole)) return;
   holes_reported_.set(score->Hole);
   output_.SendToService(EncodeHoleScore(MakeHoleScore(room_.Report, *score)));
 }
 
 void GameMessageRouter::ReportTransfer(std::span<const uint8_t> body) {
-  const std::optional<BallTransferBody> transfer = ReadBallTransferBody(body);
+  const std::optional<link::BallTransferBody> transfer = link::ReadBallTransferBody(body);
   if (!transfer || room_.IsObserver) return;
   output_.SendToService(EncodeBallTransfer(MakeBallTransfer(room_.Report.Own, *transfer)));
 }
