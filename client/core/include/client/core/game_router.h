@@ -59,6 +59,8 @@ class GameMessageRouter {
 
   // A new game starts: the reports of the last one are forgotten.
   void BeginGame();
+  // The game went away without its result.
+  void EndGame() { running_ = false; }
   // The room changed (members, host, settings).
   void SetRoom(GameRoomView room) { room_ = std::move(room); }
   const GameRoomView& Room() const { return room_; }
