@@ -3,6 +3,8 @@
 #include "client/core/lobby_records.h"
 #include "client/core/login_screen.h"
 #include "client/core/packet_codes.h"
+#include "client/core/room_creation.h"
+#include "client/core/room_screen.h"
 #include "client/core/server_sel_screen.h"
 #include "client/core/updater_copy.h"
 
@@ -41,6 +43,12 @@ ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
 }
 
 ClientCore::~ClientCore() {
+  room_pass_.reset();
+  room_info_sel_.reset();
+  game_sel_.reset();
+  club_sel_.reset();
+  room_screen_.reset();
+  lobby_.reset();
   login_.reset();
   server_sel_.reset();
   game_.SetOnDisconnect(nullptr);
@@ -65,6 +73,21 @@ void ClientCore::Activate() {
 
 void ClientCore::ShowScreen(ScreenId screen) {
   if (closed_) return;
+  switch (screen) {
+    case ScreenId::kRoomInfoSel:
+      if (!room_info_sel_) room_info_sel_ = std::make_unique<RoomInfoSelDialog>(*this);
+      services_.ui.ShowScreen(screen);
+      return;
+    case ScreenId::kGameSel:
+      if (!game_sel_) game_sel_ = std::make_unique<GameSelDialog>(*this);
+      services_.ui.ShowScreen(screen);
+      return;
+    case ScreenId::kRoomPass:
+      services_.ui.ShowScreen(screen);
+      return;
+    default:
+      break;
+  }
   current_screen_ = screen;
   switch (screen) {
     case ScreenId::kServerSel:
@@ -78,11 +101,40 @@ void ClientCore::ShowScreen(ScreenId screen) {
       if (created) login_->Opened();
       return;
     }
-    case ScreenId::kLobby:
+    case ScreenId::kLobby: {
+      const bool created = !lobby_;
+      if (created) lobby_ = std::make_unique<LobbyScreen>(*this);
       services_.ui.ShowScreen(screen);
+      if (created) lobby_->Opened();
+      // The beginner dialog comes over the lobby while the option asks for it.
+      if (config_.options.start_dialog && !beginner_dialog_closed_) ShowScreen(ScreenId::kGameSel);
+      return;
+    }
+    case ScreenId::kRoom: {
+      const bool created = !room_screen_;
+      if (created) room_screen_ = std::make_unique<RoomScreen>(*this);
+      services_.ui.ShowScreen(screen);
+      if (created) room_screen_->Opened();
+      return;
+    }
+    case ScreenId::kClubSel:
+      if (!club_sel_) club_sel_ = std::make_unique<ClubSelScreen>(*this);
+      services_.ui.ShowScreen(screen);
+      return;
+    case ScreenId::kRoomInfoSel:
+    case ScreenId::kRoomPass:
+    case ScreenId::kGameSel:
       return;
   }
 }
+
+void ClientCore::OpenRoomPass(bool for_join) {
+  room_pass_ = std::make_unique<RoomPassDialog>(
+      *this, for_join ? RoomPassDialog::Caller::kLobbyJoin : RoomPassDialog::Caller::kRoomSecret);
+  ShowScreen(ScreenId::kRoomPass);
+}
+
+bool ClientCore::SaveOptions() { return wz::SaveOptions(services_.install, config_.options); }
 
 void ClientCore::CloseScreen(ScreenId screen) {
   services_.ui.CloseScreen(screen);
@@ -95,6 +147,24 @@ void ClientCore::CloseScreen(ScreenId screen) {
       login_.reset();
       return;
     case ScreenId::kLobby:
+      if (router_.CurrentHandler() == lobby_.get()) router_.SetPacketHandler(nullptr);
+      lobby_.reset();
+      return;
+    case ScreenId::kRoom:
+      if (router_.CurrentHandler() == room_screen_.get()) router_.SetPacketHandler(nullptr);
+      room_screen_.reset();
+      return;
+    case ScreenId::kClubSel:
+      club_sel_.reset();
+      return;
+    case ScreenId::kRoomInfoSel:
+      room_info_sel_.reset();
+      return;
+    case ScreenId::kRoomPass:
+      room_pass_.reset();
+      return;
+    case ScreenId::kGameSel:
+      game_sel_.reset();
       return;
   }
 }
@@ -125,10 +195,7 @@ void ClientCore::CloseMainForm() {
   if (closed_) return;
   closed_ = true;
   messages_.Clear();
-  for (TimerId id : {TimerId::kKeepAlive, TimerId::kLoginCheck, TimerId::kForcedEndDelay,
-                     TimerId::kUpgradeCopy}) {
-    services_.timers.Stop(id);
-  }
+  for (size_t id = 0; id < kTimerCount; ++id) services_.timers.Stop(static_cast<TimerId>(id));
   my_.Closing = 1;
   game_.Close();
   dispatch_.Close();
@@ -162,6 +229,33 @@ void ClientCore::OnTimer(TimerId id) {
       services_.timers.Stop(id);
       CopyNewUpdater(services_.install, services_.clock);
       return;
+    case TimerId::kLobbyRefresh:
+    case TimerId::kCreateJoinWait:
+    case TimerId::kDetailHide:
+    case TimerId::kChatLock:
+      if (lobby_) {
+        lobby_->OnTimer(id);
+      } else if (id == TimerId::kCreateJoinWait) {
+        // The wait outlives the lobby only until its end.
+        services_.timers.Stop(id);
+        my_.WaitingAnswer = 0;
+      } else {
+        services_.timers.Stop(id);
+      }
+      return;
+    case TimerId::kRoomKeepup:
+    case TimerId::kUserConCheck:
+    case TimerId::kRoomOutWait:
+    case TimerId::kRoomStart:
+    case TimerId::kBallChange:
+    case TimerId::kQuickStart:
+    case TimerId::kRoomUserList:
+      if (room_screen_) {
+        room_screen_->OnTimer(id);
+      } else {
+        services_.timers.Stop(id);
+      }
+      return;
   }
 }
 
@@ -189,7 +283,14 @@ bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       if (const std::optional<uint16_t> kind = DecodeNotice(body)) HandleNotice(*kind);
       break;
     case PKT_MY_INFO:
-      if (const std::optional<TUserInfoRec> info = DecodeUserInfo(body)) StoreMyInfo(*info);
+      if (const std::optional<TUserInfoRec> info = DecodeUserInfo(body)) {
+        StoreMyInfo(*info);
+        // The room sees the new ball count in the own slot.
+        if (room_screen_ && my_.InRoom != 0) {
+          room_screen_->SendPlayerState({}, SCOPE_ALL);
+          room_screen_->RefreshRoom();
+        }
+      }
       break;
     case PKT_SHUTDOWN:
       CloseMainForm();

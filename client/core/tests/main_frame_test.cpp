@@ -13,16 +13,21 @@ using testing_client::Lines;
 TEST(KeepAlive, EveryTenSecondsWhileLoggedInWithTheWhereabouts) {
   ClientFixture f;
   f.LogInFully();
-  const size_t before = f.game.sent.size();
+  f.game.sent.clear();
   f.client.My().RoomNo = 7;
   f.timers.Advance(ClientCore::kKeepAliveMs * 3);
-  ASSERT_EQ(f.game.sent.size(), before + 3);
-  const std::optional<KeepAlive> keep_alive = DecodeKeepAlive(f.game.sent.back());
+  // The lobby's list requests go besides.
+  std::vector<std::vector<uint8_t>> keep_alives;
+  for (const auto& body : f.game.sent) {
+    if (PacketCodeOf(body) == PKT_KEEP_ALIVE) keep_alives.push_back(body);
+  }
+  ASSERT_EQ(keep_alives.size(), 3u);
+  const std::optional<KeepAlive> keep_alive = DecodeKeepAlive(keep_alives.back());
   ASSERT_TRUE(keep_alive);
   EXPECT_EQ(keep_alive->key, (TUserKey{3, "KIM", 42}));
   EXPECT_EQ(keep_alive->location, LOC_LOBBY);
   EXPECT_EQ(keep_alive->room_no, 7u);
-  EXPECT_EQ(f.game.sent.back().size(), KeepAlive::kSize);
+  EXPECT_EQ(keep_alives.back().size(), KeepAlive::kSize);
 }
 
 TEST(KeepAlive, NothingIsSentWhenNotLoggedIn) {

@@ -1,21 +1,210 @@
 #include "client/ui/lobby_view.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "client/core/client_core.h"
-#include "client/ui/image_button.h"
 #include "client/ui/pictures.h"
+#include "client/ui/stem_button.h"
+#include "client/ui/ui_text.h"
 
 namespace wz {
+namespace {
+
+constexpr std::array<const char*, 3> kKindStems = {"BRListAll", "BRListWait", "BRListObs"};
+constexpr std::array<int, 3> kKindLefts = {520, 600, 680};
+constexpr QColor kGreyRow(237, 237, 237);
+
+}  // namespace
+
+TfrRoomInfo::TfrRoomInfo(QWidget* parent, const Pictures& pictures, std::function<void()> on_click)
+    : QWidget(parent), on_click_(std::move(on_click)) {
+  resize(515, 32);
+  number_ = PlainLabel(this, {0, 3}, false, 12, true);
+  number_->setFixedWidth(33);
+  number_->setAlignment(Qt::AlignHCenter);
+  secret_ = new QLabel(this);
+  secret_->move(34, 3);
+  premium_ = new QLabel(this);
+  premium_->move(53, 4);
+  level_ = new QLabel(this);
+  level_->move(72, 3);
+  name_ = PlainLabel(this, {112, 5}, false);
+  name_->setFixedWidth(195);
+  users_ = PlainLabel(this, {312, 5}, false);
+  users_->setFixedWidth(30);
+  users_->setAlignment(Qt::AlignHCenter);
+  host_ = PlainLabel(this, {344, 5}, false);
+  host_->setFixedWidth(72);
+  join_ = StemButton(this, pictures, PictureFolder::kLanguage, "BJoin", {417, 1}, true);
+  observe_ = StemButton(this, pictures, PictureFolder::kLanguage, "BJoinObserver", {461, 1});
+  secret_->setPixmap(TransparentByBottomLeft(pictures.Public("PRoomSecret.bmp")));
+  premium_->setPixmap(TransparentByBottomLeft(pictures.Public("Pre.bmp")));
+  for (QLabel* label : {secret_, premium_, level_}) label->adjustSize();
+}
+
+void TfrRoomInfo::Show(const RoomListRowView& row, const Pictures& pictures, CodePage cp) {
+  setVisible(row.visible);
+  if (!row.visible) return;
+  grey_ = row.grey;
+  number_->setText(QString::fromStdString(row.number));
+  name_->setText(ToQString(cp, row.name));
+  users_->setText(QString::fromStdString(row.user_count));
+  host_->setText(ToQString(cp, row.host_id));
+  secret_->setVisible(row.secret);
+  premium_->setVisible(row.premium);
+  level_->setVisible(row.level_picture);
+  if (row.level_picture) {
+    level_->setPixmap(pictures.Public("PGameLevel_" + std::to_string(row.level) + ".bmp"));
+    level_->adjustSize();
+  }
+  join_->SetButtonEnabled(row.join_enabled);
+  observe_->setVisible(row.observe_visible);
+  update();
+}
+
+void TfrRoomInfo::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), grey_ ? kGreyRow : QColor(Qt::white));
+}
+
+void TfrRoomInfo::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && on_click_) on_click_();
+}
 
 TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures)
-    : ScreenView(parent), back_(pictures.Lang("FLobby.bmp")) {
+    : ScreenView(parent), client_(client), pictures_(pictures), back_(pictures.Lang("FLobby.bmp")) {
   resize(back_.isNull() ? parent->size() : back_.size());
+  const LanguageFonts fonts = client.Config().fonts.value_or(*FontsOfLanguage("KOR"));
+  setFont(FontOf(fonts.main));
+  auto on = [this](TImageButton* button, auto action) {
+    connect(button, &TImageButton::clicked, this, [this, action] {
+      if (LobbyScreen* lobby = Model()) action(*lobby);
+    });
+  };
+  for (size_t i = 0; i < kinds_.size(); ++i) {
+    kinds_[i] = StemButton(this, pictures, PictureFolder::kLanguage, kKindStems[i], {kKindLefts[i], 69}, true);
+    const uint8_t kind = static_cast<uint8_t>(i);
+    on(kinds_[i], [kind](LobbyScreen& l) { l.ListKindClick(kind); });
+  }
+  on(StemButton(this, pictures, PictureFolder::kPublic, "BPrevPg", {522, 96}), [](LobbyScreen& l) { l.Prev5Click(); });
+  on(StemButton(this, pictures, PictureFolder::kPublic, "BPrev", {564, 96}), [](LobbyScreen& l) { l.PrevClick(); });
+  on(StemButton(this, pictures, PictureFolder::kPublic, "BNext", {686, 96}), [](LobbyScreen& l) { l.NextClick(); });
+  on(StemButton(this, pictures, PictureFolder::kPublic, "BNextPg", {714, 96}), [](LobbyScreen& l) { l.Next5Click(); });
+  page_ = PlainLabel(this, {596, 102}, true, 10, true);
+  page_->setFixedWidth(81);
+  page_->setAlignment(Qt::AlignHCenter);
+  on(StemButton(this, pictures, PictureFolder::kLanguage, "BQuick", {446, 412}), [](LobbyScreen& l) { l.QuickStartClick(); });
+  on(StemButton(this, pictures, PictureFolder::kLanguage, "BCreate", {521, 412}), [](LobbyScreen& l) { l.NewClick(); });
+  StemButton(this, pictures, PictureFolder::kLanguage, "BSetting", {597, 412});
+  TImageButton* quit = StemButton(this, pictures, PictureFolder::kLanguage, "BExit", {672, 412});
+  StemButton(this, pictures, PictureFolder::kLanguage, "BMessage", {248, 423});
+  StemButton(this, pictures, PictureFolder::kLanguage, "BMsgBox", {337, 423});
+  StemButton(this, pictures, PictureFolder::kLanguage, "BFriend", {248, 473});
+  StemButton(this, pictures, PictureFolder::kLanguage, "BHotKey", {337, 473});
+  server_change_ = StemButton(this, pictures, PictureFolder::kLanguage, "BCServer", {404, 69});
+  on(server_change_, [](LobbyScreen& l) { l.ServerChangeClick(); });
+  TImageButton* minimise = StemButton(this, pictures, PictureFolder::kPublic, "BSmallMini", {740, 4});
   auto* close = new TImageButton(this);
   close->SetPictures(pictures.Public("BSmallCloseUp.bmp"), pictures.Public("BSmallCloseDn.bmp"),
                      pictures.Public("BSmallCloseOv.bmp"));
   close->move(760, 4);
-  connect(close, &TImageButton::clicked, this, [&client] { client.CloseMainForm(); });
+  for (TImageButton* button : {quit, close}) {
+    connect(button, &TImageButton::clicked, this, [this] { client_.CloseMainForm(); });
+  }
+  connect(minimise, &TImageButton::clicked, this, [this] { window()->showMinimized(); });
+  server_ = PlainLabel(this, {252, 74}, true);
+  server_->setFixedWidth(140);
+
+  chat_ = new QPlainTextEdit(this);
+  chat_->setGeometry(32, 374, 188, 111);
+  chat_->setReadOnly(true);
+  chat_->setFont(FontOf(fonts.third));
+  chat_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  message_ = new QLineEdit(this);
+  message_->setGeometry(31, 488, 189, 20);
+  connect(message_, &QLineEdit::returnPressed, this, [this] {
+    LobbyScreen* lobby = Model();
+    if (lobby == nullptr) return;
+    lobby->SetChatInput(FromQString(client_.Config().Cp(), message_->text()));
+    lobby->ChatEnter();
+    message_->setText(ToQString(client_.Config().Cp(), lobby->ChatInput()));
+    message_->setFocus();
+  });
+
+  if (LobbyScreen* lobby = Model()) {
+    users_ = new TfrUserList(this, pictures, lobby->Users(), {}, [] { return false; });
+    users_->move(26, 66);
+  }
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    rows_[i] = new TfrRoomInfo(this, pictures, [this, i] {
+      if (LobbyScreen* lobby = Model()) lobby->RowClick(i);
+    });
+    rows_[i]->move(LobbyScreen::kRowLeft, LobbyScreen::kRowTop + LobbyScreen::kRowStep * static_cast<int>(i));
+    connect(rows_[i]->JoinButton(), &TImageButton::clicked, this, [this, i] {
+      if (LobbyScreen* lobby = Model()) lobby->JoinClick(i);
+    });
+    connect(rows_[i]->ObserveButton(), &TImageButton::clicked, this, [this, i] {
+      if (LobbyScreen* lobby = Model()) lobby->ObserveClick(i);
+    });
+  }
+  detail_ = new QWidget(this);
+  detail_->resize(264, 65);
+  detail_->setAutoFillBackground(true);
+  detail_->setStyleSheet("background: #1c2a5a");
+  detail_club_ = PlainLabel(detail_, {4, 5}, true);
+  detail_club_->setFixedWidth(250);
+  const std::array<QPoint, kRoomPlayers> places = {QPoint(4, 23), QPoint(4, 44), QPoint(132, 23), QPoint(132, 44)};
+  for (size_t k = 0; k < kRoomPlayers; ++k) {
+    detail_users_[k] = new TfrUser(detail_, pictures, {});
+    detail_users_[k]->move(places[k]);
+  }
+  detail_->hide();
+  Refresh();
+}
+
+LobbyScreen* TfrLobby::Model() const { return client_.Lobby(); }
+
+void TfrLobby::Refresh() {
+  LobbyScreen* lobby = Model();
+  if (lobby == nullptr) return;
+  const CodePage cp = client_.Config().Cp();
+  for (size_t i = 0; i < kinds_.size(); ++i) kinds_[i]->SetButtonEnabled(lobby->ListKindEnabled(static_cast<uint8_t>(i)));
+  page_->setText(QString::fromStdString(lobby->PageLabel()));
+  server_->setText(ToQString(cp, lobby->ServerName()));
+  server_change_->setVisible(lobby->ServerChangeVisible());
+  for (size_t i = 0; i < rows_.size(); ++i) rows_[i]->Show(lobby->Rows()[i], pictures_, cp);
+  QString text;
+  for (const std::string& line : lobby->ChatLines()) {
+    if (!text.isEmpty()) text += '\n';
+    text += ToQString(cp, line);
+  }
+  if (chat_->toPlainText() != text) {
+    chat_->setPlainText(text);
+    chat_->verticalScrollBar()->setValue(chat_->verticalScrollBar()->maximum());
+  }
+  if (users_ != nullptr) users_->ShowUserPage();
+  const RoomDetailView& detail = lobby->Detail();
+  detail_->setVisible(detail.visible);
+  if (detail.visible) {
+    detail_->move(detail.left, detail.top);
+    detail_->raise();
+    detail_club_->setText(ToQString(cp, detail.club));
+    for (size_t k = 0; k < kRoomPlayers; ++k) {
+      detail_users_[k]->setVisible(detail.players[k].has_value());
+      if (detail.players[k]) detail_users_[k]->SetUser(*detail.players[k], 0);
+    }
+  }
+}
+
+void TfrLobby::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F11 && Model() != nullptr) {
+    Model()->ReportKey();
+    return;
+  }
+  ScreenView::keyPressEvent(event);
 }
 
 void TfrLobby::paintEvent(QPaintEvent*) {

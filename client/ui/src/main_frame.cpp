@@ -11,6 +11,8 @@
 #include "client/ui/lobby_view.h"
 #include "client/ui/login_view.h"
 #include "client/ui/message_box_view.h"
+#include "client/ui/room_dialogs_view.h"
+#include "client/ui/room_view.h"
 #include "client/ui/server_sel_view.h"
 #include "client/ui/ui_sounds.h"
 #include "client/ui/ui_text.h"
@@ -44,9 +46,18 @@ void TfmMain::ShowScreen(ScreenId id) {
       case ScreenId::kServerSel: view = new TfrServerSel(this, *client_, pictures_); break;
       case ScreenId::kLogin: view = new TfrLogin(this, *client_, pictures_); break;
       case ScreenId::kLobby: view = new TfrLobby(this, *client_, pictures_); break;
+      case ScreenId::kRoom: view = new TfrChatRoom(this, *client_, pictures_); break;
+      case ScreenId::kClubSel: view = new TfrClubSel(this, *client_, pictures_); break;
+      case ScreenId::kRoomInfoSel: view = new TfrRoomInfoSel(this, *client_, pictures_); break;
+      case ScreenId::kRoomPass: view = new TfmRoomPass(this, *client_, pictures_); break;
+      case ScreenId::kGameSel: view = new TfrGameSel(this, *client_, pictures_); break;
     }
   }
-  view->move(0, 0);
+  // Dialogs stand in the middle, over the screens.
+  const bool dialog = id == ScreenId::kRoomInfoSel || id == ScreenId::kRoomPass ||
+                      id == ScreenId::kGameSel;
+  view->move(dialog ? QPoint((width() - view->width()) / 2, (height() - view->height()) / 2)
+                    : QPoint(0, 0));
   view->show();
   view->raise();
   if (message_ != nullptr && message_->isVisible()) message_->raise();

@@ -8,9 +8,11 @@
 
 #include "client/core/client_config.h"
 #include "client/core/launch_mode.h"
+#include "client/core/lobby_screen.h"
 #include "client/core/message_queue.h"
 #include "client/core/packet_connection.h"
 #include "client/core/packet_router.h"
+#include "client/core/room_records.h"
 #include "client/core/social_records.h"
 #include "client/core/timers.h"
 #include "client/core/ui.h"
@@ -21,7 +23,12 @@
 
 namespace wz {
 
+class ClubSelScreen;
+class GameSelDialog;
 class LoginScreen;
+class RoomInfoSelDialog;
+class RoomPassDialog;
+class RoomScreen;
 class ServerSelScreen;
 
 // What the client core is given from outside: the install folder, the clock, the timers, the
@@ -80,6 +87,7 @@ class ClientCore final : public TPacketHandler {
   PacketConnection& GameConnection() { return game_; }
   PacketRouter& Router() { return router_; }
   Timers& GetTimers() { return services_.timers; }
+  Clock& GetClock() { return services_.clock; }
   const InstallPaths& Install() const { return services_.install; }
   const MessageQueue& Messages() const { return messages_; }
   bool MainFormEnabled() const { return !messages_.Showing(); }
@@ -93,6 +101,28 @@ class ClientCore final : public TPacketHandler {
   // The screens' models; null while the screen is not open.
   LoginScreen* Login() { return login_.get(); }
   ServerSelScreen* ServerSel() { return server_sel_.get(); }
+  LobbyScreen* Lobby() { return lobby_.get(); }
+  RoomScreen* ChatRoom() { return room_screen_.get(); }
+  ClubSelScreen* ClubSel() { return club_sel_.get(); }
+  RoomInfoSelDialog* RoomInfoSel() { return room_info_sel_.get(); }
+  RoomPassDialog* RoomPass() { return room_pass_.get(); }
+  GameSelDialog* GameSel() { return game_sel_.get(); }
+  // Opens the password dialog with an empty password for a join or for the host's secret box.
+  void OpenRoomPass(bool for_join);
+
+  // The room record every member keeps, and the lobby's lists that outlive the lobby.
+  TRoomState& Room() { return room_; }
+  const TRoomState& Room() const { return room_; }
+  LobbyState& LobbyLists() { return lobby_state_; }
+  const LobbyState& LobbyLists() const { return lobby_state_; }
+  bool BeginnerDialogClosed() const { return beginner_dialog_closed_; }
+  void SetBeginnerDialogClosed() { beginner_dialog_closed_ = true; }
+  // The club picker's first club shown; kept while the program runs.
+  int32_t FirstClub() const { return first_club_; }
+  void SetFirstClub(int32_t first) { first_club_ = first; }
+  // Writes Option.ini with the options as they are now; false when it could not be written.
+  bool SaveOptions();
+  ClientOptions& Options() { return config_.options; }
 
   // Takes a PKT_MY_INFO answer into the own record.
   void StoreMyInfo(const TUserInfoRec& info);
@@ -113,6 +143,16 @@ class ClientCore final : public TPacketHandler {
   UserListState user_list_;
   std::unique_ptr<ServerSelScreen> server_sel_;
   std::unique_ptr<LoginScreen> login_;
+  std::unique_ptr<LobbyScreen> lobby_;
+  std::unique_ptr<RoomScreen> room_screen_;
+  std::unique_ptr<ClubSelScreen> club_sel_;
+  std::unique_ptr<RoomInfoSelDialog> room_info_sel_;
+  std::unique_ptr<RoomPassDialog> room_pass_;
+  std::unique_ptr<GameSelDialog> game_sel_;
+  TRoomState room_;
+  LobbyState lobby_state_;
+  bool beginner_dialog_closed_ = false;
+  int32_t first_club_ = 0;
   std::optional<ScreenId> current_screen_;
   bool activated_ = false;
   bool closed_ = false;

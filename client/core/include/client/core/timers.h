@@ -16,8 +16,19 @@ enum class TimerId : uint8_t {
   kLoginCheck,      // 20 s per login step
   kForcedEndDelay,  // 4 s after a forced end
   kUpgradeCopy,     // once, 1 s after start
+  kLobbyRefresh,    // room and user lists: 2 s after the lobby opens, then every 4 s
+  kCreateJoinWait,  // 5 s for the answer to a create or join request
+  kDetailHide,      // 3 s: hides the room detail when the cursor has left it
+  kChatLock,        // 2 s pause after each lobby chat line
+  kRoomKeepup,      // 5 s: the host's room report
+  kUserConCheck,    // 10 s: the room's liveness ring
+  kRoomOutWait,     // 5 s for the leave to be taken
+  kRoomStart,       // 1 s steps of the start countdown
+  kBallChange,      // steps of a held bet button
+  kQuickStart,      // once, 1 s after a quick-start room opens
+  kRoomUserList,    // 4 s: the room's user list
 };
-inline constexpr size_t kTimerCount = 4;
+inline constexpr size_t kTimerCount = 15;
 
 class Timers {
  public:

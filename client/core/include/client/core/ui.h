@@ -7,7 +7,17 @@
 namespace wz {
 
 // The screens of the client, each a child window of the main frame.
-enum class ScreenId { kServerSel, kLogin, kLobby };
+enum class ScreenId {
+  kServerSel,
+  kLogin,
+  kLobby,
+  kRoom,
+  kClubSel,
+  // Dialogs over the screens.
+  kRoomInfoSel,
+  kRoomPass,
+  kGameSel,
+};
 
 // The client's three interface sounds.
 enum class UiSound { kButton = 0, kNotify = 1, kPaging = 2 };

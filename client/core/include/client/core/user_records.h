@@ -45,6 +45,8 @@ struct TPlayerSlot {
   int32_t Balls = 0;
   uint8_t Ready = 0;
   uint16_t Team = 0;
+
+  bool operator==(const TPlayerSlot&) const = default;
 };
 static_assert(TUserKey::kSize + 1 + 2 + 4 + 1 + 2 == TPlayerSlot::kSize);
 

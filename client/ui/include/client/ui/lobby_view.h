@@ -1,24 +1,77 @@
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <array>
+
+#include "client/core/lobby_screen.h"
+#include "client/ui/image_button.h"
 #include "client/ui/screen_view.h"
+#include "client/ui/user_list_view.h"
+#include "platform/text/code_page.h"
 
 namespace wz {
 
 class ClientCore;
 class Pictures;
 
-// The lobby's frame: its background and the close button. Rooms, users and chat are drawn over it
-// by the lobby's own parts.
-class TfrLobby : public ScreenView {
+// One row of the room list: number, marks, name, players, host and the join and observe buttons.
+class TfrRoomInfo : public QWidget {
  public:
-  TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures);
-  void Refresh() override {}
+  TfrRoomInfo(QWidget* parent, const Pictures& pictures, std::function<void()> on_click);
+  void Show(const RoomListRowView& row, const Pictures& pictures, CodePage cp);
+  TImageButton* JoinButton() { return join_; }
+  TImageButton* ObserveButton() { return observe_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  std::function<void()> on_click_;
+  bool grey_ = false;
+  QLabel* number_;
+  QLabel* secret_;
+  QLabel* premium_;
+  QLabel* level_;
+  QLabel* name_;
+  QLabel* users_;
+  QLabel* host_;
+  TImageButton* join_;
+  TImageButton* observe_;
+};
+
+// The lobby: room list with its pages and kinds, the user list, the lobby chat and the buttons.
+class TfrLobby : public ScreenView {
+ public:
+  TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures);
+  void Refresh() override;
+
+  TfrRoomInfo* Row(size_t i) { return rows_[i]; }
+  QLineEdit* ChatBox() { return message_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  LobbyScreen* Model() const;
+
+  ClientCore& client_;
+  const Pictures& pictures_;
   QPixmap back_;
+  std::array<TImageButton*, 3> kinds_{};
+  QLabel* page_;
+  QLabel* server_;
+  TImageButton* server_change_;
+  QPlainTextEdit* chat_;
+  QLineEdit* message_;
+  TfrUserList* users_ = nullptr;
+  std::array<TfrRoomInfo*, kPageRows> rows_{};
+  QWidget* detail_;
+  QLabel* detail_club_;
+  std::array<TfrUser*, kRoomPlayers> detail_users_{};
 };
 
 }  // namespace wz

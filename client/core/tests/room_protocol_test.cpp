@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "room_fixture.h"
+
+namespace wz {
+namespace {
+
+using testing_client::CreateRoom;
+using testing_client::FakeRelayService;
+using testing_client::JoinRoom;
+using testing_client::Lines;
+using testing_client::Member;
+
+std::vector<std::string> PlayerIds(const TRoomState& room) {
+  std::vector<std::string> ids;
+  for (size_t i = 0; i < room.PlayerCount; ++i) ids.push_back(room.Players[i].Key.UserID);
+  return ids;
+}
+
+TEST(RoomProtocol, CreateAndJoinGiveEveryMemberTheSameRoom) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  Member& c = service.Add("CAT");
+  CreateRoom(service, a);
+  ASSERT_NE(a.client.ChatRoom(), nullptr);
+  EXPECT_EQ(a.My().IsHost, 1);
+  EXPECT_EQ(a.client.Lobby(), nullptr);
+  JoinRoom(service, b);
+  JoinRoom(service, c);
+  ASSERT_NE(c.client.ChatRoom(), nullptr);
+  for (Member* m : {&a, &b, &c}) {
+    EXPECT_EQ(PlayerIds(m->State()), (std::vector<std::string>{"ANN", "BEN", "CAT"})) << m->id;
+    EXPECT_EQ(m->My().InRoom, 1);
+  }
+  EXPECT_EQ(b.My().Location, LOC_ROOM);
+  EXPECT_EQ(b.My().IsHost, 0);
+  // A newcomer gets the first golfer that the slot of its number does not show.
+  EXPECT_EQ(b.State().Players[1].GolferType, 1);
+  EXPECT_EQ(c.State().Players[2].GolferType, 2);
+  EXPECT_EQ(c.My().MyPlayer.GolferType, 2);
+  EXPECT_EQ(b.RoomLines(), std::vector<std::string>{"[CAT] S37"});
+  EXPECT_EQ(a.RoomLines(), (std::vector<std::string>{"[BEN] S37", "[CAT] S37"}));
+}
+
+// A request is refused for one reason; the joiner sees its text and the room is unchanged.
+struct RefusalCase {
+  const char* name;
+  std::function<void(FakeRelayService&, Member& host, Member& joiner)> arrange;
+  bool observer;
+  int expected_string;
+};
+
+TEST(RoomProtocol, JoinRefusalsEachShowTheirTextAndChangeNothing) {
+  const std::vector<RefusalCase> cases = {
+      {"full", [](FakeRelayService& s, Member& h, Member&) {
+         Member& other = s.Add("OTH");
+         JoinRoom(s, other);
+         (void)h;
+       }, false, 35},
+      {"bad password", [](FakeRelayService&, Member& h, Member&) {
+         h.State().Secret = 1;
+         h.State().RoomPassword = "open";
+       }, false, 34},
+      {"playing", [](FakeRelayService&, Member& h, Member&) { h.State().State = ROOMSTATE_PLAYING; },
+       false, 36},
+      {"no observers", [](FakeRelayService&, Member& h, Member&) { h.State().ObserversAllowed = 0; },
+       true, 33},
+      {"observers full", [](FakeRelayService&, Member& h, Member&) { h.State().MaxObservers = 0; },
+       true, 35},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRelayService service;
+    Member& host = service.Add("ANN");
+    Member& joiner = service.Add("BEN");
+    CreateRoom(service, host, 2);
+    joiner.Lobby().RequestRoomPage();
+    service.Pump();
+    c.arrange(service, host, joiner);
+    const TRoomState before = host.State();
+    if (c.observer) {
+      joiner.Lobby().ObserveClick(0);
+    } else if (std::string(c.name) == "bad password") {
+      // The list shows no secret mark yet: the request goes without a password.
+      joiner.Lobby().JoinClick(0);
+    } else {
+      joiner.Lobby().JoinClick(0);
+    }
+    service.Pump();
+    EXPECT_EQ(joiner.client.ChatRoom(), nullptr);
+    EXPECT_NE(joiner.client.Lobby(), nullptr);
+    EXPECT_EQ(joiner.BoxLines(), Lines({c.expected_string}));
+    EXPECT_EQ(host.State(), before);
+    EXPECT_EQ(joiner.My().WaitingAnswer, 0);
+  }
+}
+
+// The last join answer a client relayed to a connection: its result, or none.
+std::optional<uint16_t> LastAnswerTo(const Member& from, int32_t conn) {
+  std::optional<uint16_t> result;
+  for (const std::vector<uint8_t>& body : from.game.sent) {
+    const std::optional<RelayView> relay = DecodeRelay(body);
+    if (!relay || relay->target != conn) continue;
+    if (const std::optional<TJoinAnswer> answer = DecodeJoinAnswer(relay->payload)) {
+      result = answer->Result;
+    }
+  }
+  return result;
+}
+
+TEST(RoomProtocol, RequestsFromMembersOrToANonHostOrForAnotherRoomAreRefused) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  Member& c = service.Add("CAT");
+  CreateRoom(service, a);
+  JoinRoom(service, b);
+  auto ask = [&](int32_t to, uint16_t room, const std::string& id, bool observer) {
+    TJoinRequest request;
+    request.RoomNumber = room;
+    request.Joiner = {3, id, c.conn};
+    request.Observer = observer ? 1 : 0;
+    request.Slot.Key = request.Joiner;
+    service.Forge(c, to, EncodeJoinRequest(request));
+  };
+  const TRoomState before = a.State();
+  ask(a.conn, 0, "BEN", false);  // already a player of the room
+  EXPECT_EQ(LastAnswerTo(a, c.conn), JOIN_REFUSED);
+  ask(b.conn, 0, "CAT", false);  // BEN is no host
+  EXPECT_EQ(LastAnswerTo(b, c.conn), JOIN_REFUSED);
+  a.State().Secret = 1;
+  a.State().RoomPassword = "pw";
+  ask(a.conn, 0, "ANN", true);  // a member is refused before the password is looked at
+  EXPECT_EQ(LastAnswerTo(a, c.conn), JOIN_REFUSED);
+  a.State().Secret = 0;
+  const size_t sent = a.game.sent.size();
+  ask(a.conn, 7, "CAT", false);  // another room's number: dropped, not answered
+  EXPECT_EQ(a.game.sent.size(), sent);
+  EXPECT_EQ(PlayerIds(a.State()), PlayerIds(before));
+  EXPECT_EQ(a.State().ObserverCount, 0);
+}
+
+TEST(RoomProtocol, APlayerLeavesAndTheHostConfirmsIt) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  CreateRoom(service, a);
+  JoinRoom(service, b);
+  EXPECT_FALSE(b.Room().QuitClick());
+  EXPECT_FALSE(b.Room().View().enabled) << "the screen waits, disabled";
+  service.Pump();
+  EXPECT_EQ(b.client.ChatRoom(), nullptr);
+  EXPECT_NE(b.client.Lobby(), nullptr);
+  EXPECT_TRUE(b.ui.boxes.empty());
+  EXPECT_EQ(b.My().InRoom, 0);
+  EXPECT_EQ(PlayerIds(a.State()), std::vector<std::string>{"ANN"});
+  EXPECT_EQ(a.RoomLines().back(), "[BEN] S38");
+  EXPECT_EQ(service.rooms_.at(0).PlayerCount, 1);
+}
+
+TEST(RoomProtocol, TheHostKicksAPlayerAndAnObserverWhoSeeTheirText) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  Member& o = service.Add("OBS");
+  CreateRoom(service, a);
+  JoinRoom(service, b);
+  JoinRoom(service, o, true);
+  ASSERT_EQ(a.State().ObserverCount, 1);
+  a.Room().Kick(b.My().UserKey);
+  service.Pump();
+  EXPECT_EQ(b.client.ChatRoom(), nullptr);
+  EXPECT_EQ(b.BoxLines(), Lines({45}));
+  a.Room().Kick(o.My().UserKey);
+  service.Pump();
+  EXPECT_EQ(o.client.ChatRoom(), nullptr);
+  EXPECT_EQ(o.BoxLines(), Lines({45}));
+  EXPECT_EQ(a.State().PlayerCount, 1);
+  EXPECT_EQ(a.State().ObserverCount, 0);
+}
+
+// Three players leave one by one in every order; after each leave the first remaining player is
+// the one host and every copy agrees.
+TEST(RoomProtocol, HostChangeInEveryOrderOfLeaving) {
+  std::vector<int> order = {0, 1, 2};
+  do {
+    SCOPED_TRACE(::testing::Message() << order[0] << order[1] << order[2]);
+    FakeRelayService service;
+    std::vector<Member*> m = {&service.Add("ANN"), &service.Add("BEN"), &service.Add("CAT")};
+    CreateRoom(service, *m[0]);
+    JoinRoom(service, *m[1]);
+    JoinRoom(service, *m[2]);
+    std::vector<Member*> left;
+    for (int leaver : order) {
+      m[leaver]->Room().QuitClick();
+      service.Pump();
+      service.Advance(RoomScreen::kOutWaitMs + 100);
+      left.push_back(m[leaver]);
+      std::vector<Member*> staying;
+      for (Member* x : m) {
+        if (std::find(left.begin(), left.end(), x) == left.end()) staying.push_back(x);
+      }
+      for (Member* gone : left) EXPECT_EQ(gone->client.ChatRoom(), nullptr) << gone->id;
+      int hosts = 0;
+      for (Member* x : staying) {
+        ASSERT_NE(x->client.ChatRoom(), nullptr) << x->id;
+        hosts += x->My().IsHost;
+        EXPECT_EQ(x->State().Players[0].Key.UserID, staying[0]->id);
+        EXPECT_EQ(x->State().PlayerCount, staying.size());
+      }
+      if (!staying.empty()) {
+        EXPECT_EQ(hosts, 1);
+        EXPECT_EQ(staying[0]->My().IsHost, 1);
+        ASSERT_TRUE(service.rooms_.contains(0)) << "the room lives on for who stays";
+      }
+      for (Member* gone : left) EXPECT_TRUE(gone->ui.boxes.empty()) << gone->id;
+    }
+    EXPECT_FALSE(service.rooms_.contains(0)) << "the last one closes the room";
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST(RoomProtocol, TwoPlayersLeavingAtOnceLeaveTheThirdAsHost) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  Member& c = service.Add("CAT");
+  CreateRoom(service, a);
+  JoinRoom(service, b);
+  JoinRoom(service, c);
+  a.Room().QuitClick();
+  b.Room().QuitClick();
+  service.Pump();
+  service.Advance(RoomScreen::kOutWaitMs + 100);
+  EXPECT_EQ(a.client.ChatRoom(), nullptr);
+  EXPECT_EQ(b.client.ChatRoom(), nullptr);
+  ASSERT_NE(c.client.ChatRoom(), nullptr);
+  EXPECT_EQ(c.My().IsHost, 1);
+  EXPECT_EQ(PlayerIds(c.State()), std::vector<std::string>{"CAT"});
+  EXPECT_TRUE(service.rooms_.contains(0));
+}
+
+TEST(RoomProtocol, ALeaverWhoseRemovalNeverComesLeavesAloneAndKeepsTheRoomOpen) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  Member& o = service.Add("OBS");
+  CreateRoom(service, a);
+  JoinRoom(service, b);
+  JoinRoom(service, o, true);
+  service.Drop(a);  // the host is gone without a word
+  const size_t reports = service.updates.size();
+  b.Room().QuitClick();
+  service.Pump();
+  ASSERT_NE(b.client.ChatRoom(), nullptr);
+  service.Advance(RoomScreen::kOutWaitMs);
+  EXPECT_EQ(b.client.ChatRoom(), nullptr);
+  EXPECT_NE(b.client.Lobby(), nullptr);
+  EXPECT_EQ(service.updates.size(), reports) << "no closing report from a non-host";
+  EXPECT_NE(o.client.ChatRoom(), nullptr) << "no close sent to the observers";
+}
+
+TEST(RoomProtocol, AHostAloneClosesTheRoomAndItsObserversSeeTheirText) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& o = service.Add("OBS");
+  CreateRoom(service, a);
+  JoinRoom(service, o, true);
+  EXPECT_TRUE(a.Room().QuitClick());
+  service.Pump();
+  EXPECT_EQ(o.client.ChatRoom(), nullptr);
+  EXPECT_EQ(o.BoxLines(), Lines({46}));
+  EXPECT_TRUE(service.rooms_.empty());
+  const std::optional<RoomUpdate> last = DecodeRoomUpdate(service.updates.back());
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->state, ROOMSTATE_NONE);
+}
+
+TEST(RoomProtocol, TheRingFindsASilentPlayerEvenOneThatNeverSentAHeartbeat) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  Member& c = service.Add("CAT");
+  CreateRoom(service, a);
+  JoinRoom(service, b);
+  JoinRoom(service, c);
+  service.Drop(c);  // before it ever sent a heartbeat
+  service.Advance(50000);
+  EXPECT_EQ(a.State().PlayerCount, 3) << "not before a minute of silence";
+  service.Advance(40000);
+  for (Member* m : {&a, &b}) EXPECT_EQ(PlayerIds(m->State()), (std::vector<std::string>{"ANN", "BEN"}));
+  // The two remaining keep each other alive.
+  service.Advance(200000);
+  EXPECT_EQ(a.State().PlayerCount, 2);
+  EXPECT_EQ(b.State().PlayerCount, 2);
+}
+
+TEST(RoomProtocol, WithOnePlayerTheRingIsIdle) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& o = service.Add("OBS");
+  CreateRoom(service, a);
+  JoinRoom(service, o, true);
+  const size_t sent = a.game.sent.size();
+  service.Advance(30000);
+  for (size_t i = sent; i < a.game.sent.size(); ++i) {
+    EXPECT_NE(PacketCodeOf(a.game.sent[i]), PKT_RELAY);
+  }
+}
+
+TEST(RoomProtocol, ChatReachesPlayersAndObserversAndObserversChatOnlyWhenAllowed) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  Member& o = service.Add("OBS");
+  CreateRoom(service, a);
+  JoinRoom(service, b);
+  JoinRoom(service, o, true);
+  ASSERT_NE(o.client.ChatRoom(), nullptr);
+  EXPECT_EQ(o.My().Location, LOC_OBSERVING);
+  b.Room().SetChatInput("hello");
+  b.Room().ChatKey(0, false);
+  service.Pump();
+  for (Member* m : {&a, &b, &o}) EXPECT_EQ(m->RoomLines().back(), "[BEN] hello") << m->id;
+  // A long line is cut to 80 bytes with its prefix.
+  b.Room().SetChatInput(std::string(100, 'x'));
+  b.Room().ChatKey(0, false);
+  service.Pump();
+  EXPECT_EQ(a.RoomLines().back().size(), 80u);
+  // F3 appends its macro and sends at once; modifiers do nothing.
+  b.Room().SetChatInput("go ");
+  b.Room().ChatKey(3, true);
+  EXPECT_EQ(b.Room().ChatInput(), "go ");
+  b.Room().ChatKey(3, false);
+  service.Pump();
+  EXPECT_EQ(a.RoomLines().back(), "[BEN] go M3");
+  // A forbidden word stays home.
+  b.Room().SetChatInput("so b-a-d");
+  b.Room().ChatKey(0, false);
+  service.Pump();
+  EXPECT_EQ(b.RoomLines().back(), "S127");
+  EXPECT_EQ(a.RoomLines().back(), "[BEN] go M3");
+  // Observers without observer chat are told so.
+  a.Room().OptionClick(2, false);
+  service.Pump();
+  EXPECT_EQ(o.State().ObserverChat, 0);
+  o.Room().SetChatInput("hi");
+  o.Room().ChatKey(0, false);
+  service.Pump();
+  EXPECT_EQ(o.Room().ChatLines().back().text, "S44");
+  EXPECT_EQ(o.Room().ChatLines().back().color, kColorRed);
+  EXPECT_EQ(a.RoomLines().back(), "[BEN] go M3");
+}
+
+TEST(RoomProtocol, ChatAndNameCutsNeverSplitADoubleByteCharacter) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BENJ");
+  CreateRoom(service, a);
+  JoinRoom(service, b);
+  std::string hangul;
+  for (int i = 0; i < 45; ++i) hangul += "\xB0\xA1";
+  b.Room().SetChatInput(hangul);
+  b.Room().ChatKey(0, false);
+  service.Pump();
+  // "[BENJ] " is seven bytes: 36 whole characters fit the 80, a 37th would be cut in half.
+  EXPECT_EQ(a.RoomLines().back().size(), 7u + 72u);
+  b.Room().QuitClick();
+  service.Pump();
+  b.Lobby().NewClick();
+  b.client.RoomInfoSel()->SetRoomName("X" + hangul);
+  b.client.RoomInfoSel()->OkClick();
+  EXPECT_EQ(b.State().RoomName.size(), 29u) << "one byte and 14 whole characters of 30 bytes";
+}
+
+TEST(RoomProtocol, ForgedMessagesFromANonHostMemberOrAStrangerAreIgnored) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  Member& c = service.Add("CAT");
+  Member& o = service.Add("OBS");
+  Member& x = service.Add("XAV");  // not in the room
+  CreateRoom(service, a);
+  JoinRoom(service, b);
+  JoinRoom(service, c);
+  JoinRoom(service, o, true);
+  const uint16_t room = 0;
+  const TRoomState before = c.State();
+
+  TRoomState forged = b.State();
+  forged.Betting = 60;
+  forged.RoomName = "mine";
+  service.Forge(b, c.conn, EncodeRoomStatePayload(room, forged));
+  service.Forge(b, c.conn, EncodeRemoved(room, c.My().UserKey, 1));
+  service.Forge(b, o.conn, EncodeRoomClosed(room));
+  TPlayerSlot not_his = a.State().Players[0];
+  not_his.Ready = 0;
+  not_his.GolferType = 5;
+  service.Forge(b, c.conn, EncodePlayerStatePayload(room, not_his));
+  service.Forge(b, c.conn, EncodeKeyPayload(ROOM_LEAVE, room, a.My().UserKey));
+  TRoomChat chat;
+  chat.RoomNumber = room;
+  chat.Text = "[ANN] from a stranger";
+  service.Forge(x, c.conn, EncodeRoomChat(chat));
+
+  EXPECT_EQ(c.State(), before);
+  ASSERT_NE(c.client.ChatRoom(), nullptr);
+  ASSERT_NE(o.client.ChatRoom(), nullptr);
+  EXPECT_TRUE(c.ui.boxes.empty());
+  EXPECT_TRUE(o.ui.boxes.empty());
+  const std::vector<std::string> lines = c.RoomLines();
+  EXPECT_TRUE(std::find(lines.begin(), lines.end(), "[ANN] from a stranger") == lines.end());
+}
+
+// Records that break a limit are dropped whole, whoever sends them.
+TEST(RoomProtocol, BrokenRecordsFromTheHostAreDroppedWhole) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  CreateRoom(service, a);
+  JoinRoom(service, b);
+  const TRoomState before = b.State();
+  const std::vector<std::function<void(TRoomState&)>> breaks = {
+      [](TRoomState& r) { r.PlayerCount = 5; },
+      [](TRoomState& r) { r.ObserverCount = 9; },
+      [](TRoomState& r) { r.Club = 9; },
+      [](TRoomState& r) { r.Course = 3; },  // club 0 has three courses
+      [](TRoomState& r) { r.GameLevel = 3; },
+      [](TRoomState& r) { r.GameMode = 3; },
+      [](TRoomState& r) { r.Players[1].Team = 2; },
+      [](TRoomState& r) { r.Players[1].GolferType = 6; },
+      [](TRoomState& r) { r.RoomNumber = 70000; },
+  };
+  for (const auto& breaking : breaks) {
+    TRoomState broken = a.State();
+    broken.Betting = 9;
+    breaking(broken);
+    service.Forge(a, b.conn, EncodeRoomStatePayload(0, broken));
+    EXPECT_EQ(b.State(), before);
+  }
+  // A payload shorter than its record is dropped too.
+  std::vector<uint8_t> short_state = EncodeRoomStatePayload(0, a.State());
+  short_state.resize(100);
+  service.Forge(a, b.conn, short_state);
+  EXPECT_EQ(b.State(), before);
+  // The same record whole and in range is taken.
+  TRoomState good = a.State();
+  good.Betting = 9;
+  service.Forge(a, b.conn, EncodeRoomStatePayload(0, good));
+  EXPECT_EQ(b.State().Betting, 9);
+}
+
+TEST(RoomProtocol, AJoinAnswerIsTakenOnlyForARoomAskedForFromItsHost) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  Member& x = service.Add("XAV");
+  CreateRoom(service, a);
+  TJoinAnswer answer;
+  answer.RoomNumber = 0;
+  answer.Room = a.State();
+  answer.Room.Players[1] = b.My().MyPlayer;
+  answer.Room.PlayerCount = 2;
+  answer.Result = JOIN_ACCEPTED;
+  service.Forge(a, b.conn, EncodeJoinAnswer(answer));  // never asked
+  EXPECT_EQ(b.client.ChatRoom(), nullptr);
+  b.Lobby().RequestRoomPage();
+  service.Pump();
+  b.Lobby().JoinClick(0);
+  TJoinAnswer refusal;
+  refusal.Result = JOIN_FULL;
+  service.Forge(x, b.conn, EncodeJoinAnswer(refusal));  // from someone else than the host
+  EXPECT_TRUE(b.ui.boxes.empty());
+  service.Pump();
+  EXPECT_NE(b.client.ChatRoom(), nullptr);
+}
+
+}  // namespace
+}  // namespace wz

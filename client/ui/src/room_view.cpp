@@ -1,0 +1,326 @@
+#include "client/ui/room_view.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <cstdio>
+
+#include "client/core/client_core.h"
+#include "client/ui/pictures.h"
+#include "client/ui/stem_button.h"
+#include "client/ui/ui_text.h"
+
+namespace wz {
+namespace {
+
+constexpr std::array<int, kRoomPlayers> kUserTops = {126, 223, 322, 417};
+constexpr std::array<int, kRoomPlayers> kGolferTops = {73, 171, 269, 367};
+constexpr std::array<int, kRoomPlayers> kReadyTops = {102, 198, 302, 398};
+constexpr std::array<QPoint, kRoomPlayers> kBallPlaces = {QPoint(35, 149), QPoint(36, 244),
+                                                          QPoint(36, 343), QPoint(36, 442)};
+constexpr std::array<int, kRoomPlayers> kTeamMarkTops = {0, 170, 273, 367};
+constexpr std::array<QPoint, 7> kOptionPlaces = {QPoint(317, 105), QPoint(427, 105), QPoint(537, 105),
+                                                 QPoint(647, 105), QPoint(560, 194), QPoint(621, 194),
+                                                 QPoint(694, 194)};
+constexpr std::array<int, 7> kOptionCaptions = {88, 89, 90, 91, 93, 94, 95};
+constexpr std::array<int, kGameLevels> kLevelLefts = {499, 445, 392};
+const QColor kPanelColour = QColor::fromRgb(0xD8, 0xD8, 0xD8);  // 14211288, as blue-green-red
+
+std::string GolferPicture(uint16_t type) {
+  char name[16];
+  std::snprintf(name, sizeof name, "M%02u.bmp", static_cast<unsigned>(type));
+  return name;
+}
+
+}  // namespace
+
+RoomChatWindow::RoomChatWindow(QWidget* parent, ClientCore& client, const QPixmap& background)
+    : QWidget(parent), client_(client), background_(background) {}
+
+void RoomChatWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  painter.drawPixmap(width() - background_.width(), height() - background_.height(), background_);
+  const RoomScreen* room = client_.ChatRoom();
+  if (room == nullptr || client_.My().InRoom == 0 || room->ChatTopLine() < 0) return;
+  const LanguageFonts fonts = client_.Config().fonts.value_or(*FontsOfLanguage("KOR"));
+  painter.setFont(FontOf(fonts.third));
+  const std::vector<ChatLine>& lines = room->ChatLines();
+  for (int i = 0; i < room->ChatVisibleLines(); ++i) {
+    const size_t j = static_cast<size_t>(room->ChatTopLine() + i);
+    if (j >= lines.size()) break;
+    const int32_t c = lines[j].color;
+    painter.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    painter.drawText(QRect(2, i * 18 + 4, width() - 4, 18), Qt::AlignLeft | Qt::AlignTop,
+                     ToQString(client_.Config().Cp(), lines[j].text));
+  }
+}
+
+TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pictures)
+    : ScreenView(parent), client_(client), pictures_(pictures), back_(pictures.Lang("FChatRoom.bmp")) {
+  resize(back_.isNull() ? parent->size() : back_.size());
+  const LanguageFonts fonts = client.Config().fonts.value_or(*FontsOfLanguage("KOR"));
+  setFont(FontOf(fonts.main));
+  const CodePage cp = client.Config().Cp();
+  auto on = [this](TImageButton* button, auto action) {
+    connect(button, &TImageButton::clicked, this, [this, action] {
+      if (RoomScreen* room = Model()) action(*room);
+    });
+  };
+  number_ = PlainLabel(this, {251, 78}, false, 9, true);
+  name_ = PlainLabel(this, {360, 78}, false);
+  name_->setFixedWidth(300);
+  secret_ = new QLabel(this);
+  secret_->move(296, 77);
+  secret_->setPixmap(TransparentByBottomLeft(pictures.Public("PRoomSecret.bmp")));
+  secret_->adjustSize();
+  level_ = new QLabel(this);
+  level_->move(315, 77);
+  for (size_t i = 0; i < kRoomPlayers; ++i) {
+    users_[i] = new TfrUser(this, pictures, {});
+    users_[i]->setGeometry(36, kUserTops[i], 167, 16);
+    golfers_[i] = new QLabel(this);
+    golfers_[i]->setGeometry(34, kGolferTops[i], 60, 45);
+    ready_marks_[i] = new QLabel(this);
+    ready_marks_[i]->move(123, kReadyTops[i]);
+    balls_[i] = PlainLabel(this, kBallPlaces[i], true);
+    balls_[i]->setFixedWidth(160);
+    if (i > 0) {
+      for (int t = 0; t < 2; ++t) {
+        team_marks_[i][t] = new QLabel(this);
+        team_marks_[i][t]->setGeometry(t == 0 ? 121 : 171, kTeamMarkTops[i], 47, 21);
+      }
+    }
+  }
+  golfer_up_ = StemButton(this, pictures, PictureFolder::kPublic, "BOptUp", {96, 73}, true);
+  golfer_down_ = StemButton(this, pictures, PictureFolder::kPublic, "BOptDn", {96, 96}, true);
+  on(golfer_up_, [](RoomScreen& r) { r.GolferUpClick(); });
+  on(golfer_down_, [](RoomScreen& r) { r.GolferDownClick(); });
+  team_pictures_ = {pictures.Lang("BTeamADi.bmp"), pictures.Lang("BTeamASe.bmp"),
+                    pictures.Lang("BTeamBDi.bmp"), pictures.Lang("BTeamBSe.bmp")};
+  teams_[0] = StemButton(this, pictures, PictureFolder::kLanguage, "BTeamA", {121, 74});
+  teams_[1] = StemButton(this, pictures, PictureFolder::kLanguage, "BTeamB", {171, 74});
+  on(teams_[0], [](RoomScreen& r) { r.TeamClick(0); });
+  on(teams_[1], [](RoomScreen& r) { r.TeamClick(1); });
+  for (uint8_t level = 0; level < kGameLevels; ++level) {
+    levels_[level] = StemButton(this, pictures, PictureFolder::kLanguage,
+                                "BGameLevel_" + std::to_string(level), {kLevelLefts[level], 136});
+    on(levels_[level], [level](RoomScreen& r) { r.LevelClick(level); });
+  }
+  mode_prev_ = StemButton(this, pictures, PictureFolder::kPublic, "BOptLeft", {564, 136}, true);
+  mode_next_ = StemButton(this, pictures, PictureFolder::kPublic, "BOptRight", {715, 136}, true);
+  on(mode_prev_, [](RoomScreen& r) { r.ModeClick(-1); });
+  on(mode_next_, [](RoomScreen& r) { r.ModeClick(1); });
+  mode_ = PlainLabel(this, {592, 139}, false, 9, true);
+  mode_->setFixedWidth(120);
+  mode_->setAlignment(Qt::AlignHCenter);
+  club_ = new QLabel(this);
+  club_->move(341, 164);
+  course_ = PlainLabel(this, {340, 196}, false, 9, true);
+  course_->setFixedWidth(170);
+  club_change_ = StemButton(this, pictures, PictureFolder::kPublic, "BOptDn", {515, 165}, true);
+  club_change_->SetButtonEnabled(false);
+  course_change_ = StemButton(this, pictures, PictureFolder::kPublic, "BOptDn", {515, 191}, true);
+  on(course_change_, [](RoomScreen& r) { r.CourseButtonClick(); });
+  courses_ = new QListWidget(this);
+  courses_->setGeometry(338, 217, 175, 6 * 18 + 4);
+  courses_->hide();
+  connect(courses_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (RoomScreen* room = Model()) room->CourseListClick(static_cast<size_t>(courses_->row(item)));
+  });
+  bet_up_ = StemButton(this, pictures, PictureFolder::kPublic, "BOptLeft", {613, 161}, true);
+  bet_down_ = StemButton(this, pictures, PictureFolder::kPublic, "BOptRight", {715, 161}, true);
+  betting_ = PlainLabel(this, {641, 164}, false, 9, true);
+  betting_->setFixedWidth(70);
+  betting_->setAlignment(Qt::AlignHCenter);
+  bet_up_->installEventFilter(this);
+  bet_down_->installEventFilter(this);
+  for (size_t i = 0; i < options_.size(); ++i) {
+    options_[i] = new QCheckBox(ToQString(cp, client.String(static_cast<size_t>(kOptionCaptions[i]))), this);
+    options_[i]->move(kOptionPlaces[i]);
+    options_[i]->setStyleSheet(QString("background: %1").arg(kPanelColour.name()));
+    connect(options_[i], &QCheckBox::clicked, this, [this, i](bool checked) {
+      if (RoomScreen* room = Model()) room->OptionClick(i, checked);
+    });
+  }
+  chat_ = new RoomChatWindow(this, client, pictures.Public("PChatBack.bmp"));
+  chat_->setGeometry(247, 226, 483, 147);
+  chat_scroll_ = new QScrollBar(Qt::Vertical, this);
+  chat_scroll_->setGeometry(733, 225, 16, 148);
+  connect(chat_scroll_, &QScrollBar::sliderMoved, this, [this](int value) {
+    if (RoomScreen* room = Model()) room->ScrollChat(value);
+  });
+  macros_ = new QComboBox(this);
+  macros_->setGeometry(245, 380, 505, 22);
+  for (const std::string& macro : client.Config().chat_macros) macros_->addItem(ToQString(cp, macro));
+  connect(macros_, &QComboBox::activated, this, [this](int index) {
+    if (RoomScreen* room = Model()) {
+      PushChat();
+      room->MacroChosen(static_cast<size_t>(index));
+      message_->setText(ToQString(client_.Config().Cp(), room->ChatInput()));
+    }
+  });
+  message_ = new QLineEdit(this);
+  message_->setGeometry(249, 383, 480, 16);
+  message_->setFrame(false);
+  message_->installEventFilter(this);
+  connect(message_, &QLineEdit::returnPressed, this, [this] {
+    if (RoomScreen* room = Model()) {
+      PushChat();
+      room->ChatKey(0, false);
+      message_->setText(ToQString(client_.Config().Cp(), room->ChatInput()));
+      message_->setFocus();
+    }
+  });
+  start_ = StemButton(this, pictures, PictureFolder::kLanguage, "BTeeOff", {445, 410});
+  ready_ = StemButton(this, pictures, PictureFolder::kLanguage, "BReady", {519, 410});
+  on(start_, [](RoomScreen& r) { r.StartClick(); });
+  on(ready_, [](RoomScreen& r) { r.ReadyClick(); });
+  StemButton(this, pictures, PictureFolder::kLanguage, "BSetting", {594, 410});
+  on(StemButton(this, pictures, PictureFolder::kLanguage, "BRoomClose", {668, 410}),
+     [](RoomScreen& r) { r.QuitClick(); });
+  StemButton(this, pictures, PictureFolder::kLanguage, "BMessage", {248, 423});
+  StemButton(this, pictures, PictureFolder::kLanguage, "BMsgBox", {337, 423});
+  StemButton(this, pictures, PictureFolder::kLanguage, "BFriend", {248, 473});
+  StemButton(this, pictures, PictureFolder::kLanguage, "BHotKey", {337, 473});
+  StemButton(this, pictures, PictureFolder::kLanguage, "BObsList", {43, 484});
+  on(StemButton(this, pictures, PictureFolder::kLanguage, "BUserList", {130, 484}),
+     [](RoomScreen& r) { r.UserListClick(); });
+  TImageButton* minimise = StemButton(this, pictures, PictureFolder::kPublic, "BSmallMini", {740, 4});
+  connect(minimise, &TImageButton::clicked, this, [this] { window()->showMinimized(); });
+  auto* close = new TImageButton(this);
+  close->SetPictures(pictures.Public("BSmallCloseUp.bmp"), pictures.Public("BSmallCloseDn.bmp"),
+                     pictures.Public("BSmallCloseOv.bmp"));
+  close->move(760, 4);
+  connect(close, &TImageButton::clicked, this, [this] { client_.CloseMainForm(); });
+  Refresh();
+}
+
+TfrChatRoom::~TfrChatRoom() {
+  bet_up_->removeEventFilter(this);
+  bet_down_->removeEventFilter(this);
+  message_->removeEventFilter(this);
+}
+
+RoomScreen* TfrChatRoom::Model() const { return client_.ChatRoom(); }
+
+void TfrChatRoom::PushChat() {
+  if (RoomScreen* room = Model()) room->SetChatInput(FromQString(client_.Config().Cp(), message_->text()));
+}
+
+void TfrChatRoom::Refresh() {
+  RoomScreen* room = Model();
+  if (room == nullptr) return;
+  const RoomView& v = room->View();
+  const CodePage cp = client_.Config().Cp();
+  setEnabled(v.enabled);
+  number_->setText(QString::fromStdString(v.number));
+  number_->adjustSize();
+  name_->setText(ToQString(cp, v.name));
+  secret_->setVisible(v.secret);
+  level_->setPixmap(pictures_.Public("PGameLevel_" + std::to_string(std::min<int>(v.level, 2)) + ".bmp"));
+  level_->adjustSize();
+  for (size_t i = 0; i < kRoomPlayers; ++i) {
+    const RoomRowView& row = v.rows[i];
+    users_[i]->setVisible(row.visible);
+    golfers_[i]->setVisible(row.visible);
+    balls_[i]->setVisible(row.visible);
+    ready_marks_[i]->setVisible(row.visible && (row.host_mark || row.ready_mark));
+    if (i > 0) {
+      for (int t = 0; t < 2; ++t) team_marks_[i][t]->setVisible(row.visible && row.team_visible);
+    }
+    if (!row.visible) continue;
+    users_[i]->SetUser(row.key, v.popup_mode);
+    golfers_[i]->setPixmap(pictures_.Public(GolferPicture(row.golfer_type)));
+    ready_marks_[i]->setPixmap(TransparentByBottomLeft(pictures_.Lang(row.host_mark ? "PRoomMain.bmp" : "PReady.bmp")));
+    ready_marks_[i]->adjustSize();
+    balls_[i]->setText("(" + ToQString(cp, client_.String(92)) + " : " + QString::number(row.balls) + ")");
+    if (i > 0 && row.team_visible) {
+      team_marks_[i][0]->setPixmap(team_pictures_[row.team == 1 ? 0 : 1]);
+      team_marks_[i][1]->setPixmap(team_pictures_[row.team == 1 ? 3 : 2]);
+    }
+  }
+  golfer_up_->setVisible(v.golfer_visible);
+  golfer_down_->setVisible(v.golfer_visible);
+  golfer_up_->SetButtonEnabled(v.golfer_enabled);
+  golfer_down_->SetButtonEnabled(v.golfer_enabled);
+  const uint16_t own_team = client_.My().MyPlayer.Team;
+  teams_[0]->SetPictureDisable(team_pictures_[own_team == 1 ? 0 : 1]);
+  teams_[1]->SetPictureDisable(team_pictures_[own_team == 1 ? 3 : 2]);
+  for (int t = 0; t < 2; ++t) {
+    teams_[t]->setVisible(v.team_buttons_visible);
+    teams_[t]->SetButtonEnabled(v.team_enabled[t]);
+  }
+  for (size_t l = 0; l < kGameLevels; ++l) levels_[l]->SetButtonEnabled(v.level_enabled[l]);
+  mode_->setText(ToQString(cp, v.mode_name));
+  mode_prev_->SetButtonEnabled(v.mode_enabled);
+  mode_next_->SetButtonEnabled(v.mode_enabled);
+  QPixmap club = pictures_.Lang(ClubPictureName(false, v.club));
+  club_->setPixmap(club.isNull() ? pictures_.Public(ClubPictureName(false, v.club)) : club);
+  club_->adjustSize();
+  course_->setText(ToQString(cp, v.course_name));
+  course_change_->SetButtonEnabled(v.course_enabled);
+  courses_->setVisible(v.course_list_visible);
+  courses_->clear();
+  for (const std::string& name : v.course_list) courses_->addItem(ToQString(cp, name));
+  betting_->setText(QString::fromStdString(v.betting));
+  betting_->setVisible(v.betting_visible);
+  bet_up_->SetButtonEnabled(v.bet_enabled);
+  bet_down_->SetButtonEnabled(v.bet_enabled);
+  for (size_t i = 0; i < options_.size(); ++i) {
+    options_[i]->setChecked(v.option_checked[i]);
+    options_[i]->setEnabled(v.option_enabled[i]);
+    options_[i]->setVisible(v.option_visible[i]);
+  }
+  start_->setVisible(v.start_visible);
+  start_->SetButtonEnabled(v.start_enabled);
+  ready_->setVisible(v.ready_visible);
+  ready_->move(v.ready_at_start_place ? QPoint(445, 410) : QPoint(519, 410));
+  const int lines = static_cast<int>(room->ChatLines().size());
+  chat_scroll_->setRange(0, std::max(0, lines - room->ChatVisibleLines()));
+  chat_scroll_->setPageStep(room->ChatVisibleLines());
+  chat_scroll_->setValue(room->ChatTopLine());
+  chat_->update();
+  if (room->Users() != nullptr && user_list_ == nullptr) {
+    user_list_ = new TfrUserList(this, pictures_, *room->Users(), {}, [] { return true; });
+    user_list_->move(27, 474 - user_list_->height());
+    user_list_->show();
+  } else if (room->Users() == nullptr && user_list_ != nullptr) {
+    delete user_list_;
+    user_list_ = nullptr;
+  }
+  if (user_list_ != nullptr) {
+    user_list_->raise();
+    user_list_->ShowUserPage();
+  }
+}
+
+bool TfrChatRoom::eventFilter(QObject* watched, QEvent* event) {
+  RoomScreen* room = Model();
+  if (room != nullptr && (watched == bet_up_ || watched == bet_down_)) {
+    if (event->type() == QEvent::MouseButtonPress) room->BetPress(watched == bet_up_ ? -1 : 1);
+    if (event->type() == QEvent::MouseButtonRelease) room->BetRelease();
+  }
+  // F1..F8 add their macro and send; F11 reports the room's chat.
+  if (room != nullptr && watched == message_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool modifiers = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F8) {
+      PushChat();
+      room->ChatKey(key->key() - Qt::Key_F1 + 1, modifiers);
+      if (client_.ChatRoom() == room) message_->setText(ToQString(client_.Config().Cp(), room->ChatInput()));
+      return true;
+    }
+    if (key->key() == Qt::Key_F11) {
+      room->ReportKey();
+      return true;
+    }
+  }
+  return false;
+}
+
+void TfrChatRoom::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, back_);
+}
+
+}  // namespace wz

@@ -1,0 +1,32 @@
+#include "client/ui/stem_button.h"
+
+#include "client/ui/pictures.h"
+
+namespace wz {
+
+TImageButton* StemButton(QWidget* parent, const Pictures& pictures, PictureFolder folder,
+                         const std::string& stem, QPoint at, bool with_disabled) {
+  auto picture = [&](const char* state) {
+    const std::string name = stem + state + ".bmp";
+    return folder == PictureFolder::kPublic ? pictures.Public(name) : pictures.Lang(name);
+  };
+  auto* button = new TImageButton(parent);
+  button->SetPictures(picture("Up"), picture("Ov"), picture("Dn"));
+  if (with_disabled) button->SetPictureDisable(picture("Di"));
+  button->move(at);
+  return button;
+}
+
+QLabel* PlainLabel(QWidget* parent, QPoint at, bool white, int point_size, bool bold) {
+  auto* label = new QLabel(parent);
+  label->move(at);
+  QFont font = label->font();
+  font.setPointSize(point_size);
+  font.setBold(bold);
+  label->setFont(font);
+  label->setStyleSheet(white ? "color: #ffffff; background: transparent"
+                             : "color: #000000; background: transparent");
+  return label;
+}
+
+}  // namespace wz

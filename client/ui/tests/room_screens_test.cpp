@@ -1,0 +1,187 @@
+// The lobby, the room-creation dialogs and the room screen drawn offscreen over the kit's pictures,
+// with rooms, users, four players and an observer made through the fake relay; written as PNG and
+// checked loosely by colour.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <functional>
+#include <set>
+
+#include "../../core/tests/room_fixture.h"
+#include "client/core/client_config.h"
+#include "client/ui/lobby_view.h"
+#include "client/ui/main_frame.h"
+#include "client/ui/room_view.h"
+#include "client/ui/ui_sounds.h"
+#include "game/testing/temp_install.h"
+#include "tools/kit/client_pictures.h"
+#include "tools/kit/kit_output.h"
+#include "tools/kit/settings_and_texts.h"
+
+namespace wz {
+namespace {
+
+using testing_client::FakeRelayService;
+using testing_client::JoinRoom;
+using testing_client::Member;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "client_room_screens_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+double Share(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
+  int hits = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) hits += test(image.pixelColor(x, y)) ? 1 : 0;
+  }
+  return static_cast<double>(hits) / (area.width() * area.height());
+}
+
+bool NearWhite(QColor c) { return c.red() > 225 && c.green() > 225 && c.blue() > 225; }
+bool LightGrey(QColor c) { return c.red() == 237 && c.green() == 237 && c.blue() == 237; }
+bool Dark(QColor c) { return c.red() + c.green() + c.blue() < 200; }
+bool Blue(QColor c) { return c.blue() > 180 && c.red() < 80 && c.green() < 80; }
+
+// Distinct colours in an area: a drawn picture has many, an empty place few.
+int Colours(const QImage& image, const QRect& area) {
+  std::set<QRgb> seen;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) seen.insert(image.pixel(x, y));
+  }
+  return static_cast<int>(seen.size());
+}
+
+class RoomScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    KitOutput out(install_.Root());
+    WriteSettingsAndTexts(out);
+    WriteClientPictures(out, 8);
+    ASSERT_TRUE(out.ok()) << out.error();
+    ClientConfigResult loaded = LoadClientConfig(InstallPaths(install_.Root()));
+    ASSERT_TRUE(loaded.error.empty()) << loaded.error;
+    config_ = std::move(loaded.config);
+    ASSERT_GE(config_.game_info.clubs.size(), 1u);
+    // Beside the test program, so they stay for a look after the run.
+    shots_ = std::filesystem::current_path() / "room-shots";
+    QDir().mkpath(QString::fromStdString(shots_.string()));
+  }
+
+  QImage Shoot(TfmMain& frame, const std::string& name) {
+    QCoreApplication::processEvents();
+    const QImage image = frame.grab().toImage();
+    const std::filesystem::path path = shots_ / name;
+    EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
+    std::fprintf(stderr, "wrote %s\n", path.c_str());
+    return image;
+  }
+
+  testing::TempInstall install_;
+  ClientConfig config_;
+  std::filesystem::path shots_;
+};
+
+TEST_F(RoomScreens, LobbyCreationDialogsAndARoomOfFourWithAnObserver) {
+  const InstallPaths paths(install_.Root());
+  UiSounds sounds(paths, nullptr);
+  // The clients go after the frame that shows one of them.
+  FakeRelayService service(config_, install_.Root());
+  TfmMain frame(paths, config_.Language(), sounds);
+
+  // Three rooms of others, then the lobby of the one whose screens are shown.
+  for (const char* id : {"BIRDIE", "EAGLE", "ALBA"}) {
+    Member& other = service.Add(id, 4);
+    other.Lobby().NewClick();
+    other.client.RoomInfoSel()->SetRoomName(std::string(id) + "'s round");
+    other.client.RoomInfoSel()->OkClick();
+    other.client.ClubSel()->ClubClick(0);
+    service.Pump();
+  }
+  Member& host = service.Add("KIM", 7, &frame);
+  frame.Attach(host.client);
+  frame.show();
+  host.client.ShowScreen(ScreenId::kLobby);
+  ASSERT_NE(host.client.GameSel(), nullptr) << "the kit's options ask for the beginner dialog";
+  const QImage beginner = Shoot(frame, "beginner-dialog.png");
+  const QRect middle((TfmMain::kWidth - 380) / 2, (TfmMain::kHeight - 240) / 2, 380, 240);
+  EXPECT_GT(Colours(beginner, middle), 8);
+  host.client.GameSel()->CloseClick();
+  host.Lobby().RequestRoomPage();
+  service.Pump();
+  UserPageAnswer users;
+  users.kind = kListWaiting;
+  users.page_count = 1;
+  users.keys[0] = {7, "KIM", host.conn};
+  users.keys[1] = {2, "PARK", 40};
+  users.keys[2] = {12, "LEE", 41};
+  host.game.Deliver(EncodeUserPageAnswer(users));
+  host.game.Deliver(EncodeLobbyChat("[PARK] anyone for nine holes?"));
+  host.game.Deliver(EncodeLobbyChat("[LEE] join my room"));
+  const QImage lobby = Shoot(frame, "lobby-rooms.png");
+  ASSERT_EQ(lobby.size(), QSize(TfmMain::kWidth, TfmMain::kHeight));
+  EXPECT_GT(Share(lobby, QRect(260, 146, 40, 20), NearWhite), 0.5) << "row 0 is white";
+  EXPECT_GT(Share(lobby, QRect(260, 172, 40, 20), LightGrey), 0.5) << "row 1 is light grey";
+  EXPECT_GT(Share(lobby, QRect(360, 146, 150, 18), Dark), 0.02) << "a room's name";
+  EXPECT_LT(Share(lobby, QRect(260, 224, 40, 20), LightGrey), 0.1) << "row 3 is hidden";
+  EXPECT_GT(Share(lobby, QRect(32, 374, 188, 111), NearWhite), 0.6) << "the chat memo";
+  EXPECT_GT(Share(lobby, QRect(34, 378, 150, 30), Dark), 0.01) << "chat lines";
+
+  host.Lobby().NewClick();
+  const QImage create = Shoot(frame, "create-room.png");
+  const QRect dialog((TfmMain::kWidth - 380) / 2, (TfmMain::kHeight - 240) / 2, 380, 240);
+  EXPECT_GT(Colours(create, dialog), 8) << "the dialog over the lobby";
+  host.client.RoomInfoSel()->SetRoomName("Sunday links");
+  host.client.RoomInfoSel()->OkClick();
+  const QImage clubs = Shoot(frame, "club-select.png");
+  EXPECT_GT(Colours(clubs, QRect(124, 152, 120, 200)), 8) << "the first club's button";
+  host.client.ClubSel()->ClubClick(0);
+  service.Pump();
+  ASSERT_NE(host.client.ChatRoom(), nullptr);
+
+  for (const char* id : {"PARK", "LEE", "CHOI"}) {
+    Member& joiner = service.Add(id, 5);
+    joiner.Lobby().RequestRoomPage();
+    service.Pump();
+    for (size_t row = 0; row < kPageRows; ++row) {
+      if (joiner.Lobby().Rows()[row].host_id == "KIM") {
+        joiner.Lobby().JoinClick(row);
+        break;
+      }
+    }
+    service.Pump();
+    ASSERT_NE(joiner.client.ChatRoom(), nullptr) << id;
+    joiner.Room().ReadyClick();
+    joiner.Room().SetChatInput(std::string("hello from ") + id);
+    joiner.Room().ChatKey(0, false);
+    service.Pump();
+  }
+  Member& observer = service.Add("JUNG", 9);
+  observer.Lobby().RequestRoomPage();
+  service.Pump();
+  for (size_t row = 0; row < kPageRows; ++row) {
+    if (observer.Lobby().Rows()[row].host_id == "KIM") observer.Lobby().ObserveClick(row);
+  }
+  service.Pump();
+  host.Room().ModeClick(1);
+  service.Pump();
+  ASSERT_EQ(host.State().PlayerCount, 4);
+  ASSERT_EQ(host.State().ObserverCount, 1);
+  const QImage room = Shoot(frame, "room-four-players.png");
+  for (const int top : {73, 171, 269, 367}) {
+    EXPECT_GT(Colours(room, QRect(34, top, 60, 45)), 4) << "a golfer picture at " << top;
+  }
+  EXPECT_GT(Share(room, QRect(250, 230, 470, 140), NearWhite), 0.5) << "the chat window";
+  EXPECT_GT(Share(room, QRect(250, 230, 470, 140), Blue), 0.002) << "blue lines of joins";
+  EXPECT_GT(Share(room, QRect(250, 230, 470, 140), Dark), 0.002) << "typed lines";
+  EXPECT_GT(Colours(room, QRect(445, 410, 74, 98)), 4) << "the start button";
+}
+
+}  // namespace
+}  // namespace wz
