@@ -13,12 +13,16 @@
 
 #include "client/core/client_config.h"
 #include "client/core/client_core.h"
+#include "client/core/client_social.h"
 #include "client/core/launch_mode.h"
 #include "client/ui/main_frame.h"
+#include "client/ui/pictures.h"
+#include "client/ui/social_windows.h"
 #include "client/ui/ui_sounds.h"
 #include "platform/base/clock.h"
 #include "platform/sound/open_sound_device.h"
 #include "platform/winlink/window_endpoint.h"
+#include "qt_datagram.h"
 #include "qt_timers.h"
 #include "qt_transport.h"
 #include "shot_walk.h"
@@ -93,6 +97,12 @@ int main(int argc, char** argv) {
                         std::move(loaded.config), launch);
   client_ptr = &client;
   frame.Attach(client);
+  // Memos, friends, the user popup and the other small windows, and the abuse-report sender.
+  const wz::Pictures social_pictures(install, language);
+  wz::SocialWindows social_windows(social_pictures, client.Social());
+  wz::QtDatagram reports;
+  client.Social().SetDialogUi(&social_windows);
+  client.Social().SetDatagram(&reports);
   frame.SetOnClose([&application] { QTimer::singleShot(0, &application, &QApplication::quit); });
 
   // Messages to the client's window: the game's, once a room runs one; none are taken before.
@@ -115,5 +125,7 @@ int main(int argc, char** argv) {
     if (walk) walk->Start();
   });
   application.exec();
+  client.Social().SetDialogUi(nullptr);
+  client.Social().SetDatagram(nullptr);
   return walk ? walk->ExitCode() : 0;
 }

@@ -1,5 +1,6 @@
 #include "client/core/client_core.h"
 
+#include "client/core/client_social.h"
 #include "client/core/lobby_records.h"
 #include "client/core/login_screen.h"
 #include "client/core/packet_codes.h"
@@ -30,7 +31,8 @@ ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
       messages_(services.ui),
       router_(*this),
       dispatch_(services.dispatch_transport, router_, services.clock),
-      game_(services.game_transport, router_, services.clock) {
+      game_(services.game_transport, router_, services.clock),
+      social_(std::make_unique<ClientSocial>(*this)) {
   my_.LaunchMode = launch.mode;
   my_.SiteCode = launch.site_code;
   my_.UserKey.UserID = launch.user_id;
@@ -256,6 +258,11 @@ void ClientCore::OnTimer(TimerId id) {
         services_.timers.Stop(id);
       }
       return;
+    case TimerId::kFriendCheck:
+    case TimerId::kUserPopupHide:
+    case TimerId::kObserverClose:
+      social_->OnTimer(id);
+      return;
   }
 }
 
@@ -263,6 +270,12 @@ void ClientCore::SendKeepAlive() {
   if (!game_.IsConnected() || my_.LoggedIn == 0) return;
   game_.SendFrame(EncodeKeepAlive(
       KeepAlive{my_.UserKey, my_.Location, static_cast<uint32_t>(my_.RoomNo)}));
+}
+
+const std::vector<TFriendEntry>& ClientCore::Friends() const { return social_->Friends().Table(); }
+
+void ClientCore::StoreFriendList(const std::vector<FriendListItem>& friends) {
+  social_->Friends().StoreFriendList(friends);
 }
 
 void ClientCore::StoreMyInfo(const TUserInfoRec& info) {
@@ -299,6 +312,7 @@ bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       StartForcedEnd();
       break;
     default:
+      social_->HandlePacket(code, body);
       break;
   }
   return true;

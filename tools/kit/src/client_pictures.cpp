@@ -267,9 +267,9 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
       {"FFriendList.bmp", 380, 380, "Friends", "친구 목록"},
       {"FAddFriend.bmp", 300, 180, "Add a friend", "친구 추가"},
       {"FFriendKind.bmp", 300, 180, "Friend group", "친구 그룹"},
-      {"FObserver.bmp", 201, 200, "Watchers", "관전자"},
+      {"FObserver.bmp", 201, 200, "", ""},  // its rows start at the top
       {"FSendMemo.bmp", 360, 300, "Write a memo", "쪽지 쓰기"},
-      {"FMemoBox.bmp", 360, 300, "Memos", "쪽지함"},
+      {"FMemoBox.bmp", 360, 356, "Memos", "쪽지함"},  // room for the buttons at 314
       {"FUserInfo.bmp", 330, 250, "Player", "사용자 정보"},
       {"FUserList.bmp", 196, 280, "", ""},
   };

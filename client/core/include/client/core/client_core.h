@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/core/client_config.h"
+#include "client/core/friend_center.h"
 #include "client/core/launch_mode.h"
 #include "client/core/lobby_screen.h"
 #include "client/core/message_queue.h"
@@ -23,6 +24,7 @@
 
 namespace wz {
 
+class ClientSocial;
 class ClubSelScreen;
 class GameSelDialog;
 class LoginScreen;
@@ -94,8 +96,12 @@ class ClientCore final : public TPacketHandler {
   std::optional<ScreenId> CurrentScreen() const { return current_screen_; }
   bool Closed() const { return closed_; }
   uint8_t CommissionPercent() const { return my_.CommissionPercent; }
-  const std::vector<FriendListItem>& Friends() const { return friends_; }
-  void StoreFriendList(std::vector<FriendListItem> friends) { friends_ = std::move(friends); }
+  const std::vector<TFriendEntry>& Friends() const;
+  void StoreFriendList(const std::vector<FriendListItem>& friends);
+  ClientConfig& MutableConfig() { return config_; }
+  // Memos, friends, the user popup and the small windows.
+  ClientSocial& Social() { return *social_; }
+  const ClientSocial& Social() const { return *social_; }
   UserListState& UserList() { return user_list_; }
 
   // The screens' models; null while the screen is not open.
@@ -139,7 +145,6 @@ class ClientCore final : public TPacketHandler {
   PacketRouter router_;
   PacketConnection dispatch_;
   PacketConnection game_;
-  std::vector<FriendListItem> friends_;
   UserListState user_list_;
   std::unique_ptr<ServerSelScreen> server_sel_;
   std::unique_ptr<LoginScreen> login_;
@@ -153,6 +158,7 @@ class ClientCore final : public TPacketHandler {
   LobbyState lobby_state_;
   bool beginner_dialog_closed_ = false;
   int32_t first_club_ = 0;
+  std::unique_ptr<ClientSocial> social_;
   std::optional<ScreenId> current_screen_;
   bool activated_ = false;
   bool closed_ = false;

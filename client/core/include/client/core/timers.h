@@ -27,8 +27,11 @@ enum class TimerId : uint8_t {
   kBallChange,      // steps of a held bet button
   kQuickStart,      // once, 1 s after a quick-start room opens
   kRoomUserList,    // 4 s: the room's user list
+  kFriendCheck,     // 1 s after the friend window's last page change
+  kUserPopupHide,   // 3 s after the user popup opens
+  kObserverClose,   // every second while the observer list is open
 };
-inline constexpr size_t kTimerCount = 15;
+inline constexpr size_t kTimerCount = 18;
 
 class Timers {
  public:

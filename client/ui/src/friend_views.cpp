@@ -1,0 +1,128 @@
+#include "client/ui/friend_views.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "client/core/client_core.h"
+#include "client/core/client_social.h"
+#include "client/ui/pictures.h"
+
+namespace wz {
+namespace {
+
+constexpr QPoint kListPlace{20, 128};
+constexpr int kRowHeight = 16;
+constexpr int kRowPitch = kRowHeight + 4;
+
+}  // namespace
+
+TfmFriend::TfmFriend(const Pictures& pictures, ClientSocial& social, TfrUser::Click on_user_click)
+    : TfmDialog(pictures, social.Core().Config(), pictures.Lang("FFriendList.bmp")),
+      social_(social) {
+  setWindowTitle("TfmFriend");
+  kind_ = new QComboBox(this);
+  kind_->move(96, 76);
+  kind_->setMinimumWidth(160);
+  TImageButton* prev = Button("BPrev", {20, 103}, true);
+  TImageButton* next = Button("BNext", {337, 103}, true);
+  count_ = Label(QRect(150, 106, 80, 16), Qt::white);
+  count_->setAlignment(Qt::AlignCenter);
+  QFont bold = font();
+  bold.setBold(true);
+  count_->setFont(bold);
+  auto* list = new QWidget(this);
+  list->setGeometry(QRect(kListPlace, QSize(340, 209)));
+  for (size_t i = 0; i < kFriendsPerPage; ++i) {
+    auto* row = new QWidget(list);
+    row->setGeometry(0, 4 + kRowPitch * static_cast<int>(i), 340, kRowHeight);
+    // The flat button that moves the row's friend to another group.
+    auto* kind = new QPushButton(QString::fromUtf8("\u21C4"), row);
+    kind->setFlat(true);
+    kind->setObjectName("btnKind" + QString::number(i));
+    kind->setGeometry(4, 0, 16, 16);
+    connect(kind, &QPushButton::clicked, this, [this, i] { social_.Friends().KindClick(i); });
+    users_[i] = new TfrUser(row, pictures, on_user_click);
+    users_[i]->setGeometry(25, 0, 140, kRowHeight);
+    statuses_[i] = new QLabel(row);
+    statuses_[i]->setGeometry(173, 2, 160, 14);
+    rows_[i] = row;
+  }
+  desc_ = Label(QRect(20, 342, 340, 14));
+  desc_->setText(Text(social.Core().String(71)));
+  message_ = Label(QRect(20, 358, 200, 14), QColor(255, 0, 0));
+  TImageButton* close = Button("BPClose", {300, 345});
+  FriendCenter& friends = social_.Friends();
+  connect(prev, &TImageButton::clicked, this, [&friends] { friends.PrevClick(); });
+  connect(next, &TImageButton::clicked, this, [&friends] { friends.NextClick(); });
+  connect(close, &TImageButton::clicked, this, [&friends] { friends.CancelClick(); });
+  connect(kind_, &QComboBox::activated, this, [&friends](int index) { friends.GroupChosen(index); });
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().right() + 1 - width(), 0);
+  }
+  Refresh();
+}
+
+void TfmFriend::Refresh() {
+  const FriendCenter& friends = social_.Friends();
+  {
+    const QSignalBlocker block(kind_);
+    kind_->clear();
+    for (const std::string& group : friends.Groups()) kind_->addItem(Text(group));
+    kind_->setCurrentIndex(friends.Group());
+  }
+  count_->setText(QString::fromStdString(friends.CountLabel()));
+  message_->setText(Text(friends.MessageLine()));
+  const auto rows = friends.Rows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows_[i]->setVisible(rows[i].has_value());
+    if (rows[i]) users_[i]->SetUser(*rows[i], 4);
+    const std::optional<std::string>& status = friends.Statuses()[i];
+    statuses_[i]->setVisible(status.has_value());
+    statuses_[i]->setText(status ? Text(*status) : QString());
+  }
+}
+
+TfmAddFriend::TfmAddFriend(const Pictures& pictures, ClientSocial& social)
+    : TfmDialog(pictures, social.Core().Config(), pictures.Lang("FAddFriend.bmp")),
+      social_(social),
+      add_back_(pictures.Lang("FAddFriend.bmp")),
+      change_back_(pictures.Lang("FFriendKind.bmp")) {
+  setWindowTitle("TfmAddFriend");
+  user_id_ = new QLineEdit(this);
+  user_id_->setGeometry(96, 75, 120, 20);
+  kind_ = new QComboBox(this);
+  kind_->setEditable(true);
+  kind_->setGeometry(96, 107, 120, 20);
+  message_ = Label(QRect(20, 132, 260, 14));
+  message_->setText(Text(social.Core().String(73)));
+  TImageButton* ok = Button("BPOk", {84, 150});
+  TImageButton* cancel = Button("BPCancel", {152, 150});
+  FriendCenter& friends = social_.Friends();
+  connect(ok, &TImageButton::clicked, this, [this, &friends] {
+    friends.SetAddUserIdText(Bytes(user_id_->text()));
+    friends.SetAddGroupText(Bytes(kind_->currentText()));
+    friends.AddOkClick();
+  });
+  connect(cancel, &TImageButton::clicked, this, [&friends] { friends.AddCancelClick(); });
+  Centre();
+  Refresh();
+}
+
+void TfmAddFriend::Refresh() {
+  const FriendCenter::AddDialog& dialog = social_.Friends().Add();
+  user_id_->setText(Text(dialog.user_id_text));
+  user_id_->setReadOnly(dialog.UserIdReadOnly());
+  kind_->clear();
+  for (const std::string& group : dialog.groups) kind_->addItem(Text(group));
+  kind_->setCurrentText(Text(dialog.group_text));
+  update();
+}
+
+void TfmAddFriend::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, social_.Friends().Add().change_group ? change_back_ : add_back_);
+}
+
+}  // namespace wz

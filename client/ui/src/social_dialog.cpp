@@ -1,0 +1,73 @@
+#include "client/ui/social_dialog.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "client/ui/pictures.h"
+#include "client/ui/ui_text.h"
+
+namespace wz {
+
+TfmDialog::TfmDialog(const Pictures& pictures, const ClientConfig& config, QPixmap back)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      pictures_(pictures),
+      config_(config),
+      back_(std::move(back)) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setFont(FontOf(config.fonts.value_or(*FontsOfLanguage("KOR")).main));
+  if (!back_.isNull()) setFixedSize(back_.size());
+}
+
+void TfmDialog::Centre() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+TImageButton* TfmDialog::Button(const std::string& stem, QPoint at, bool public_folder) {
+  auto* button = new TImageButton(this);
+  const auto picture = [&](const char* state) {
+    const std::string name = stem + state + ".bmp";
+    return public_folder ? pictures_.Public(name) : pictures_.Lang(name);
+  };
+  button->SetPictures(picture("Up"), picture("Ov"), picture("Dn"));
+  button->move(at);
+  return button;
+}
+
+QLabel* TfmDialog::Label(QRect at, QColor colour) {
+  auto* label = new QLabel(this);
+  label->setGeometry(at);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+QString TfmDialog::Text(std::string_view bytes) const { return ToQString(config_.Cp(), bytes); }
+std::string TfmDialog::Bytes(const QString& text) const { return FromQString(config_.Cp(), text); }
+
+void TfmDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (back_.isNull()) {
+    painter.fillRect(rect(), QColor(0xCE, 0xD0, 0xCE));
+  } else {
+    painter.drawPixmap(0, 0, back_);
+  }
+}
+
+void TfmDialog::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) drag_from_ = event->globalPosition().toPoint() - pos();
+}
+
+void TfmDialog::mouseMoveEvent(QMouseEvent* event) {
+  if (drag_from_ && (event->buttons() & Qt::LeftButton)) {
+    move(event->globalPosition().toPoint() - *drag_from_);
+  }
+}
+
+void TfmDialog::mouseReleaseEvent(QMouseEvent*) { drag_from_.reset(); }
+
+}  // namespace wz

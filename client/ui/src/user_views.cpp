@@ -1,0 +1,112 @@
+#include "client/ui/user_views.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <cstdio>
+
+#include "client/core/client_core.h"
+#include "client/core/client_social.h"
+#include "client/ui/pictures.h"
+
+namespace wz {
+namespace {
+
+constexpr std::array<const char*, 7> kButtonStems = {"BUMemo",     "BUAddFr",  "BUDelFr", "BUBallGive",
+                                                     "BUInvite",   "BUGetout", "BUInfo"};
+
+}  // namespace
+
+TfmUserButton::TfmUserButton(const Pictures& pictures, ClientSocial& social)
+    : TfmDialog(pictures, social.Core().Config(), QPixmap()),
+      social_(social),
+      top_(TransparentByBottomLeft(pictures.Public("PUButton.bmp"))),
+      bottom_(TransparentByBottomLeft(pictures.Public("PUButtonBo.bmp"))) {
+  setWindowTitle("TfmUserButton");
+  setFixedSize(150, 345);
+  user_id_ = Label(QRect(19, 30, 112, 15));
+  user_id_->setAlignment(Qt::AlignCenter);
+  QFont bold = font();
+  bold.setPointSize(10);
+  bold.setBold(true);
+  user_id_->setFont(bold);
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    buttons_[i] = Button(kButtonStems[i], {PopupLayout::kButtonLeft, 62});
+    const auto button = static_cast<UserPopupButton>(i);
+    connect(buttons_[i], &TImageButton::clicked, this,
+            [this, button] { social_.Popup().Click(button); });
+  }
+}
+
+void TfmUserButton::Refresh(QPoint cursor) {
+  const UserPopup& popup = social_.Popup();
+  user_id_->setText(Text(popup.User().UserID));
+  const int screen_height =
+      QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().height() : 600;
+  // Placed with the size it has before its buttons are arranged.
+  const PopupPlace place = PlaceUserPopup(cursor.x(), cursor.y(), width(), height(), screen_height);
+  const PopupLayout layout = ArrangeUserPopup(popup.Offers(), bottom_.isNull() ? 12 : bottom_.height());
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    buttons_[i]->setVisible(layout.button_tops[i].has_value());
+    if (layout.button_tops[i]) buttons_[i]->move(PopupLayout::kButtonLeft, *layout.button_tops[i]);
+  }
+  bottom_top_ = layout.bottom_top;
+  setFixedSize(150, layout.client_height);
+  move(place.left, place.top);
+  update();
+}
+
+void TfmUserButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, top_);
+  painter.drawPixmap(0, bottom_top_, bottom_);
+}
+
+TfmUserInfo::TfmUserInfo(const Pictures& pictures, ClientSocial& social)
+    : TfmDialog(pictures, social.Core().Config(), pictures.Lang("FUserInfo.bmp")), social_(social) {
+  setWindowTitle("TfmUserInfo");
+  level_ = Label(QRect(21, 65, 32, 16));
+  user_id_ = Label(QRect(57, 68, 200, 14));
+  user_id_->setStyleSheet("font-weight: bold");
+  info_ = new QPlainTextEdit(this);
+  info_->setGeometry(20, 86, 289, 35);
+  info_->setReadOnly(true);
+  info_->setFrameStyle(QFrame::NoFrame);
+  info_->setStyleSheet("background: #FDFDFD");  // colour 16645629
+  const auto number = [this](QRect at) {
+    QLabel* label = Label(at);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+  };
+  balls_ = number(QRect(88, 128, 71, 12));
+  games_ = number(QRect(236, 128, 69, 12));
+  hard_rank_ = number(QRect(88, 152, 71, 12));
+  hard_average_ = number(QRect(236, 154, 69, 12));
+  easy_rank_ = number(QRect(88, 177, 71, 12));
+  easy_average_ = number(QRect(234, 179, 71, 12));
+  TImageButton* ok = Button("BPOk", {140, 206});
+  connect(ok, &TImageButton::clicked, this, [this] { social_.UserInfo().CancelClick(); });
+  Centre();
+  Refresh();
+}
+
+void TfmUserInfo::Refresh() {
+  const UserInfoView& view = social_.UserInfo().View();
+  QPixmap icon;
+  if (view.level_icon) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Le%02u.bmp", static_cast<unsigned>(*view.level_icon));
+    icon = pictures_.Public(name);
+  }
+  level_->setPixmap(icon);
+  user_id_->setText(Text(view.user_id));
+  info_->setPlainText(Text(view.info));
+  balls_->setText(Text(view.balls));
+  games_->setText(Text(view.games));
+  hard_rank_->setText(Text(view.hard_rank));
+  hard_average_->setText(Text(view.hard_average));
+  easy_rank_->setText(Text(view.easy_rank));
+  easy_average_->setText(Text(view.easy_average));
+}
+
+}  // namespace wz
