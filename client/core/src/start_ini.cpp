@@ -41,7 +41,13 @@ std::string LineSafe(std::string_view text) {
   return out;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + LineSafe(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  // Joined piece by piece: GCC 12 at -O3 warns wrongly of overlapping copies in a + b + c.
+  std::string quoted = "\"";
+  quoted += LineSafe(text);
+  quoted += '"';
+  return quoted;
+}
 std::string Flag(bool on) { return on ? "1" : "0"; }
 std::string Num(int64_t value) { return std::to_string(value); }
 
