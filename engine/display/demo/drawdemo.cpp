@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     WriteImageFile(install / "Image" / name, CursorPicture(fills[i]));
   }
 
-  HeadlessWindow window({"Tarvel", true, CodePage::kCp932});
+  HeadlessWindow window({"Tarvel", true});
   InstallPaths paths(install);
   SystemClock clock;
   TextRenderer korean("KOR"), japanese("JPN"), english("ENG");
@@ -165,13 +165,11 @@ int main(int argc, char** argv) {
              kTextAlignLeft);
 
   // Present with the cursor over the course picture and the chat input box painted.
-  display.cursor.visible = 1;
-  display.cursor.frame = 1;
-  display.cursor.x = 120;
-  display.cursor.y = 90;
+  PresentConditions conditions;
+  conditions.cursor = {120, 90, 1, 1, 0};
   SetChatEditBox(display, Local(CodePage::kCp932, "よろしく!"), 4);
   window.GetPresenter().RequestFrameCapture(out);
-  PresentFrame(display, {});
+  PresentFrame(display, conditions);
   ReleaseDisplay(display);
   if (window.GetPresenter().LastCaptureResult() != std::optional<bool>(true)) {
     std::fprintf(stderr, "drawdemo: cannot write %s\n", out.c_str());

@@ -20,13 +20,14 @@ int32_t MakeSurface(std::optional<Surface>& slot, int64_t width, int64_t height,
 }
 
 // "Image\Mouse00.qli" to "Image\Mouse02.qli", decoded. A missing picture leaves its record empty.
-void LoadCursorImages(CursorState& cursor, const InstallPaths& paths) {
+void LoadCursorImages(std::array<PaletteImage, kCursorPictureCount>& images,
+                      const InstallPaths& paths) {
   for (int i = 0; i < kCursorPictureCount; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "Mouse%02d.qli", i);
     const std::optional<std::filesystem::path> path =
         paths.Resolve(MakeAssetPath(AssetFolder::kImage, name));
-    if (path) LoadImageFile(cursor.images[size_t(i)], *path, 0);
+    if (path) LoadImageFile(images[size_t(i)], *path, 0);
   }
 }
 
@@ -84,10 +85,9 @@ int32_t InitDisplay(DisplayDevice& display, DisplayServices services, const Disp
     return r;
   }
 
-  LoadCursorImages(display.cursor, services.paths);
-  display.cursor.timer = services.clock.TimeMs();
+  LoadCursorImages(display.cursor_images, services.paths);
   // A missing first picture gives an empty cursor surface: no cursor is drawn, the game runs.
-  const ImageHeader& first = display.cursor.images[0].header;
+  const ImageHeader& first = display.cursor_images[0].header;
   if (const int32_t r = MakeSurface(display.cursor_surface, first.width, first.height,
                                     PixelFormat::kRgb565);
       r != kDisplayOk) {
@@ -99,8 +99,6 @@ int32_t InitDisplay(DisplayDevice& display, DisplayServices services, const Disp
     return r;
   }
   display.overview_map->SetSourceColorKey({0, 0});
-  display.cursor.x = uint16_t(display.viewport_rect.Width() / 2);
-  display.cursor.y = uint16_t(display.viewport_rect.Height() / 2);
   display.edit_box_overdrawn = 0;
   display.edit_box.changed = true;  // the new primary has no box on it yet
   services.window.SetSystemCursorVisible(false);
@@ -114,7 +112,7 @@ int32_t ReleaseDisplay(DisplayDevice& display) {
   display.z_buffer.reset();
   display.cursor_surface.reset();
   display.primary.reset();
-  for (PaletteImage& image : display.cursor.images) ReleaseImage(image);
+  for (PaletteImage& image : display.cursor_images) ReleaseImage(image);
   if (display.window != nullptr) display.window->SetSystemCursorVisible(true);
   display.window = nullptr;
   return kDisplayOk;

@@ -22,14 +22,14 @@ struct CursorBox {
   int32_t W, H, x, y, cw, ch, vw, vh;
 };
 
-CursorBox MeasureCursor(const DisplayDevice& display) {
+CursorBox MeasureCursor(const DisplayDevice& display, const Cursor& cursor) {
   CursorBox box{};
   box.W = int32_t(display.viewport_rect.Width());
   box.H = int32_t(display.viewport_rect.Height());
-  box.x = display.cursor.x;
-  box.y = display.cursor.y;
-  box.cw = display.cursor.images[0].header.width;
-  box.ch = display.cursor.images[0].header.height;
+  box.x = cursor.x;
+  box.y = cursor.y;
+  box.cw = display.cursor_images[0].header.width;
+  box.ch = display.cursor_images[0].header.height;
   box.vw = box.x + box.cw > box.W ? box.W - box.x : box.cw;
   box.vh = box.y + box.ch > box.H ? box.H - box.y : box.ch;
   return box;
@@ -41,11 +41,12 @@ int32_t CopyToPrimary(DisplayDevice& display, const Rect& rect) {
 
 // Copies the back buffer's `dest` area into the cursor surface at `cursor_area` and draws the
 // current cursor picture's `cursor_area` over it when the cursor is visible.
-void ComposeCursor(DisplayDevice& display, const Rect& dest, const Rect& cursor_area) {
+void ComposeCursor(DisplayDevice& display, const Cursor& cursor, const Rect& dest,
+                   const Rect& cursor_area) {
   display.cursor_surface->Blit(&cursor_area, *display.back_buffer, &dest);
-  const int32_t frame = display.cursor.frame;
-  if (display.cursor.visible != 0 && frame >= 0 && frame < kCursorPictureCount) {
-    BlitImage(*display.cursor_surface, display.cursor.images[size_t(frame)], 0, cursor_area.top,
+  const int32_t frame = cursor.frame;
+  if (cursor.visible != 0 && frame >= 0 && frame < kCursorPictureCount) {
+    BlitImage(*display.cursor_surface, display.cursor_images[size_t(frame)], 0, cursor_area.top,
               &cursor_area);
   }
 }
@@ -89,8 +90,8 @@ int32_t PresentBackBuffer(DisplayDevice& display, const PresentConditions& condi
     return kDisplayErrGeneric;
   }
   if (display.options.japanese) return PresentAroundEditBox(display, conditions);
-  const CursorBox c = MeasureCursor(display);
-  if (display.cursor.visible == 0) return CopyToPrimary(display, display.viewport_rect);
+  const CursorBox c = MeasureCursor(display, conditions.cursor);
+  if (conditions.cursor.visible == 0) return CopyToPrimary(display, display.viewport_rect);
 
   // Four bands around the cursor's rectangle, then the cursor itself.
   const struct {
@@ -108,7 +109,7 @@ int32_t PresentBackBuffer(DisplayDevice& display, const PresentConditions& condi
   }
   const Rect dest{c.x, c.y, c.x + c.vw, c.y + c.vh};
   const Rect cursor_area{0, 0, c.vw, c.vh};
-  ComposeCursor(display, dest, cursor_area);
+  ComposeCursor(display, conditions.cursor, dest, cursor_area);
   return display.primary->Blit(&dest, *display.cursor_surface, &cursor_area);
 }
 
@@ -116,7 +117,7 @@ int32_t PresentAroundEditBox(DisplayDevice& display, const PresentConditions& co
   if (!display.primary || !display.back_buffer || !display.cursor_surface) {
     return kDisplayErrGeneric;
   }
-  const CursorBox c = MeasureCursor(display);
+  const CursorBox c = MeasureCursor(display, conditions.cursor);
   const int32_t ex = kChatEditBoxRect.left;
   const int32_t ey = kChatEditBoxRect.top;
   const int32_t eh = int32_t(kChatEditBoxRect.Height());
@@ -151,7 +152,7 @@ int32_t PresentAroundEditBox(DisplayDevice& display, const PresentConditions& co
       cursor_area.top = ey + eh - c.y;
     }
   }
-  ComposeCursor(display, dest, cursor_area);
+  ComposeCursor(display, conditions.cursor, dest, cursor_area);
 
   if (conditions.loading_screen) {
     CopyToPrimary(display, kChatEditBoxRect);

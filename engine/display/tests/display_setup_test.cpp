@@ -61,10 +61,7 @@ TEST(DisplaySetupTest, InitCreatesEverySurfaceAndCentresTheCursor) {
   EXPECT_EQ(d.overview_map->SourceColorKey()->high, 0u);
   EXPECT_EQ(d.screen_rect, (Rect{0, 0, 800, 600}));
   EXPECT_EQ(d.viewport_rect, (Rect{0, 0, 800, 600}));
-  EXPECT_EQ(d.cursor.x, 400);
-  EXPECT_EQ(d.cursor.y, 300);
-  EXPECT_EQ(d.cursor.timer, 5000u);
-  for (const PaletteImage& image : d.cursor.images) {
+  for (const PaletteImage& image : d.cursor_images) {
     EXPECT_EQ(image.coded, 0);
     EXPECT_EQ(image.pixels.size(), 24u * 28u);
   }
@@ -73,7 +70,7 @@ TEST(DisplaySetupTest, InitCreatesEverySurfaceAndCentresTheCursor) {
   EXPECT_EQ(ReleaseDisplay(f.display), kDisplayOk);
   EXPECT_FALSE(d.primary || d.back_buffer || d.view_copy || d.z_buffer || d.cursor_surface ||
                d.overview_map);
-  EXPECT_TRUE(d.cursor.images[1].IsEmpty());
+  EXPECT_TRUE(d.cursor_images[1].IsEmpty());
   EXPECT_TRUE(f.window.SystemCursorVisible());
   // Again after a release, as after a window restore.
   EXPECT_EQ(InitDisplay(f.display, f.Services(), {true, false}), kDisplayOk);
@@ -83,7 +80,7 @@ TEST(DisplaySetupTest, MissingCursorPicturesAreNotAnError) {
   Fixture f({});
   ASSERT_EQ(InitDisplay(f.display, f.Services(), {false, false}), kDisplayOk);
   EXPECT_EQ(f.display.cursor_surface->Width(), 0u);
-  EXPECT_TRUE(f.display.cursor.images[0].IsEmpty());
+  EXPECT_TRUE(f.display.cursor_images[0].IsEmpty());
 }
 
 TEST(DisplaySetupTest, EightBitDesktopIsAnInvalidMode) {

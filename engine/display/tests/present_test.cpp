@@ -53,9 +53,16 @@ class PresentTest : public ::testing::Test {
   // What the primary must show at (x, y) outside the chat box: the cursor where it is inked,
   // else the frame.
   uint32_t Expected(int x, int y) const {
-    const int cx = x - display_.cursor.x, cy = y - display_.cursor.y;
-    const bool on_cursor = display_.cursor.visible && cx >= 0 && cy >= 0 && cx < kCursorW && cy < kCursorH;
+    const int cx = x - cursor_.x, cy = y - cursor_.y;
+    const bool on_cursor = cursor_.visible && cx >= 0 && cy >= 0 && cx < kCursorW && cy < kCursorH;
     return on_cursor && CursorInked(cx, cy) ? kCursorPixel : BackPixel(x, y);
+  }
+
+  // A present of an active, ready display with the fixture's cursor.
+  PresentConditions WithCursor() const {
+    PresentConditions conditions;
+    conditions.cursor = cursor_;
+    return conditions;
   }
 
   std::filesystem::path root_;
@@ -64,6 +71,7 @@ class PresentTest : public ::testing::Test {
   VirtualClock clock_;
   TextRenderer text_{"JPN"};
   DisplayDevice display_;
+  Cursor cursor_;
 };
 
 TEST_F(PresentTest, WithoutCursorTheWholeFrameIsCopied) {
@@ -75,17 +83,17 @@ TEST_F(PresentTest, WithoutCursorTheWholeFrameIsCopied) {
 
 TEST_F(PresentTest, BandsAndCursorCoverTheFrameExactlyWherEverTheCursorIs) {
   Init(false);
-  display_.cursor.visible = 1;
+  cursor_.visible = 1;
   const struct {
     uint16_t x, y;
   } positions[] = {{0, 0}, {400, 300}, {790, 10}, {5, 590}, {799, 599}, {776, 572}};
   for (const auto& p : positions) {
     SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
     display_.primary->Fill(nullptr, kSentinel);
-    display_.cursor.x = p.x;
-    display_.cursor.y = p.y;
-    display_.cursor.frame = 2;
-    ASSERT_EQ(PresentBackBuffer(display_, {}), kDisplayOk);
+    cursor_.x = p.x;
+    cursor_.y = p.y;
+    cursor_.frame = 2;
+    ASSERT_EQ(PresentBackBuffer(display_, WithCursor()), kDisplayOk);
     for (int y = 0; y < 600; ++y)
       for (int x = 0; x < 800; ++x) ASSERT_EQ(display_.primary->ReadPixel(x, y), Expected(x, y)) << x << "," << y;
   }
@@ -95,7 +103,7 @@ TEST_F(PresentTest, BandsAndCursorCoverTheFrameExactlyWherEverTheCursorIs) {
 
 TEST_F(PresentTest, JapaneseBoxIsLeftAloneAndTheCursorCutAtItsEdges) {
   Init(true);
-  display_.cursor.visible = 1;
+  cursor_.visible = 1;
   const Rect box = kChatEditBoxRect;
   const struct {
     uint16_t x, y;
@@ -103,10 +111,10 @@ TEST_F(PresentTest, JapaneseBoxIsLeftAloneAndTheCursorCutAtItsEdges) {
   for (const auto& p : positions) {
     SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
     display_.primary->Fill(nullptr, kSentinel);
-    display_.cursor.x = p.x;
-    display_.cursor.y = p.y;
+    cursor_.x = p.x;
+    cursor_.y = p.y;
     display_.edit_box.changed = false;  // nothing to paint: the box must stay as it was
-    ASSERT_EQ(PresentBackBuffer(display_, {}), kDisplayOk);
+    ASSERT_EQ(PresentBackBuffer(display_, WithCursor()), kDisplayOk);
     for (int y = 0; y < 600; ++y) {
       for (int x = 0; x < 800; ++x) {
         const bool in_box = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
@@ -122,7 +130,7 @@ TEST_F(PresentTest, BoxIsPaintedAfterLoadingOnceAndWhenItsTextChanges) {
   const Rect box = kChatEditBoxRect;
   auto at_box = [&] { return display_.primary->ReadPixel(box.left + 1, box.top + 1); };
 
-  ASSERT_EQ(PresentBackBuffer(display_, {true, true, true}), kDisplayOk);
+  ASSERT_EQ(PresentBackBuffer(display_, {true, true, true, {}}), kDisplayOk);
   EXPECT_EQ(at_box(), BackPixel(box.left + 1, box.top + 1));  // the loading picture covers it
   EXPECT_EQ(display_.edit_box_overdrawn, 1);
 
@@ -146,8 +154,8 @@ TEST_F(PresentTest, BoxIsPaintedAfterLoadingOnceAndWhenItsTextChanges) {
 TEST_F(PresentTest, PresentFrameShowsOnlyAnActiveReadyDisplayAndRestoresLostSurfaces) {
   Init(false);
   Presenter& presenter = window_.GetPresenter();
-  EXPECT_EQ(PresentFrame(display_, {false, true, false}), kDisplayOk);
-  EXPECT_EQ(PresentFrame(display_, {true, false, false}), kDisplayOk);
+  EXPECT_EQ(PresentFrame(display_, {false, true, false, {}}), kDisplayOk);
+  EXPECT_EQ(PresentFrame(display_, {true, false, false, {}}), kDisplayOk);
   EXPECT_EQ(presenter.PresentedFrames(), 0u);
   EXPECT_EQ(PresentFrame(display_, {}), kDisplayOk);
   EXPECT_EQ(presenter.PresentedFrames(), 1u);

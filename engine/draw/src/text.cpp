@@ -65,8 +65,9 @@ int32_t MeasureText(TextRenderer& renderer, const FontState& font, std::string_v
   if (font.bold == 0) return renderer.Measure(request, text);
   int32_t width = 0;
   for (size_t i = 0; i < text.size();) {
-    // A lead byte at the very end of the text stands alone; the walk never passes the text's end.
-    const size_t length = static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size() ? 2 : 1;
+    // Characters as the code page has them: a CP932 half-width katakana is one byte although it
+    // lies above 0x80. A lead byte at the very end of the text stands alone.
+    const size_t length = CharLengthAt(renderer.GetCodePage(), text, i);
     width += renderer.Measure(request, text.substr(i, length)) + 1;
     i += length;
   }

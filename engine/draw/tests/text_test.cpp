@@ -95,6 +95,22 @@ TEST(TextTest, BoldMeasuresEachCharacterPlusOne) {
   EXPECT_EQ(MeasureText(renderer, bold, "A\xB0\xA1"), a + 1 + ga + 1);
 }
 
+TEST(TextTest, BoldMeasuresJapaneseHalfWidthKatakanaAsSingleCharacters) {
+  TextRenderer renderer("JPN");
+  FontState plain;
+  FontState bold;
+  SetTextFont(plain, CodePage::kCp932, "MS Gothic", 0, 16, 0);
+  SetTextFont(bold, CodePage::kCp932, "MS Gothic", 0, 16, 1);
+  // "ｱｲ" are B1 B2, single bytes; "日" is 93 FA.
+  const int32_t a = MeasureText(renderer, plain, "\xB1");
+  const int32_t i = MeasureText(renderer, plain, "\xB2");
+  const int32_t sun = MeasureText(renderer, plain, "\x93\xFA");
+  ASSERT_GT(a, 0);
+  ASSERT_GT(sun, a);
+  EXPECT_EQ(MeasureText(renderer, bold, "\xB1\xB2"), a + 1 + i + 1);
+  EXPECT_EQ(MeasureText(renderer, bold, "\xB1\x93\xFA"), a + 1 + sun + 1);
+}
+
 TEST(TextTest, BoldMeasureStopsAtTheNulAfterALoneLeadByte) {
   TextRenderer renderer("KOR");
   const FontState plain = Font("Arial", 0, 16, 0);

@@ -69,7 +69,7 @@ class ViewsTest : public ::testing::Test {
   std::filesystem::path root_;
   HoleLayout layout_;
   std::optional<InstallPaths> paths_;
-  HeadlessWindow window_{{"Tarvel", true, CodePage::kCp949}};
+  HeadlessWindow window_{{"Tarvel", true}};
   SystemClock clock_;
   TextRenderer text_{"ENG"};
   DisplayDevice display_;

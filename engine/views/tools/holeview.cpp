@@ -129,7 +129,7 @@ int Run(int argc, char** argv) {
     return 1;
   }
 
-  HeadlessWindow window({"Tarvel", true, CodePage::kCp949});
+  HeadlessWindow window({"Tarvel", true});
   SystemClock clock;
   TextRenderer text("ENG");
   DisplayDevice display;

@@ -34,7 +34,7 @@ bool OnBallStopped(Game& game, RulesState& rules, RulesServices& services) {
   ShotRecord& shot = game.shot;
   const int32_t shooter = match.current_player;
   if (rules.ball_stop_applied) return false;
-  if (shooter < 0 || shooter >= std::min(match.player_count, kMaxPlayers)) return false;
+  if (!IsPlayerInGame(match, shooter)) return false;
   if (!IsKnownLie(shot.lie) || !IsKnownLie(shot.start_lie)) return false;
   rules.ball_stop_applied = 1;
 
@@ -93,8 +93,7 @@ bool OnBallStopped(Game& game, RulesState& rules, RulesServices& services) {
 void CopyToPartner(Game& game) {
   const int32_t shooter = game.match.current_player;
   const int32_t partner = shooter ^ 1;
-  const int32_t count = std::min(game.match.player_count, kMaxPlayers);
-  if (shooter < 0 || shooter >= count || partner >= count) return;
+  if (!IsPlayerInGame(game.match, shooter) || !IsPlayerInGame(game.match, partner)) return;
   const PlayerState& from = game.players[static_cast<size_t>(shooter)];
   PlayerState& to = game.players[static_cast<size_t>(partner)];
   const ShotRecord& shot = game.shot;

@@ -87,8 +87,9 @@ void AddPenaltyStroke(PlayerState& player, int32_t par) {
 void ApplyDrop(Game& game, CourseTerrain& course) {
   ShotRecord& shot = game.shot;
   const int32_t shooter = game.match.current_player;
-  if (shooter < 0 || shooter >= kMaxPlayers) return;
-  PlayerState& player = game.players[static_cast<size_t>(shooter)];
+  PlayerState* shooter_state = PlayerInGame(game, shooter);
+  if (shooter_state == nullptr) return;
+  PlayerState& player = *shooter_state;
   const int32_t par = game.hole.par;
   const Lie start{player.ball, shot.start_lie};
   Lie lie{shot.ball, shot.lie};

@@ -7,16 +7,14 @@
 namespace wz {
 
 int32_t CountGiveVotes(const Game& game) {
-  const int32_t count = std::clamp(game.match.player_count, 0, kMaxPlayers);
   int32_t votes = 0;
-  for (int32_t i = 0; i < count; ++i)
+  for (int32_t i = 0; i < PlayersInGame(game.match); ++i)
     votes += game.players[static_cast<size_t>(i)].give_vote ? 1 : 0;
   return votes;
 }
 
 int32_t FindPlayerWithId(const Game& game, std::string_view id) {
-  const int32_t count = std::clamp(game.match.player_count, 0, kMaxPlayers);
-  for (int32_t i = 0; i < count; ++i) {
+  for (int32_t i = 0; i < PlayersInGame(game.match); ++i) {
     if (FieldText(game.players[static_cast<size_t>(i)].id) == id) return i;
   }
   return -1;
@@ -24,13 +22,30 @@ int32_t FindPlayerWithId(const Game& game, std::string_view id) {
 
 void ConcedePutt(Game& game, RulesServices& services) {
   const int32_t shooter = game.match.current_player;
-  if (shooter < 0 || shooter >= kMaxPlayers) return;
-  services.messages.SendNotice(
-      TextWithId(game, kTextPuttGiven, FieldText(game.players[static_cast<size_t>(shooter)].id)),
-      true);
+  const PlayerState* player = PlayerInGame(game, shooter);
+  if (player == nullptr) return;
+  services.messages.SendNotice(TextWithId(game, kTextPuttGiven, FieldText(player->id)), true);
   game.shot.ball = game.pin.position;
   game.shot.holed = 1;
   services.messages.SendBallStopped(game.shot);
+}
+
+bool GiveRuleHolds(const Game& game) {
+  const StartSettings& start = game.config.start;
+  const int32_t shooter = game.shot.player;
+  const PlayerState* shot_player = PlayerInGame(game, shooter);
+  if (!start.opt_give || PlayersInGame(game.match) <= 1 ||
+      (start.game_mode != 1 && start.game_mode != 2) || start.my_observer ||
+      !game.input.give_vote_available || shot_player == nullptr || IsShootersGame(game)) {
+    return false;
+  }
+  if (shot_player->holed) return false;
+  for (int32_t i = 0; i < PlayersInGame(game.match); ++i) {
+    if (i == shooter) continue;
+    const PlayerState& other = game.players[static_cast<size_t>(i)];
+    if (!other.holed || other.strokes_this_hole > shot_player->strokes_this_hole) return false;
+  }
+  return game.shot.distance_to_pin <= 1.0f;
 }
 
 void HandleGiveVote(Game& game, RulesState& rules, RulesServices& services,

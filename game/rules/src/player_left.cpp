@@ -18,12 +18,8 @@ constexpr int32_t kTeamEndBallCount = 10;
 constexpr int32_t kVegasForfeitStakes = 4;
 constexpr float kGiveDistance = 1.0f;
 
-int32_t PlayerCount(const Game& game) {
-  return std::clamp(game.match.player_count, 0, kMaxPlayers);
-}
-
 bool EverybodyHoled(const Game& game) {
-  for (int32_t i = 0; i < PlayerCount(game); ++i) {
+  for (int32_t i = 0; i < PlayersInGame(game.match); ++i) {
     if (!game.players[static_cast<size_t>(i)].holed) return false;
   }
   return true;
@@ -80,7 +76,7 @@ void EndTeamGame(Game& game, RulesServices& services, int32_t leaver) {
 // for the result.
 void RemoveSlot(Game& game, RulesState& rules, int32_t leaver) {
   MatchState& match = game.match;
-  const int32_t count = PlayerCount(game);
+  const int32_t count = PlayersInGame(game.match);
   const PlayerState& leaving = game.players[static_cast<size_t>(leaver)];
   if (rules.left_count < kMaxPlayers) {
     rules.left_players[static_cast<size_t>(rules.left_count++)] = {leaving.id,
@@ -123,7 +119,7 @@ void ForfeitBets(Game& game, RulesServices& services, const PlayerId& leaver_id,
                  bool early) {
   MatchState& match = game.match;
   const StartSettings& start = game.config.start;
-  const int32_t count = PlayerCount(game);
+  const int32_t count = PlayersInGame(game.match);
   const std::string_view leaver_text = FieldText(leaver_id);
   if (start.betting <= 0 || count == 0) return;
 
@@ -193,7 +189,7 @@ void HandlePlayerLeft(Game& game, RulesState& rules, RulesServices& services,
   services.screen.PlayNotifySound();
   ForfeitBets(game, services, leaving.id, forfeit, early);
 
-  if (PlayerCount(game) == 0) return;
+  if (PlayersInGame(game.match) == 0) return;
   if (ball_stop_seen) {
     if (game.IsMaster() && !EverybodyHoled(game)) services.turns.BeginTurn();
     return;

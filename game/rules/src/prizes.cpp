@@ -21,7 +21,7 @@ struct Prize {
 void FindPrizeWinner(Game& game, RulesMessages& messages, const Prize& prize) {
   const StartSettings& start = game.config.start;
   MatchState& match = game.match;
-  const int32_t count = std::clamp(match.player_count, 0, kMaxPlayers);
+  const int32_t count = PlayersInGame(match);
   if (start.game_mode != kSkins && start.game_mode != kVegas) return;
   if (start.game_level == kBeginnerLevel || start.betting == 0 || count < 2) return;
   for (int32_t i = 0; i < count; ++i) {

@@ -166,7 +166,7 @@ void BookSettlementTransfer(Game& game, RulesMessages& messages, const PlayerId&
 void SettleHole(Game& game, RulesState& rules, RulesServices& services) {
   MatchState& match = game.match;
   const StartSettings& start = game.config.start;
-  const int32_t count = std::clamp(match.player_count, 0, kMaxPlayers);
+  const int32_t count = PlayersInGame(match);
 
   bool all_holed = true;
   for (int32_t i = 0; i < count; ++i) {
@@ -216,7 +216,7 @@ GameResult BuildGameResult(const Game& game, const RulesState& rules) {
   GameResult result;
   result.players_at_start = static_cast<uint8_t>(std::clamp(game.match.players_at_start, 0, 255));
   size_t n = 0;
-  const int32_t count = std::clamp(game.match.player_count, 0, kMaxPlayers);
+  const int32_t count = PlayersInGame(game.match);
   for (int32_t i = 0; i < count && n < result.entries.size(); ++i, ++n) {
     const PlayerState& player = game.players[static_cast<size_t>(i)];
     result.entries[n] = {player.id, 1, static_cast<int16_t>(player.total_strokes & 0xFFFF)};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/rules/club_choice.h"
 #include "game/rules/give_and_leave.h"
 #include "game/rules/settlement.h"
 #include "rules_fixture.h"
@@ -20,6 +21,41 @@ Game Putting(int32_t me) {
   game.shot.distance_to_pin = 0.8f;
   game.input.give_allowed = 1;
   return game;
+}
+
+TEST(GiveVoteTest, GiveRuleNeedsEveryOtherPlayerHoledAndTheShooterAtTheCup) {
+  Game game = RulesGame(2, 0);
+  game.config.start.opt_give = true;
+  game.config.start.game_mode = 1;
+  game.input.give_vote_available = 1;
+  game.shot.player = 1;
+  game.shot.distance_to_pin = 0.8f;
+  game.players[0].holed = 1;
+  game.players[0].strokes_this_hole = 4;
+  game.players[1].strokes_this_hole = 4;
+  EXPECT_TRUE(GiveRuleHolds(game));
+  game.shot.distance_to_pin = 1.5f;
+  EXPECT_FALSE(GiveRuleHolds(game));
+  game.shot.distance_to_pin = 0.8f;
+  game.players[0].strokes_this_hole = 5;
+  EXPECT_FALSE(GiveRuleHolds(game));
+  game.players[0].strokes_this_hole = 4;
+  game.config.start.my_observer = true;
+  EXPECT_FALSE(GiveRuleHolds(game));
+  game.config.start.my_observer = false;
+  // A shooter number outside the game never holds.
+  for (int32_t shooter : {-1, 2, kMaxPlayers}) {
+    game.shot.player = shooter;
+    EXPECT_FALSE(GiveRuleHolds(game)) << shooter;
+  }
+}
+
+TEST(ClubChoiceTest, ClubMenuOffersClubsByLieDifficulty) {
+  EXPECT_FALSE(ClubOffered(kPutter, 0));
+  EXPECT_TRUE(ClubOffered(0, 0));
+  EXPECT_TRUE(ClubOffered(kPutter, 3));
+  EXPECT_TRUE(ClubOffered(kPutter, kMaxLieDifficulty));
+  EXPECT_FALSE(ClubOffered(5, kMaxLieDifficulty));
 }
 
 TEST(GiveVoteTest, EnoughVotesConcedeThePuttOnTheShootersGame) {

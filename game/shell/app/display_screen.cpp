@@ -23,14 +23,11 @@ void DisplayScreen::DrawLoadingPicture() {
 
 void DisplayScreen::PresentFrame() {
   if (instance_ == nullptr) return;
-  const ShellState& shell = instance_->shell;
-  display_.cursor.visible = shell.cursor_visible;
-  display_.cursor.frame = shell.cursor_frame;
-  display_.cursor.x = shell.cursor_x;
-  display_.cursor.y = shell.cursor_y;
+  const WindowFlags& window = instance_->window;
   const GameState state = instance_->game.match.game_state;
-  wz::PresentFrame(display_, {shell.window_active, shell.display_ready,
-                              state == STATE_STARTUP || state == STATE_LOAD_HOLE});
+  wz::PresentFrame(display_, {window.window_active, window.display_ready,
+                              state == STATE_STARTUP || state == STATE_LOAD_HOLE,
+                              instance_->cursor});
 }
 
 void DisplayScreen::DrawWaitingBox(std::string_view first_line, std::string_view second_line) {
@@ -39,7 +36,7 @@ void DisplayScreen::DrawWaitingBox(std::string_view first_line, std::string_view
   FillSurfaceRect(surface, kWaitingBox, 0x000000);
   OutlineRect(surface, kWaitingBox, kYellow);
   FontState font;
-  SetTextFont(font, text_->GetCodePage(), instance_->shell.language_font, 8, 16, 1);
+  SetTextFont(font, text_->GetCodePage(), instance_->faces.language_font, 8, 16, 1);
   DrawTextAt(*text_, font, surface, 400, 280, kYellow, first_line, kTextAlignCenter);
   DrawTextAt(*text_, font, surface, 400, 304, kYellow, second_line, kTextAlignCenter);
 }
@@ -57,7 +54,7 @@ ViewInputs DisplayScreen::Inputs() const {
   inputs.sky_number = game.pin.sky_index + 1;
   inputs.tee_point = game.hole.tee;
   inputs.green_point = game.match.green_point;
-  inputs.player_count = std::clamp(game.match.player_count, 0, kMaxPlayers);
+  inputs.player_count = PlayersInGame(game.match);
   inputs.shooter = shot.player;
   inputs.team_play = game.match.team_play != 0;
   for (int32_t i = 0; i < inputs.player_count; ++i) {

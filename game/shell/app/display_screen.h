@@ -33,7 +33,9 @@ class DisplayScreen final : public GameScreen {
   void DrawFlightFrame() override { RestoreViewBackground(); }
   void DrawBallStoppedScreen() override {}
   void DrawScoreCard() override {}
-  void DrawChatInputLine() override {}
+  void DrawChatInputLine() override;
+  void DrawChatMenu() override;
+  void RestoreBeginnerGuideArea() override;
   void DrawWaitingBox(std::string_view first_line, std::string_view second_line) override;
   void ReloadScene() override;
   bool ScreenToWorld(int32_t x, int32_t y, Vector3& point) override;

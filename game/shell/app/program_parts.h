@@ -8,6 +8,7 @@
 #include "game/link/client_link.h"
 #include "game/shell/game_session.h"
 #include "game/shell/shell_services.h"
+#include "platform/display/game_window.h"
 #include "platform/winlink/window_endpoint.h"
 
 namespace wz {
@@ -56,7 +57,11 @@ class ProgramWindow final : public GameWindowControl {
   explicit ProgramWindow(Clock& clock) : clock_(clock) {}
   void DestroyGameWindow() override { destroyed = true; }
   void Pause(uint32_t milliseconds) override { clock_.SleepMs(milliseconds); }
+  void MinimiseGameWindow() override {
+    if (window != nullptr) window->Minimise();
+  }
   bool destroyed = false;
+  GameWindow* window = nullptr;  // once it is open
 
  private:
   Clock& clock_;

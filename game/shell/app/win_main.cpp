@@ -13,7 +13,6 @@
 #include <string>
 
 #include "display_screen.h"
-#include "engine/assets/text_utils.h"
 #include "engine/display/display_setup.h"
 #include "engine/display/present.h"
 #include "game/config/game_config.h"
@@ -47,28 +46,13 @@ bool AutoplayFromEnvironment() {
   return value != nullptr && std::string(value) == "1";
 }
 
-std::unique_ptr<GameWindow> OpenWindow(bool windowed, CodePage code_page, std::string& error) {
+std::unique_ptr<GameWindow> OpenWindow(bool windowed, std::string& error) {
   const std::optional<DisplayBackend> backend = DisplayBackendFromEnvironment(error);
   if (!backend) return nullptr;
   GameWindowOptions options;
   options.windowed = windowed;
-  options.code_page = code_page;
   if (*backend == DisplayBackend::kHeadless) return std::make_unique<HeadlessWindow>(options);
   return OpenGameWindow(options, *backend, error);
-}
-
-// Typed text goes into the chat line, at most 49 bytes, never half a double-byte character.
-void EditChatLine(ShellState& shell, const WindowEvent& event, CodePage code_page) {
-  if (event.kind == WindowEventKind::kTextInput) {
-    shell.chat_edit = std::string(CutText(shell.chat_edit + event.text, kChatEditLimit, code_page));
-  } else if (event.key == Key::kBackspace && !shell.chat_edit.empty()) {
-    size_t last = 0;
-    for (size_t i = 0; i < shell.chat_edit.size();) {
-      last = i;
-      i += IsLeadByte(code_page, static_cast<uint8_t>(shell.chat_edit[i])) ? 2 : 1;
-    }
-    shell.chat_edit.resize(last);
-  }
 }
 
 int WinMain(int argc, char** argv) {
@@ -120,8 +104,8 @@ int WinMain(int argc, char** argv) {
   DisplayScreen screen(display, device, holes, files);
   GameSession session(SessionPlatform{clock, random, calendar, files, course, music, screen,
                                       effects, holes, window_control});
-  GameInstance& g = session.Instance();
-  screen.SetInstance(&g);
+  GameInstance& instance = session.Instance();
+  screen.SetInstance(&instance);
   EndpointTransport client_transport(*endpoint, kClientWindowName);
   OwnWindowTransport own_transport(session);
   session.SetTransport(client_found ? static_cast<LinkTransport*>(&client_transport)
@@ -136,21 +120,23 @@ int WinMain(int argc, char** argv) {
   });
 
   StreamErrorBoxes boxes;
-  if (PrepareGame(g, files, windowed, boxes) != 0) return 0;
-  const auto text = std::make_unique<TextRenderer>(g.game.config.options.language);
-  std::unique_ptr<GameWindow> window = OpenWindow(windowed, text->GetCodePage(), error);
+  if (PrepareGame(instance, files, windowed, boxes) != 0) return 0;
+  const auto text = std::make_unique<TextRenderer>(instance.game.config.options.language);
+  std::unique_ptr<GameWindow> window = OpenWindow(windowed, error);
   if (!window) {
     // Without a display the game's start-up ends; a display asked for by name is an error.
     std::fprintf(stderr, "WZGame: %s\n", error.c_str());
     const char* named = std::getenv("WZ_DISPLAY");
     return named != nullptr && *named != '\0' ? 1 : 0;
   }
-  g.shell.display_ready = false;
-  if (InitDisplay(display, {*window, files, clock, *text}, {windowed, g.shell.japanese}) < 0) {
+  window_control.window = window.get();
+  instance.window.display_ready = false;
+  if (InitDisplay(display, {*window, files, clock, *text}, {windowed, instance.faces.japanese}) <
+      0) {
     return 0;
   }
   if (!BindDeviceToDisplay(device, display)) return 0;
-  g.shell.display_ready = true;
+  instance.window.display_ready = true;
   screen.SetText(text.get());
 
   std::optional<AutoPlayer> auto_player;
@@ -164,29 +150,32 @@ int WinMain(int argc, char** argv) {
       switch (event.kind) {
         case WindowEventKind::kMouseMove: session.MouseMove(event.x, event.y); break;
         case WindowEventKind::kLeftButtonDown: session.MouseDown(event.x, event.y); break;
-        case WindowEventKind::kClose: CloseGameWindow(g, session.Services()); break;
-        case WindowEventKind::kMinimised: g.shell.window_active = false; break;
+        case WindowEventKind::kClose:
+          CloseGameWindow(instance.window, window_control);
+          break;
+        case WindowEventKind::kMinimised: instance.window.window_active = false; break;
         case WindowEventKind::kRestored:
-          g.shell.window_active = true;
-          g.shell.display_ready = false;
+          instance.window.window_active = true;
+          instance.window.display_ready = false;
           ReleaseDisplay(display);
           if (InitDisplay(display, {*window, files, clock, *text},
-                          {windowed, g.shell.japanese}) < 0) {
-            CloseGameWindow(g, session.Services());
+                          {windowed, instance.faces.japanese}) < 0) {
+            CloseGameWindow(instance.window, window_control);
             break;
           }
           BindDeviceToDisplay(device, display);
-          ReloadSceneForState(g, session.Services());
-          RedrawForState(g, session.Services());
-          g.shell.display_ready = true;
+          ReloadSceneForState(instance.game, screen);
+          RedrawForState(instance.game, screen);
+          instance.window.display_ready = true;
           break;
         case WindowEventKind::kMoved: UpdateScreenRect(display, event.x, event.y); break;
         case WindowEventKind::kExposed: screen.PresentFrame(); break;
         case WindowEventKind::kKeyDown:
           if (event.key == Key::kTab && event.alt && !windowed) window->Minimise();
-          EditChatLine(g.shell, event, text->GetCodePage());
+          session.ChatInput(event);
           break;
-        case WindowEventKind::kTextInput: EditChatLine(g.shell, event, text->GetCodePage()); break;
+        case WindowEventKind::kTextInput:
+        case WindowEventKind::kTextEditing: session.ChatInput(event); break;
       }
     }
     if (session.Closing()) break;
@@ -202,11 +191,11 @@ int WinMain(int argc, char** argv) {
   }
 
   // The window is destroyed: everything of the game is freed.
-  FreeAbuseList(g.game.config);
+  FreeAbuseList(instance.game.config);
   holes.FreeHoleModels();
   FreeCourseData(course);
   ReleaseDisplay(display);
-  FreeHudImages(g.hud);
+  FreeHudImages(instance.hud);
   ShutdownSound(sound);
   return 0;
 }

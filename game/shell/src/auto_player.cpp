@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/rules/club_choice.h"
 #include "game/shell/mouse_input.h"
 
 namespace wz {
@@ -54,19 +55,19 @@ bool PinOnMap(const Game& game, int32_t& x, int32_t& y) {
 
 }  // namespace
 
-bool AutoPlayer::AtTurn(const GameInstance& g) {
-  return g.game.match.game_state == STATE_AIM && g.game.input.my_turn;
+bool AutoPlayer::AtTurn(const Game& game) {
+  return game.match.game_state == STATE_AIM && game.input.my_turn;
 }
 
 void AutoPlayer::Act(GameSession& session, TimeStamp now) {
   if (session.Closing()) return;
-  GameInstance& g = session.Instance();
-  const Game& game = g.game;
+  const GameInstance& instance = session.Instance();
+  const Game& game = instance.game;
   if (game.match.game_state == STATE_GAUGE) {
     ActOnGauge(session, now);
     return;
   }
-  if (!AtTurn(g)) {
+  if (!AtTurn(game)) {
     phase_ = Phase::kIdle;
     return;
   }
@@ -77,27 +78,27 @@ void AutoPlayer::Act(GameSession& session, TimeStamp now) {
         phase_ = Phase::kAimed;
         break;
       }
-      const HitRect club = ButtonHitRect(g.hud, kHudClub);
+      const HitRect club = ButtonHitRect(instance.hud, kHudClub);
       Click(session, club.left + 2, club.top + 2);
       phase_ = Phase::kClubMenuOpening;
       break;
     }
     case Phase::kClubMenuOpening: {
-      if (g.flow.club_menu_state != kClubMenuOpen) break;
+      if (instance.aim.club_menu.state != kClubMenuOpen) break;
       const ClubMenuRect& r = kClubMenuRects[static_cast<size_t>(wanted_club_)];
       Click(session, kClubMenuX + (r.left + r.right) / 2, kClubMenuY + (r.top + r.bottom) / 2);
       phase_ = Phase::kAimed;
       break;
     }
     case Phase::kAimed: {
-      if (g.flow.club_menu_state != kClubMenuClosed) break;
+      if (instance.aim.club_menu.state != kClubMenuClosed) break;
       // Near the pin a map pixel is more than the cup; the turn's own aim at the pin then stays.
       int32_t map_x = 0;
       int32_t map_y = 0;
       if (game.shot.distance_to_pin > kMapAimMinimumDistance && PinOnMap(game, map_x, map_y)) {
         Click(session, map_x, map_y);
       }
-      const HitRect shot = ButtonHitRect(g.hud, kHudShot);
+      const HitRect shot = ButtonHitRect(instance.hud, kHudShot);
       Click(session, shot.left + shot.width / 2, shot.top + shot.height / 2);
       phase_ = Phase::kGauge;
       break;
@@ -108,11 +109,12 @@ void AutoPlayer::Act(GameSession& session, TimeStamp now) {
 }
 
 void AutoPlayer::ActOnGauge(GameSession& session, TimeStamp now) {
-  const GameInstance& g = session.Instance();
-  const SwingState& swing = g.game.swing;
+  const GameInstance& instance = session.Instance();
+  const SwingState& swing = instance.game.swing;
   const double speed = std::max<uint32_t>(swing.gauge_speed, 1);
-  const double first_value = FirstClickValue(g.game.shot.club, g.game.shot.distance_to_pin);
-  if (g.flow.gauge_running) {
+  const double first_value =
+      FirstClickValue(instance.game.shot.club, instance.game.shot.distance_to_pin);
+  if (instance.gauge.running) {
     if (ElapsedMs(now, swing.gauge_start) >= first_value * 1000.0 / speed) Click(session, 0, 0);
   } else if (ElapsedMs(now, swing.first_click) >=
              (first_value - kIdealReturn + second_click_error_) * 1000.0 / speed) {

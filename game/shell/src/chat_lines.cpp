@@ -1,34 +1,39 @@
 #include "game/shell/chat_lines.h"
 
+#include "game/shell/game_instance.h"
+
 namespace wz {
 
 void ChatLines::ClearChatLog() {
-  lines_.clear();
-  redraw_pending_ = true;
+  wz::ClearChatLog(instance_.chat.log);
+  redraw_requested_ = true;
 }
 
 void ChatLines::AddChatLine(std::string_view text, ChatColour colour) {
-  Add({std::string(), std::string(text), colour, clock_.TimeMs(), false});
+  wz::AddChatLine(instance_.chat.log, {}, text, colour, clock_.TimeMs(),
+                  ChatCodePage(instance_.game.config), redraw_requested_);
 }
 
 void ChatLines::AddSenderLine(std::string_view sender, std::string_view text) {
-  Add({std::string(sender), std::string(text), ChatColour::kWhite, clock_.TimeMs(), false});
+  wz::AddChatLine(instance_.chat.log, sender, text, ChatColour::kWhite, clock_.TimeMs(),
+                  ChatCodePage(instance_.game.config), redraw_requested_);
 }
 
 void ChatLines::AgeChatLines() {
-  const TimeStamp now = clock_.TimeMs();
-  for (Line& line : lines_) {
-    if (!line.hidden && ElapsedMs(now, line.time) > kShowMs) {
-      line.hidden = true;
-      redraw_pending_ = true;
-    }
-  }
+  wz::AgeChatLines(instance_.chat.log, clock_.TimeMs(), redraw_requested_);
 }
 
-void ChatLines::Add(Line line) {
-  lines_.push_front(std::move(line));
-  if (lines_.size() > kLineCount) lines_.pop_back();
-  redraw_pending_ = true;
+bool ChatLines::TakeRedrawRequest() {
+  const bool requested = redraw_requested_;
+  redraw_requested_ = false;
+  return requested;
 }
+
+void ChatLines::HandleInput(const WindowEvent& event, ChatCommands& commands) {
+  ChatContext context{instance_.game.config, commands, clock_.TimeMs(), redraw_requested_};
+  ChatEditProc(instance_.chat, context, event);
+}
+
+const ChatLog& ChatLines::Log() const { return instance_.chat.log; }
 
 }  // namespace wz

@@ -25,65 +25,61 @@ constexpr int32_t kAddressX = 400;
 constexpr int32_t kAddressY = 530;
 constexpr float kSlowBallSpeed = 5.0f;
 
-bool IsShootersGame(const Game& game) { return game.shot.player == game.MyNumber(); }
-
 bool EveryPlayerReady(const Game& game) {
   // Players that left no longer answer, so only the players still in the game count.
-  for (int32_t i = 0; i < std::min(game.match.player_count, kMaxPlayers); ++i) {
+  for (int32_t i = 0; i < PlayersInGame(game.match); ++i) {
     if (!game.players[static_cast<size_t>(i)].ready) return false;
   }
   return true;
 }
 
 // The club menu opens and closes over three pictures at 15 frames a second.
-bool AnimateClubMenu(GameInstance& g, TimeStamp now) {
-  FlowState& flow = g.flow;
-  if (flow.club_menu_state != kClubMenuOpening && flow.club_menu_state != kClubMenuClosing) {
-    return false;
-  }
-  if (ElapsedMs(now, flow.club_menu_frame_time) <= kClubMenuFrameMs) return false;
-  flow.club_menu_frame_time = now;
-  if (flow.club_menu_state == kClubMenuOpening) {
-    if (--flow.club_menu_frame < 0) {
-      flow.club_menu_frame = 0;
-      flow.club_menu_state = kClubMenuOpen;
+bool AnimateClubMenu(ClubMenu& menu, TimeStamp now) {
+  if (menu.state != kClubMenuOpening && menu.state != kClubMenuClosing) return false;
+  if (ElapsedMs(now, menu.frame_time) <= kClubMenuFrameMs) return false;
+  menu.frame_time = now;
+  if (menu.state == kClubMenuOpening) {
+    if (--menu.frame < 0) {
+      menu.frame = 0;
+      menu.state = kClubMenuOpen;
     }
-  } else if (++flow.club_menu_frame >= 2) {
-    flow.club_menu_frame = 2;
-    flow.club_menu_state = kClubMenuClosed;
-    flow.club_menu_hover = 0;
+  } else if (++menu.frame >= 2) {
+    menu.frame = 2;
+    menu.state = kClubMenuClosed;
+    menu.hover = 0;
   }
   return true;
 }
 
-void RunAimFlow(GameInstance& g, ShellServices& s, TimeStamp now) {
-  Game& game = g.game;
-  FlowState& flow = g.flow;
+void RunAimFlow(GameInstance& instance, ShellServices& services, TimeStamp now) {
+  Game& game = instance.game;
+  AimScreen& aim = instance.aim;
   TurnInput& input = game.input;
-  const bool menu_was_hovered = flow.club_menu_hover != 0;
-  const int32_t menu_state_before = flow.club_menu_state;
-  bool redraw_panel = AnimateClubMenu(g, now);
-  if (menu_state_before == kClubMenuClosing && flow.club_menu_state == kClubMenuClosed &&
+  GameScreen& screen = services.screen;
+  const bool menu_was_hovered = aim.club_menu.hover != 0;
+  const int32_t menu_state_before = aim.club_menu.state;
+  bool redraw_panel = AnimateClubMenu(aim.club_menu, now);
+  if (menu_state_before == kClubMenuClosing && aim.club_menu.state == kClubMenuClosed &&
       menu_was_hovered) {
-    s.screen.DrawAimHud();
+    screen.DrawAimHud();
   }
   if (menu_state_before == kClubMenuClosed && ElapsedMs(now, input.hint_timer) > kHintBlinkMs) {
     if (input.my_turn) {
       input.hint_phase = (input.hint_phase + 1) % 4;
-      s.screen.DrawAimHud();
+      screen.DrawAimHud();
     }
     input.hint_timer = now;
   }
-  if (ElapsedMs(now, flow.panel_redraw_time) > kPanelRedrawMs) {
-    flow.panel_redraw_time = now;
+  if (ElapsedMs(now, aim.panel_redraw_time) > kPanelRedrawMs) {
+    aim.panel_redraw_time = now;
     redraw_panel = true;
   }
 
   if (EveryPlayerReady(game) && IsShootersGame(game)) {
     if (!input.my_turn) {
       input.forced_swing = 0;
-      flow.warning_shown = 0;
-      flow.time_out_sent = 0;
+      aim.warning_shown = 0;
+      aim.time_out_sent = 0;
       game.timed_out_player = -1;
       input.turn_start_time = now;
     }
@@ -95,66 +91,65 @@ void RunAimFlow(GameInstance& g, ShellServices& s, TimeStamp now) {
   if (game.match.player_count > 1 && IsShootersGame(game)) {
     if (input.my_turn && !input.forced_swing) {
       const uint32_t elapsed = ElapsedMs(now, input.turn_start_time);
-      if (elapsed > kTurnWarningMs && !flow.warning_shown) {
-        flow.warning_shown = 1;
-        s.sound.PlaySoundEffect(SOUND_NOTIFY);
-        s.chat.AddChatLine(game.config.strings[kTextTurnWarning], ChatColour::kRed);
+      if (elapsed > kTurnWarningMs && !aim.warning_shown) {
+        aim.warning_shown = 1;
+        services.sound.PlaySoundEffect(SOUND_NOTIFY);
+        services.chat.AddChatLine(game.config.strings[kTextTurnWarning], ChatColour::kRed);
       }
-      if (elapsed > kTurnTimeOutMs && !flow.time_out_sent) {
-        flow.time_out_sent = 1;
-        const int32_t me = game.MyNumber();
-        if (me >= 0 && me < kMaxPlayers && game.players[static_cast<size_t>(me)].time_outs >= 2) {
-          s.link.SendGameEnd();
-          CloseGameWindow(g, s);
+      if (elapsed > kTurnTimeOutMs && !aim.time_out_sent) {
+        aim.time_out_sent = 1;
+        const PlayerState* me = PlayerInGame(game, game.MyNumber());
+        if (me != nullptr && me->time_outs >= 2) {
+          services.link.SendGameEnd();
+          CloseGameWindow(instance.window, services.window);
           return;
         }
-        s.sound.PlaySoundEffect(SOUND_NOTIFY);
-        s.chat.AddChatLine(game.config.strings[kTextTurnTimedOut], ChatColour::kRed);
-        s.link.SendTimeOut();
+        services.sound.PlaySoundEffect(SOUND_NOTIFY);
+        services.chat.AddChatLine(game.config.strings[kTextTurnTimedOut], ChatColour::kRed);
+        services.link.SendTimeOut();
       }
     }
     if (input.forced_swing) {
-      g.flow.gauge_running = 1;
-      flow.hover.button[kHudShot] = 0;
+      instance.gauge.running = 1;
+      aim.hover.button[kHudShot] = 0;
       game.match.game_state = STATE_GAUGE;
-      s.screen.DrawBottomPanel(true);
-      s.sound.PlaySoundEffect(SOUND_BUTTONOV);
+      screen.DrawBottomPanel(true);
+      services.sound.PlaySoundEffect(SOUND_BUTTONOV);
       ComputeGaugeSpeed(game);
       game.swing.gauge_start = now;
       return;
     }
   }
-  if (redraw_panel) s.screen.DrawBottomPanel(true);
+  if (redraw_panel) screen.DrawBottomPanel(true);
 }
 
-void RunGaugeFlow(GameInstance& g, ShellServices& s, TimeStamp now) {
-  SwingState& swing = g.game.swing;
-  if (g.flow.gauge_running) {
+void RunGaugeFlow(GameInstance& instance, ShellServices& services, TimeStamp now) {
+  SwingState& swing = instance.game.swing;
+  if (instance.gauge.running) {
     swing.first_click = now;
     // A gauge speed of 0 would never reach the top; it then stops at once.
     const uint32_t speed = std::max<uint32_t>(swing.gauge_speed, 1);
     const uint32_t rise_ms = static_cast<uint32_t>(kGaugeMaximum) * 1000u / speed;
     if (ElapsedMs(now, swing.gauge_start) > rise_ms) {
-      g.flow.gauge_running = 0;
+      instance.gauge.running = 0;
     } else {
-      s.screen.DrawGauge();
+      services.screen.DrawGauge();
     }
     return;
   }
   const uint32_t first_phase = ElapsedMs(swing.first_click, swing.gauge_start);
   if (ElapsedMs(now, swing.first_click) > first_phase) {
-    HandleClick(g, s, 0, 0);
+    HandleClick(instance, services, 0, 0);
   } else {
-    s.screen.DrawGauge();
+    services.screen.DrawGauge();
   }
 }
 
 int32_t ImpactFrame(const Game& game) {
-  const int32_t shooter = game.shot.player;
-  if (shooter < 0 || shooter >= kMaxPlayers) return 0;
-  const PlayerState& player = game.players[static_cast<size_t>(shooter)];
-  const size_t sex = player.sex;
-  const size_t type = player.golfer_type;
+  const PlayerState* player = PlayerInGame(game, game.shot.player);
+  if (player == nullptr) return 0;
+  const size_t sex = player->sex;
+  const size_t type = player->golfer_type;
   const size_t kind = game.shot.swing_kind;
   if (sex >= kSexCount || type >= kGolferTypes || kind >= static_cast<size_t>(kSwingKindCount)) {
     return 0;
@@ -162,148 +157,151 @@ int32_t ImpactFrame(const Game& game) {
   return game.config.impact_frames[sex][type][kind];
 }
 
-void PlayStepSounds(GameInstance& g, ShellServices& s, const TrajectoryPoint& point) {
-  const Game& game = g.game;
+void PlayStepSounds(const Game& game, const ShotPlayback& playback, SoundEffects& sound,
+                    const TrajectoryPoint& point) {
   const ShotRecord& shot = game.shot;
-  const int32_t index = g.flow.ball_index;
-  const int32_t last = g.path.last_index;
+  const int32_t index = playback.ball_index;
+  const int32_t last = playback.path.last_index;
   if (index == 1) {
-    int32_t sound = SOUND_PUTT;
+    int32_t effect = SOUND_PUTT;
     if (shot.start_lie == SURFACE_BUNKER || shot.ball_speed < kSlowBallSpeed) {
-      sound = SOUND_SEND;
+      effect = SOUND_SEND;
     } else if (shot.club <= 3) {
-      sound = SOUND_WOOD;
+      effect = SOUND_WOOD;
     } else if (shot.club <= 10) {
-      sound = SOUND_IRON;
+      effect = SOUND_IRON;
     } else if (shot.club == 11) {
-      sound = SOUND_PITCH;
+      effect = SOUND_PITCH;
     } else if (shot.club == 12) {
-      sound = SOUND_SPITCH;
+      effect = SOUND_SPITCH;
     }
-    s.sound.PlaySoundEffect(sound);
+    sound.PlaySoundEffect(effect);
   }
-  if (point.impact) s.sound.PlaySoundEffect(point.impact_letter == 'E' ? SOUND_DNGREEN : SOUND_DNTREE);
+  if (point.impact)
+    sound.PlaySoundEffect(point.impact_letter == 'E' ? SOUND_DNGREEN : SOUND_DNTREE);
   if (point.bounce) {
     if (point.surface == SURFACE_BUNKER) {
-      s.sound.PlaySoundEffect(SOUND_DNSAND);
+      sound.PlaySoundEffect(SOUND_DNSAND);
     } else if (point.surface != SURFACE_WATER) {
-      s.sound.PlaySoundEffect(SOUND_DNGREEN);
+      sound.PlaySoundEffect(SOUND_DNGREEN);
     }
   }
-  if (index == last - 1 && shot.holed && !shot.gave_up) {
-    s.sound.PlaySoundEffect(SOUND_DNHOLE);
-    const int32_t strokes = game.players[shot.player % kMaxPlayers].strokes_this_hole;
-    if (strokes == game.hole.par) s.sound.PlaySoundEffect(SOUND_GOOD);
-    if (strokes < game.hole.par) s.sound.PlaySoundEffect(SOUND_VERYGOOD);
+  const PlayerState* shooter = PlayerInGame(game, shot.player);
+  if (index == last - 1 && shot.holed && !shot.gave_up && shooter != nullptr) {
+    sound.PlaySoundEffect(SOUND_DNHOLE);
+    const int32_t strokes = shooter->strokes_this_hole;
+    if (strokes == game.hole.par) sound.PlaySoundEffect(SOUND_GOOD);
+    if (strokes < game.hole.par) sound.PlaySoundEffect(SOUND_VERYGOOD);
   }
 }
 
 // One step of the playback; true when the playback has ended.
-bool PlaybackStep(GameInstance& g, ShellServices& s) {
-  FlowState& flow = g.flow;
-  const Trajectory& path = g.path;
+bool PlaybackStep(ShotPlayback& playback, const Game& game, SoundEffects& sound) {
+  const Trajectory& path = playback.path;
   const int32_t last = std::clamp(path.last_index, 0, kTrajectoryPoints - 1);
-  const int32_t impact = ImpactFrame(g.game);
-  const int32_t index_before = flow.ball_index;
-  ++flow.swing_step;
-  if (flow.ball_index < last && flow.swing_step >= impact) ++flow.ball_index;
-  flow.playback_clock += kPlaybackStepMs;
-  if (flow.swing_frame < flow.swing_frames - 1) ++flow.swing_frame;
+  const int32_t impact = ImpactFrame(game);
+  const int32_t index_before = playback.ball_index;
+  ++playback.swing_step;
+  if (playback.ball_index < last && playback.swing_step >= impact) ++playback.ball_index;
+  playback.clock += kPlaybackStepMs;
+  if (playback.swing_frame < playback.swing_frames - 1) ++playback.swing_frame;
 
   const TrajectoryPoint& start = path.points[0];
-  const TrajectoryPoint& point = path.points[static_cast<size_t>(flow.ball_index)];
-  flow.ball_screen_x = point.screen_x;
-  flow.ball_screen_y = point.screen_y;
-  flow.ball_picture_size = BallPictureSize(start.depth, point.depth, kBallPictureSizes);
-  flow.ball_visible = 1;
-  flow.ball_3d = point.position;
+  const TrajectoryPoint& point = path.points[static_cast<size_t>(playback.ball_index)];
+  playback.ball_screen_x = point.screen_x;
+  playback.ball_screen_y = point.screen_y;
+  playback.ball_picture_size = BallPictureSize(start.depth, point.depth, kBallPictureSizes);
+  playback.ball_visible = 1;
+  playback.ball_3d = point.position;
 
-  if (flow.lie_effect_frames > 0 && flow.lie_effect_frame < flow.lie_effect_frames - 1 &&
-      flow.swing_step >= impact) {
-    ++flow.lie_effect_frame;
+  if (playback.lie_effect_frames > 0 &&
+      playback.lie_effect_frame < playback.lie_effect_frames - 1 && playback.swing_step >= impact) {
+    ++playback.lie_effect_frame;
   }
-  if (flow.splash_counter >= 0) ++flow.splash_counter;
+  if (playback.splash_counter >= 0) ++playback.splash_counter;
 
-  if (flow.ball_index == last - 1 && flow.ball_index != index_before &&
-      path.points[static_cast<size_t>(last)].surface == SURFACE_WATER && flow.splash_counter < 0) {
+  if (playback.ball_index == last - 1 && playback.ball_index != index_before &&
+      path.points[static_cast<size_t>(last)].surface == SURFACE_WATER &&
+      playback.splash_counter < 0) {
     if (point.visible) {
-      flow.splash_counter = 0;
-      flow.splash_x = point.screen_x - 20;
-      flow.splash_y = point.screen_y - 64;
-      flow.splash_size = BallPictureSize(start.depth, point.depth, kSplashSizes);
+      playback.splash_counter = 0;
+      playback.splash_x = point.screen_x - 20;
+      playback.splash_y = point.screen_y - 64;
+      playback.splash_size = BallPictureSize(start.depth, point.depth, kSplashSizes);
     }
-    s.sound.PlaySoundEffect(SOUND_DNWATER);
+    sound.PlaySoundEffect(SOUND_DNWATER);
   }
 
-  const bool lie_effect_done =
-      flow.lie_effect_frames <= 0 || flow.lie_effect_frame >= flow.lie_effect_frames - 1;
-  const bool swing_done = flow.swing_frame >= flow.swing_frames - 1;
-  const bool splash_done = flow.splash_counter < 0 || flow.splash_counter >= kSplashEndCount;
-  if (flow.ball_index >= last && lie_effect_done && swing_done && splash_done) {
-    if (IsShootersGame(g.game)) s.link.SendBallStopped(g.game.shot);
-    g.shell.cursor_visible = 1;
-    g.game.match.game_state = STATE_WAIT;
-    return true;
-  }
+  const bool lie_effect_done = playback.lie_effect_frames <= 0 ||
+                               playback.lie_effect_frame >= playback.lie_effect_frames - 1;
+  const bool swing_done = playback.swing_frame >= playback.swing_frames - 1;
+  const bool splash_done =
+      playback.splash_counter < 0 || playback.splash_counter >= kSplashEndCount;
+  if (playback.ball_index >= last && lie_effect_done && swing_done && splash_done) return true;
   // Sounds belong to the point the ball reached, once.
-  if (flow.ball_index != index_before) PlayStepSounds(g, s, point);
+  if (playback.ball_index != index_before) PlayStepSounds(game, playback, sound, point);
   return false;
 }
 
-void RunFlightFlow(GameInstance& g, ShellServices& s, TimeStamp now) {
-  g.shell.cursor_visible = 0;
-  FlowState& flow = g.flow;
-  while (static_cast<int32_t>(now - flow.playback_clock) > static_cast<int32_t>(kPlaybackStepMs)) {
-    if (PlaybackStep(g, s)) return;
+void RunFlightFlow(GameInstance& instance, ShellServices& services, TimeStamp now) {
+  instance.cursor.visible = 0;
+  ShotPlayback& playback = instance.playback;
+  Game& game = instance.game;
+  while (static_cast<int32_t>(now - playback.clock) > static_cast<int32_t>(kPlaybackStepMs)) {
+    if (PlaybackStep(playback, game, services.sound)) {
+      if (IsShootersGame(game)) services.link.SendBallStopped(game.shot);
+      instance.cursor.visible = 1;
+      game.match.game_state = STATE_WAIT;
+      return;
+    }
   }
-  s.screen.DrawFlightFrame();
+  services.screen.DrawFlightFrame();
 }
 
-void LeavePause(GameInstance& g, ShellServices& s) {
-  Game& game = g.game;
+void LeavePause(Game& game, StopScreens& stops, GameScreen& screen) {
   game.input.hint_timer = 0;
-  s.screen.FreeSwingPictures();
+  screen.FreeSwingPictures();
   game.match.game_state = STATE_WAIT;
-  g.flow.ball_stopped_started = 0;
-  g.flow.score_card_started = 0;
+  stops.ball_stopped_started = 0;
+  stops.score_card_started = 0;
 }
 
-void RunBallStoppedFlow(GameInstance& g, ShellServices& s, TimeStamp now) {
-  FlowState& flow = g.flow;
-  if (!flow.ball_stopped_started) {
-    flow.ball_stopped_started = 1;
-    flow.ball_stopped_start = now;
+void RunBallStoppedFlow(GameInstance& instance, ShellServices& services, TimeStamp now) {
+  StopScreens& stops = instance.stops;
+  if (!stops.ball_stopped_started) {
+    stops.ball_stopped_started = 1;
+    stops.ball_stopped_start = now;
     return;
   }
-  if (ElapsedMs(now, flow.ball_stopped_start) <= kBallStoppedPauseMs) return;
-  Game& game = g.game;
+  if (ElapsedMs(now, stops.ball_stopped_start) <= kBallStoppedPauseMs) return;
+  Game& game = instance.game;
   if (game.match.hole_over) {
-    flow.ball_stopped_started = 0;
-    s.screen.DrawScoreCard();
+    stops.ball_stopped_started = 0;
+    services.screen.DrawScoreCard();
     game.match.game_state = STATE_SCORE_CARD;
     return;
   }
-  LeavePause(g, s);
+  LeavePause(game, stops, services.screen);
   ResetMaster(game.match);
-  if (game.IsMaster()) BeginTurn(game, s.game);
+  if (game.IsMaster()) BeginTurn(game, services.game_services);
 }
 
-void RunScoreCardFlow(GameInstance& g, ShellServices& s, TimeStamp now) {
-  FlowState& flow = g.flow;
-  if (!flow.score_card_started) {
-    flow.score_card_started = 1;
-    flow.score_card_start = now;
+void RunScoreCardFlow(GameInstance& instance, ShellServices& services, TimeStamp now) {
+  StopScreens& stops = instance.stops;
+  if (!stops.score_card_started) {
+    stops.score_card_started = 1;
+    stops.score_card_start = now;
     return;
   }
-  if (ElapsedMs(now, flow.score_card_start) <= kScoreCardPauseMs) return;
-  Game& game = g.game;
-  LeavePause(g, s);
+  if (ElapsedMs(now, stops.score_card_start) <= kScoreCardPauseMs) return;
+  Game& game = instance.game;
+  LeavePause(game, stops, services.screen);
   if (game.match.current_hole == game.config.start.end_hole) {
-    CloseGameWindow(g, s);
+    CloseGameWindow(instance.window, services.window);
     return;
   }
   ResetMaster(game.match);
-  if (game.IsMaster()) BeginTurn(game, s.game);
+  if (game.IsMaster()) BeginTurn(game, services.game_services);
 }
 
 }  // namespace
@@ -315,62 +313,63 @@ int32_t BallPictureSize(float start_depth, float depth, int32_t sizes) {
   return std::clamp(SaturatingToInt32(scaled), 0, sizes - 1);
 }
 
-void RunFrameFlow(GameInstance& g, ShellServices& s) {
-  const TimeStamp now = s.game.clock.TimeMs();
-  switch (g.game.match.game_state) {
-    case STATE_AIM: RunAimFlow(g, s, now); break;
-    case STATE_GAUGE: RunGaugeFlow(g, s, now); break;
-    case STATE_FLIGHT: RunFlightFlow(g, s, now); break;
-    case STATE_BALL_STOPPED: RunBallStoppedFlow(g, s, now); break;
-    case STATE_SCORE_CARD: RunScoreCardFlow(g, s, now); break;
+void RunFrameFlow(GameInstance& instance, ShellServices& services) {
+  const TimeStamp now = services.game_services.clock.TimeMs();
+  switch (instance.game.match.game_state) {
+    case STATE_AIM: RunAimFlow(instance, services, now); break;
+    case STATE_GAUGE: RunGaugeFlow(instance, services, now); break;
+    case STATE_FLIGHT: RunFlightFlow(instance, services, now); break;
+    case STATE_BALL_STOPPED: RunBallStoppedFlow(instance, services, now); break;
+    case STATE_SCORE_CARD: RunScoreCardFlow(instance, services, now); break;
     default: break;
   }
 }
 
-void StartShotPlayback(GameInstance& g, ShellServices& s) {
-  StartFlight(g.game.shot, g.shot_spare_byte, g.flight);
-  SimulateFlight(g.game, g.flight, g.path, s.holes.Flight());
-  FlowState& flow = g.flow;
-  flow.swing_step = 0;
-  flow.ball_index = 0;
-  flow.swing_frame = 0;
-  flow.lie_effect_frame = 0;
-  flow.splash_counter = -1;
-  flow.playback_clock = s.game.clock.TimeMs();
-  flow.ball_screen_x = kAddressX;
-  flow.ball_screen_y = kAddressY;
-  flow.ball_3d = g.path.points[0].position;
+void StartShotPlayback(GameInstance& instance, ShellServices& services, uint8_t shot_spare_byte) {
+  ShotPlayback& playback = instance.playback;
+  StartFlight(instance.game.shot, shot_spare_byte, playback.flight);
+  SimulateFlight(instance.game, playback.flight, playback.path, services.holes.Flight());
+  playback.swing_step = 0;
+  playback.ball_index = 0;
+  playback.swing_frame = 0;
+  playback.lie_effect_frame = 0;
+  playback.splash_counter = -1;
+  playback.clock = services.game_services.clock.TimeMs();
+  playback.ball_screen_x = kAddressX;
+  playback.ball_screen_y = kAddressY;
+  playback.ball_3d = playback.path.points[0].position;
   int32_t swing_frames = 1;
   int32_t lie_effect_frames = 0;
-  s.screen.LoadSwingPictures(swing_frames, lie_effect_frames);
+  services.screen.LoadSwingPictures(swing_frames, lie_effect_frames);
   // A strip missing or shorter than one frame still counts as one frame, so playback ends.
-  flow.swing_frames = std::max(swing_frames, 1);
-  flow.lie_effect_frames = std::max(lie_effect_frames, 0);
-  s.screen.DrawFlightFrame();
-  g.game.match.game_state = STATE_FLIGHT;
+  playback.swing_frames = std::max(swing_frames, 1);
+  playback.lie_effect_frames = std::max(lie_effect_frames, 0);
+  services.screen.DrawFlightFrame();
+  instance.game.match.game_state = STATE_FLIGHT;
 }
 
-void ResetPowerBalls(GameInstance& g) { g.game.input.power_balls_left = kPowerBallStock; }
+void ResetPowerBalls(TurnInput& input) { input.power_balls_left = kPowerBallStock; }
 
-void DrawWaitingBox(GameInstance& g, ShellServices& s) {
-  s.screen.DrawWaitingBox(g.game.config.strings[kTextWaitingFirst],
-                          g.game.config.strings[kTextWaitingSecond]);
+void DrawWaitingBox(const Game& game, GameScreen& screen) {
+  screen.DrawWaitingBox(game.config.strings[kTextWaitingFirst],
+                        game.config.strings[kTextWaitingSecond]);
 }
 
-void StartGauge(GameInstance& g, ShellServices& s) {
-  Game& game = g.game;
-  RandomSource& random = s.game.random;
-  random.SeedRand(s.game.clock.TimeMs());
-  s.window.Pause(static_cast<uint32_t>(random.Rand15() % 60));
-  s.sound.PlaySoundEffect(SOUND_BUTTONOV);
-  g.rules.swing_started = 1;
-  g.flow.gauge_running = 1;
-  g.flow.gauge_first_frame_drawn = 0;
-  g.flow.hover.button[kHudShot] = 0;
+void StartGauge(GameInstance& instance, ShellServices& services) {
+  Game& game = instance.game;
+  Clock& clock = services.game_services.clock;
+  RandomSource& random = services.game_services.random;
+  random.SeedRand(clock.TimeMs());
+  services.window.Pause(static_cast<uint32_t>(random.Rand15() % 60));
+  services.sound.PlaySoundEffect(SOUND_BUTTONOV);
+  instance.rules.swing_started = 1;
+  instance.gauge.running = 1;
+  instance.gauge.first_frame_drawn = 0;
+  instance.aim.hover.button[kHudShot] = 0;
   game.match.game_state = STATE_GAUGE;
-  s.screen.DrawBottomPanel(true);
+  services.screen.DrawBottomPanel(true);
   ComputeGaugeSpeed(game);
-  game.swing.gauge_start = s.game.clock.TimeMs();
+  game.swing.gauge_start = clock.TimeMs();
 }
 
 }  // namespace wz

@@ -17,159 +17,153 @@ namespace {
 constexpr uint32_t kCursorFrameMs = 125;
 constexpr uint32_t kWaitingBoxMs = 10000;
 
-void AdvanceCursor(GameInstance& g, TimeStamp now) {
-  ShellState& shell = g.shell;
-  if (!shell.cursor_visible) return;
-  if (ElapsedMs(now, shell.cursor_timer) > kCursorFrameMs) {
-    shell.cursor_timer = now;
-    shell.cursor_frame = shell.cursor_frame >= 2 ? 0 : shell.cursor_frame + 1;
+void AdvanceCursor(Cursor& cursor, TimeStamp now) {
+  if (!cursor.visible) return;
+  if (ElapsedMs(now, cursor.timer) > kCursorFrameMs) {
+    cursor.timer = now;
+    cursor.frame = cursor.frame >= 2 ? 0 : cursor.frame + 1;
   }
 }
 
-void SendPendingSnapshots(GameInstance& g, ShellServices& s) {
-  PendingSnapshots& pending = g.queues.pending_snapshots;
+void SendPendingSnapshots(PendingSnapshots& pending, const Game& game, ClientLink& link) {
   for (int32_t i = 0; i < pending.count; ++i) {
-    s.link.SendSnapshot(pending.ids[static_cast<size_t>(i)], SaveSnapshot(g.game));
+    link.SendSnapshot(pending.ids[static_cast<size_t>(i)], SaveSnapshot(game));
   }
   pending.count = 0;
 }
 
-void TickWaitState(GameInstance& g, ShellServices& s, TimeStamp now) {
-  ShellState& shell = g.shell;
-  if (!shell.waiting_box_armed) {
-    shell.waiting_box_armed = true;
-    shell.waiting_box_start = now;
-  } else if (ElapsedMs(now, shell.waiting_box_start) > kWaitingBoxMs) {
-    DrawWaitingBox(g, s);
-    shell.waiting_box_armed = false;
+void TickWaitState(GameInstance& instance, ShellServices& services, TimeStamp now) {
+  WaitingBox& box = instance.waiting_box;
+  if (!box.armed) {
+    box.armed = true;
+    box.start = now;
+  } else if (ElapsedMs(now, box.start) > kWaitingBoxMs) {
+    DrawWaitingBox(instance.game, services.screen);
+    box.armed = false;
   }
-  ProcessGameMessage(g, s);
+  ProcessGameMessage(instance, services);
 }
 
 }  // namespace
 
-void FrameTick(GameInstance& g, ShellServices& s) {
-  const TimeStamp now = s.game.clock.TimeMs();
-  AdvanceCursor(g, now);
-  MatchState& match = g.game.match;
+void FrameTick(GameInstance& instance, ShellServices& services) {
+  const TimeStamp now = services.game_services.clock.TimeMs();
+  AdvanceCursor(instance.cursor, now);
+  const WindowFlags& window = instance.window;
+  MatchState& match = instance.game.match;
   switch (match.game_state) {
     case STATE_STARTUP:
-      s.screen.DrawLoadingPicture();
-      s.screen.PresentFrame();
-      RunStartupPhase(g, s);
+      services.screen.DrawLoadingPicture();
+      services.screen.PresentFrame();
+      RunStartupPhase(instance, services);
       break;
     case STATE_LOAD_HOLE:
-      s.screen.DrawLoadingPicture();
-      RunLoadHolePhase(g, s);
-      if (g.shell.game_closing) return;
-      s.screen.PresentFrame();
-      s.sound.PlaySoundEffect(SOUND_BACK);
+      services.screen.DrawLoadingPicture();
+      RunLoadHolePhase(instance, services);
+      if (window.game_closing) return;
+      services.screen.PresentFrame();
+      services.sound.PlaySoundEffect(SOUND_BACK);
       break;
     case STATE_AIM:
-      SendPendingSnapshots(g, s);
-      if (g.flow.club_menu_state == kClubMenuClosed) ProcessGameMessage(g, s);
-      if (g.shell.game_closing) return;
-      RunFrameFlow(g, s);
-      if (g.shell.game_closing) return;
-      TickWind(g.game, s.game);
+      SendPendingSnapshots(instance.queues.pending_snapshots, instance.game, services.link);
+      if (instance.aim.club_menu.state == kClubMenuClosed) ProcessGameMessage(instance, services);
+      if (window.game_closing) return;
+      RunFrameFlow(instance, services);
+      if (window.game_closing) return;
+      TickWind(instance.game, services.game_services);
       break;
     case STATE_GAUGE:
-    case STATE_FLIGHT:
-      RunFrameFlow(g, s);
-      break;
+    case STATE_FLIGHT: RunFrameFlow(instance, services); break;
     case STATE_BALL_STOPPED:
     case STATE_SCORE_CARD:
-      RunFrameFlow(g, s);
-      g.shell.ball_stop_seen = 1;
+      RunFrameFlow(instance, services);
+      instance.stops.ball_stop_seen = 1;
       break;
-    case STATE_WAIT:
-      TickWaitState(g, s, now);
-      break;
-    default:
-      break;
+    case STATE_WAIT: TickWaitState(instance, services, now); break;
+    default: break;
   }
-  if (match.game_state != STATE_WAIT) g.shell.waiting_box_armed = false;
-  if (g.shell.game_closing) return;
-  if (g.shell.redraw_pending) {
-    g.shell.redraw_pending = false;
-    RedrawForState(g, s);
+  if (match.game_state != STATE_WAIT) instance.waiting_box.armed = false;
+  if (window.game_closing) return;
+  if (services.chat.TakeRedrawRequest()) {
+    RedrawForState(instance.game, services.screen);
     return;
   }
   const GameState state = match.game_state;
   if (state != STATE_STARTUP && state != STATE_LOAD_HOLE && state != STATE_GAUGE) {
-    s.screen.DrawChatInputLine();
+    services.screen.DrawChatInputLine();
   }
-  s.screen.PresentFrame();
-  s.chat.AgeChatLines();
+  services.screen.PresentFrame();
+  services.chat.AgeChatLines();
 }
 
-void RunStartupPhase(GameInstance& g, ShellServices& s) {
-  ReadGameInfoFile(s.game.files, g.game.config);
-  LoadHudImages(g.hud, s.game.files);
-  StartNewGame(g.game, s.game);
-  g.game.match.game_state = STATE_LOAD_HOLE;
+void RunStartupPhase(GameInstance& instance, ShellServices& services) {
+  const InstallPaths& files = services.game_services.files;
+  ReadGameInfoFile(files, instance.game.config);
+  LoadHudImages(instance.hud, files, instance.game.config.options.language);
+  StartNewGame(instance.game, services.game_services);
+  instance.game.match.game_state = STATE_LOAD_HOLE;
 }
 
-void RunLoadHolePhase(GameInstance& g, ShellServices& s) {
-  Game& game = g.game;
-  if (ReadHoleFile(game, s.game) != 0 ||
-      !s.holes.LoadHoleModels(game.config.start.club_code, game.match.current_hole)) {
-    s.link.SendGameEnd();
-    CloseGameWindow(g, s);
+void RunLoadHolePhase(GameInstance& instance, ShellServices& services) {
+  Game& game = instance.game;
+  if (ReadHoleFile(game, services.game_services) != 0 ||
+      !services.holes.LoadHoleModels(game.config.start.club_code, game.match.current_hole)) {
+    services.link.SendGameEnd();
+    CloseGameWindow(instance.window, services.window);
     return;
   }
-  StartHolePlay(game, s.game);
+  StartHolePlay(game, services.game_services);
   game.match.next_hole_sent = 0;
-  if (game.IsMaster()) BeginTurn(game, s.game);
+  if (game.IsMaster()) BeginTurn(game, services.game_services);
   game.match.game_state = STATE_WAIT;
 }
 
-void EnterAimState(GameInstance& g, ShellServices& s) {
-  Game& game = g.game;
-  PrepareTurn(game, s.game);
-  s.screen.UpdateCameras();
-  s.screen.DrawMainView();
+void EnterAimState(GameInstance& instance, ShellServices& services) {
+  Game& game = instance.game;
+  PrepareTurn(game, services.game_services);
+  services.screen.UpdateCameras();
+  services.screen.DrawMainView();
   if (!game.config.start.free_mode && game.shot.lie == SURFACE_GREEN) {
-    SampleGreenSlope(game, s.game.course, game.shot.ball, game.shot.aim_point);
+    SampleGreenSlope(game, services.game_services.course, game.shot.ball, game.shot.aim_point);
   }
-  s.screen.DrawAimHud();
-  g.shell.cursor_visible = 1;
-  g.flow.club_menu_state = kClubMenuClosed;
+  services.screen.DrawAimHud();
+  instance.cursor.visible = 1;
+  instance.aim.club_menu.state = kClubMenuClosed;
   game.match.game_state = STATE_AIM;
-  s.link.SendReady();
+  services.link.SendReady();
 }
 
-void RedrawForState(GameInstance& g, ShellServices& s) {
-  switch (g.game.match.game_state) {
-    case STATE_AIM: s.screen.DrawAimHud(); break;
-    case STATE_FLIGHT: s.screen.DrawFlightFrame(); break;
-    case STATE_BALL_STOPPED: s.screen.DrawBallStoppedScreen(); break;
-    case STATE_SCORE_CARD: s.screen.DrawScoreCard(); break;
+void RedrawForState(const Game& game, GameScreen& screen) {
+  switch (game.match.game_state) {
+    case STATE_AIM: screen.DrawAimHud(); break;
+    case STATE_FLIGHT: screen.DrawFlightFrame(); break;
+    case STATE_BALL_STOPPED: screen.DrawBallStoppedScreen(); break;
+    case STATE_SCORE_CARD: screen.DrawScoreCard(); break;
     default: break;
   }
 }
 
-void ReloadSceneForState(GameInstance& g, ShellServices& s) {
-  const GameState state = g.game.match.game_state;
+void ReloadSceneForState(const Game& game, GameScreen& screen) {
+  const GameState state = game.match.game_state;
   if (state == STATE_AIM || state == STATE_FLIGHT || state == STATE_BALL_STOPPED) {
-    s.screen.ReloadScene();
+    screen.ReloadScene();
   }
 }
 
-void HandleMouseMove(GameInstance& g, ShellServices& s, uint16_t x, uint16_t y) {
-  g.shell.cursor_x = x;
-  g.shell.cursor_y = y;
-  HandleHover(g, s, x, y);
+void HandleMouseMove(GameInstance& instance, ShellServices& services, uint16_t x, uint16_t y) {
+  instance.cursor.x = x;
+  instance.cursor.y = y;
+  HandleHover(instance, services, x, y);
 }
 
-void HandleMouseDown(GameInstance& g, ShellServices& s, uint16_t x, uint16_t y) {
-  HandleClick(g, s, x, y);
+void HandleMouseDown(GameInstance& instance, ShellServices& services, uint16_t x, uint16_t y) {
+  HandleClick(instance, services, x, y);
 }
 
-void CloseGameWindow(GameInstance& g, ShellServices& s) {
-  if (g.shell.game_closing) return;
-  g.shell.game_closing = true;
-  s.window.DestroyGameWindow();
+void CloseGameWindow(WindowFlags& window, GameWindowControl& control) {
+  if (window.game_closing) return;
+  window.game_closing = true;
+  control.DestroyGameWindow();
 }
 
 }  // namespace wz

@@ -10,7 +10,8 @@ namespace wz {
 
 GameSession::GameSession(SessionPlatform platform)
     : link_(instance_.game, nullptr),
-      chat_(platform.clock, instance_.shell.redraw_pending),
+      chat_(platform.clock, instance_),
+      chat_bridge_(*this),
       bridge_(*this),
       game_services_{platform.clock, platform.random, platform.calendar, platform.files,
                      platform.course, link_,          chat_,            platform.music,
@@ -40,6 +41,24 @@ void GameSession::MouseDown(int32_t x, int32_t y) {
   }
 }
 
+void GameSession::ChatInput(const WindowEvent& event) {
+  if (!Closing()) chat_.HandleInput(event, chat_bridge_);
+}
+
+void GameSession::ChatBridge::SendChat(std::string_view text) {
+  session_.link_.SendChat(text, true, 0);
+}
+
+void GameSession::ChatBridge::SendChatReport(std::span<const std::string> lines) {
+  session_.link_.SendChatReport(lines);
+}
+
+void GameSession::ChatBridge::SendObserverListRequest() {
+  session_.link_.SendObserverListRequest();
+}
+
+void GameSession::ChatBridge::MinimiseGameWindow() { session_.services_.window.MinimiseGameWindow(); }
+
 void GameSession::RulesBridge::SendBallTransfer(const PlayerId& id, int32_t amount,
                                                 BallTransferKind kind) {
   session_.link_.SendBallTransfer(id, amount, static_cast<uint8_t>(kind));
@@ -68,7 +87,7 @@ void GameSession::RulesBridge::PlayNotifySound() {
 }
 
 void GameSession::RulesBridge::RedrawForState() {
-  wz::RedrawForState(session_.instance_, session_.services_);
+  wz::RedrawForState(session_.instance_.game, session_.services_.screen);
 }
 
 void GameSession::RulesBridge::PresentFrame() { session_.services_.screen.PresentFrame(); }
@@ -78,7 +97,7 @@ void GameSession::RulesBridge::Pause(uint32_t milliseconds) {
 }
 
 void GameSession::RulesBridge::DestroyGameWindow() {
-  CloseGameWindow(session_.instance_, session_.services_);
+  CloseGameWindow(session_.instance_.window, session_.services_.window);
 }
 
 void GameSession::RulesBridge::FindNearestToPin() {

@@ -7,6 +7,8 @@
 #include "engine/geometry/surface_kind.h"
 #include "engine/sound/sound_id.h"
 #include "game/records/swing_kind.h"
+#include "game/rules/club_choice.h"
+#include "game/rules/give_and_leave.h"
 #include "game/shell/frame_flow.h"
 #include "game/shell/frame_tick.h"
 #include "game/shell/shell_texts.h"
@@ -17,12 +19,8 @@ namespace wz {
 
 namespace {
 
-constexpr uint8_t kLowestLieDifficulty = 0;
-
-bool IsShootersGame(const Game& game) { return game.shot.player == game.MyNumber(); }
-
-bool OnButton(const GameInstance& g, HudButton button, int32_t x, int32_t y) {
-  const HitRect r = ButtonHitRect(g.hud, button);
+bool OnButton(const HudPictures& hud, HudButton button, int32_t x, int32_t y) {
+  const HitRect r = ButtonHitRect(hud, button);
   return PointInRect(x, y, r.left, r.top, r.width, r.height);
 }
 
@@ -35,32 +33,35 @@ bool InMapClickArea(int32_t x, int32_t y) {
 }
 
 std::string OwnPlayerId(const Game& game) {
-  const int32_t me = game.MyNumber();
-  if (me < 0 || me >= kMaxPlayers) return {};
-  return std::string(FieldText(game.players[static_cast<size_t>(me)].id));
+  const PlayerState* me = PlayerInGame(game, game.MyNumber());
+  return me != nullptr ? std::string(FieldText(me->id)) : std::string();
 }
 
 // The hover flag of each button whose condition holds; false for the others.
-void ComputeButtonHover(GameInstance& g, ShellServices& s, int32_t x, int32_t y) {
-  Game& game = g.game;
+void ComputeButtonHover(GameInstance& instance, GameScreen& screen, int32_t x, int32_t y) {
+  const Game& game = instance.game;
   const TurnInput& input = game.input;
-  HoverFlags& hover = g.flow.hover;
+  AimScreen& aim = instance.aim;
+  HoverFlags& hover = aim.hover;
   const bool my_turn = input.my_turn != 0;
   const std::array<uint8_t, kHudButtonCount> before = hover.button;
   auto set = [&](HudButton button, bool condition) {
-    hover.button[button] = condition && OnButton(g, button, x, y) ? 1 : 0;
+    hover.button[button] = condition && OnButton(instance.hud, button, x, y) ? 1 : 0;
   };
-  set(kHudGolferToggle, g.flow.golfer_toggle_visible);
-  set(kHudGridToggle, g.flow.grid_toggle_visible);
+  set(kHudGolferToggle, aim.golfer_toggle_visible);
+  set(kHudGridToggle, aim.grid_toggle_visible);
   set(kHudGive, GiveRuleHolds(game));
   set(kHudPowerBall, my_turn && input.power_ball_allowed);
   set(kHudSpin, input.spin_allowed);
   set(kHudChat, true);
-  if (g.flow.chat_menu_open) {
+  if (aim.chat_menu_open) {
     hover.chat_menu = InChatMenu(x, y) ? 1 : 0;
     if (hover.chat_menu) {
       const int32_t item = std::min((y - kChatMenuTop) / kChatMenuItemHeight, kChatMenuItems - 1);
-      if (item != g.flow.chat_menu_item) g.flow.chat_menu_item = static_cast<uint8_t>(item);
+      if (item != aim.chat_menu_item) {
+        aim.chat_menu_item = static_cast<uint8_t>(item);
+        screen.DrawChatMenu();
+      }
     }
   }
   for (HudButton button : {kHudTrajectorySelector, kHudCurveSelector, kHudAngleDown, kHudAngleUp,
@@ -73,7 +74,7 @@ void ComputeButtonHover(GameInstance& g, ShellServices& s, int32_t x, int32_t y)
   for (HudButton button : {kHudGolferToggle, kHudGridToggle, kHudGive, kHudPowerBall, kHudSpin,
                            kHudClose, kHudShot, kHudClub}) {
     if (hover.button[button] != before[button]) {
-      s.screen.DrawBottomPanel(true);
+      screen.DrawBottomPanel(true);
       return;
     }
   }
@@ -91,12 +92,10 @@ int32_t ClubUnderPointer(const Game& game, int32_t x, int32_t y) {
   return -1;
 }
 
-void ChooseClubFromMenu(GameInstance& g, ShellServices& s) {
-  Game& game = g.game;
-  FlowState& flow = g.flow;
-  if (flow.club_menu_hover && flow.hovered_club >= 0 && flow.hovered_club < kClubCount) {
+void ChooseClubFromMenu(Game& game, ClubMenu& menu, ShellServices& services) {
+  if (menu.hover && menu.hovered_club >= 0 && menu.hovered_club < kClubCount) {
     ShotRecord& shot = game.shot;
-    shot.club = shot.lie == SURFACE_GREEN ? kPutter : static_cast<uint8_t>(flow.hovered_club);
+    shot.club = shot.lie == SURFACE_GREEN ? kPutter : static_cast<uint8_t>(menu.hovered_club);
     const bool can_spin = shot.club >= 7 && shot.club <= 12;
     game.input.spin_allowed = can_spin ? 1 : 0;
     if (!can_spin) {
@@ -104,63 +103,59 @@ void ChooseClubFromMenu(GameInstance& g, ShellServices& s) {
       shot.backspin = 0;
     }
     shot.swing_kind = static_cast<uint8_t>(kClubSwingKinds[shot.club]);
-    s.link.SendAim(shot);
-    s.sound.PlaySoundEffect(SOUND_BUTTONOV);
+    services.link.SendAim(shot);
+    services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   }
-  flow.club_menu_frame = 0;
-  flow.club_menu_frame_time = s.game.clock.TimeMs();
-  flow.club_menu_state = kClubMenuClosing;
+  menu.frame = 0;
+  menu.frame_time = services.game_services.clock.TimeMs();
+  menu.state = kClubMenuClosing;
   if (game.config.start.game_level == 2) ComputePowerHint(game);
 }
 
-void NoticeToSelf(ShellServices& s, std::string_view text) { s.link.SendNoticeToSelf(text, false); }
+void NoticeToSelf(ClientLink& link, std::string_view text) { link.SendNoticeToSelf(text, false); }
 
-bool ClickChatMenu(GameInstance& g, ShellServices& s, int32_t x, int32_t y) {
-  FlowState& flow = g.flow;
-  const Game& game = g.game;
-  const bool on_chat_button = flow.hover.button[kHudChat] != 0;
-  if (!flow.chat_menu_open) {
-    if (on_chat_button) flow.chat_menu_open = 1;
+bool ClickChatMenu(const Game& game, AimScreen& aim, ShellServices& services, int32_t x,
+                   int32_t y) {
+  const bool on_chat_button = aim.hover.button[kHudChat] != 0;
+  if (!aim.chat_menu_open) {
+    if (on_chat_button) aim.chat_menu_open = 1;
     return false;
   }
   const bool in_menu = InChatMenu(x, y);
   if (in_menu) {
     const StartSettings& start = game.config.start;
     if (start.my_observer && !start.ob_chat) {
-      s.chat.AddChatLine(game.config.strings[kTextObserverMayNotChat], ChatColour::kRed);
+      services.chat.AddChatLine(game.config.strings[kTextObserverMayNotChat], ChatColour::kRed);
     } else {
-      s.link.SendChat(game.config.macros[flow.chat_menu_item % kChatMenuItems], true, 0);
+      services.link.SendChat(game.config.macros[aim.chat_menu_item % kChatMenuItems], true, 0);
     }
-    flow.chat_menu_open = 0;
+    aim.chat_menu_open = 0;
   }
-  if (on_chat_button) flow.chat_menu_open = 0;
+  if (on_chat_button) aim.chat_menu_open = 0;
   return in_menu;
 }
 
-bool ClickSpin(GameInstance& g, ShellServices& s) {
-  Game& game = g.game;
+bool ClickSpin(Game& game, const HoverFlags& hover, ShellServices& services) {
   TurnInput& input = game.input;
-  if (!g.flow.hover.button[kHudSpin] || game.shot.lie == SURFACE_GREEN || !IsShootersGame(game) ||
+  if (!hover.button[kHudSpin] || game.shot.lie == SURFACE_GREEN || !IsShootersGame(game) ||
       !input.spin_allowed) {
     return false;
   }
   if (game.config.start.free_mode) {
-    NoticeToSelf(s, game.config.strings[kTextFreeModeNoSpin]);
+    NoticeToSelf(services.link, game.config.strings[kTextFreeModeNoSpin]);
     return true;
   }
   input.backspin_choice = input.backspin_choice ? 0 : 1;
   const size_t text = input.backspin_choice ? kTextBackspinOn : kTextBackspinOff;
-  NoticeToSelf(s, ReplaceText("{id}", game.config.strings[text], OwnPlayerId(game)));
-  s.sound.PlaySoundEffect(SOUND_BUTTONOV);
+  NoticeToSelf(services.link, ReplaceText("{id}", game.config.strings[text], OwnPlayerId(game)));
+  services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   game.shot.backspin = input.backspin_choice;
-  s.screen.DrawAimHud();
+  services.screen.DrawAimHud();
   return true;
 }
 
-bool ClickSelectors(GameInstance& g, ShellServices& s) {
-  Game& game = g.game;
+bool ClickSelectors(Game& game, HoverFlags& hover, ShellServices& services) {
   if (!game.input.selectors_shown) return false;
-  HoverFlags& hover = g.flow.hover;
   if (hover.button[kHudTrajectorySelector] || hover.button[kHudCurveSelector]) return true;
   struct Step {
     HudButton button;
@@ -177,144 +172,151 @@ bool ClickSelectors(GameInstance& g, ShellServices& s) {
   for (const Step& step : kSteps) {
     if (!hover.button[step.button]) continue;
     if (game.config.start.free_mode) {
-      NoticeToSelf(s, game.config.strings[step.free_text]);
+      NoticeToSelf(services.link, game.config.strings[step.free_text]);
       return true;
     }
     uint8_t& selector = game.swing.*step.selector;
     selector = static_cast<uint8_t>(std::clamp(selector + step.delta, 0, 4));
     hover.pressed = step.button;
-    s.screen.DrawBottomPanel(true);
+    services.screen.DrawBottomPanel(true);
     return true;
   }
   return false;
 }
 
-bool ClickToggle(GameInstance& g, ShellServices& s, HudButton button) {
-  FlowState& flow = g.flow;
+bool ClickToggle(Game& game, AimScreen& aim, ShellServices& services, HudButton button) {
   const bool golfer = button == kHudGolferToggle;
-  uint8_t& visible = golfer ? flow.golfer_toggle_visible : flow.grid_toggle_visible;
-  if (!flow.hover.button[button] || !visible) return false;
-  int32_t& shown = golfer ? g.game.input.golfer_shown : g.game.input.grid_shown;
-  s.sound.PlaySoundEffect(SOUND_BUTTONOV);
+  uint8_t& visible = golfer ? aim.golfer_toggle_visible : aim.grid_toggle_visible;
+  if (!aim.hover.button[button] || !visible) return false;
+  int32_t& shown = golfer ? game.input.golfer_shown : game.input.grid_shown;
+  services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   shown = shown ? 0 : 1;
-  s.screen.DrawMainView();
-  s.screen.DrawAimHud();
-  (golfer ? flow.golfer_toggle_used : flow.grid_toggle_used) = s.game.clock.TimeMs();
-  if (!IsShootersGame(g.game)) visible = 0;
+  services.screen.DrawMainView();
+  services.screen.DrawAimHud();
+  (golfer ? aim.golfer_toggle_used : aim.grid_toggle_used) = services.game_services.clock.TimeMs();
+  if (!IsShootersGame(game)) visible = 0;
   return true;
 }
 
-bool ClickGive(GameInstance& g, ShellServices& s, int32_t x, int32_t y) {
-  if (!g.flow.hover.button[kHudGive] || !GiveRuleHolds(g.game)) return false;
-  if (OnButton(g, kHudGive, x, y)) s.link.SendGiveVote();
-  g.game.input.give_vote_available = 0;
+bool ClickGive(GameInstance& instance, ClientLink& link, int32_t x, int32_t y) {
+  Game& game = instance.game;
+  if (!instance.aim.hover.button[kHudGive] || !GiveRuleHolds(game)) return false;
+  if (OnButton(instance.hud, kHudGive, x, y)) link.SendGiveVote();
+  game.input.give_vote_available = 0;
   return true;
 }
 
-bool ClickPowerBall(GameInstance& g, ShellServices& s) {
-  Game& game = g.game;
+bool ClickPowerBall(Game& game, HoverFlags& hover, ShellServices& services) {
   TurnInput& input = game.input;
-  HoverFlags& hover = g.flow.hover;
   if (!hover.button[kHudPowerBall] || !input.power_ball_allowed || !IsShootersGame(game)) {
     return false;
   }
   hover.button[kHudPowerBall] = 0;
   if (game.config.start.free_mode) {
-    NoticeToSelf(s, game.config.strings[kTextFreeModeNoPowerBall]);
+    NoticeToSelf(services.link, game.config.strings[kTextFreeModeNoPowerBall]);
     return true;
   }
-  if (input.power_balls_left <= 0) return true;
-  const PlayerState& shooter = game.players[game.shot.player % kMaxPlayers];
-  if (shooter.balls < kPowerBallMinimumBalls) {
-    s.chat.AddChatLine(ReplaceNumber("{ballcount}", game.config.strings[kTextPowerBallNeedsBalls],
-                                     kPowerBallMinimumBalls),
-                       ChatColour::kRed);
-    s.sound.PlaySoundEffect(SOUND_NOTIFY);
+  const PlayerState* shooter = PlayerInGame(game, game.shot.player);
+  if (input.power_balls_left <= 0 || shooter == nullptr) return true;
+  if (shooter->balls < kPowerBallMinimumBalls) {
+    services.chat.AddChatLine(
+        ReplaceNumber("{ballcount}", game.config.strings[kTextPowerBallNeedsBalls],
+                      kPowerBallMinimumBalls),
+        ChatColour::kRed);
+    services.sound.PlaySoundEffect(SOUND_NOTIFY);
     return true;
   }
-  s.sound.PlaySoundEffect(SOUND_BUTTONOV);
+  services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   input.power_ball_allowed = 0;
   game.shot.power_ball = 1;
-  s.link.SendNotice(
-      ReplaceText("{id}", game.config.strings[kTextPowerBallUsed], FieldText(shooter.id)), true,
-      0, true);
-  s.link.SendNotice(game.config.strings[kTextPowerBallForShooter], false, game.shot.player, false);
+  services.link.SendNotice(
+      ReplaceText("{id}", game.config.strings[kTextPowerBallUsed], FieldText(shooter->id)), true, 0,
+      true);
+  services.link.SendNotice(game.config.strings[kTextPowerBallForShooter], false, game.shot.player,
+                           false);
   --input.power_balls_left;
-  s.screen.DrawAimHud();
+  services.screen.DrawAimHud();
   return true;
 }
 
-void MarkAimChange(GameInstance& g, ShellServices& s) {
-  g.flow.aim_change_time = s.game.clock.TimeMs();
-  g.flow.aim_changed = 1;
+void MarkAimChange(AimScreen& aim, Clock& clock) {
+  aim.aim_change_time = clock.TimeMs();
+  aim.aim_changed = 1;
 }
 
-void ClickAimScreen(GameInstance& g, ShellServices& s, int32_t x, int32_t y) {
-  if (ClickChatMenu(g, s, x, y)) return;
-  if (ClickSpin(g, s) || ClickSelectors(g, s) || ClickToggle(g, s, kHudGolferToggle) ||
-      ClickToggle(g, s, kHudGridToggle) || ClickGive(g, s, x, y) || ClickPowerBall(g, s)) {
+void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, int32_t y) {
+  Game& game = instance.game;
+  AimScreen& aim = instance.aim;
+  if (ClickChatMenu(game, aim, services, x, y)) return;
+  if (ClickSpin(game, aim.hover, services) || ClickSelectors(game, aim.hover, services) ||
+      ClickToggle(game, aim, services, kHudGolferToggle) ||
+      ClickToggle(game, aim, services, kHudGridToggle) ||
+      ClickGive(instance, services.link, x, y) || ClickPowerBall(game, aim.hover, services)) {
     return;
   }
-  Game& game = g.game;
-  FlowState& flow = g.flow;
+  Clock& clock = services.game_services.clock;
   const bool my_turn = game.input.my_turn != 0;
-  if (flow.hover.button[kHudChat]) {
-    s.sound.PlaySoundEffect(SOUND_BUTTONOV);
-    s.screen.DrawMainView();
-    s.screen.DrawAimHud();
+  if (aim.hover.button[kHudChat]) {
+    services.sound.PlaySoundEffect(SOUND_BUTTONOV);
+    services.screen.DrawMainView();
+    services.screen.DrawAimHud();
     return;
   }
-  if (flow.hover.button[kHudClose]) {
-    s.link.SendGameEnd();
-    CloseGameWindow(g, s);
+  if (aim.hover.button[kHudClose]) {
+    services.link.SendGameEnd();
+    CloseGameWindow(instance.window, services.window);
     return;
   }
-  if ((flow.hover.button[kHudShot] || OnButton(g, kHudShot, x, y)) && my_turn) {
-    StartGauge(g, s);
+  if ((aim.hover.button[kHudShot] || OnButton(instance.hud, kHudShot, x, y)) && my_turn) {
+    StartGauge(instance, services);
     return;
   }
-  if (flow.hover.button[kHudClub] && my_turn) {
-    flow.club_menu_frame = 2;
-    flow.club_menu_frame_time = s.game.clock.TimeMs();
-    flow.club_menu_state = kClubMenuOpening;
-    s.sound.PlaySoundEffect(SOUND_BUTTONOV);
-    s.screen.DrawBottomPanel(true);
+  if (aim.hover.button[kHudClub] && my_turn) {
+    aim.club_menu.frame = 2;
+    aim.club_menu.frame_time = clock.TimeMs();
+    aim.club_menu.state = kClubMenuOpening;
+    services.sound.PlaySoundEffect(SOUND_BUTTONOV);
+    // The opening menu covers the beginner guide, which must not stay behind it.
+    if (game.config.start.game_level == 2) services.screen.RestoreBeginnerGuideArea();
+    services.screen.DrawBottomPanel(true);
     return;
   }
   if (!my_turn) return;
+  CourseTerrain& course = services.game_services.course;
   if (InMapClickArea(x, y)) {
-    MarkAimChange(g, s);
-    MapClickToAim(g, s, x, y);
+    MarkAimChange(aim, clock);
+    MapClickToAim(game, services, x, y);
     if (!game.config.start.free_mode) {
-      SampleGreenSlope(game, s.game.course, game.shot.ball, game.shot.aim_point);
+      SampleGreenSlope(game, course, game.shot.ball, game.shot.aim_point);
     }
     return;
   }
   if (y < kMainViewBottom) {
-    MarkAimChange(g, s);
+    MarkAimChange(aim, clock);
     Vector3 point;
-    if (s.screen.ScreenToWorld(x, y, point)) {
+    if (services.screen.ScreenToWorld(x, y, point)) {
       game.shot.aim_point = point;
       if (!game.config.start.free_mode) {
-        SampleGreenSlope(game, s.game.course, game.shot.ball, game.shot.aim_point);
+        SampleGreenSlope(game, course, game.shot.ball, game.shot.aim_point);
       }
-      s.screen.DrawAimHud();
+      services.screen.DrawAimHud();
     }
   }
 }
 
-void ClickGauge(GameInstance& g, ShellServices& s) {
-  SwingState& swing = g.game.swing;
-  const TimeStamp now = s.game.clock.TimeMs();
-  if (g.flow.gauge_running) {
+void ClickGauge(GameInstance& instance, ShellServices& services) {
+  Game& game = instance.game;
+  SwingState& swing = game.swing;
+  const TimeStamp now = services.game_services.clock.TimeMs();
+  if (instance.gauge.running) {
     swing.first_click = now;
-    s.screen.DrawGauge();
-    g.flow.gauge_running = 0;
+    services.screen.DrawGauge();
+    instance.gauge.running = 0;
     return;
   }
   swing.second_click = now;
-  ComputeShot(g.game, s.game);
-  g.game.match.game_state = STATE_WAIT;
+  ComputeShot(game, services.game_services);
+  game.match.game_state = STATE_WAIT;
 }
 
 }  // namespace
@@ -330,73 +332,41 @@ HitRect ButtonHitRect(const HudPictures& pictures, HudButton button) {
     case kHudShot:
       return {kShotHitX, kShotHitY, size.width - kShotHitWidthLess,
               size.height - kShotHitHeightLess};
-    case kHudClub:
-      return {layout.x, layout.y, size.width - kClubHitWidthLess, size.height};
-    default:
-      return {layout.x, layout.y, size.width, size.height};
+    case kHudClub: return {layout.x, layout.y, size.width - kClubHitWidthLess, size.height};
+    default: return {layout.x, layout.y, size.width, size.height};
   }
 }
 
-bool ClubOffered(int32_t club, uint8_t lie_difficulty) {
-  if (lie_difficulty == kMaxLieDifficulty) return club == kPutter;
-  if (lie_difficulty == kLowestLieDifficulty) return club != kPutter;
-  return true;
-}
-
-bool GiveRuleHolds(const Game& game) {
-  const StartSettings& start = game.config.start;
-  const MatchState& match = game.match;
-  const int32_t count = std::min(match.player_count, kMaxPlayers);
-  const int32_t shooter = game.shot.player;
-  if (!start.opt_give || count <= 1 || (start.game_mode != 1 && start.game_mode != 2) ||
-      start.my_observer || !game.input.give_vote_available || shooter >= count ||
-      shooter == game.MyNumber()) {
-    return false;
-  }
-  const PlayerState& shot_player = game.players[shooter];
-  if (shot_player.holed) return false;
-  for (int32_t i = 0; i < count; ++i) {
-    if (i == shooter) continue;
-    const PlayerState& other = game.players[static_cast<size_t>(i)];
-    if (!other.holed || other.strokes_this_hole > shot_player.strokes_this_hole) return false;
-  }
-  return game.shot.distance_to_pin <= 1.0f;
-}
-
-void HandleHover(GameInstance& g, ShellServices& s, int32_t x, int32_t y) {
-  if (g.game.match.game_state != STATE_AIM) return;
-  FlowState& flow = g.flow;
-  if (flow.club_menu_state == kClubMenuClosed) {
-    ComputeButtonHover(g, s, x, y);
-  } else if (flow.club_menu_state == kClubMenuOpen) {
-    const int32_t club = ClubUnderPointer(g.game, x, y);
-    flow.club_menu_hover = club >= 0 ? 1 : 0;
-    if (club != flow.hovered_club) {
-      flow.hovered_club = club;
-      s.screen.DrawBottomPanel(true);
+void HandleHover(GameInstance& instance, ShellServices& services, int32_t x, int32_t y) {
+  if (instance.game.match.game_state != STATE_AIM) return;
+  ClubMenu& menu = instance.aim.club_menu;
+  if (menu.state == kClubMenuClosed) {
+    ComputeButtonHover(instance, services.screen, x, y);
+  } else if (menu.state == kClubMenuOpen) {
+    const int32_t club = ClubUnderPointer(instance.game, x, y);
+    menu.hover = club >= 0 ? 1 : 0;
+    if (club != menu.hovered_club) {
+      menu.hovered_club = club;
+      services.screen.DrawBottomPanel(true);
     }
   }
 }
 
-void HandleClick(GameInstance& g, ShellServices& s, int32_t x, int32_t y) {
-  switch (g.game.match.game_state) {
+void HandleClick(GameInstance& instance, ShellServices& services, int32_t x, int32_t y) {
+  switch (instance.game.match.game_state) {
     case STATE_AIM:
-      if (g.flow.club_menu_state == kClubMenuClosed) {
-        ClickAimScreen(g, s, x, y);
-      } else if (g.flow.club_menu_state == kClubMenuOpen) {
-        ChooseClubFromMenu(g, s);
+      if (instance.aim.club_menu.state == kClubMenuClosed) {
+        ClickAimScreen(instance, services, x, y);
+      } else if (instance.aim.club_menu.state == kClubMenuOpen) {
+        ChooseClubFromMenu(instance.game, instance.aim.club_menu, services);
       }
       break;
-    case STATE_GAUGE:
-      ClickGauge(g, s);
-      break;
-    default:
-      break;
+    case STATE_GAUGE: ClickGauge(instance, services); break;
+    default: break;
   }
 }
 
-void MapClickToAim(GameInstance& g, ShellServices& s, int32_t x, int32_t y) {
-  Game& game = g.game;
+void MapClickToAim(Game& game, ShellServices& services, int32_t x, int32_t y) {
   const MatchState& match = game.match;
   const Vector3 tee = game.hole.tee;
   const Vector3 pin = match.pin;
@@ -410,10 +380,10 @@ void MapClickToAim(GameInstance& g, ShellServices& s, int32_t x, int32_t y) {
   point.x = static_cast<float>(tee.x + (x - kMapLeft - tee_x) / scale);
   point.z = static_cast<float>(tee.z + (kMapTop + tee_y - y) / scale);
   if (!std::isfinite(point.x) || !std::isfinite(point.z)) return;
-  if (!s.game.course.DropToTerrain(point)) return;
+  if (!services.game_services.course.DropToTerrain(point)) return;
   if (DistanceXZ(point, pin) < DistanceXZ(game.shot.ball, pin)) {
     game.shot.aim_point = point;
-    s.screen.DrawAimHud();
+    services.screen.DrawAimHud();
   }
 }
 

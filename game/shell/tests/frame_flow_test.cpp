@@ -22,8 +22,8 @@ void RunFor(ShellRig& rig, uint32_t ms, uint32_t step = 100) {
 
 size_t RedLines(const ShellRig& rig, std::string_view prefix) {
   size_t n = 0;
-  for (const auto& line : rig.session.Chat().Lines()) {
-    n += line.colour == ChatColour::kRed && line.text.rfind(prefix, 0) == 0 ? 1 : 0;
+  for (const ChatLine& line : rig.session.Chat().Log().lines) {
+    n += line.colour == kChatRed && line.Text().starts_with(prefix) ? 1 : 0;
   }
   return n;
 }
@@ -36,7 +36,7 @@ TEST(FrameFlow, ATurnWarnsAtFiftySecondsAndTimesOutOnceAtSixty) {
   RunFor(rig, 2000);
   EXPECT_EQ(RedLines(rig, "T11"), 1u);
   EXPECT_EQ(rig.transport.Count(GM_TIME_OUT), 0u);
-  RunFor(rig, 20000);
+  RunFor(rig, 10000);  // both lines still shown: a line is hidden after 20 s
   EXPECT_EQ(RedLines(rig, "T11"), 1u);
   EXPECT_EQ(RedLines(rig, "T7"), 1u);
   EXPECT_EQ(rig.transport.Count(GM_TIME_OUT), 1u);
@@ -46,7 +46,7 @@ TEST(FrameFlow, ATurnWarnsAtFiftySecondsAndTimesOutOnceAtSixty) {
   rig.Receive("ALICE", "", PlayerNumberPayload(GM_TIME_OUT, 0));
   rig.session.Frame();
   EXPECT_EQ(rig.G().match.game_state, STATE_GAUGE);
-  EXPECT_EQ(rig.Instance().flow.gauge_running, 1);
+  EXPECT_EQ(rig.Instance().gauge.running, 1);
 }
 
 TEST(FrameFlow, AThirdTimeOutClosesThePlayersGame) {
@@ -94,19 +94,19 @@ void StartTeeShot(ShellRig& rig) {
   game.shot.ball_speed = 100.0f;
   game.shot.launch_angle = 12.0f;
   game.match.game_state = STATE_WAIT;
-  StartShotPlayback(rig.Instance(), rig.session.Services());
+  StartShotPlayback(rig.Instance(), rig.session.Services(), 0);
 }
 
 TEST(FrameFlow, PlaybackWithoutASwingStripEndsAndTheShooterReportsTheStop) {
   ShellRig rig;
   StartTeeShot(rig);
   ASSERT_EQ(rig.G().match.game_state, STATE_FLIGHT);
-  const int32_t points = rig.Instance().path.last_index;
+  const int32_t points = rig.Instance().playback.path.last_index;
   ASSERT_GT(points, 10);
   RunFor(rig, static_cast<uint32_t>(points + 5) * kPlaybackStepMs, 10);
   EXPECT_EQ(rig.G().match.game_state, STATE_WAIT);
   EXPECT_EQ(rig.transport.Count(GM_BALL_STOPPED), 1u);
-  EXPECT_EQ(rig.Instance().shell.cursor_visible, 1);
+  EXPECT_EQ(rig.Instance().cursor.visible, 1);
 }
 
 TEST(FrameFlow, ASlowMachinePlaysTheFlightInTheSameTime) {
@@ -137,7 +137,7 @@ TEST(FrameFlow, TheBallWaitsForTheImpactFrameOfTheShootersSwing) {
   for (int i = 0; i < 8; ++i) {
     rig.clock.Advance(kPlaybackStepMs + 1);
     rig.session.Frame();
-    indexes.push_back(rig.Instance().flow.ball_index);
+    indexes.push_back(rig.Instance().playback.ball_index);
   }
   EXPECT_EQ(indexes, (std::vector<int32_t>{0, 0, 0, 0, 1, 2, 3, 4}));
 }

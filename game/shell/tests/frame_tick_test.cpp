@@ -38,7 +38,7 @@ TEST(FrameTick, AChatLineMakesTheNextFrameRedrawInsteadOfPresent) {
   rig.Receive("BOB", "", TextPayload(GM_CHAT, "hi"));
   rig.session.Frame();
   EXPECT_EQ(rig.screen.presents, presents);
-  EXPECT_FALSE(rig.Instance().shell.redraw_pending);
+  EXPECT_FALSE(rig.session.Services().chat.TakeRedrawRequest());
   rig.session.Frame();
   EXPECT_EQ(rig.screen.presents, presents + 1);
 }
@@ -46,12 +46,12 @@ TEST(FrameTick, AChatLineMakesTheNextFrameRedrawInsteadOfPresent) {
 TEST(FrameTick, CursorCyclesThroughThreePicturesEvery125Ms) {
   ShellRig rig;
   rig.G().match.game_state = STATE_WAIT;
-  rig.Instance().shell.cursor_visible = 1;
+  rig.Instance().cursor.visible = 1;
   std::vector<int32_t> frames;
   for (int i = 0; i < 4; ++i) {
     rig.clock.Advance(126);
     rig.session.Frame();
-    frames.push_back(rig.Instance().shell.cursor_frame);
+    frames.push_back(rig.Instance().cursor.frame);
   }
   EXPECT_EQ(frames, (std::vector<int32_t>{1, 2, 0, 1}));
 }
@@ -91,7 +91,7 @@ TEST(FrameTick, TurnBeginOnEveryGameEntersTheAimStateAndReportsReady) {
   EXPECT_EQ(game.match.current_player, 0);
   ASSERT_EQ(rig.transport.Count(GM_READY), 1u);
   EXPECT_EQ(rig.transport.sent.back().payload, PlayerNumberPayload(GM_READY, 1));
-  EXPECT_EQ(rig.Instance().shell.cursor_visible, 1);
+  EXPECT_EQ(rig.Instance().cursor.visible, 1);
 }
 
 }  // namespace

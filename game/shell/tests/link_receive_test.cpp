@@ -14,11 +14,11 @@ TEST(LinkReceive, ChatIsShownOnArrivalAndGameMessagesWaitForTheirFrame) {
   rig.Receive("BOB", "", TextPayload(GM_CHAT, "hello"));
   rig.Receive("", "ALICE", TextPayload(GM_NOTICE_SOUND, "notice"));
   rig.Receive("BOB", "", PlayerNumberPayload(GM_READY, 1));
-  const auto& lines = rig.session.Chat().Lines();
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[1].sender, "BOB");
-  EXPECT_EQ(lines[1].text, "hello");
-  EXPECT_EQ(lines[0].colour, ChatColour::kYellow);
+  const auto& lines = rig.session.Chat().Log().lines;
+  EXPECT_EQ(lines[1].Text(), "[BOB         ] hello");
+  EXPECT_EQ(lines[0].Text(), "notice");
+  EXPECT_EQ(lines[0].colour, kChatYellow);
+  EXPECT_TRUE(lines[2].Hidden());
   EXPECT_EQ(rig.sound.played, std::vector<int32_t>{SOUND_NOTIFY});
   EXPECT_EQ(rig.Instance().queues.game_messages.size(), 1u);
   EXPECT_EQ(rig.G().players[1].ready, 0);
@@ -31,7 +31,7 @@ TEST(LinkReceive, ABlockTooShortForItsEnvelopeIsDropped) {
   std::vector<uint8_t> block = EncodeEnvelope({MakeEnvelopeId("BOB"), {}, TextPayload(GM_CHAT, "hi")});
   block.resize(46);
   rig.session.CopyData(block);
-  EXPECT_TRUE(rig.session.Chat().Lines().empty());
+  EXPECT_TRUE(rig.session.Chat().Log().lines[0].Hidden());
   EXPECT_TRUE(rig.Instance().queues.game_messages.empty());
 }
 
@@ -88,12 +88,12 @@ TEST(LinkReceive, NextHoleIsTakenOnlyWhenTheHoleIsOver) {
   EXPECT_EQ(game.match.game_state, STATE_WAIT);
 
   game.match.hole_over = 1;
-  rig.Instance().shell.ball_stop_seen = 1;
+  rig.Instance().stops.ball_stop_seen = 1;
   rig.Receive("ALICE", "", PlayerNumberPayload(GM_NEXT_HOLE, 0));
   ProcessGameMessage(rig.Instance(), rig.session.Services());
   EXPECT_EQ(game.match.current_hole, 1);
   EXPECT_EQ(game.match.game_state, STATE_LOAD_HOLE);
-  EXPECT_EQ(rig.Instance().shell.ball_stop_seen, 0);
+  EXPECT_EQ(rig.Instance().stops.ball_stop_seen, 0);
   EXPECT_EQ(rig.holes.frees, 1);
   EXPECT_EQ(rig.sound.stops, 1);
 }
@@ -190,7 +190,7 @@ TEST(LinkReceive, ForcedEndTellsEverybodyPausesAndCloses) {
   EXPECT_TRUE(rig.session.Closing());
   // A closing game handles nothing more.
   rig.Receive("BOB", "", TextPayload(GM_CHAT, "late"));
-  EXPECT_EQ(rig.session.Chat().Lines().front().text, "T40 ALICE");
+  EXPECT_EQ(rig.session.Chat().Log().lines[0].Text(), "T40 ALICE");
 }
 
 }  // namespace

@@ -21,24 +21,16 @@ TEST(MouseInput, PointInRectTakesTheLeftAndTopEdgesOnly) {
   }
 }
 
-TEST(MouseInput, ClubMenuOffersClubsByLieDifficulty) {
-  EXPECT_FALSE(ClubOffered(kPutter, 0));
-  EXPECT_TRUE(ClubOffered(0, 0));
-  EXPECT_TRUE(ClubOffered(kPutter, 3));
-  EXPECT_TRUE(ClubOffered(kPutter, kMaxLieDifficulty));
-  EXPECT_FALSE(ClubOffered(5, kMaxLieDifficulty));
-}
-
 // Opens the club menu, lets it animate open, and clicks the given club.
 void ChooseClub(ShellRig& rig, int32_t club) {
   const HitRect button = ButtonHitRect(rig.Instance().hud, kHudClub);
   rig.session.MouseMove(button.left + 1, button.top + 1);
   rig.session.MouseDown(button.left + 1, button.top + 1);
-  for (int i = 0; i < 10 && rig.Instance().flow.club_menu_state != kClubMenuOpen; ++i) {
+  for (int i = 0; i < 10 && rig.Instance().aim.club_menu.state != kClubMenuOpen; ++i) {
     rig.clock.Advance(70);
     RunFrameFlow(rig.Instance(), rig.session.Services());
   }
-  ASSERT_EQ(rig.Instance().flow.club_menu_state, kClubMenuOpen);
+  ASSERT_EQ(rig.Instance().aim.club_menu.state, kClubMenuOpen);
   const ClubMenuRect& r = kClubMenuRects[static_cast<size_t>(club)];
   rig.session.MouseMove(kClubMenuX + r.left + 1, kClubMenuY + r.top + 1);
   rig.session.MouseDown(kClubMenuX + r.left + 1, kClubMenuY + r.top + 1);
@@ -53,11 +45,11 @@ TEST(MouseInput, ChoosingAClubSendsTheAimAndOnTheGreenGivesThePutter) {
   ChooseClub(rig, 8);
   EXPECT_EQ(rig.G().shot.club, 8);
   EXPECT_EQ(rig.G().shot.swing_kind, SWING_IRON);
-  EXPECT_EQ(rig.Instance().flow.club_menu_state, kClubMenuClosing);
+  EXPECT_EQ(rig.Instance().aim.club_menu.state, kClubMenuClosing);
   ASSERT_EQ(rig.transport.Count(GM_AIM), 1u);
 
   rig.G().shot.lie = SURFACE_GREEN;
-  for (int i = 0; i < 10 && rig.Instance().flow.club_menu_state != kClubMenuClosed; ++i) {
+  for (int i = 0; i < 10 && rig.Instance().aim.club_menu.state != kClubMenuClosed; ++i) {
     rig.clock.Advance(70);
     RunFrameFlow(rig.Instance(), rig.session.Services());
   }
@@ -109,42 +101,20 @@ TEST(MouseInput, MapClickAimsOnlyNearerThePinAndNeverWithoutAScale) {
   game.shot.ball = game.hole.tee;
   const Vector3 aim_before = game.shot.aim_point;
   // No markers yet: the map has no scale.
-  MapClickToAim(rig.Instance(), rig.session.Services(), 710, 150);
+  MapClickToAim(rig.G(), rig.session.Services(), 710, 150);
   EXPECT_EQ(game.shot.aim_point, aim_before);
 
   game.match.first_markers = {80, 20};   // pin
   game.match.second_markers = {80, 280};  // tee
-  MapClickToAim(rig.Instance(), rig.session.Services(), 710, 150);
+  MapClickToAim(rig.G(), rig.session.Services(), 710, 150);
   EXPECT_NEAR(game.shot.aim_point.x, 0.0f, 1.0f);
   EXPECT_GT(game.shot.aim_point.z, 100.0f);
   EXPECT_LT(game.shot.aim_point.z, 140.0f);
 
   // Behind the ball: farther from the pin, nothing changes.
   const Vector3 aim_set = game.shot.aim_point;
-  MapClickToAim(rig.Instance(), rig.session.Services(), 710, 300);
+  MapClickToAim(rig.G(), rig.session.Services(), 710, 300);
   EXPECT_EQ(game.shot.aim_point, aim_set);
-}
-
-TEST(MouseInput, GiveRuleNeedsEveryOtherPlayerHoledAndTheShooterAtTheCup) {
-  ShellRig rig;
-  Game& game = rig.G();
-  game.config.start.opt_give = true;
-  game.config.start.game_mode = 1;
-  game.input.give_vote_available = 1;
-  game.shot.player = 1;
-  game.shot.distance_to_pin = 0.8f;
-  game.players[0].holed = 1;
-  game.players[0].strokes_this_hole = 4;
-  game.players[1].strokes_this_hole = 4;
-  EXPECT_TRUE(GiveRuleHolds(game));
-  game.shot.distance_to_pin = 1.5f;
-  EXPECT_FALSE(GiveRuleHolds(game));
-  game.shot.distance_to_pin = 0.8f;
-  game.players[0].strokes_this_hole = 5;
-  EXPECT_FALSE(GiveRuleHolds(game));
-  game.players[0].strokes_this_hole = 4;
-  game.config.start.my_observer = true;
-  EXPECT_FALSE(GiveRuleHolds(game));
 }
 
 }  // namespace

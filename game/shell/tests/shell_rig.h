@@ -58,7 +58,9 @@ class RecordingWindow final : public GameWindowControl {
     pauses.push_back(ms);
     clock_.Advance(ms);
   }
+  void MinimiseGameWindow() override { ++minimised; }
   int destroyed = 0;
+  int minimised = 0;
   std::vector<uint32_t> pauses;
 
  private:

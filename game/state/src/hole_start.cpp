@@ -31,7 +31,7 @@ int StartNewGame(Game& game, GameServices& services) {
   MatchState& match = game.match;
   match.next_hole_sent = 0;
   match.current_hole = game.config.start.start_hole;
-  for (int32_t i = 0; i < match.player_count && i < kMaxPlayers; ++i) {
+  for (int32_t i = 0; i < PlayersInGame(match); ++i) {
     match.tee_order[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
     PlayerState& player = game.players[static_cast<size_t>(i)];
     player.score_against_par = 0;
@@ -97,7 +97,7 @@ int StartHolePlay(Game& game, GameServices& services) {
   match.first_turn = 1;
   game.input.power_ball_hover = 0;
 
-  for (int32_t i = 0; i < match.player_count && i < kMaxPlayers; ++i) {
+  for (int32_t i = 0; i < PlayersInGame(match); ++i) {
     PlayerState& player = game.players[static_cast<size_t>(i)];
     player.strokes_this_hole = 0;
     player.ball = hole.tee;

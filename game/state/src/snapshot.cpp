@@ -1,5 +1,6 @@
 #include "game/state/snapshot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/geometry/surface_kind.h"
@@ -84,14 +85,14 @@ bool IsValid(const SharedState& s, int32_t sky_picture_count) {
   return ok;
 }
 
-SharedState ReadShared(RecordReader& r, const Game& current) {
+// The snapshot's fields over `match` and `players`, whose other fields stay.
+SharedState ReadShared(RecordReader& r, const MatchState& match, const PlayerSlots& players) {
   SharedState s;
   s.wind = ReadWindStateAt(r, at::kWind);
   s.shot = ReadShotRecordAt(r, at::kShot);
   s.pin = ReadPinRecordAt(r, at::kPin);
-  // Fields the snapshot does not carry keep this game's values.
-  s.match = current.match;
-  s.players = current.players;
+  s.match = match;
+  s.players = players;
 
   MatchState& m = s.match;
   m.game_state = r.I32At(at::kGameState);
@@ -188,16 +189,33 @@ std::vector<uint8_t> SaveSnapshot(const Game& game) {
   return w.Take();
 }
 
-bool RestoreSnapshot(Game& game, std::span<const uint8_t> bytes) {
-  if (bytes.size() < kGameSnapshotBytes) return false;
+std::optional<CheckedSnapshot> CheckSnapshot(std::span<const uint8_t> bytes,
+                                             int32_t sky_picture_count) {
+  if (bytes.size() < kGameSnapshotBytes) return std::nullopt;
   RecordReader reader(bytes.first(kGameSnapshotBytes));
-  const SharedState shared = ReadShared(reader, game);
-  if (reader.Failed() || !IsValid(shared, game.sky_picture_count)) return false;
+  // Every field the check reads is carried by the snapshot, so any base will do.
+  const SharedState shared = ReadShared(reader, MatchState{}, PlayerSlots{});
+  if (reader.Failed() || !IsValid(shared, sky_picture_count)) return std::nullopt;
+  CheckedSnapshot snapshot;
+  std::copy_n(bytes.begin(), kGameSnapshotBytes, snapshot.bytes_.begin());
+  snapshot.hole_ = shared.match.current_hole;
+  return snapshot;
+}
+
+void ApplySnapshot(Game& game, const CheckedSnapshot& snapshot) {
+  RecordReader reader(snapshot.bytes_);
+  const SharedState shared = ReadShared(reader, game.match, game.players);
   game.wind = shared.wind;
   game.shot = shared.shot;
   game.pin = shared.pin;
   game.match = shared.match;
   game.players = shared.players;
+}
+
+bool RestoreSnapshot(Game& game, std::span<const uint8_t> bytes) {
+  const std::optional<CheckedSnapshot> snapshot = CheckSnapshot(bytes, game.sky_picture_count);
+  if (!snapshot) return false;
+  ApplySnapshot(game, *snapshot);
   return true;
 }
 

@@ -46,7 +46,7 @@ void DrawPin(Game& game, GameServices& services) {
 
 uint8_t NextShooter(Game& game) {
   MatchState& match = game.match;
-  const int32_t count = std::min(match.player_count, kMaxPlayers);
+  const int32_t count = PlayersInGame(match);
   if (match.shot_counter == 0) {
     if (match.current_hole > game.config.start.start_hole) {
       OrderByLastHole(game);
@@ -73,8 +73,7 @@ uint8_t NextShooter(Game& game) {
   return OrderPlayers(distance, count, [](float a, float b) { return a > b; })[0];
 }
 
-uint8_t LieDifficulty(const Game& game, RandomSource& random) {
-  const PlayerState& shooter = game.players[game.shot.player % kMaxPlayers];
+uint8_t LieDifficulty(const Game& game, const PlayerState& shooter, RandomSource& random) {
   const int32_t from_tee = SaturatingToInt32(DistanceXZ(shooter.ball, game.hole.tee));
   const int32_t from_green = SaturatingToInt32(DistanceXZ(shooter.ball, game.match.green_point));
   const bool on_tee_point = shooter.ball.x == game.hole.tee.x && shooter.ball.z == game.hole.tee.z;
@@ -141,7 +140,10 @@ void BeginTurn(Game& game, GameServices& services) {
     game.shot.player = NextShooter(game);
   }
 
-  game.shot.lie_difficulty = LieDifficulty(game, services.random);
+  // The shooter comes from the tee order or the players' distances, both of players in the game.
+  const PlayerState* shooter = PlayerInGame(game, game.shot.player);
+  if (shooter == nullptr) return;
+  game.shot.lie_difficulty = LieDifficulty(game, *shooter, services.random);
 
   ChangeWind(game, services.random, match.shot_counter == 0);
   services.messages.SendWind(game.wind);

@@ -48,7 +48,7 @@ void MeasureSlopes(ShotRecord& shot, CourseTerrain& course) {
 void PrepareTurn(Game& game, GameServices& services) {
   MatchState& match = game.match;
   const int32_t shooter_number = match.current_player;
-  if (shooter_number < 0 || shooter_number >= std::min(match.player_count, kMaxPlayers)) return;
+  if (!IsPlayerInGame(match, shooter_number)) return;
   const StartSettings& start = game.config.start;
   HoleData& hole = game.hole;
 
@@ -123,7 +123,7 @@ void PrepareTurn(Game& game, GameServices& services) {
 
   // 8. From the hole's second turn a putt may be conceded.
   bool all_ready = true;
-  for (int32_t i = 0; i < match.player_count && i < kMaxPlayers; ++i) {
+  for (int32_t i = 0; i < PlayersInGame(match); ++i) {
     all_ready = all_ready && game.players[i].ready;
   }
   if (all_ready && match.first_turn) {

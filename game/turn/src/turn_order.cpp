@@ -15,7 +15,7 @@ constexpr std::array<uint8_t, kMaxPlayers> kPartner = {1, 0, 3, 2};
 
 void OrderByLastHole(Game& game) {
   MatchState& match = game.match;
-  const int32_t count = std::min(match.player_count, kMaxPlayers);
+  const int32_t count = PlayersInGame(match);
   const auto last_hole = static_cast<size_t>(match.current_hole - 1);
   std::array<int32_t, kMaxPlayers> strokes = {};
   for (int32_t i = 0; i < count; ++i) {
@@ -53,7 +53,8 @@ void NextTeamPlayer(Game& game) {
     const float team_one = DistanceXZ(game.players[2].ball, match.pin);
     team = team_zero > team_one ? 0 : 1;
   }
-  const uint8_t shooter = kPartner[match.team_order[team] % kMaxPlayers];
+  // Team orders hold player numbers: set here, by the configuration, or by a checked snapshot.
+  const uint8_t shooter = kPartner[match.team_order[team]];
   match.team_order[team] = shooter;
   game.shot.player = shooter;
 }

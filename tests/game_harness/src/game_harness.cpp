@@ -29,6 +29,7 @@ class TestWindow final : public GameWindowControl {
   explicit TestWindow(VirtualClock& clock) : clock_(clock) {}
   void DestroyGameWindow() override { destroyed = true; }
   void Pause(uint32_t milliseconds) override { clock_.Advance(milliseconds); }
+  void MinimiseGameWindow() override {}
   bool destroyed = false;
 
  private:
@@ -157,10 +158,11 @@ void GameHarness::Step(Member& m) {
   if (session.Closing()) return;
   relay_.DeliverWaiting(m.relay_member);
   session.Frame();
-  const GameInstance& g = session.Instance();
-  const GameState state = g.game.match.game_state;
+  const GameInstance& instance = session.Instance();
+  const GameState state = instance.game.match.game_state;
   if (state == STATE_FLIGHT && m.last_state != STATE_FLIGHT) {
-    m.paths.push_back({g.game.match.current_hole, g.game.shot.player, g.path});
+    m.paths.push_back(
+        {instance.game.match.current_hole, instance.game.shot.player, instance.playback.path});
   }
   m.last_state = state;
   if (!session.Closing()) Script(m);
@@ -168,14 +170,15 @@ void GameHarness::Step(Member& m) {
 
 void GameHarness::Script(Member& m) {
   GameSession& session = *m.session;
-  if (m.leave_at_turn && AutoPlayer::AtTurn(session.Instance())) {
-    const GameInstance& g = session.Instance();
-    const HitRect close = ButtonHitRect(g.hud, kHudClose);
+  if (m.leave_at_turn && AutoPlayer::AtTurn(session.Instance().game)) {
+    const GameInstance& instance = session.Instance();
+    const HitRect close = ButtonHitRect(instance.hud, kHudClose);
     session.MouseMove(close.left + 1, close.top + 1);
     session.MouseDown(close.left + 1, close.top + 1);
     m.left = true;
     relay_.RemoveMember(m.relay_member);
-    relay_.SendPlayerLeft(std::string(FieldText(g.game.players[g.game.MyNumber()].id)));
+    const Game& game = instance.game;
+    relay_.SendPlayerLeft(std::string(FieldText(game.players[game.MyNumber()].id)));
     return;
   }
   m.player->Act(session, clock_.TimeMs());

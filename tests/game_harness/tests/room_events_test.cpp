@@ -64,7 +64,6 @@ TEST(RoomEvents, AnObserverJoiningTakesTheSnapshotAndFollowsTheGame) {
   ASSERT_TRUE(joined);
   const GameInstance& watcher = harness.Instance(observer);
   EXPECT_FALSE(watcher.game.config.start.obs_game_join);
-  EXPECT_EQ(watcher.received_snapshot.size(), kGameSnapshotBytes);
   EXPECT_EQ(watcher.game.match.current_hole, setup.end_hole);
   EXPECT_EQ(watcher.game.players, harness.Instance(0).game.players);
 
@@ -101,8 +100,8 @@ TEST(RoomEvents, AForcedEndClosesEveryGameAfterItsNotice) {
     EXPECT_EQ(harness.Instance(m).game.match.current_hole, 0);
     // The notice went out to everybody: each game shows both players' notices.
     int notices = 0;
-    for (const auto& line : harness.Session(m).Chat().Lines()) {
-      if (line.text.rfind("T40 ", 0) == 0) ++notices;
+    for (const ChatLine& line : harness.Session(m).Chat().Log().lines) {
+      if (line.Text().starts_with("T40 ")) ++notices;
     }
     EXPECT_GE(notices, 1);
   }

@@ -194,7 +194,7 @@ std::string WriteContactSheets(const std::filesystem::path& kit, const std::file
   };
 
   std::vector<Tile> hud = PicturesIn(kit / "Image", kit, 1);
-  for (const char* lang : {"ENG", "KOR"}) {
+  for (const char* lang : {"ENG", "KOR", "JPN"}) {
     auto more = PicturesIn(kit / "Image" / lang, kit, 1);
     hud.insert(hud.end(), more.begin(), more.end());
   }
@@ -218,7 +218,7 @@ std::string WriteContactSheets(const std::filesystem::path& kit, const std::file
   for (const char sex : {'M', 'W'}) {
     for (const char kind : {'D', 'I', 'L', 'S', 'P'}) {
       std::vector<Tile> strips;
-      for (auto& tile : PicturesIn(kit / "Image" / "Golfer", kit, 2)) {
+      for (auto& tile : PicturesIn(kit / "Golfer", kit, 2)) {
         if (tile.label.find(std::string("Golfer/") + sex + kind) == std::string::npos) continue;
         strips.push_back({tile.label, FramesSideBySide(tile.picture, 160)});
       }

@@ -197,7 +197,7 @@ std::vector<NamedPicture> GolferPictures(int32_t types) {
         const std::string name = std::string(1, kSexLetters[static_cast<size_t>(sex)]) +
                                  kSwingKindLetters[static_cast<size_t>(kind)] + digits;
         out.emplace_back("Golfer/" + name, SwingStrip(sex, type, kind));
-        out.emplace_back("Golfer/Small/" + name, SmallGolfer(sex, type, kind));
+        out.emplace_back("Image/Golfer/Small/" + name, SmallGolfer(sex, type, kind));
       }
     }
   }

@@ -66,10 +66,11 @@ void Title(Canvas& c, TextRenderer& text, std::string_view subtitle) {
   DrawCaptionCentred(c, text, HudCaption(14, kHudWhite), "Loading the hole...", 400, 552);
 }
 
+// Tall enough for the hole, hole name and game mode the score card writes on its right side.
 Canvas ScoreHeader(TextRenderer& text) {
-  Canvas c(420, 40);
-  HudPanel(c, 0, 0, 420, 40, 8, ButtonLook::kNormal);
-  c.FillRect(8, 30, 404, 2, kHudGold);
+  Canvas c(420, 60);
+  HudPanel(c, 0, 0, 420, 60, 8, ButtonLook::kNormal);
+  c.FillRect(8, 34, 200, 2, kHudGold);
   CaptionStyle title = HudCaption(22, {255, 236, 160, 255});
   DrawCaption(c, text, title, "SCORE CARD", 12, 5);
   return c;
@@ -91,20 +92,47 @@ Canvas SmallArrow(bool lit) {
   return c;
 }
 
-// Breaks a text into lines that fit `width` pixels: at blanks, or anywhere when a word (or a
-// Korean phrase) is too long.
+// Japanese punctuation, the long-vowel mark and the small kana never start a line.
+bool MayStartLine(CodePage code_page, std::string_view character) {
+  static constexpr std::string_view kNoLineStart[] = {
+      "。", "、", "！", "？", "ー", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ",
+      "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "」", "）"};
+  for (std::string_view utf8 : kNoLineStart) {
+    if (FromUtf8(code_page, utf8) == character) return false;
+  }
+  return true;
+}
+
+// Breaks a text into lines that fit `width` pixels: at blanks, and between characters where a
+// word (or a Japanese sentence, written without blanks) is too long.
 std::vector<std::string> WrapText(TextRenderer& text, const FontRequest& font, const std::string& s,
                                   int32_t width) {
+  const CodePage code_page = text.GetCodePage();
   std::vector<std::string> lines;
   std::istringstream words(s);
   std::string word, line;
   while (words >> word) {
     const std::string candidate = line.empty() ? word : line + " " + word;
-    if (text.Measure(font, candidate) <= width || line.empty()) {
+    if (text.Measure(font, candidate) <= width) {
       line = candidate;
-    } else {
-      lines.push_back(line);
-      line = word;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(line);
+    line.clear();
+    size_t last_start = 0;  // where the line's last character starts
+    for (size_t pos = 0; pos < word.size();) {
+      const size_t length = CharLengthAt(code_page, word, pos);
+      const std::string character = word.substr(pos, length);
+      if (!line.empty() && text.Measure(font, line + character) > width) {
+        // A character that may not start a line takes the one before it along.
+        const size_t cut = MayStartLine(code_page, character) || last_start == 0 ? line.size()
+                                                                                 : last_start;
+        lines.push_back(line.substr(0, cut));
+        line.erase(0, cut);
+      }
+      last_start = line.size();
+      line += character;
+      pos += length;
     }
   }
   if (!line.empty()) lines.push_back(line);
@@ -145,23 +173,17 @@ std::vector<NamedPicture> HudScreens(TextRenderer& text, const KitRandom& random
 
 std::vector<NamedPicture> BeginnerGuides(const LanguageTexts& texts) {
   TextRenderer text(texts.language);
-  const bool korean = texts.language == "KOR";
-  const std::array<std::string, 3> guides = korean
-      ? std::array<std::string, 3>{"샷 버튼을 눌러 스윙을 시작하세요.",
-                                   "지금 누르면 파워 게이지가 올라갑니다.",
-                                   "원하는 파워에서 한 번, 게이지가 돌아와 표시에 닿을 때 한 번 더 누르세요."}
-      : std::array<std::string, 3>{"Press the SHOT button to start your swing.",
-                                   "Click now and the power gauge starts to rise.",
-                                   "Click once at the power you want, then again when the gauge comes back to the mark."};
   std::vector<NamedPicture> out;
   const FontRequest font{"", 0, 13, true};
-  for (size_t i = 0; i < guides.size(); ++i) {
+  for (size_t i = 0; i < texts.beginner_guides.size(); ++i) {
     constexpr int32_t kW = 124, kH = 100;
     Canvas c(kW, kH);
     HudPanel(c, 0, 0, kW, kH, 10, ButtonLook::kNormal);
     c.FillRect(8, 20, kW - 16, 1, kHudGold);
-    DrawCaption(c, text, HudCaption(12, kHudGold), korean ? ToLanguageCodePage(texts, "도움말") : "GUIDE", 9, 4);
-    const auto lines = WrapText(text, font, ToLanguageCodePage(texts, guides[i]), kW - 16);
+    DrawCaption(c, text, HudCaption(12, kHudGold),
+                ToLanguageCodePage(texts, texts.beginner_guide_title), 9, 4);
+    const auto lines =
+        WrapText(text, font, ToLanguageCodePage(texts, texts.beginner_guides[i]), kW - 16);
     int32_t y = 25;
     for (const std::string& line : lines) {
       CaptionStyle style;

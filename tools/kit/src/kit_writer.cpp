@@ -47,16 +47,17 @@ void WriteSounds(KitOutput& out, const KitRandom& random) {
 
 }  // namespace
 
-std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const KitScope& scope) {
+std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const KitScope& scope,
+                     std::string_view language) {
   try {
     KitOutput out(root);
     const KitRandom random(seed);
     // Each stage stops the kit at the first file that cannot be written.
-    WriteSettingsAndTexts(out);
+    WriteSettingsAndTexts(out, language);
     if (out.ok()) WriteCourseArt(out, random.Fork(1));
     if (out.ok()) WriteCourses(out, random.Fork(2), scope);
     if (out.ok()) WriteHud(out, random.Fork(3));
-    if (out.ok()) WritePictures(out, "Image/", GolferPictures(scope.golfer_types));
+    if (out.ok()) WritePictures(out, "", GolferPictures(scope.golfer_types));
     if (out.ok()) WriteSounds(out, random.Fork(4));
     if (out.ok()) WriteClientPictures(out, scope.golfer_types);
     return out.error();

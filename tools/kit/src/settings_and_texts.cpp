@@ -1,5 +1,6 @@
 #include "tools/kit/settings_and_texts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/config/abuse_list.h"
@@ -85,7 +86,9 @@ std::string ToLanguageCodePage(const LanguageTexts& texts, const std::string& ut
   return *converted;
 }
 
-std::vector<LanguageTexts> KitLanguages() { return {EnglishTexts(), KoreanTexts()}; }
+std::vector<LanguageTexts> KitLanguages() {
+  return {EnglishTexts(), KoreanTexts(), JapaneseTexts()};
+}
 
 std::vector<GameInfoRecord> KitGameInfoRecords(const LanguageTexts& texts) {
   std::vector<GameInfoRecord> records;
@@ -134,12 +137,19 @@ std::vector<GameInfoRecord> KitGameInfoRecords(const LanguageTexts& texts) {
   return records;
 }
 
-void WriteSettingsAndTexts(KitOutput& out) {
+void WriteSettingsAndTexts(KitOutput& out, std::string_view option_language) {
   const std::vector<LanguageTexts> languages = KitLanguages();
   ClientOptions options;
   options.acc_3d = true;
   options.start_dialog = true;
   options.language = std::string(languages.front().language);
+  if (!option_language.empty()) {
+    const bool known = std::any_of(languages.begin(), languages.end(), [&](const LanguageTexts& t) {
+      return t.language == option_language;
+    });
+    if (!known) throw std::invalid_argument("no such language: " + std::string(option_language));
+    options.language = std::string(option_language);
+  }
   out.WriteText("Option.ini", WriteClientOptionFile(options));
   out.WriteText("Version.ini", WriteVersionFile(kKitVersion));
   out.WriteText("Url.ini", WriteUrlFile({std::string(kWebBase) + "notice.html",

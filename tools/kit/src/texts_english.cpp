@@ -184,6 +184,11 @@ LanguageTexts EnglishTexts() {
   t.chat_macros = {"Hello!",          "Nice shot!",      "Good luck!", "Thank you!",
                    "Sorry, my fault.", "Take your time.", "Well played!", "See you again!"};
   t.forbidden_words = {"idiot", "stupid", "moron", "loser", "dummy", "jerk"};
+  t.beginner_guide_title = "GUIDE";
+  t.beginner_guides = {
+      "Press the SHOT button to start your swing.",
+      "Click now and the power gauge starts to rise.",
+      "Click once at the power you want, then again when the gauge comes back to the mark."};
   return t;
 }
 

@@ -185,6 +185,10 @@ LanguageTexts KoreanTexts() {
                    "죄송합니다.", "천천히 하세요.", "잘 치셨습니다!", "다음에 또 만나요!"};
   // The filters test the letters A to Z only, so the list holds words in those letters.
   t.forbidden_words = {"idiot", "stupid", "moron", "loser", "dummy", "jerk"};
+  t.beginner_guide_title = "도움말";
+  t.beginner_guides = {
+      "샷 버튼을 눌러 스윙을 시작하세요.", "지금 누르면 파워 게이지가 올라갑니다.",
+      "원하는 파워에서 한 번, 게이지가 돌아와 표시에 닿을 때 한 번 더 누르세요."};
   return t;
 }
 

@@ -116,7 +116,7 @@ void EveryWaveParsesWithSound(const std::filesystem::path& root) {
 // The game's start-up reads Option.ini, Start.ini (the lobby writes it), GameString.ini,
 // ChatMessage.ini and Abuse.qls, then GameInfo.ini; every language of the kit must pass.
 void TheGameConfigurationLoadsInEveryLanguage(const std::filesystem::path& root) {
-  for (const char* language : {"ENG", "KOR"}) {
+  for (const char* language : {"ENG", "KOR", "JPN"}) {
     testing::TempInstall install;
     std::filesystem::copy(root, install.Root(), std::filesystem::copy_options::recursive |
                                                       std::filesystem::copy_options::overwrite_existing);
@@ -262,21 +262,22 @@ void EverySkyTheMasterCanDrawExists(const std::filesystem::path& root) {
 // impact frame (GameInfo.ini) lies inside the strip, lie effects with their fixed frame counts,
 // the gauge from 0 to 120, and the wind and splash grids.
 void StripsHoldTheFramesTheGameSteps(const std::filesystem::path& root) {
-  const auto size_of = [&](const std::string& name) {
+  const auto size_at = [&](const std::string& path) {
     PaletteImage image;
-    EXPECT_EQ(ReadImageFile(image, root / ("Image/" + name + ".qli")), kImageOk) << name;
+    EXPECT_EQ(ReadImageFile(image, root / (path + ".qli")), kImageOk) << path;
     return std::make_pair(int32_t{image.header.width}, int32_t{image.header.height});
   };
+  const auto size_of = [&](const std::string& name) { return size_at("Image/" + name); };
   for (int32_t sex = 0; sex < kGolferSexes; ++sex) {
     for (int32_t kind = 0; kind < kKitSwingKinds; ++kind) {
-      std::string name = "Golfer/";
+      std::string name;
       name += kSexLetters[size_t(sex)];
       name += kSwingKindLetters[size_t(kind)];
       name += "00";
-      const auto [w, h] = size_of(name);
+      const auto [w, h] = size_at("Golfer/" + name);
       EXPECT_EQ(h, kSwingTimings[size_t(kind)].frames * kSwingFrameHeight) << name;
       EXPECT_LT(kSwingTimings[size_t(kind)].impact, kSwingTimings[size_t(kind)].frames);
-      EXPECT_EQ(size_of(name.insert(7, "Small/")).second, kSwingFrameHeight);
+      EXPECT_EQ(size_of("Golfer/Small/" + name).second, kSwingFrameHeight);
     }
   }
   const std::map<std::string, int32_t> effects = {
@@ -314,7 +315,7 @@ void EveryHudPictureIsThere(const std::filesystem::path& root) {
     names.push_back("BAngleStep" + std::to_string(i));
     names.push_back("BCurveStep" + std::to_string(i));
   }
-  for (const char* language : {"ENG", "KOR"}) {
+  for (const char* language : {"ENG", "KOR", "JPN"}) {
     for (int i = 0; i < 3; ++i) names.push_back(std::string(language) + "/BeginerGuide" + std::to_string(i));
   }
   for (const std::string& name : names) {

@@ -34,7 +34,7 @@ std::multiset<std::string> Placeholders(const std::string& text) {
 
 TEST(KitTexts, EveryLanguageHasTheSameEntriesWithTheSamePlaceholders) {
   const auto languages = KitLanguages();
-  ASSERT_EQ(languages.size(), 2u);
+  ASSERT_EQ(languages.size(), 3u);
   const LanguageTexts& english = languages[0];
   for (const LanguageTexts& other : languages) {
     for (auto table : {&LanguageTexts::game, &LanguageTexts::client, &LanguageTexts::updater}) {
@@ -118,6 +118,23 @@ TEST(KitTexts, WrittenFilesReadBackThroughTheGameReaders) {
       }
     }
   }
+}
+
+TEST(KitTexts, OptionFileNamesTheLanguageAskedFor) {
+  testing::TempInstall install;
+  KitOutput out(install.Root());
+  WriteSettingsAndTexts(out, "JPN");
+  ASSERT_TRUE(out.ok()) << out.error();
+  EXPECT_EQ(ParseOptionFile(ReadText(install.Root() / "Option.ini")).language, "JPN");
+  // The Japanese files are CP932: a kana text reads back as the same characters.
+  GameStrings strings;
+  ParseGameStrings(ReadText(install.Root() / "Image/JPN/GameString.ini"), CodePage::kCp932,
+                   strings);
+  EXPECT_EQ(ToUtf8(CodePage::kCp932, strings[39]), "言葉づかいに気をつけてください。");
+  const ChatMacros macros =
+      ParseChatMacros(ReadText(install.Root() / "Info/JPN/ChatMessage.ini"), CodePage::kCp932);
+  EXPECT_EQ(ToUtf8(CodePage::kCp932, macros[1]), "ナイスショット！");
+  EXPECT_THROW(WriteSettingsAndTexts(out, "FRA"), std::invalid_argument);
 }
 
 // String.ini and ATString.ini as the client and the updater read them: a number, a blank, the

@@ -15,7 +15,7 @@ namespace {
 
 int Usage(FILE* out, int code) {
   std::fprintf(out,
-               "usage: makekit OUTDIR [--seed N]\n"
+               "usage: makekit OUTDIR [--seed N] [--language ENG|KOR|JPN]\n"
                "       makekit --contact-sheets KITDIR SHEETDIR\n");
   return code;
 }
@@ -40,7 +40,7 @@ int WriteSheets(const std::filesystem::path& kit, const std::filesystem::path& s
   return 0;
 }
 
-int WriteKitInto(const std::filesystem::path& folder, uint64_t seed) {
+int WriteKitInto(const std::filesystem::path& folder, uint64_t seed, std::string_view language) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec || !std::filesystem::is_directory(folder)) {
@@ -48,7 +48,7 @@ int WriteKitInto(const std::filesystem::path& folder, uint64_t seed) {
                  ec ? ec.message().c_str() : "a file of that name is in the way");
     return 1;
   }
-  const std::string error = wz::WriteKit(folder, seed);
+  const std::string error = wz::WriteKit(folder, seed, {}, language);
   if (!error.empty()) {
     std::fprintf(stderr, "makekit: cannot write the kit into %s: %s\n", folder.string().c_str(),
                  error.c_str());
@@ -73,16 +73,27 @@ int main(int argc, char** argv) {
     return Refuse("unknown option " + std::string(argv[1]) + " (the output folder comes first)");
   }
   uint64_t seed = wz::kDefaultKitSeed;
+  std::string_view language = wz::kDefaultKitLanguage;
   for (int i = 2; i < argc; i += 2) {
     const std::string_view option = argv[i];
-    if (option != "--seed") return Refuse("unknown option " + std::string(option));
-    if (i + 1 >= argc) return Refuse("--seed needs a number");
-    const std::string_view value = argv[i + 1];
-    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
-    if (ec != std::errc() || end != value.data() + value.size()) {
-      return Refuse("--seed needs a whole number from 0 to 18446744073709551615, not \"" +
-                    std::string(value) + "\"");
+    if (option == "--seed") {
+      if (i + 1 >= argc) return Refuse("--seed needs a number");
+      const std::string_view value = argv[i + 1];
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (ec != std::errc() || end != value.data() + value.size()) {
+        return Refuse("--seed needs a whole number from 0 to 18446744073709551615, not \"" +
+                      std::string(value) + "\"");
+      }
+    } else if (option == "--language") {
+      if (i + 1 >= argc) return Refuse("--language needs ENG, KOR or JPN");
+      const std::string_view value = argv[i + 1];
+      if (value != "ENG" && value != "KOR" && value != "JPN") {
+        return Refuse("--language needs ENG, KOR or JPN, not \"" + std::string(value) + "\"");
+      }
+      language = value;
+    } else {
+      return Refuse("unknown option " + std::string(option));
     }
   }
-  return WriteKitInto(argv[1], seed);
+  return WriteKitInto(argv[1], seed, language);
 }

@@ -66,6 +66,8 @@ TEST(MakekitCliTest, RefusalsSayWhyAndWriteNothing) {
       {{"out", "--seed", "-1"}, 2, "not \"-1\""},
       {{"out", "--seed"}, 2, "--seed needs a number"},
       {{"out", "--colour", "1"}, 2, "unknown option --colour"},
+      {{"out", "--language", "FRA"}, 2, "--language needs ENG, KOR or JPN, not \"FRA\""},
+      {{"out", "--seed", "1", "--language"}, 2, "--language needs ENG, KOR or JPN"},
       {{"--contact-sheets", "kit"}, 2, "--contact-sheets needs a kit folder and a folder for the sheets"},
       {{"--contact-sheets", "nokit", "sheets"}, 1, "the kit folder nokit does not exist"},
   };

@@ -72,6 +72,9 @@ std::unique_ptr<SdlGameWindow> SdlGameWindow::Open(const GameWindowOptions& opti
     return nullptr;
   }
   self->presenter_ = std::make_unique<SdlPresenter>(self->renderer_, self->texture_);
+  // The input method's candidate window opens at the chat input line.
+  SDL_Rect chat_line{11, 570, 403, 20};
+  SDL_SetTextInputRect(&chat_line);
   SDL_StartTextInput();
   return self;
 }
@@ -116,14 +119,18 @@ bool SdlGameWindow::Translate(const SDL_Event& event, WindowEvent& out) const {
       out.alt = (event.key.keysym.mod & KMOD_ALT) != 0;
       return true;
     }
-    case SDL_TEXTINPUT: {
-      const std::optional<std::string> bytes = FromUtf8(options_.code_page, event.text.text);
-      if (!bytes || bytes->empty()) return false;  // characters the code page lacks are dropped
+    case SDL_TEXTINPUT:
+      // Alt with a key is a shortcut (Alt+O), never typing.
+      if ((SDL_GetModState() & KMOD_LALT) != 0) return false;
       out = WindowEvent{};
       out.kind = WindowEventKind::kTextInput;
-      out.text = *bytes;
+      out.text = event.text.text;
       return true;
-    }
+    case SDL_TEXTEDITING:
+      out = WindowEvent{};
+      out.kind = WindowEventKind::kTextEditing;
+      out.text = event.edit.text;
+      return true;
     case SDL_WINDOWEVENT:
       out = WindowEvent{};
       switch (event.window.event) {

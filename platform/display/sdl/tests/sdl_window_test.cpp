@@ -27,7 +27,7 @@ TEST(SdlWindowTest, OpensOnTheDummyDriverAndPresentsTheFrame) {
 TEST(SdlWindowTest, SdlEventsBecomeWindowEvents) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   std::string error;
-  auto window = OpenGameWindow({"Tarvel", true, CodePage::kCp949}, DisplayBackend::kSdl, error);
+  auto window = OpenGameWindow({"Tarvel", true}, DisplayBackend::kSdl, error);
   ASSERT_TRUE(window) << error;
   WindowEvent drained;
   while (window->PollEvent(drained)) {
@@ -59,6 +59,10 @@ TEST(SdlWindowTest, SdlEventsBecomeWindowEvents) {
   std::snprintf(e.text.text, sizeof e.text.text, "%s", "\xEA\xB0\x80");  // U+AC00
   SDL_PushEvent(&e);
   e = {};
+  e.type = SDL_TEXTEDITING;
+  std::snprintf(e.edit.text, sizeof e.edit.text, "%s", "\xE3\x85\x8E");  // U+314E
+  SDL_PushEvent(&e);
+  e = {};
   e.type = SDL_WINDOWEVENT;
   e.window.event = SDL_WINDOWEVENT_MINIMIZED;
   SDL_PushEvent(&e);
@@ -68,7 +72,7 @@ TEST(SdlWindowTest, SdlEventsBecomeWindowEvents) {
 
   std::vector<WindowEvent> events;
   for (WindowEvent event; window->PollEvent(event);) events.push_back(event);
-  ASSERT_EQ(events.size(), 7u);
+  ASSERT_EQ(events.size(), 8u);
   EXPECT_EQ(events[0].kind, WindowEventKind::kMouseMove);
   EXPECT_EQ(events[0].x, 799);
   EXPECT_EQ(events[0].y, 20);
@@ -81,9 +85,11 @@ TEST(SdlWindowTest, SdlEventsBecomeWindowEvents) {
   EXPECT_EQ(events[3].key, Key::kF11);
   EXPECT_FALSE(events[3].alt);
   EXPECT_EQ(events[4].kind, WindowEventKind::kTextInput);
-  EXPECT_EQ(events[4].text, "\xB0\xA1");  // the same syllable in CP949
-  EXPECT_EQ(events[5].kind, WindowEventKind::kMinimised);
-  EXPECT_EQ(events[6].kind, WindowEventKind::kClose);
+  EXPECT_EQ(events[4].text, "\xEA\xB0\x80");  // UTF-8: the chat line keeps its code page
+  EXPECT_EQ(events[5].kind, WindowEventKind::kTextEditing);
+  EXPECT_EQ(events[5].text, "\xE3\x85\x8E");
+  EXPECT_EQ(events[6].kind, WindowEventKind::kMinimised);
+  EXPECT_EQ(events[7].kind, WindowEventKind::kClose);
 }
 
 TEST(SdlWindowTest, HeadlessBackendNeedsNoVideo) {

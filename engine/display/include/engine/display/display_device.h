@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/display/cursor.h"
 #include "engine/files/palette_image.h"
 #include "platform/base/clock.h"
 #include "platform/base/install_paths.h"
@@ -32,19 +33,6 @@ inline constexpr LayoutRect kOverviewMapRect{160, 300, 630, 10};
 
 // The Japanese chat input box, in back-buffer pixels.
 inline constexpr Rect kChatEditBoxRect{11, 570, 11 + 403, 570 + 20};
-
-inline constexpr int kCursorPictureCount = 3;
-
-// The software mouse cursor. It is composed over the frame at present time and never drawn into
-// the back buffer.
-struct CursorState {
-  std::array<PaletteImage, kCursorPictureCount> images;  // CursorImages, decoded
-  uint16_t x = 0;                                         // CursorPosition: top-left pixel
-  uint16_t y = 0;
-  int32_t frame = 0;    // CursorFrame: the picture shown, 0..2
-  int32_t visible = 0;  // CursorVisible
-  TimeStamp timer = 0;  // when the frame last changed
-};
 
 // The Japanese chat input line. On the original platform it was a native control shown on top
 // of the game; here the present paints it into its rectangle of the screen.
@@ -85,7 +73,7 @@ struct DisplayDevice {
   int32_t bits_per_pixel = kDisplayBitsPerPixel;
   uint8_t hardware_device = 1;  // from the ACC3DOPT option; the software device serves both
   DisplayOptions options;
-  CursorState cursor;
+  std::array<PaletteImage, kCursorPictureCount> cursor_images;  // CursorImages, decoded
   uint8_t edit_box_overdrawn = 0;  // the loading picture covered the chat input box
   ChatEditBox edit_box;
 };

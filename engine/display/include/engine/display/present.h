@@ -12,6 +12,7 @@ struct PresentConditions {
   bool window_active = true;   // not minimised
   bool display_ready = true;   // the display objects exist
   bool loading_screen = false; // start-up or hole loading: the loading picture covers everything
+  Cursor cursor;
 };
 
 // Shows the finished frame when the window is active and the display ready; a lost surface leads

@@ -35,8 +35,8 @@ void DrawTextAt(TextRenderer& renderer, const FontState& font, Surface& surface,
                 int32_t y, uint32_t color, std::string_view text, int32_t alignment);
 
 // The width of the text in pixels, always measured in the regular weight. With the bold flag of
-// the font the text is measured a character at a time (a byte of 0x80 or more starts a two-byte
-// character) and each character counts one pixel more, as bold drawing widens it.
+// the font the text is measured a character at a time (characters of the renderer's code page)
+// and each character counts one pixel more, as bold drawing widens it.
 int32_t MeasureText(TextRenderer& renderer, const FontState& font, std::string_view text);
 
 }  // namespace wz

@@ -8,6 +8,11 @@
 
 namespace wz {
 
+// Whether this game may concede the shooter's putt now: a give option of a stroke or skins game
+// with others in it, a player's game other than the shooter's that still has its vote, every
+// other player holed in no more strokes, and the ball within a yard of the pin.
+bool GiveRuleHolds(const Game& game);
+
 // GM_GIVE_VOTE: the sender votes to concede the shooter's putt; on the shooter's game, before the
 // swing, enough votes concede it and the shooter's game reports the ball in the cup.
 void HandleGiveVote(Game& game, RulesState& rules, RulesServices& services,

@@ -19,6 +19,8 @@ class BlankScreen final : public GameScreen {
   void DrawBallStoppedScreen() override {}
   void DrawScoreCard() override {}
   void DrawChatInputLine() override {}
+  void DrawChatMenu() override { ++chat_menus; }
+  void RestoreBeginnerGuideArea() override { ++guide_restores; }
   void DrawWaitingBox(std::string_view, std::string_view) override { ++waiting_boxes; }
   void ReloadScene() override {}
   bool ScreenToWorld(int32_t, int32_t, Vector3&) override { return false; }
@@ -30,6 +32,8 @@ class BlankScreen final : public GameScreen {
 
   int presents = 0;
   int waiting_boxes = 0;
+  int chat_menus = 0;
+  int guide_restores = 0;
 };
 
 }  // namespace wz

@@ -1,45 +1,37 @@
 #pragma once
 
-#include <cstddef>
-#include <deque>
-#include <string>
 #include <string_view>
 
+#include "game/chat/chat_edit_proc.h"
 #include "game/shell/shell_services.h"
 #include "platform/base/clock.h"
+#include "platform/display/window_events.h"
 
 namespace wz {
 
-// The lines of the game's chat log, newest first, each hidden after its display time. Adding or
-// hiding a line asks for a redraw.
-class ChatLines final : public ChatLog {
+struct GameInstance;
+
+// The game's chat as the rest of the game uses it: the log of the instance, stamped with the
+// clock, in the code page of the game's language; adding or hiding a line asks for a redraw.
+class ChatLines final : public ShellChat {
  public:
-  static constexpr size_t kLineCount = 15;
-  static constexpr uint32_t kShowMs = 20000;
-
-  struct Line {
-    std::string sender;
-    std::string text;
-    ChatColour colour = ChatColour::kWhite;
-    TimeStamp time = 0;
-    bool hidden = false;
-  };
-
-  ChatLines(Clock& clock, bool& redraw_pending) : clock_(clock), redraw_pending_(redraw_pending) {}
+  ChatLines(Clock& clock, GameInstance& instance) : clock_(clock), instance_(instance) {}
 
   void ClearChatLog() override;
   void AddChatLine(std::string_view text, ChatColour colour) override;
   void AddSenderLine(std::string_view sender, std::string_view text) override;
   void AgeChatLines() override;
+  bool TakeRedrawRequest() override;
 
-  const std::deque<Line>& Lines() const { return lines_; }
+  // A key or typed text of the chat input line.
+  void HandleInput(const WindowEvent& event, ChatCommands& commands);
+
+  const ChatLog& Log() const;
 
  private:
-  void Add(Line line);
-
   Clock& clock_;
-  bool& redraw_pending_;
-  std::deque<Line> lines_;
+  GameInstance& instance_;
+  bool redraw_requested_ = false;
 };
 
 }  // namespace wz

@@ -21,17 +21,18 @@ inline constexpr int32_t kSwingFrameHeight = 320;
 inline constexpr int32_t kSplashEndCount = 9;
 
 // The work of the playing states, once per frame.
-void RunFrameFlow(GameInstance& g, ShellServices& s);
+void RunFrameFlow(GameInstance& instance, ShellServices& services);
 
-// GM_SHOT came back: the ball path is computed and its playback starts.
-void StartShotPlayback(GameInstance& g, ShellServices& s);
+// GM_SHOT came back: the ball path of the game's shot is computed and its playback starts.
+// `shot_spare_byte` is the spare byte of the GM_SHOT that carried the shot.
+void StartShotPlayback(GameInstance& instance, ShellServices& services, uint8_t shot_spare_byte);
 
-void ResetPowerBalls(GameInstance& g);
+void ResetPowerBalls(TurnInput& input);
 
-void DrawWaitingBox(GameInstance& g, ShellServices& s);
+void DrawWaitingBox(const Game& game, GameScreen& screen);
 
 // The power gauge starts rising (the shot button, or a forced swing).
-void StartGauge(GameInstance& g, ShellServices& s);
+void StartGauge(GameInstance& instance, ShellServices& services);
 
 // The ball picture's size index for a path point: 0 at the start, larger as the ball comes nearer.
 int32_t BallPictureSize(float start_depth, float depth, int32_t sizes);

@@ -5,6 +5,8 @@
 #include <deque>
 #include <string>
 
+#include "engine/display/cursor.h"
+#include "game/chat/chat_edit_proc.h"
 #include "game/flight/trajectory.h"
 #include "game/link/link_envelope.h"
 #include "game/rules/rules_state.h"
@@ -28,31 +30,28 @@ struct PendingSnapshots {
 struct LinkQueues {
   std::deque<LinkEnvelope> chat_messages;  // ChatMessageQueue
   std::deque<LinkEnvelope> game_messages;  // GameMessageQueue
-  PendingSnapshots pending_snapshots;      // PendingSnapshots
+  PendingSnapshots pending_snapshots;
 };
 
-// The chat input: up to 49 bytes in the system code page.
-inline constexpr size_t kChatEditLimit = 49;
-
-// The program's shell: its window flags and timers.
-struct ShellState {
+// The game window as the program's event loop and the frame see it.
+struct WindowFlags {
   bool display_ready = false;  // DisplayReady
   bool window_active = true;   // WindowActive
   bool game_closing = false;   // GameClosing
-  bool redraw_pending = false; // RedrawPending
-  int32_t ball_stop_seen = 0;  // BallStopSeen
-  TimeStamp waiting_box_start = 0;
-  bool waiting_box_armed = false;
-  TimeStamp cursor_timer = 0;
-  int32_t cursor_visible = 0;  // CursorVisible
-  int32_t cursor_frame = 0;    // CursorFrame
-  uint16_t cursor_x = 0;       // CursorPosition
-  uint16_t cursor_y = 0;
+};
+
+// The faces and the input of the game's language.
+struct LanguageFaces {
   std::string language_font;  // LanguageFont
   std::string edit_font;      // EditFont
   bool japanese = false;
   bool english = false;
-  std::string chat_edit;  // ChatEdit's text
+};
+
+// The box that asks the players to wait when no message came for a while.
+struct WaitingBox {
+  TimeStamp start = 0;
+  bool armed = false;
 };
 
 enum ClubMenuPhase : int32_t {
@@ -62,6 +61,15 @@ enum ClubMenuPhase : int32_t {
   kClubMenuClosing = 3,
 };
 
+// The club menu of the aim screen, which opens and closes over three pictures.
+struct ClubMenu {
+  int32_t state = kClubMenuClosed;  // ClubMenuState
+  int32_t frame = 0;
+  TimeStamp frame_time = 0;
+  uint8_t hover = 0;  // the pointer is over an offered club
+  int32_t hovered_club = -1;
+};
+
 // The hover flags of the aim screen's buttons and their pressed look.
 struct HoverFlags {
   std::array<uint8_t, kHudButtonCount> button = {};
@@ -69,30 +77,35 @@ struct HoverFlags {
   int32_t pressed = -1;  // the selector button drawn pressed, -1 none
 };
 
-// Mouse input and the per-frame flow of the playing states.
-struct FlowState {
-  uint8_t warning_shown = 0;
-  uint8_t time_out_sent = 0;
-  int32_t gauge_running = 0;  // GaugeRunning
-  uint8_t gauge_first_frame_drawn = 0;
-  int32_t club_menu_state = kClubMenuClosed;  // ClubMenuState
-  int32_t club_menu_frame = 0;
-  TimeStamp club_menu_frame_time = 0;
-  uint8_t club_menu_hover = 0;
-  int32_t hovered_club = -1;
+// What the mouse and the aim flow keep between frames on the aim screen.
+struct AimScreen {
+  HoverFlags hover;
+  ClubMenu club_menu;
   uint8_t chat_menu_open = 0;
   uint8_t chat_menu_item = 0;
-  TimeStamp aim_change_time = 0;
-  uint8_t aim_changed = 0;
-  HoverFlags hover;
   uint8_t golfer_toggle_visible = 1;
   uint8_t grid_toggle_visible = 1;
   TimeStamp golfer_toggle_used = 0;
   TimeStamp grid_toggle_used = 0;
+  TimeStamp aim_change_time = 0;
+  uint8_t aim_changed = 0;
   TimeStamp panel_redraw_time = 0;
+  // The turn clock's warning and time-out, each given once per turn.
+  uint8_t warning_shown = 0;
+  uint8_t time_out_sent = 0;
+};
 
-  // Playback of a shot.
-  TimeStamp playback_clock = 0;  // PlaybackClock
+// The power gauge between the shot button and the second click.
+struct GaugeRun {
+  int32_t running = 0;  // GaugeRunning: rising toward its top, before the first click
+  uint8_t first_frame_drawn = 0;
+};
+
+// The shot being played: its flight, its computed path and the playback's position in both.
+struct ShotPlayback {
+  FlightState flight;
+  Trajectory path;
+  TimeStamp clock = 0;  // PlaybackClock
   int32_t swing_step = 0;
   int32_t ball_index = 0;
   int32_t swing_frame = 0;
@@ -108,26 +121,37 @@ struct FlowState {
   int32_t ball_screen_x = 0;
   int32_t ball_screen_y = 0;
   Vector3 ball_3d;
+};
 
+// The pauses on the ball-stopped screen and the score card after a shot.
+struct StopScreens {
+  int32_t ball_stop_seen = 0;  // BallStopSeen: this turn's ball-stopped screen was reached
   TimeStamp ball_stopped_start = 0;
   uint8_t ball_stopped_started = 0;
   TimeStamp score_card_start = 0;
   uint8_t score_card_started = 0;
 };
 
-// One running game: every piece of state of the game program, so several games can run in one
-// process side by side.
+// One running game, so several games can run in one process side by side. Each part belongs to
+// one concern: `game` and `rules` are the match as every game of the room holds it (changed by
+// the received messages, the turn steps and the rules); `queues` by the copy-data handler and the
+// message steps; `window` by the event loop and the close; `cursor` by the frame and the mouse;
+// `aim`, `gauge`, `playback` and `stops` by the mouse and the frame flow of their screens; `hud`
+// once at start-up.
 struct GameInstance {
   Game game;
   RulesState rules;
   LinkQueues queues;
-  ShellState shell;
-  FlowState flow;
+  WindowFlags window;
+  Cursor cursor;
+  LanguageFaces faces;
+  ChatState chat;  // the chat log, ChatEdit's line and the reports sent
+  WaitingBox waiting_box;
+  AimScreen aim;
+  GaugeRun gauge;
+  ShotPlayback playback;
+  StopScreens stops;
   HudPictures hud;
-  FlightState flight;
-  Trajectory path;
-  uint8_t shot_spare_byte = 0;  // the spare byte of the GM_SHOT being played
-  std::vector<uint8_t> received_snapshot;
 };
 
 }  // namespace wz

@@ -48,7 +48,9 @@ class GameSession {
   void CopyData(std::span<const uint8_t> block);
   void MouseMove(int32_t x, int32_t y);
   void MouseDown(int32_t x, int32_t y);
-  bool Closing() const { return instance_.shell.game_closing; }
+  // A key or typed text (or the input method's composition) of the chat input line.
+  void ChatInput(const WindowEvent& event);
+  bool Closing() const { return instance_.window.game_closing; }
 
  private:
   // The rules' messages, screen and prize hooks, carried out by this game.
@@ -73,9 +75,23 @@ class GameSession {
     GameSession& session_;
   };
 
+  // What the chat input sends and asks of the window.
+  class ChatBridge final : public ChatCommands {
+   public:
+    explicit ChatBridge(GameSession& session) : session_(session) {}
+    void SendChat(std::string_view text) override;
+    void SendChatReport(std::span<const std::string> lines) override;
+    void SendObserverListRequest() override;
+    void MinimiseGameWindow() override;
+
+   private:
+    GameSession& session_;
+  };
+
   GameInstance instance_;
   ClientLink link_;
   ChatLines chat_;
+  ChatBridge chat_bridge_;
   RulesBridge bridge_;
   GameServices game_services_;
   TurnControlFlow turn_flow_;

@@ -14,10 +14,10 @@ inline constexpr std::string_view kWindowModeArgument = "WINDOWMODE";
 // The game's start once its window exists: the configuration, the language's fonts, the power
 // balls, and the start-up state. 0, or kConfigFailure when the configuration cannot be read (its
 // error box was shown).
-int PrepareGame(GameInstance& g, const InstallPaths& files, bool windowed_mode,
+int PrepareGame(GameInstance& instance, const InstallPaths& files, bool windowed_mode,
                 ErrorBoxes& boxes);
 
 // The faces of the language; only the all-upper-case and all-lower-case names count.
-void ApplyLanguage(ShellState& shell, std::string_view language);
+void ApplyLanguage(LanguageFaces& faces, std::string_view language);
 
 }  // namespace wz

@@ -63,10 +63,15 @@ static_assert(kHudButtons.size() == kHudButtonCount);
 // catches no click.
 struct HudPictures {
   std::array<PictureSize, kHudButtonCount> buttons = {};
+  PictureSize beginner_guide;  // Image\<LANGUAGE>\BeginerGuide0, drawn at (455, 385)
 };
 
-// Loads the HUD's button pictures from Image\ and keeps their sizes.
-void LoadHudImages(HudPictures& pictures, const InstallPaths& files);
+inline constexpr int32_t kBeginnerGuideX = 455;
+inline constexpr int32_t kBeginnerGuideY = 385;
+
+// Loads the HUD's button pictures from Image\ and the beginner guide from Image\<language>\, and
+// keeps their sizes.
+void LoadHudImages(HudPictures& pictures, const InstallPaths& files, std::string_view language);
 void FreeHudImages(HudPictures& pictures);
 
 }  // namespace wz

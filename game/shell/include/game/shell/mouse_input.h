@@ -55,17 +55,11 @@ struct HitRect {
 };
 HitRect ButtonHitRect(const HudPictures& pictures, HudButton button);
 
-// Whether the club menu offers a club at this lie difficulty.
-bool ClubOffered(int32_t club, uint8_t lie_difficulty);
-
-// Whether this game may concede the shooter's putt now.
-bool GiveRuleHolds(const Game& game);
-
-void HandleHover(GameInstance& g, ShellServices& s, int32_t x, int32_t y);
-void HandleClick(GameInstance& g, ShellServices& s, int32_t x, int32_t y);
+void HandleHover(GameInstance& instance, ShellServices& services, int32_t x, int32_t y);
+void HandleClick(GameInstance& instance, ShellServices& services, int32_t x, int32_t y);
 
 // Aims at the course point under a click on the overview map, when it is nearer the pin than the
 // ball.
-void MapClickToAim(GameInstance& g, ShellServices& s, int32_t x, int32_t y);
+void MapClickToAim(Game& game, ShellServices& services, int32_t x, int32_t y);
 
 }  // namespace wz

@@ -27,6 +27,10 @@ class GameScreen {
   virtual void DrawBallStoppedScreen() = 0;
   virtual void DrawScoreCard() = 0;
   virtual void DrawChatInputLine() = 0;
+  // The small redraws of the aim screen: the chat menu after its current item changed, and the
+  // view under the beginner guide when the club menu opens over it.
+  virtual void DrawChatMenu() = 0;
+  virtual void RestoreBeginnerGuideArea() = 0;
   virtual void DrawWaitingBox(std::string_view first_line, std::string_view second_line) = 0;
   // Rebuilds the 3D scene after the display was made again.
   virtual void ReloadScene() = 0;
@@ -64,27 +68,30 @@ class GameWindowControl {
   virtual void DestroyGameWindow() = 0;
   // Blocks the game's thread (the only pauses are short ones before the gauge and before a close).
   virtual void Pause(uint32_t milliseconds) = 0;
+  virtual void MinimiseGameWindow() = 0;
 };
 
 // The game's chat log as the link and the flow add to it.
-class ChatLog : public GameChat {
+class ShellChat : public GameChat {
  public:
   // A chat line with the name of its sender, in white.
   virtual void AddSenderLine(std::string_view sender, std::string_view text) = 0;
   // Hides lines older than their display time.
   virtual void AgeChatLines() = 0;
+  // Whether a line was added, hidden or cleared since the last call: the screen is then redrawn.
+  virtual bool TakeRedrawRequest() = 0;
 };
 
 // Everything a game instance reaches outside its own record.
 struct ShellServices {
-  GameServices& game;
+  GameServices& game_services;
   ClientLink& link;
   GameScreen& screen;
   SoundEffects& sound;
   HoleModels& holes;
   GameWindowControl& window;
   RulesServices& rules;
-  ChatLog& chat;
+  ShellChat& chat;
 };
 
 }  // namespace wz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -87,5 +88,27 @@ struct Game {
   int32_t MyNumber() const { return config.start.my_no; }
   bool IsMaster() const { return config.start.my_no == match.master; }
 };
+
+// How many players are in the game: the match's count, never more than the slots.
+inline int32_t PlayersInGame(const MatchState& match) {
+  return std::clamp(match.player_count, 0, kMaxPlayers);
+}
+
+// Whether a player number names a player of the game. Numbers from outside are checked with this
+// where they enter; a number that fails is refused, never wrapped onto another player.
+inline bool IsPlayerInGame(const MatchState& match, int32_t player) {
+  return player >= 0 && player < PlayersInGame(match);
+}
+
+// The player with this number, or nullptr when no player of the game has it.
+inline PlayerState* PlayerInGame(Game& game, int32_t player) {
+  return IsPlayerInGame(game.match, player) ? &game.players[static_cast<size_t>(player)] : nullptr;
+}
+inline const PlayerState* PlayerInGame(const Game& game, int32_t player) {
+  return IsPlayerInGame(game.match, player) ? &game.players[static_cast<size_t>(player)] : nullptr;
+}
+
+// Whether this game is the shooter's: the one that swings, times the turn and reports the stop.
+inline bool IsShootersGame(const Game& game) { return game.shot.player == game.MyNumber(); }
 
 }  // namespace wz

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,6 +15,31 @@ namespace wz {
 inline constexpr size_t kGameSnapshotBytes = 550;
 
 std::vector<uint8_t> SaveSnapshot(const Game& game);
+
+// A received snapshot that was read and checked whole, so applying it cannot fail.
+class CheckedSnapshot {
+ public:
+  // The hole the snapshot's game plays.
+  int32_t Hole() const { return hole_; }
+
+ private:
+  friend std::optional<CheckedSnapshot> CheckSnapshot(std::span<const uint8_t> bytes,
+                                                      int32_t sky_picture_count);
+  friend void ApplySnapshot(Game& game, const CheckedSnapshot& snapshot);
+
+  std::array<uint8_t, kGameSnapshotBytes> bytes_ = {};
+  int32_t hole_ = 0;
+};
+
+// The snapshot when it is whole and every value lies within its table (player count, hole, player
+// numbers, club, swing kind, lie, lie difficulty, orders, a sky index below `sky_picture_count`)
+// and every float is finite.
+std::optional<CheckedSnapshot> CheckSnapshot(std::span<const uint8_t> bytes,
+                                             int32_t sky_picture_count);
+
+// Copies every field of the snapshot into the game, the game state included; the fields it does
+// not carry keep the game's values.
+void ApplySnapshot(Game& game, const CheckedSnapshot& snapshot);
 
 // Copies every field of the snapshot into the game, the game state included. A snapshot that is
 // short or holds a value outside its table (player count, hole, player numbers, club, swing kind,

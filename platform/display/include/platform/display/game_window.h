@@ -7,7 +7,6 @@
 #include "platform/display/presenter.h"
 #include "platform/display/rect.h"
 #include "platform/display/window_events.h"
-#include "platform/text/code_page.h"
 
 namespace wz {
 
@@ -15,8 +14,6 @@ struct GameWindowOptions {
   std::string caption = "Tarvel";  // the game window's caption, by which the client finds it
   // A captioned, centred window without sizing border; else desktop full screen.
   bool windowed = false;
-  // Typed text is delivered in this code page.
-  CodePage code_page = CodePage::kCp949;
 };
 
 // The game's window: its events, its presenter and the little the display asks of the desktop.

@@ -37,7 +37,8 @@ enum class WindowEventKind : uint8_t {
   kExposed,         // the window must be painted again
   kMoved,           // x, y: the client area's new top-left corner on the desktop
   kKeyDown,         // key, letter, alt
-  kTextInput,       // text: typed characters in the system code page
+  kTextInput,       // text: typed characters, UTF-8
+  kTextEditing,     // text: the input method's composition, UTF-8; empty when it ends
 };
 
 struct WindowEvent {

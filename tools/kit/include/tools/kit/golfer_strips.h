@@ -15,8 +15,8 @@ Canvas SwingStrip(int32_t sex, int32_t type, int32_t kind);
 // The small golfer picture of the aiming screen: the address pose of that swing kind.
 Canvas SmallGolfer(int32_t sex, int32_t type, int32_t kind);
 
-// Every strip and small picture below Image\ (Golfer\..., Golfer\Small\...), for the golfer
-// types 0 .. types - 1.
+// Every swing strip (Golfer\...) and small picture (Image\Golfer\Small\...), named from the
+// install folder, for the golfer types 0 .. types - 1.
 std::vector<NamedPicture> GolferPictures(int32_t types);
 
 }  // namespace wz

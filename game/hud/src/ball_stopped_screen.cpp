@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw/fill.h"
+#include "engine/geometry/surface_kind.h"
+#include "game/flight/surface_table.h"
+#include "game/hud/hud_layout.h"
+#include "game/hud/picture_drawing.h"
+#include "game/hud/score_card.h"
+#include "game/hud/score_names.h"
+#include "game/hud/shot_view.h"
+
+namespace wz {
+
+namespace {
+
+constexpr float kInsetAfterYards = 10.0f;
+
+int32_t Height(const PaletteImage& picture) { return picture.header.height; }
+
+const TrajectoryPoint& LastPoint(const Trajectory& path) {
+  return path.points[static_cast<size_t>(std::clamp(path.last_index, 0, kTrajectoryPoints - 1))];
+}
+
+std::string_view SurfaceName(int32_t surface) {
+  return kSurfaceTable[static_cast<size_t>(LieOfGroupKind(surface))].name;
+}
+
+}  // namespace
+
+BallStoppedCaption MakeBallStoppedCaption(const Game& game, const Trajectory& path) {
+  const ShotRecord& shot = game.shot;
+  const SurfaceKind last_surface = LieOfGroupKind(LastPoint(path).surface);
+  BallStoppedCaption caption;
+  if (shot.holed) {
+    const PlayerState& shooter = game.players[shot.player % kMaxPlayers];
+    caption.caption = std::string(ScoreName(game.hole.par, shooter.strokes_this_hole));
+  }
+  // A hole whose par has no score names shows where the ball went, as an unholed shot does.
+  if (caption.caption.empty()) caption.caption = std::string(SurfaceName(last_surface));
+  const bool putt_holed = shot.holed && shot.start_lie == SURFACE_GREEN;
+  if (!putt_holed && last_surface != SURFACE_OUT_OF_BOUNDS) {
+    caption.length = FormatDistance(DistanceXZ(shot.shot_start, shot.ball)) + "yd Shot";
+  }
+  return caption;
+}
+
+void DrawStoppedScene(HudContext& hud) {
+  const Game& game = hud.game;
+  const HudPictures& p = hud.pictures;
+  const FlowState& flow = hud.flow;
+  Surface& out = hud.back_buffer;
+  RestoreViewBackground(hud);
+  if (game.shot.lie_difficulty == 2) DrawPictureCentred(out, p.divot, kAddress.x, kAddress.y);
+  if (game.shot.lie != SURFACE_WATER) DrawBallPicture(hud);
+  if (p.lie_effect_frames > 0 && !p.lie_effect.IsEmpty()) {
+    const int32_t frame_height = Height(p.lie_effect) / p.lie_effect_frames;
+    DrawPicturePart(out, p.lie_effect, StripRow(p.lie_effect, flow.lie_effect_frame, frame_height),
+                    kAddress.x, kAddress.y);
+  }
+  DrawPicturePart(out, p.swing, StripRow(p.swing, flow.swing_frame, kSwingFrameHeight),
+                  kSwingPicture.x, kSwingPicture.y);
+
+  const int32_t last_surface = LastPoint(hud.path).surface;
+  const bool far_enough = Distance3D(game.shot.ball, game.shot.shot_start) > kInsetAfterYards &&
+                          last_surface != SURFACE_WATER && last_surface != SURFACE_OUT_OF_BOUNDS;
+  if (far_enough || game.shot.start_lie == SURFACE_GREEN) {
+    hud.views.DrawBallCamView(game.shot.ball);
+    OutlineRect(out, {549, 409, 786, 586}, kBlack);
+    OutlineRect(out, {548, 408, 787, 587}, kBlack);
+  }
+  DrawMapMarkers(hud);
+}
+
+void DrawBallStoppedScreen(HudContext& hud) {
+  const Game& game = hud.game;
+  DrawStoppedScene(hud);
+
+  FillSurfaceRect(hud.back_buffer, kResultFirstLine, kPanelColour);
+  const PlayerState& shooter = game.players[game.shot.player % kMaxPlayers];
+  DrawLevelIcon(hud, shooter.level, 245, 94);
+  DrawHudText(hud, HudFont(hud, hud.language_font, 10, 20, 1), 245 + LevelIconWidth(hud) + 3, 94,
+              kWhite, FieldText(shooter.id));
+  DarkenRect(hud.back_buffer, kResultSecondArea);
+
+  const BallStoppedCaption caption = MakeBallStoppedCaption(game, hud.path);
+  DrawHudText(hud, HudFont(hud, "Arial", 16, 32, 1), kScreenMiddleX, 123, kYellow, caption.caption,
+              kTextAlignCenter);
+  if (!caption.length.empty()) {
+    DrawHudText(hud, HudFont(hud, "Arial", 12, 30, 0), kScreenMiddleX, 168, kWhite, caption.length,
+                kTextAlignCenter);
+  }
+  hud.chat.DrawChatLines(hud.back_buffer);
+}
+
+}  // namespace wz

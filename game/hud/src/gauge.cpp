@@ -1,0 +1,59 @@
+#include <algorithm>
+
+#include "game/hud/hud_layout.h"
+#include "game/hud/picture_drawing.h"
+#include "game/hud/shot_view.h"
+
+namespace wz {
+
+namespace {
+
+constexpr int32_t kGaugeTop = kGaugePictureCount - 1;
+constexpr HudPoint kArrowAfterClick{652, 381};
+
+int32_t Width(const PaletteImage& picture) { return picture.header.width; }
+int32_t Height(const PaletteImage& picture) { return picture.header.height; }
+
+}  // namespace
+
+int32_t GaugeValue(const SwingState& swing, bool rising, TimeStamp now) {
+  const int64_t speed = swing.gauge_speed;
+  if (rising) return static_cast<int32_t>(std::min<int64_t>(
+      int64_t{ElapsedMs(now, swing.gauge_start)} * speed / 1000 + 1, INT32_MAX));
+  const int64_t first_phase = ElapsedMs(swing.first_click, swing.gauge_start);
+  const int64_t since_click = ElapsedMs(now, swing.first_click);
+  return static_cast<int32_t>(std::clamp<int64_t>((first_phase - since_click) * speed / 1000,
+                                                  INT32_MIN, INT32_MAX));
+}
+
+void DrawGauge(HudContext& hud) {
+  const Game& game = hud.game;
+  const HudPictures& p = hud.pictures;
+  FlowState& flow = hud.flow;
+  HudState& s = hud.state;
+  const bool beginner = game.config.start.game_level == kBeginnerLevel;
+  if (beginner) ToggleBeginnerBlink(hud);
+
+  const int32_t value = GaugeValue(game.swing, flow.gauge_running != 0, hud.now);
+  if (value != s.gauge_drawn) {
+    s.gauge_drawn = value;
+    const size_t shown = static_cast<size_t>(std::clamp(value, 0, kGaugeTop));
+    DrawPicture(hud.back_buffer, p.gauge[shown], kGaugeOrigin.x, kGaugeOrigin.y);
+    if (beginner) DrawPicture(hud.back_buffer, p.guides[2], kBeginnerGuide.x, kBeginnerGuide.y);
+  }
+  if (!beginner) return;
+  const PaletteImage& arrow = p.small_arrows[s.blink & 1];
+  const size_t mark = static_cast<size_t>(
+      std::clamp(game.swing.power_hint_mark, 0, static_cast<int32_t>(kPowerHintArrows.size()) - 1));
+  const HudPoint at = kPowerHintArrows[mark];
+  if (flow.gauge_running) {
+    DrawPicture(hud.back_buffer, arrow, at.x, at.y);
+  } else if (!flow.gauge_first_frame_drawn) {
+    flow.gauge_first_frame_drawn = 1;
+    RestoreViewArea(hud, at.x, at.y, Width(arrow), Height(arrow));
+  } else if (hud.rules.swing_started) {
+    DrawPicture(hud.back_buffer, arrow, kArrowAfterClick.x, kArrowAfterClick.y);
+  }
+}
+
+}  // namespace wz

@@ -1,0 +1,201 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/draw/fill.h"
+#include "engine/draw/line.h"
+#include "engine/geometry/surface_kind.h"
+#include "game/hud/hud_layout.h"
+#include "game/hud/picture_drawing.h"
+#include "game/hud/score_card.h"
+#include "game/hud/shot_view.h"
+#include "platform/base/saturate.h"
+
+namespace wz {
+
+namespace {
+
+constexpr size_t kSlopeLeftLabel = 28;
+constexpr size_t kSlopeRightLabel = 29;
+constexpr uint32_t kSlopeShownMs = 3000;
+constexpr float kInsetAfterYards = 10.0f;
+constexpr float kNearPinYards = 2.0f;
+constexpr float kNearStartYards = 1.5f;
+constexpr int32_t kPoleFarDepth = 100;
+
+int32_t Width(const PaletteImage& picture) { return picture.header.width; }
+int32_t Height(const PaletteImage& picture) { return picture.header.height; }
+
+bool ShootersGame(const Game& game) { return game.shot.player == game.MyNumber(); }
+
+bool SplashRunning(const FlowState& flow) {
+  return flow.splash_counter >= 0 && flow.splash_counter < kSplashSteps;
+}
+
+const TrajectoryPoint& LastPoint(const Trajectory& path) {
+  return path.points[static_cast<size_t>(std::clamp(path.last_index, 0, kTrajectoryPoints - 1))];
+}
+
+bool PoleOnScreen(const HudContext& hud) {
+  const HudState& s = hud.state;
+  return s.pole_in_front && s.pole_x >= 0 && s.pole_x + kPoleColumnWidth <= kScreenWidth &&
+         s.pole_y >= 0 && s.pole_y + Height(hud.pictures.aim_pole) <= kScreenHeight;
+}
+
+void DrawSlopePanel(HudContext& hud) {
+  Surface& out = hud.back_buffer;
+  FillSurfaceRect(out, kSlopeLabelLeft, kSlopeLabelColour);
+  FillSurfaceRect(out, kSlopeLabelRight, kSlopeLabelColour);
+  DarkenRect(out, kSlopeValueLeft);
+  DarkenRect(out, kSlopeValueRight);
+  const FontState font = HudFont(hud, hud.language_font, 6, 12, 0);
+  const GameStrings& strings = hud.game.config.strings;
+  DrawHudText(hud, font, 337, 104, kSlopeTextColour, strings[kSlopeLeftLabel]);
+  DrawHudText(hud, font, 411, 104, kSlopeTextColour, strings[kSlopeRightLabel]);
+  const std::array<int32_t, 2>& slope = hud.game.swing.green_slope;
+  const int32_t a = slope[0], b = slope[1];
+  const int32_t y = kSlopeLineMiddleY;
+  DrawLineClipped(out, kSlopeValueLeft.left, y - a, kSlopeValueLeft.right, y + a, kWhite,
+                  kSlopeValueLeft, true);
+  DrawLineClipped(out, kSlopeValueRight.left, y - b, kSlopeValueRight.right, y + b, kWhite,
+                  kSlopeValueRight, true);
+}
+
+// The inset's pictures: the view of the ball camera in a double black frame.
+void DrawInsetView(HudContext& hud, const Vector3& ball) {
+  hud.views.DrawBallCamView(ball);
+  OutlineRect(hud.back_buffer, {549, 409, 786, 586}, kBlack);
+  OutlineRect(hud.back_buffer, {548, 408, 787, 587}, kBlack);
+}
+
+}  // namespace
+
+void PlaceAimPole(HudContext& hud) {
+  HudState& s = hud.state;
+  int32_t x = 0, y = 0;
+  float depth = 0.0f;
+  s.pole_in_front = hud.views.WorldToScreen(hud.game.shot.aim_point, x, y, depth);
+  // Behind the eye the depth is negative: the column stays in the strip all the same.
+  if (!std::isfinite(depth)) depth = 0.0f;
+  s.pole_column = depth >= kPoleFarDepth
+                      ? kPoleColumns - 1
+                      : std::clamp(SaturatingToInt32(std::trunc(double{depth} / kPoleFarDepth * kPoleColumns)),
+                                   0, kPoleColumns - 1);
+  s.pole_x = x - 4;
+  s.pole_y = y - Height(hud.pictures.aim_pole);
+}
+
+void DrawBallPicture(HudContext& hud) {
+  const FlowState& flow = hud.flow;
+  const int32_t x = flow.ball_screen_x, y = flow.ball_screen_y;
+  if (!flow.ball_visible || x < 10 || x > kScreenWidth - 10 || y < 10 || y > kScreenHeight - 10) {
+    return;
+  }
+  const PaletteImage& balls = hud.pictures.balls;
+  DrawPicturePart(hud.back_buffer, balls, StripRow(balls, flow.ball_picture_size, kBallRowHeight),
+                  x - Width(balls) / 2, y - kBallRowHeight / 2);
+}
+
+void DrawAimPole(HudContext& hud) {
+  const Game& game = hud.game;
+  if (!ShootersGame(game) || !PoleOnScreen(hud)) return;
+  const HudState& s = hud.state;
+  const PaletteImage& pole = hud.pictures.aim_pole;
+  RestoreViewRect(hud, kSlopeArea);
+
+  const FontState font = HudFont(hud, "Arial", 7, 15, 1);
+  const std::string text = FormatDistance(DistanceXZ(game.shot.shot_start, game.shot.aim_point)) + " yard";
+  const int32_t text_y =
+      s.pole_y + Height(pole) - 20 - (kPoleColumns - s.pole_column) * 20;
+  if (s.pole_x < kScreenMiddleX) {
+    DrawShadowedText(hud, font, s.pole_x + 13, text_y, kYellow, text);
+  } else {
+    DrawShadowedText(hud, font, s.pole_x - 5, text_y, kYellow, text, kTextAlignRight);
+  }
+  DrawPicturePart(hud.back_buffer, pole, StripColumn(pole, s.pole_column, kPoleColumnWidth),
+                  s.pole_x + 1, s.pole_y);
+
+  FlowState& flow = hud.flow;
+  const bool recent = flow.aim_changed && ElapsedMs(hud.now, flow.aim_change_time) < kSlopeShownMs;
+  if (!game.config.start.free_mode && (recent || game.shot.lie == SURFACE_GREEN)) {
+    DrawSlopePanel(hud);
+    if (ElapsedMs(hud.now, flow.aim_change_time) > kSlopeShownMs) flow.aim_changed = 0;
+  }
+  DrawMapMarkers(hud);
+}
+
+void DrawSmallGolfer(HudContext& hud) {
+  const Game& game = hud.game;
+  if (!game.input.golfer_shown && game.match.game_state != STATE_FLIGHT) return;
+  const PlayerState& shooter = game.players[game.shot.player % kMaxPlayers];
+  const size_t kind = std::min<size_t>(game.shot.swing_kind, kSwingKindCount - 1);
+  DrawPicture(hud.back_buffer,
+              hud.pictures.small_golfers[GolferSexIndex(shooter)][GolferTypeIndex(shooter)][kind],
+              kSwingPicture.x, kSwingPicture.y);
+}
+
+void DrawBallCamInset(HudContext& hud) {
+  const Game& game = hud.game;
+  const ShotRecord& shot = game.shot;
+  const FlowState& flow = hud.flow;
+  if (shot.holed && flow.ball_index >= hud.path.last_index - 1) return;
+  if (shot.start_lie == SURFACE_GREEN) {
+    const Vector3& pin = game.match.pin;
+    if (flow.ball_index < 1) return;
+    if (DistanceXZ(shot.shot_start, pin) <= kNearPinYards &&
+        DistanceXZ(flow.ball_3d, pin) <= kNearPinYards) {
+      return;
+    }
+    if (DistanceXZ(flow.ball_3d, shot.shot_start) <= kNearStartYards) return;
+  }
+  DrawInsetView(hud, flow.ball_3d);
+}
+
+void DrawFlightScene(HudContext& hud) {
+  const Game& game = hud.game;
+  const HudPictures& p = hud.pictures;
+  FlowState& flow = hud.flow;
+  HudState& s = hud.state;
+  Surface& out = hud.back_buffer;
+  const int32_t effect_height =
+      p.lie_effect_frames > 0 ? Height(p.lie_effect) / p.lie_effect_frames : 0;
+  const bool effect_on = p.lie_effect_frames > 0 && !p.lie_effect.IsEmpty();
+
+  RestoreViewArea(hud, kSwingPicture.x, kSwingPicture.y, Width(p.swing), kSwingFrameHeight);
+  if (effect_on) RestoreViewArea(hud, kAddress.x, kAddress.y, Width(p.lie_effect), effect_height);
+  RestoreViewArea(hud, s.previous_ball_x - Width(p.balls) / 2, s.previous_ball_y - kBallRowHeight / 2,
+                  Width(p.balls), kBallRowHeight);
+  if (game.shot.lie_difficulty == 2) DrawPictureCentred(out, p.divot, kAddress.x, kAddress.y);
+  if (flow.ball_visible) RestoreViewRect(hud, kBallCamRestore);
+
+  if (SplashRunning(flow) && flow.splash_x > 0 && flow.splash_y > 0 &&
+      flow.splash_x + kSplashWidth <= kScreenWidth && flow.splash_y + kSplashHeight <= kScreenHeight) {
+    RestoreViewArea(hud, flow.splash_x, flow.splash_y, kSplashWidth, kSplashHeight);
+    DrawPicturePart(out, p.splash,
+                    StripCell(p.splash, flow.splash_size, flow.splash_counter, kSplashWidth, kSplashHeight),
+                    flow.splash_x, flow.splash_y);
+  }
+  if (effect_on && flow.lie_effect_frame > 0) {
+    DrawPicturePart(out, p.lie_effect, StripRow(p.lie_effect, flow.lie_effect_frame, effect_height),
+                    kAddress.x, kAddress.y);
+  }
+  s.previous_ball_x = flow.ball_screen_x;
+  s.previous_ball_y = flow.ball_screen_y;
+  if (flow.ball_visible && !SplashRunning(flow)) DrawBallPicture(hud);
+  DrawPicturePart(out, p.swing, StripRow(p.swing, flow.swing_frame, kSwingFrameHeight),
+                  kSwingPicture.x, kSwingPicture.y);
+
+  const bool far_enough = Distance3D(flow.ball_3d, game.shot.shot_start) > kInsetAfterYards &&
+                          !SplashRunning(flow) &&
+                          LastPoint(hud.path).surface != SURFACE_OUT_OF_BOUNDS;
+  if (far_enough || game.shot.start_lie == SURFACE_GREEN) DrawBallCamInset(hud);
+  DrawMapMarkers(hud);
+}
+
+void DrawFlightFrame(HudContext& hud) {
+  RestoreViewBackground(hud);
+  DrawFlightScene(hud);
+  hud.chat.DrawChatLines(hud.back_buffer);
+}
+
+}  // namespace wz
