@@ -35,6 +35,7 @@ struct CaptionButton {
   bool disabled;
   std::string_view english;
   std::string_view korean;
+  std::string_view japanese;
 };
 const std::vector<CaptionButton>& ClientCaptionButtons();
 
