@@ -21,6 +21,8 @@ namespace {
 constexpr std::array<ButtonLook, 4> kLooks = {ButtonLook::kNormal, ButtonLook::kHover,
                                               ButtonLook::kPressed, ButtonLook::kOff};
 constexpr std::array<std::string_view, 4> kStateSuffix = {"Up", "Ov", "Dn", "Di"};
+// An empty face: the renderer's language's own (MS Gothic for JPN, Gulim for KOR, Arial for ENG).
+constexpr std::string_view kLanguageFace = "";
 
 // Names are joined piece by piece: GCC 12 warns wrongly about "literal" + std::string at -O3.
 std::string Join(std::initializer_list<std::string_view> parts) {
@@ -101,7 +103,7 @@ Canvas Tag(TextRenderer& text, int32_t w, int32_t h, std::string_view caption, R
   Canvas c(w, h);
   c.FillRoundRect(0, 0, w, h, h * 0.4, Shade(fill, 0.55));
   c.FillRoundRect(1, 1, w - 2, h - 2, h * 0.35, fill);
-  DrawCaptionCentred(c, text, HudCaption(h - 4, ink), caption, w / 2, h / 2 - 1);
+  DrawCaptionCentred(c, text, ClientCaption(h - 4, ink), caption, w / 2, h / 2 - 1);
   return c;
 }
 
@@ -144,6 +146,12 @@ Canvas GolferPortrait(int32_t sex, int32_t type) {
 }
 
 }  // namespace
+
+CaptionStyle ClientCaption(int32_t height, Rgba colour) {
+  CaptionStyle style = HudCaption(height, colour);
+  style.font.face = std::string(kLanguageFace);
+  return style;
+}
 
 std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t golfer_types) {
   std::vector<ClientPicture> out;
@@ -205,20 +213,21 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
   for (const CaptionButton& b : ClientCaptionButtons()) {
     const std::string caption = say(b.english, b.korean, b.japanese);
     const int32_t font = std::min<int32_t>(b.height - 8, 14);
-    AddStates(out, b.stem, b.disabled,
-              [&](ButtonLook look) { return HudButton(text, b.width, b.height, caption, look, font); });
+    AddStates(out, b.stem, b.disabled, [&](ButtonLook look) {
+      return HudButton(text, b.width, b.height, caption, look, font, kLanguageFace);
+    });
   }
   // The team buttons' marks: dim, and selected with a gold ring.
   for (const std::string_view team : {"A", "B"}) {
     out.push_back({Join({"BTeam", team, "Di.bmp"}),
-                   HudButton(text, 40, 24, team, ButtonLook::kOff, 14)});
-    Canvas selected = HudButton(text, 40, 24, team, ButtonLook::kHover, 14);
+                   HudButton(text, 40, 24, team, ButtonLook::kOff, 14, kLanguageFace)});
+    Canvas selected = HudButton(text, 40, 24, team, ButtonLook::kHover, 14, kLanguageFace);
     selected.FrameRect(0, 0, 40, 24, kHudGold);
     out.push_back({Join({"BTeam", team, "Se.bmp"}), selected});
   }
 
-  const CaptionStyle title = HudCaption(20, kHudGold);
-  const CaptionStyle band = HudCaption(16, kHudGold);
+  const CaptionStyle title = ClientCaption(20, kHudGold);
+  const CaptionStyle band = ClientCaption(16, kHudGold);
   const auto backdrop = [&](uint32_t seed) {
     Canvas c = ClientBackdrop(782, 542, seed);
     DrawCaption(c, text, band, say("Tarvel Golf", "타벨 골프", "タベルゴルフ"), 12, 9);
@@ -246,7 +255,7 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
   titled("PClubTitle.bmp", 308, 40, "Choose a club", "골프장 선택", "クラブ選択");
 
   Canvas login = ClientPanel(475, 358);
-  const CaptionStyle label = HudCaption(13, kHudWhite);
+  const CaptionStyle label = ClientCaption(13, kHudWhite);
   DrawCaption(login, text, label, say("ID", "아이디", "ID"), 24, 230);
   DrawCaption(login, text, label, say("Password", "비밀번호", "パスワード"), 24, 255);
   out.push_back({"PLoginBack.bmp", std::move(login)});
@@ -278,7 +287,7 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
     Canvas opaque(d.w, d.h, kHudNavy);
     opaque.Draw(c, 0, 0);
     if (!d.english.empty()) {
-      DrawCaptionCentred(opaque, text, HudCaption(16, kHudGold), say(d.english, d.korean, d.japanese), d.w / 2, 24);
+      DrawCaptionCentred(opaque, text, ClientCaption(16, kHudGold), say(d.english, d.korean, d.japanese), d.w / 2, 24);
       opaque.FillRect(16, 42, d.w - 32, 1, kHudGold);
     }
     out.push_back({std::string(d.name), std::move(opaque)});
@@ -306,7 +315,7 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
       if (look == ButtonLook::kHover) c.FrameRect(1, 1, w - 2, h - 2, kHudGold);
       if (look == ButtonLook::kPressed) c.FillRect(0, 0, w, h, Rgba{0, 0, 0, 60});
       c.FillRect(0, h - 26, w, 26, Rgba{19, 28, 70, 210});
-      DrawCaptionCentred(c, text, HudCaption(13, kHudWhite), name, w / 2, h - 14);
+      DrawCaptionCentred(c, text, ClientCaption(13, kHudWhite), name, w / 2, h - 14);
       return c;
     };
     out.push_back({Numbered("ClubSmall_", club), picture(90, 60, ButtonLook::kNormal)});

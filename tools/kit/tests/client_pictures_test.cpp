@@ -8,7 +8,6 @@
 #include "platform/text/text_renderer.h"
 #include "tools/kit/bmp_file.h"
 #include "tools/kit/client_pictures.h"
-#include "tools/kit/hud_style.h"
 #include "tools/kit/kit_output.h"
 #include "tools/kit/settings_and_texts.h"
 
@@ -155,7 +154,7 @@ TEST(BmpFile, HeaderAndPaddedBottomUpRows) {
   EXPECT_EQ(std::vector<uint8_t>(bmp.begin() + 66, bmp.begin() + 69), (std::vector<uint8_t>{3, 2, 1}));
 }
 
-TEST(ClientPictures, EveryCaptionFitsItsButtonInEveryLanguage) {
+TEST(ClientPictures, EveryCaptionFitsItsButtonInTheLanguagesFace) {
   for (const LanguageTexts& texts : KitLanguages()) {
     TextRenderer text(texts.language);
     ASSERT_TRUE(text.IsReady()) << texts.language;
@@ -163,9 +162,13 @@ TEST(ClientPictures, EveryCaptionFitsItsButtonInEveryLanguage) {
       const std::string caption =
           ToLanguageCodePage(texts, std::string(InLanguage(texts, b.english, b.korean, b.japanese)));
       const int32_t font = std::min<int32_t>(b.height - 8, 14);
-      const TextInk ink = text.Render(HudCaption(font).font, caption);
+      const TextInk ink = text.Render(ClientCaption(font).font, caption);
       EXPECT_LE(ink.advance, b.width - 4) << texts.language << " " << b.stem;
       EXPECT_GT(ink.advance, 0) << texts.language << " " << b.stem;
+      if (texts.language == "JPN") {
+        // Drawn in the Japanese face itself, not in a Latin face with borrowed glyphs.
+        EXPECT_EQ(ink.mask, text.Render({"MS Gothic", 0, font, true}, caption).mask) << b.stem;
+      }
     }
   }
 }
