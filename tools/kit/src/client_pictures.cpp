@@ -315,7 +315,10 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
       if (look == ButtonLook::kHover) c.FrameRect(1, 1, w - 2, h - 2, kHudGold);
       if (look == ButtonLook::kPressed) c.FillRect(0, 0, w, h, Rgba{0, 0, 0, 60});
       c.FillRect(0, h - 26, w, 26, Rgba{19, 28, 70, 210});
-      DrawCaptionCentred(c, text, ClientCaption(13, kHudWhite), name, w / 2, h - 14);
+      // A long name is drawn smaller until it fits the picture's width.
+      CaptionStyle caption = ClientCaption(13, kHudWhite);
+      while (caption.font.height > 9 && text.Measure(caption.font, name) > w - 4) --caption.font.height;
+      DrawCaptionCentred(c, text, caption, name, w / 2, h - 14);
       return c;
     };
     out.push_back({Numbered("ClubSmall_", club), picture(90, 60, ButtonLook::kNormal)});
