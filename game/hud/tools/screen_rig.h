@@ -42,6 +42,8 @@ class ScreenRig {
   void SettleVegasHole();
 
   Surface& BackBuffer() { return *display_.back_buffer; }
+  // The screen as last presented by WritePng (with the Japanese input box).
+  Surface& Primary() { return *display_.primary; }
   // The back buffer as a PNG; for Japanese the presented screen, with its chat input box.
   bool WritePng(const std::filesystem::path& path);
   // The chat input line over the frame (nothing for Japanese, whose box the present paints).
