@@ -107,6 +107,12 @@ Canvas Tag(TextRenderer& text, int32_t w, int32_t h, std::string_view caption, R
   return c;
 }
 
+// The style made smaller, down to 9 pixels, until the caption is at most `width` wide.
+CaptionStyle Fitted(TextRenderer& text, CaptionStyle style, std::string_view caption, int32_t width) {
+  while (style.font.height > 9 && text.Measure(style.font, caption) > width) --style.font.height;
+  return style;
+}
+
 // The level colours: green beginners, blue, purple, red and gold for the best.
 Rgba LevelColour(int32_t level) {
   static constexpr std::array<uint32_t, 6> kTiers = {0x3C9A3C, 0x2F7FD0, 0x6A4FC8,
@@ -255,9 +261,11 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
   titled("PClubTitle.bmp", 308, 40, "Choose a club", "골프장 선택", "クラブ選択");
 
   Canvas login = ClientPanel(475, 358);
-  const CaptionStyle label = ClientCaption(13, kHudWhite);
-  DrawCaption(login, text, label, say("ID", "아이디", "ID"), 24, 230);
-  DrawCaption(login, text, label, say("Password", "비밀번호", "パスワード"), 24, 255);
+  // The labels end before the client's boxes, 89 pixels into the panel.
+  for (const auto& [caption, top] : {std::pair{say("ID", "아이디", "ID"), 230},
+                                     std::pair{say("Password", "비밀번호", "パスワード"), 255}}) {
+    DrawCaption(login, text, Fitted(text, ClientCaption(13, kHudWhite), caption, 62), caption, 24, top);
+  }
   out.push_back({"PLoginBack.bmp", std::move(login)});
 
   // Dialog backgrounds: a panel with its title.
@@ -315,10 +323,8 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
       if (look == ButtonLook::kHover) c.FrameRect(1, 1, w - 2, h - 2, kHudGold);
       if (look == ButtonLook::kPressed) c.FillRect(0, 0, w, h, Rgba{0, 0, 0, 60});
       c.FillRect(0, h - 26, w, 26, Rgba{19, 28, 70, 210});
-      // A long name is drawn smaller until it fits the picture's width.
-      CaptionStyle caption = ClientCaption(13, kHudWhite);
-      while (caption.font.height > 9 && text.Measure(caption.font, name) > w - 4) --caption.font.height;
-      DrawCaptionCentred(c, text, caption, name, w / 2, h - 14);
+      DrawCaptionCentred(c, text, Fitted(text, ClientCaption(13, kHudWhite), name, w - 4), name, w / 2,
+                         h - 14);
       return c;
     };
     out.push_back({Numbered("ClubSmall_", club), picture(90, 60, ButtonLook::kNormal)});
