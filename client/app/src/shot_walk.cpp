@@ -88,6 +88,7 @@ void ShotWalk::Poll() {
         login->PasswordBox()->setText(QString::fromStdString(password_));
         Shoot("login.png");
         Click(*login->OkButton());
+        Shoot("login-sent.png");
         step_ = 2;
       }
       return;

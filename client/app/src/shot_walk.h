@@ -11,7 +11,8 @@ class ClientCore;
 class TfmMain;
 
 // A scripted walk through the first screens that writes what they show as PNG files: the server
-// selection (server-select.png), the login with the ID typed (login.png), then the lobby
+// selection (server-select.png), the login with the ID typed (login.png) and just after OK with its
+// progress line (login-sent.png), then the lobby
 // (lobby.png) or the message box that ended the login (message.png). It clicks and types through
 // the widgets as a user would, and ends the program with 0 once the lobby is reached, else 2.
 class ShotWalk : public QObject {

@@ -7,12 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <chrono>
 #include <functional>
 #include <thread>
 
 #include "game/config/game_info.h"
+#include "platform/text/face_substitution.h"
 #include "game/testing/temp_install.h"
 #include "service_harness/service_process.h"
 #include "tools/kit/client_pictures.h"
@@ -24,10 +29,12 @@ extern char** environ;
 namespace wz {
 namespace {
 
-// The parts of an install the client's first screens need, with its servers on `dispatch_port`.
-void WriteClientInstall(const std::filesystem::path& root, uint16_t dispatch_port) {
+// The parts of an install the client's first screens need, with its servers on `dispatch_port`,
+// in `language` (the kit's first when empty).
+void WriteClientInstall(const std::filesystem::path& root, uint16_t dispatch_port,
+                        std::string_view language) {
   KitOutput out(root);
-  WriteSettingsAndTexts(out);
+  WriteSettingsAndTexts(out, language);
   WriteClientPictures(out, 1);
   for (const LanguageTexts& texts : KitLanguages()) {
     std::vector<GameInfoRecord> records = KitGameInfoRecords(texts);
@@ -88,16 +95,17 @@ bool NearWhite(QColor c) { return c.red() > 225 && c.green() > 225 && c.blue() >
 bool Dark(QColor c) { return c.red() + c.green() + c.blue() < 200; }
 bool Navy(QColor c) { return c.blue() > c.red() + 20 && c.blue() < 200 && c.red() < 120; }
 bool Yellow(QColor c) { return c.red() > 220 && c.green() > 220 && c.blue() < 80; }
+bool Gold(QColor c) { return c.red() > 200 && c.green() > 140 && c.green() < 220 && c.blue() < 140; }
 
-// One service and one install for the suite: writing the install's pictures takes a while.
-class WZChatScreens : public ::testing::Test {
+// One service and one install for a suite: writing the install's pictures takes a while.
+class ClientScreens : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  static void StartSuite(std::string_view language) {
     std::optional<ServiceProcess> started = ServiceProcess::Start(GAMESERVICE_PROGRAM);
     ASSERT_TRUE(started.has_value()) << "gameservice did not start";
     service_ = new ServiceProcess(std::move(*started));
     install_ = new testing::TempInstall();
-    WriteClientInstall(install_->Root(), service_->DispatchPort());
+    WriteClientInstall(install_->Root(), service_->DispatchPort(), language);
   }
   static void TearDownTestSuite() {
     delete install_;
@@ -111,6 +119,16 @@ class WZChatScreens : public ::testing::Test {
 
   static inline ServiceProcess* service_ = nullptr;
   static inline testing::TempInstall* install_ = nullptr;
+};
+
+class WZChatScreens : public ClientScreens {
+ protected:
+  static void SetUpTestSuite() { StartSuite({}); }
+};
+
+class WZChatJapaneseScreens : public ClientScreens {
+ protected:
+  static void SetUpTestSuite() { StartSuite("JPN"); }
 };
 
 TEST_F(WZChatScreens, LogsInAndShowsTheServerAndLoginScreensAtTheirPlaces) {
@@ -145,6 +163,119 @@ TEST_F(WZChatScreens, LogsInAndShowsTheServerAndLoginScreensAtTheirPlaces) {
   EXPECT_GT(Share(login, QRect(182, 162, 441, 149), NearWhite), 0.9) << "the notice pane";
 
   EXPECT_TRUE(std::filesystem::exists(shots / "lobby.png"));
+}
+
+// The ink of a text: the pixels of `area` that pass `ink`, cut to their bounding box.
+struct Ink {
+  QRect box;  // in the picture's pixels; empty when nothing passed
+  std::vector<bool> mask;
+  bool At(int x, int y) const {
+    return x >= 0 && y >= 0 && x < box.width() && y < box.height() &&
+           mask[static_cast<size_t>(y * box.width() + x)];
+  }
+  int Count() const { return static_cast<int>(std::count(mask.begin(), mask.end(), true)); }
+};
+
+Ink InkOf(const QImage& image, const QRect& area, const std::function<bool(QColor)>& ink) {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (ink(image.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+    }
+  }
+  Ink result{box, std::vector<bool>(static_cast<size_t>(box.width() * box.height()))};
+  for (int y = 0; y < box.height(); ++y) {
+    for (int x = 0; x < box.width(); ++x) {
+      result.mask[static_cast<size_t>(y * box.width() + x)] = ink(image.pixelColor(box.x() + x, box.y() + y));
+    }
+  }
+  return result;
+}
+
+// The text as the client's widgets draw it: the face the install's face names stand for, without
+// smoothing, white on black.
+Ink ReferenceInk(const QString& text, const std::string& face, int point_size, bool bold) {
+  static int argc = 1;
+  static char name[] = "wzchat_screens_tests";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
+  QFont font(QString::fromStdString(SubstituteFace(face)));
+  font.setPointSize(point_size);
+  font.setBold(bold);
+  font.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(4, 4 + metrics.ascent(), text);
+  painter.end();
+  return InkOf(image, image.rect(), NearWhite);
+}
+
+// How far a text on a screen is from the reference: the share of the reference's ink pixels that
+// differ once both are aligned at their top-left ink, 1 when their extents differ. A wrong face,
+// mojibake or a cut character differ by far more than the tolerance.
+double Mismatch(const Ink& shown, const Ink& reference) {
+  if (reference.Count() == 0) return 1.0;
+  // A missing or extra character changes the ink's extent.
+  if (std::abs(shown.box.width() - reference.box.width()) > 1 ||
+      std::abs(shown.box.height() - reference.box.height()) > 1) {
+    return 1.0;
+  }
+  const int w = std::max(shown.box.width(), reference.box.width());
+  const int h = std::max(shown.box.height(), reference.box.height());
+  int differing = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) differing += shown.At(x, y) != reference.At(x, y) ? 1 : 0;
+  }
+  return static_cast<double>(differing) / reference.Count();
+}
+
+TEST_F(WZChatJapaneseScreens, TheFirstScreensSpeakJapaneseInTheJapaneseFaces) {
+  const std::filesystem::path shots = Root() / "shots";
+  ASSERT_EQ(RunClient(Root(), {"WZ_SHOTS=" + shots.string(), "WZ_SHOTS_USER=tanaka",
+                               "WZ_SHOTS_PASSWORD=secret"}),
+            0)
+      << "the scripted login did not reach the lobby";
+  const auto load = [&](const char* name) {
+    return QImage(QString::fromStdString((shots / name).string()));
+  };
+
+  // Server selection: the welcome lines in "MS UI Gothic", the server names in the second font.
+  const QImage servers = load("server-select.png");
+  ASSERT_EQ(servers.size(), QSize(782, 542));
+  const Ink welcome = InkOf(servers, QRect(136, 160, 500, 14), Yellow);
+  EXPECT_LT(Mismatch(welcome, ReferenceInk(QString::fromUtf8("タベルゴルフへようこそ!"),
+                                           "MS UI Gothic", 9, true)),
+            0.1);
+  const Ink choose = InkOf(servers, QRect(152, 176, 480, 14), NearWhite);
+  EXPECT_LT(Mismatch(choose, ReferenceInk(QString::fromUtf8("下のサーバーを選んでログインしてください。"),
+                                          "MS UI Gothic", 9, false)),
+            0.1);
+  const Ink guest = InkOf(servers, QRect(165, 348, 232, 36), NearWhite);
+  EXPECT_LT(Mismatch(guest, ReferenceInk(QString::fromUtf8("ゲスト"), "MS UI Gothic", 12, true)), 0.1);
+
+  // Login: the progress line after OK, in the boxes' face.
+  const QImage sent = load("login-sent.png");
+  ASSERT_EQ(sent.size(), QSize(782, 542));
+  const Ink progress = InkOf(sent, QRect(180, 436, 445, 16), NearWhite);
+  EXPECT_LT(Mismatch(progress, ReferenceInk(QString::fromUtf8("サーバーに接続しています..."),
+                                            "MS UI Gothic", 9, false)),
+            0.1);
+  const QImage login = load("login.png");
+  for (const QRect button : {QRect(251, 392, 64, 24), QRect(319, 392, 64, 24)}) {
+    EXPECT_GT(Share(login, button, Navy), 0.4) << button.x();
+    EXPECT_GT(Share(login, button, NearWhite), 0.02) << "a caption";
+  }
+
+  // The lobby is its frame so far: the backdrop with the game's name in its band.
+  const QImage lobby = load("lobby.png");
+  ASSERT_EQ(lobby.size(), QSize(782, 542));
+  EXPECT_GT(Share(lobby, QRect(760, 4, 18, 18), NearWhite), 0.05) << "the close button";
+  EXPECT_GT(Share(lobby, QRect(10, 6, 100, 20), Gold), 0.05) << "the name in the band";
 }
 
 TEST_F(WZChatScreens, ASecondClientInTheSameFolderEndsAtOnce) {

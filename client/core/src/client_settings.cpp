@@ -151,4 +151,10 @@ std::optional<LanguageFonts> FontsOfLanguage(std::string_view language) {
   return std::nullopt;
 }
 
+std::optional<std::string> WidgetFaceOfLanguage(std::string_view language) {
+  if (language == "JPN") return "MS UI Gothic";
+  if (language == "ENG") return FontsOfLanguage(language)->main.face;
+  return std::nullopt;
+}
+
 }  // namespace wz

@@ -105,6 +105,23 @@ TEST(Login, TheIdIsUpperCasedInAsciiOnlyAndCutBetweenCharacters) {
   EXPECT_EQ(f.client.My().UserKey.UserID, "ABCDEFGHIJK");
 }
 
+TEST(Login, AJapaneseIdIsCutBetweenCp932Characters) {
+  ClientConfig config = testing_client::TestConfig();
+  config.options.language = "JPN";
+  ClientFixture f({}, config);
+  // "\x83\x61" (a katakana) has an 'a' as its trail byte; "\xB1" is a half-width katakana, one
+  // byte; each kanji "\x8A\xBF" and "\x8E\x9A" is two. Read as CP949, the twelfth byte would
+  // be the first half of a kanji.
+  f.OpenLogin(0, "\x83\x61" "a\xB1\x8A\xBF\x8E\x9A\x8A\xBF\x8E\x9A\x8A\xBF", "pw");
+  f.Login().OkClick();
+  EXPECT_EQ(f.client.My().UserKey.UserID, "\x83\x61" "A\xB1\x8A\xBF\x8E\x9A\x8A\xBF\x8E\x9A");
+  f.AnswerDispatch();
+  f.game.Accept();
+  const std::optional<LoginRequest> request = DecodeLoginRequest(f.game.sent.at(0));
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->key.UserID, f.client.My().UserKey.UserID);
+}
+
 TEST(Login, PasswordsAreSentInUpperCaseWhetherTypedOrFromAWebStart) {
   ClientFixture typed;
   typed.OpenLogin(0, "kim", "Secret1");

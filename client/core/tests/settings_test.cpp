@@ -102,6 +102,9 @@ TEST(LanguageFonts, FacesPerLanguage) {
   EXPECT_EQ(FontsOfLanguage("ENG")->second.size, 12);
   EXPECT_EQ(FontsOfLanguage("JPN")->main.face, "MS UI Gothic");
   EXPECT_FALSE(FontsOfLanguage("FRA"));
+  EXPECT_EQ(WidgetFaceOfLanguage("JPN"), "MS UI Gothic");
+  EXPECT_EQ(WidgetFaceOfLanguage("ENG"), "Courier New");
+  EXPECT_FALSE(WidgetFaceOfLanguage("KOR"));
 }
 
 TEST(GameInfo, ServersClubsAndTheClubOrder) {

@@ -25,6 +25,7 @@ TfmMain::TfmMain(const InstallPaths& install, const std::string& language, UiSou
   setWindowTitle("Tarvel");
   setFixedSize(kWidth, kHeight);
   setStyleSheet("TfmMain { background: black; }");
+  SetWidgetFace(*this, language);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(kWidth / 2, kHeight / 2));

@@ -29,4 +29,13 @@ QFont FontOf(const std::string& face, int point_size, bool bold) {
 
 QFont FontOf(const FontSpec& spec, bool bold) { return FontOf(spec.face, spec.size, bold); }
 
+void SetWidgetFace(QWidget& widget, std::string_view language) {
+  const std::optional<std::string> face = WidgetFaceOfLanguage(language);
+  if (!face) return;
+  QFont font = widget.font();
+  font.setFamily(QString::fromStdString(SubstituteFace(*face)));
+  font.setStyleStrategy(QFont::NoAntialias);
+  widget.setFont(font);
+}
+
 }  // namespace wz

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "client/ui/pictures.h"
+#include "client/ui/ui_text.h"
 
 namespace wz {
 namespace {
@@ -22,6 +23,7 @@ std::string StemFile(const char* stem, const char* state) {
 TfrUser::TfrUser(QWidget* parent, const Pictures& pictures, Click on_click)
     : QWidget(parent), pictures_(pictures), on_click_(std::move(on_click)) {
   resize(53, 16);
+  SetWidgetFace(*this, pictures.Language());
   level_ = new QLabel(this);
   level_->move(0, 0);
   id_ = new QLabel(this);
@@ -39,7 +41,7 @@ void TfrUser::SetUser(const TUserKey& key, uint8_t popup_mode) {
   const QPixmap picture = key.Level <= 17 ? pictures_.Public(icon) : QPixmap();
   level_->setPixmap(picture);
   level_->adjustSize();
-  id_->setText(QString::fromLatin1(key.UserID.c_str()));
+  id_->setText(ToQString(CodePageOfLanguage(pictures_.Language()), UpToNul(key.UserID)));
   id_->adjustSize();
 }
 
@@ -55,6 +57,7 @@ TfrUserList::TfrUserList(QWidget* parent, const Pictures& pictures, UserListMode
     : QWidget(parent), model_(model), in_room_(std::move(in_room)),
       back_(pictures.Lang("FUserList.bmp")) {
   resize(back_.isNull() ? QSize(196, 280) : back_.size());
+  SetWidgetFace(*this, pictures.Language());
   for (size_t i = 0; i < views_.size(); ++i) {
     TImageButton* view = new TImageButton(this);
     view->SetPictures(pictures.Lang(StemFile(kViewStems[i], "Up")),
@@ -92,6 +95,7 @@ TfrUserList::TfrUserList(QWidget* parent, const Pictures& pictures, UserListMode
   page_font.setPointSize(11);
   page_font.setBold(true);
   page_->setFont(page_font);
+  SetWidgetFace(*page_, pictures.Language());
   page_->setStyleSheet("color: #ffffff");
   for (size_t i = 0; i < rows_.size(); ++i) {
     rows_[i] = new TfrUser(this, pictures, on_user_click);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMouseEvent>
 
 #include "client/ui/image_button.h"
@@ -103,6 +104,29 @@ TEST(UserListWidget, ShowsTheRowsOfThePageAndTheViewShown) {
   EXPECT_FALSE(list.ViewButton(kListInGame)->ButtonEnabled());
   EXPECT_TRUE(list.ViewButton(kListWaiting)->ButtonEnabled());
   EXPECT_EQ(list.PageText(), "1 / 1");
+}
+
+TEST(UserListWidget, AJapaneseListShowsItsIdsInCp932InTheJapaneseFace) {
+  App();
+  const InstallPaths install(std::filesystem::temp_directory_path());
+  UserListState state;
+  UserListModel model(state, [](std::span<const uint8_t>) {}, [](UiSound) {});
+  struct Case {
+    const char* language;
+    const char* family;
+  };
+  for (const Case c : {Case{"JPN", "IPAPGothic"}, Case{"ENG", "Liberation Mono"}}) {
+    SCOPED_TRACE(c.language);
+    const Pictures pictures(install, c.language);
+    TfrUserList list(nullptr, pictures, model, {}, [] { return false; });
+    EXPECT_EQ(QFontInfo(list.Row(0)->font()).family(), c.family);
+    EXPECT_EQ(QFontInfo(list.font()).family(), c.family);
+  }
+  const Pictures pictures(install, "JPN");
+  TfrUserList list(nullptr, pictures, model, {}, [] { return false; });
+  // Half-width katakana are single bytes of CP932, the kanji double ones.
+  list.Row(0)->SetUser({4, "\xBA\xDE\xD9\xCC\x91\xBE\x98\x59", 7}, 0);
+  EXPECT_EQ(list.Row(0)->ShownId(), QString::fromUtf8("ｺﾞﾙﾌ太郎"));
 }
 
 }  // namespace

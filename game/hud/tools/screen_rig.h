@@ -43,6 +43,8 @@ class ScreenRig {
 
   Surface& BackBuffer() { return *display_.back_buffer; }
   const Surface& ViewCopy() const { return *display_.view_copy; }
+  // The screen as last presented by WritePng (with the Japanese input box).
+  Surface& Primary() { return *display_.primary; }
   // The back buffer as a PNG; for Japanese the presented screen, with its chat input box.
   bool WritePng(const std::filesystem::path& path);
   // The chat input line over the frame (nothing for Japanese, whose box the present paints).

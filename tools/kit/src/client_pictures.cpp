@@ -21,6 +21,8 @@ namespace {
 constexpr std::array<ButtonLook, 4> kLooks = {ButtonLook::kNormal, ButtonLook::kHover,
                                               ButtonLook::kPressed, ButtonLook::kOff};
 constexpr std::array<std::string_view, 4> kStateSuffix = {"Up", "Ov", "Dn", "Di"};
+// An empty face: the renderer's language's own (MS Gothic for JPN, Gulim for KOR, Arial for ENG).
+constexpr std::string_view kLanguageFace = "";
 
 // Names are joined piece by piece: GCC 12 warns wrongly about "literal" + std::string at -O3.
 std::string Join(std::initializer_list<std::string_view> parts) {
@@ -101,8 +103,14 @@ Canvas Tag(TextRenderer& text, int32_t w, int32_t h, std::string_view caption, R
   Canvas c(w, h);
   c.FillRoundRect(0, 0, w, h, h * 0.4, Shade(fill, 0.55));
   c.FillRoundRect(1, 1, w - 2, h - 2, h * 0.35, fill);
-  DrawCaptionCentred(c, text, HudCaption(h - 4, ink), caption, w / 2, h / 2 - 1);
+  DrawCaptionCentred(c, text, ClientCaption(h - 4, ink), caption, w / 2, h / 2 - 1);
   return c;
+}
+
+// The style made smaller, down to 9 pixels, until the caption is at most `width` wide.
+CaptionStyle Fitted(TextRenderer& text, CaptionStyle style, std::string_view caption, int32_t width) {
+  while (style.font.height > 9 && text.Measure(style.font, caption) > width) --style.font.height;
+  return style;
 }
 
 // The level colours: green beginners, blue, purple, red and gold for the best.
@@ -144,6 +152,12 @@ Canvas GolferPortrait(int32_t sex, int32_t type) {
 }
 
 }  // namespace
+
+CaptionStyle ClientCaption(int32_t height, Rgba colour) {
+  CaptionStyle style = HudCaption(height, colour);
+  style.font.face = std::string(kLanguageFace);
+  return style;
+}
 
 std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t golfer_types) {
   std::vector<ClientPicture> out;
@@ -198,31 +212,31 @@ std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t gol
 }
 
 std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, TextRenderer& text) {
-  const bool korean = texts.language == "KOR";
-  const auto say = [&](std::string_view english, std::string_view hangul) {
-    return ToLanguageCodePage(texts, std::string(korean ? hangul : english));
+  const auto say = [&](std::string_view english, std::string_view korean, std::string_view japanese) {
+    return ToLanguageCodePage(texts, std::string(InLanguage(texts, english, korean, japanese)));
   };
   std::vector<ClientPicture> out;
   for (const CaptionButton& b : ClientCaptionButtons()) {
-    const std::string caption = say(b.english, b.korean);
+    const std::string caption = say(b.english, b.korean, b.japanese);
     const int32_t font = std::min<int32_t>(b.height - 8, 14);
-    AddStates(out, b.stem, b.disabled,
-              [&](ButtonLook look) { return HudButton(text, b.width, b.height, caption, look, font); });
+    AddStates(out, b.stem, b.disabled, [&](ButtonLook look) {
+      return HudButton(text, b.width, b.height, caption, look, font, kLanguageFace);
+    });
   }
   // The team buttons' marks: dim, and selected with a gold ring.
   for (const std::string_view team : {"A", "B"}) {
     out.push_back({Join({"BTeam", team, "Di.bmp"}),
-                   HudButton(text, 40, 24, team, ButtonLook::kOff, 14)});
-    Canvas selected = HudButton(text, 40, 24, team, ButtonLook::kHover, 14);
+                   HudButton(text, 40, 24, team, ButtonLook::kOff, 14, kLanguageFace)});
+    Canvas selected = HudButton(text, 40, 24, team, ButtonLook::kHover, 14, kLanguageFace);
     selected.FrameRect(0, 0, 40, 24, kHudGold);
     out.push_back({Join({"BTeam", team, "Se.bmp"}), selected});
   }
 
-  const CaptionStyle title = HudCaption(20, kHudGold);
-  const CaptionStyle band = HudCaption(16, kHudGold);
+  const CaptionStyle title = ClientCaption(20, kHudGold);
+  const CaptionStyle band = ClientCaption(16, kHudGold);
   const auto backdrop = [&](uint32_t seed) {
     Canvas c = ClientBackdrop(782, 542, seed);
-    DrawCaption(c, text, band, say("Tarvel Golf", "타벨 골프"), 12, 9);
+    DrawCaption(c, text, band, say("Tarvel Golf", "타벨 골프", "タベルゴルフ"), 12, 9);
     return c;
   };
   out.push_back({"FChatBack.bmp", backdrop(1)});
@@ -235,43 +249,45 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
   out.push_back({"FChatRoom.bmp", backdrop(4)});
 
   const auto titled = [&](std::string_view name, int32_t w, int32_t h, std::string_view english,
-                          std::string_view hangul) {
+                          std::string_view korean, std::string_view japanese) {
     Canvas c(w, h);
     c.FillRoundRect(0, 0, w, h, h * 0.3, kHudNavy);
     c.FillRect(8, h - 3, w - 16, 2, kHudGold);
-    DrawCaptionCentred(c, text, title, say(english, hangul), w / 2, h / 2 - 1);
+    DrawCaptionCentred(c, text, title, say(english, korean, japanese), w / 2, h / 2 - 1);
     out.push_back({std::string(name), std::move(c)});
   };
-  titled("PServerTitle.bmp", 510, 44, "Choose a server", "서버 선택");
-  titled("PLoginTitle.bmp", 445, 34, "Log in", "로그인");
-  titled("PClubTitle.bmp", 308, 40, "Choose a club", "골프장 선택");
+  titled("PServerTitle.bmp", 510, 44, "Choose a server", "서버 선택", "サーバー選択");
+  titled("PLoginTitle.bmp", 445, 34, "Log in", "로그인", "ログイン");
+  titled("PClubTitle.bmp", 308, 40, "Choose a club", "골프장 선택", "クラブ選択");
 
   Canvas login = ClientPanel(475, 358);
-  const CaptionStyle label = HudCaption(13, kHudWhite);
-  DrawCaption(login, text, label, say("ID", "아이디"), 24, 230);
-  DrawCaption(login, text, label, say("Password", "비밀번호"), 24, 255);
+  // The labels end before the client's boxes, 89 pixels into the panel.
+  for (const auto& [caption, top] : {std::pair{say("ID", "아이디", "ID"), 230},
+                                     std::pair{say("Password", "비밀번호", "パスワード"), 255}}) {
+    DrawCaption(login, text, Fitted(text, ClientCaption(13, kHudWhite), caption, 62), caption, 24, top);
+  }
   out.push_back({"PLoginBack.bmp", std::move(login)});
 
   // Dialog backgrounds: a panel with its title.
   const struct {
     std::string_view name;
     int32_t w, h;
-    std::string_view english, hangul;
+    std::string_view english, korean, japanese;
   } dialogs[] = {
-      {"FInfo.bmp", 304, 240, "Notice", "알림"},
-      {"FGameSel.bmp", 394, 290, "Welcome", "환영합니다"},
-      {"FSetting.bmp", 296, 232, "Options", "설정"},
-      {"FHotKey.bmp", 382, 340, "Chat hot keys", "채팅 단축키"},
-      {"FCreateRoom.bmp", 296, 220, "New room", "방 만들기"},
-      {"FRoomPass.bmp", 296, 180, "Room password", "방 비밀번호"},
-      {"FFriendList.bmp", 380, 380, "Friends", "친구 목록"},
-      {"FAddFriend.bmp", 300, 180, "Add a friend", "친구 추가"},
-      {"FFriendKind.bmp", 300, 180, "Friend group", "친구 그룹"},
-      {"FObserver.bmp", 201, 200, "", ""},  // its rows start at the top
-      {"FSendMemo.bmp", 360, 300, "Write a memo", "쪽지 쓰기"},
-      {"FMemoBox.bmp", 360, 356, "Memos", "쪽지함"},  // room for the buttons at 314
-      {"FUserInfo.bmp", 330, 250, "Player", "사용자 정보"},
-      {"FUserList.bmp", 196, 280, "", ""},
+      {"FInfo.bmp", 304, 240, "Notice", "알림", "お知らせ"},
+      {"FGameSel.bmp", 394, 290, "Welcome", "환영합니다", "ようこそ"},
+      {"FSetting.bmp", 296, 232, "Options", "설정", "設定"},
+      {"FHotKey.bmp", 382, 340, "Chat hot keys", "채팅 단축키", "チャットホットキー"},
+      {"FCreateRoom.bmp", 296, 220, "New room", "방 만들기", "部屋を作る"},
+      {"FRoomPass.bmp", 296, 180, "Room password", "방 비밀번호", "部屋のパスワード"},
+      {"FFriendList.bmp", 380, 380, "Friends", "친구 목록", "友だちリスト"},
+      {"FAddFriend.bmp", 300, 180, "Add a friend", "친구 추가", "友だち追加"},
+      {"FFriendKind.bmp", 300, 180, "Friend group", "친구 그룹", "友だちグループ"},
+      {"FObserver.bmp", 201, 200, "", "", ""},  // its rows start at the top
+      {"FSendMemo.bmp", 360, 300, "Write a memo", "쪽지 쓰기", "メモを書く"},
+      {"FMemoBox.bmp", 360, 356, "Memos", "쪽지함", "メモ一覧"},  // room for the buttons at 314
+      {"FUserInfo.bmp", 330, 250, "Player", "사용자 정보", "プレイヤー情報"},
+      {"FUserList.bmp", 196, 280, "", "", ""},
   };
   for (const auto& d : dialogs) {
     Canvas c = ClientPanel(d.w, d.h);
@@ -279,33 +295,36 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
     Canvas opaque(d.w, d.h, kHudNavy);
     opaque.Draw(c, 0, 0);
     if (!d.english.empty()) {
-      DrawCaptionCentred(opaque, text, HudCaption(16, kHudGold), say(d.english, d.hangul), d.w / 2, 24);
+      DrawCaptionCentred(opaque, text, ClientCaption(16, kHudGold), say(d.english, d.korean, d.japanese), d.w / 2, 24);
       opaque.FillRect(16, 42, d.w - 32, 1, kHudGold);
     }
     out.push_back({std::string(d.name), std::move(opaque)});
   }
 
-  const std::array<std::tuple<std::string_view, std::string_view, std::string_view, uint32_t>, 5>
-      marks = {{{"PRoomMain.bmp", "HOST", "방장", 0xD8A030},
-                {"PReady.bmp", "READY", "준비", 0x3C9A3C},
-                {"PPayment.bmp", "PAY", "유료", 0xC8463C},
-                {"PNotUse.bmp", "N/A", "불가", 0x606060},
-                {"PFree.bmp", "FREE", "무료", 0x2F7FD0}}};
-  for (const auto& [name, english, hangul, colour] : marks) {
-    out.push_back({std::string(name), Tag(text, 48, 18, say(english, hangul), FromHex(colour))});
+  const std::array<std::tuple<std::string_view, std::string_view, std::string_view, std::string_view,
+                              uint32_t>,
+                   5>
+      marks = {{{"PRoomMain.bmp", "HOST", "방장", "ホスト", 0xD8A030},
+                {"PReady.bmp", "READY", "준비", "準備", 0x3C9A3C},
+                {"PPayment.bmp", "PAY", "유료", "有料", 0xC8463C},
+                {"PNotUse.bmp", "N/A", "불가", "不可", 0x606060},
+                {"PFree.bmp", "FREE", "무료", "無料", 0x2F7FD0}}};
+  for (const auto& [name, english, korean, japanese, colour] : marks) {
+    out.push_back({std::string(name), Tag(text, 48, 18, say(english, korean, japanese), FromHex(colour))});
   }
 
   // Club pictures: small and large, and the large one as a button of the club picker.
   const auto& clubs = KitClubs();
   for (size_t n = 0; n < clubs.size(); ++n) {
     const int32_t club = static_cast<int32_t>(n);
-    const std::string name = say(clubs[n].name_english, clubs[n].name_korean);
+    const std::string name = say(clubs[n].name_english, clubs[n].name_korean, clubs[n].name_japanese);
     const auto picture = [&](int32_t w, int32_t h, ButtonLook look) {
       Canvas c = ClientBackdrop(w, h, 10 + static_cast<uint32_t>(club));
       if (look == ButtonLook::kHover) c.FrameRect(1, 1, w - 2, h - 2, kHudGold);
       if (look == ButtonLook::kPressed) c.FillRect(0, 0, w, h, Rgba{0, 0, 0, 60});
       c.FillRect(0, h - 26, w, 26, Rgba{19, 28, 70, 210});
-      DrawCaptionCentred(c, text, HudCaption(13, kHudWhite), name, w / 2, h - 14);
+      DrawCaptionCentred(c, text, Fitted(text, ClientCaption(13, kHudWhite), name, w - 4), name, w / 2,
+                         h - 14);
       return c;
     };
     out.push_back({Numbered("ClubSmall_", club), picture(90, 60, ButtonLook::kNormal)});

@@ -175,13 +175,15 @@ std::vector<NamedPicture> BeginnerGuides(const LanguageTexts& texts) {
   TextRenderer text(texts.language);
   std::vector<NamedPicture> out;
   const FontRequest font{"", 0, 13, true};
+  // The title too in the language's own face.
+  CaptionStyle title = HudCaption(12, kHudGold);
+  title.font.face.clear();
   for (size_t i = 0; i < texts.beginner_guides.size(); ++i) {
     constexpr int32_t kW = 124, kH = 100;
     Canvas c(kW, kH);
     HudPanel(c, 0, 0, kW, kH, 10, ButtonLook::kNormal);
     c.FillRect(8, 20, kW - 16, 1, kHudGold);
-    DrawCaption(c, text, HudCaption(12, kHudGold),
-                ToLanguageCodePage(texts, texts.beginner_guide_title), 9, 4);
+    DrawCaption(c, text, title, ToLanguageCodePage(texts, texts.beginner_guide_title), 9, 4);
     const auto lines =
         WrapText(text, font, ToLanguageCodePage(texts, texts.beginner_guides[i]), kW - 16);
     int32_t y = 25;

@@ -52,14 +52,16 @@ CaptionStyle HudCaption(int32_t height, Rgba colour, bool bold) {
 }
 
 Canvas HudButton(TextRenderer& text, int32_t w, int32_t h, std::string_view caption,
-                 ButtonLook look, int32_t font_height) {
+                 ButtonLook look, int32_t font_height, std::string_view face) {
   Canvas c(w, h);
   HudPanel(c, 0, 0, w, h, std::min(w, h) * 0.3, look);
   const Rgba colour = look == ButtonLook::kHover ? Rgba{255, 236, 160, 255}
                       : look == ButtonLook::kOff ? Rgba{180, 180, 180, 255}
                                                  : kHudWhite;
   const int32_t shift = look == ButtonLook::kPressed ? 1 : 0;
-  DrawCaptionCentred(c, text, HudCaption(font_height, colour), caption, w / 2 + shift,
+  CaptionStyle style = HudCaption(font_height, colour);
+  style.font.face = std::string(face);
+  DrawCaptionCentred(c, text, style, caption, w / 2 + shift,
                      h / 2 - 1 + shift);
   return c;
 }

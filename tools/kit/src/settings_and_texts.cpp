@@ -21,19 +21,21 @@ constexpr std::string_view kWebBase = "http://127.0.0.1/tarvel/";
 struct ServerPlan {
   std::string_view name_english;
   std::string_view name_korean;
+  std::string_view name_japanese;
   std::string_view kind;  // "G": guests log in here
 };
 
 constexpr std::array<ServerPlan, 3> kServers = {{
-    {"Fairway 1", "페어웨이 1", ""},
-    {"Fairway 2", "페어웨이 2", ""},
-    {"Guest", "게스트", "G"},
+    {"Fairway 1", "페어웨이 1", "フェアウェイ 1", ""},
+    {"Fairway 2", "페어웨이 2", "フェアウェイ 2", ""},
+    {"Guest", "게스트", "ゲスト", "G"},
 }};
 
-bool IsKorean(const LanguageTexts& texts) { return texts.language == "KOR"; }
-
-std::string Utf8Text(const LanguageTexts& texts, std::string_view english, std::string_view korean) {
-  return ToLanguageCodePage(texts, std::string(IsKorean(texts) ? korean : english));
+// A name of the kit's tables in the language's code page.
+template <typename Plan>
+std::string NameOf(const LanguageTexts& texts, const Plan& plan) {
+  return ToLanguageCodePage(
+      texts, std::string(InLanguage(texts, plan.name_english, plan.name_korean, plan.name_japanese)));
 }
 
 GameInfoRecord Record(std::string key, int32_t a, int32_t b = 0, int32_t c = 0, int32_t d = 0,
@@ -97,7 +99,7 @@ std::vector<GameInfoRecord> KitGameInfoRecords(const LanguageTexts& texts) {
   for (size_t i = 0; i < kServers.size(); ++i) {
     const int32_t n = static_cast<int32_t>(i);
     records.push_back(Record("SVRNAME", n, 0, 0, 0,
-                             Utf8Text(texts, kServers[i].name_english, kServers[i].name_korean)));
+                             NameOf(texts, kServers[i])));
     records.push_back(Record("SVRIP", n, 0, 0, kDispatchPort, std::string(kLocalServiceHost)));
     records.push_back(Record("SVRKIND", n, 0, 0, 0, std::string(kServers[i].kind)));
   }
@@ -110,12 +112,12 @@ std::vector<GameInfoRecord> KitGameInfoRecords(const LanguageTexts& texts) {
     const ClubPlan& club = clubs[c];
     const int32_t n = static_cast<int32_t>(c);
     records.push_back(Record("CLUB", n, n, 0, 0,
-                             Utf8Text(texts, club.name_english, club.name_korean)));
+                             NameOf(texts, club)));
     records.push_back(Record("COUNT", n, kCoursesPerClub));
     for (int32_t k = 0; k < kCoursesPerClub; ++k) {
       const CoursePlan& course = club.courses[static_cast<size_t>(k)];
       records.push_back(Record("COURSE", n, k, course.start_hole, course.end_hole,
-                               Utf8Text(texts, course.name_english, course.name_korean)));
+                               NameOf(texts, course)));
     }
     records.push_back(Record("VIEW", n, 1));
     records.push_back(Record("FREE", n, club.free ? 1 : 0));

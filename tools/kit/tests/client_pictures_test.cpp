@@ -154,6 +154,25 @@ TEST(BmpFile, HeaderAndPaddedBottomUpRows) {
   EXPECT_EQ(std::vector<uint8_t>(bmp.begin() + 66, bmp.begin() + 69), (std::vector<uint8_t>{3, 2, 1}));
 }
 
+TEST(ClientPictures, EveryCaptionFitsItsButtonInTheLanguagesFace) {
+  for (const LanguageTexts& texts : KitLanguages()) {
+    TextRenderer text(texts.language);
+    ASSERT_TRUE(text.IsReady()) << texts.language;
+    for (const CaptionButton& b : ClientCaptionButtons()) {
+      const std::string caption =
+          ToLanguageCodePage(texts, std::string(InLanguage(texts, b.english, b.korean, b.japanese)));
+      const int32_t font = std::min<int32_t>(b.height - 8, 14);
+      const TextInk ink = text.Render(ClientCaption(font).font, caption);
+      EXPECT_LE(ink.advance, b.width - 4) << texts.language << " " << b.stem;
+      EXPECT_GT(ink.advance, 0) << texts.language << " " << b.stem;
+      if (texts.language == "JPN") {
+        // Drawn in the Japanese face itself, not in a Latin face with borrowed glyphs.
+        EXPECT_EQ(ink.mask, text.Render({"MS Gothic", 0, font, true}, caption).mask) << b.stem;
+      }
+    }
+  }
+}
+
 TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
   testing::TempInstall install;
   KitOutput out(install.Root());
@@ -183,6 +202,19 @@ TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
           << texts.language << " String " << n;
     }
   }
+  // A Japanese install reads its texts and names in CP932.
+  ClientOptions options = loaded.config.options;
+  options.language = "JPN";
+  ASSERT_TRUE(SaveOptions(install.Paths(), options));
+  const ClientConfigResult japanese = LoadClientConfig(install.Paths());
+  ASSERT_EQ(japanese.config.Cp(), CodePage::kCp932);
+  EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese.config.String(8)), "IDまたはパスワードが違います。");
+  ASSERT_EQ(japanese.config.game_info.servers.size(), 3u);
+  EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese.config.game_info.servers[2].name), "ゲスト");
+  ASSERT_FALSE(japanese.config.game_info.clubs.empty());
+  EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese.config.game_info.clubs[0].name), "メープルヒルズCC");
+  EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese.config.game_info.clubs[0].courses[2].name),
+            "メープル 18ホール");
 }
 
 }  // namespace

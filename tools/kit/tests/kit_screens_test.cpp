@@ -48,6 +48,13 @@ TEST(KitScreens, TheAimScreenShowsTheChatInEveryLanguage) {
       EXPECT_GT(CountColour(back, {11, 570, 200, 586}, 0xFFFF00), 20);  // the caret
     }
     EXPECT_TRUE(rig.WritePng(install.Root() / "chat.png"));
+    if (std::string_view(language) == "JPN") {
+      // The input box stands above the frame: black, with the typed text and the white caret.
+      const Surface& shown = rig.Primary();
+      EXPECT_GT(CountColour(shown, {11, 570, 414, 590}, 0x000000), 6500);
+      EXPECT_GT(CountColour(shown, {13, 572, 120, 588}, 0xFFFFFF), 60);
+      EXPECT_EQ(CountColour(shown, {200, 570, 414, 590}, 0xFFFFFF), 0) << "nothing past the caret";
+    }
   }
 }
 

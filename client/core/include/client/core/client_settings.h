@@ -71,6 +71,9 @@ struct LanguageFonts {
   FontSpec third;
 };
 std::optional<LanguageFonts> FontsOfLanguage(std::string_view language);
+// The face the forms give their own text boxes and labels over their form's font: "MS UI Gothic"
+// for JPN, the main font's face for ENG; none (they keep the form's) for the other languages.
+std::optional<std::string> WidgetFaceOfLanguage(std::string_view language);
 
 // Splits a text into lines at LF, dropping a CR before it.
 std::vector<std::string_view> SplitSettingsLines(std::string_view text);

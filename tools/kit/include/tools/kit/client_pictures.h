@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/kit/canvas.h"
+#include "tools/kit/hud_style.h"
 #include "tools/kit/language_texts.h"
 
 namespace wz {
@@ -35,11 +36,16 @@ struct CaptionButton {
   bool disabled;
   std::string_view english;
   std::string_view korean;
+  std::string_view japanese;
 };
 const std::vector<CaptionButton>& ClientCaptionButtons();
 
 // Writes both folders for every language of the kit.
 void WriteClientPictures(KitOutput& out, int32_t golfer_types);
+
+// The captions of the client's pictures: the HUD's look in the language's own face (the face of
+// the renderer's language).
+CaptionStyle ClientCaption(int32_t height, Rgba colour = kHudWhite);
 
 // Shared painting of the client's pictures (client_picture_style.cpp).
 // A full-window backdrop: sky, distant hills and a fairway, with the name of the game in a band.

@@ -6,7 +6,7 @@
 
 namespace wz {
 
-// The clubs of the kit: their names in both languages, their courses (runs of holes) and the plan
+// The clubs of the kit: their names in the three languages, their courses (runs of holes) and the plan
 // of each hole. The hole generator turns a plan into terrain; GameInfo.ini and Hole.ini are written
 // from the same table, so the lobby's course list and the holes on disk always agree.
 inline constexpr int32_t kKitClubCount = 2;
@@ -16,6 +16,7 @@ inline constexpr int32_t kCoursesPerClub = 3;
 struct CoursePlan {
   std::string_view name_english;
   std::string_view name_korean;
+  std::string_view name_japanese;
   uint8_t start_hole = 0;
   uint8_t end_hole = 0;
 };
@@ -32,6 +33,7 @@ struct HolePlan {
 struct ClubPlan {
   std::string_view name_english;
   std::string_view name_korean;
+  std::string_view name_japanese;
   bool free = false;     // playable on free servers
   bool premium = false;  // for premium members only
   bool links = false;    // open seaside ground: more sand, fewer trees, mostly pines

@@ -16,9 +16,9 @@ inline constexpr Rgba kHudShadow = {0, 0, 0, 160};
 
 enum class ButtonLook { kNormal, kHover, kPressed, kOff };
 
-// A rounded button face with a caption centred on it.
+// A rounded button face with a caption centred on it, in `face` (empty: the renderer's language's).
 Canvas HudButton(TextRenderer& text, int32_t w, int32_t h, std::string_view caption,
-                 ButtonLook look, int32_t font_height = 14);
+                 ButtonLook look, int32_t font_height = 14, std::string_view face = "Arial");
 
 // A rounded glass panel without caption.
 void HudPanel(Canvas& canvas, double x, double y, double w, double h, double radius,

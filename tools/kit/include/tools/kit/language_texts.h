@@ -23,6 +23,14 @@ struct LanguageTexts {
   std::array<std::string, 3> beginner_guides;
 };
 
+// Of a text written in each language, the one of `texts`' language (English for any other).
+inline std::string_view InLanguage(const LanguageTexts& texts, std::string_view english,
+                                   std::string_view korean, std::string_view japanese) {
+  if (texts.language == "KOR") return korean;
+  if (texts.language == "JPN") return japanese;
+  return english;
+}
+
 LanguageTexts EnglishTexts();
 LanguageTexts KoreanTexts();
 LanguageTexts JapaneseTexts();
