@@ -4,6 +4,7 @@
 
 #include "client/core/client_config.h"
 #include "client/core/client_core.h"
+#include "client/core/client_game.h"
 #include "client/core/client_social.h"
 #include "client/core/lobby_screen.h"
 #include "client/core/packet_codes.h"
@@ -62,6 +63,11 @@ void RoomScreen::Opened() {
 RoomHooks RoomScreen::SocialHooks() {
   RoomHooks hooks;
   hooks.open = true;
+  hooks.send_notice_to_game = [this](const std::string& sender, const std::string& text, bool sound) {
+    if (client_.My().GameRunning != 0 && client_.Game() != nullptr) {
+      client_.Game()->Session().Router().SendNoticeToGame(sound, sender, text);
+    }
+  };
   hooks.remove_user = [this](const TUserKey& user) { Kick(user); };
   hooks.refresh_chat_macros = [this] { RefreshRoom(); };
   hooks.other_players = [this] {

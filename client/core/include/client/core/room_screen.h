@@ -175,6 +175,7 @@ class RoomScreen final : public TPacketHandler {
   int GameStarts() const { return game_starts_; }
   void SetOnGameStart(std::function<void()> on_start) { on_game_start_ = std::move(on_start); }
 
+  bool IsHost() const;
   // Redraws everything from the records; the host's own clamps are applied to the record.
   void RefreshRoom();
   void AddRoomLine(int32_t color, const std::string& text);
@@ -204,7 +205,6 @@ class RoomScreen final : public TPacketHandler {
   void Relay(int32_t conn, std::span<const uint8_t> payload);
   uint16_t RoomNo16() const;
   const std::string& OwnId() const;
-  bool IsHost() const;
 
   // Screen.
   void ApplyHostClamps();
