@@ -13,6 +13,7 @@
 
 #include "client/core/client_config.h"
 #include "client/core/client_core.h"
+#include "client/core/client_game.h"
 #include "client/core/client_social.h"
 #include "client/core/launch_mode.h"
 #include "client/ui/main_frame.h"
@@ -26,6 +27,7 @@
 #include "qt_timers.h"
 #include "qt_transport.h"
 #include "shot_walk.h"
+#include "winlink_game_link.h"
 
 namespace {
 
@@ -103,10 +105,17 @@ int main(int argc, char** argv) {
   wz::QtDatagram reports;
   client.Social().SetDialogUi(&social_windows);
   client.Social().SetDatagram(&reports);
+  // The room's game: WZGame of this install folder, reached through the client's window.
+  wz::WinlinkGameLink game_link(*endpoint, *directory, root);
+  client.AttachGameLink(game_link);
   frame.SetOnClose([&application] { QTimer::singleShot(0, &application, &QApplication::quit); });
 
-  // Messages to the client's window: the game's, once a room runs one; none are taken before.
-  endpoint->SetHandler([](const wz::LinkMessage&) {});
+  // Messages to the client's window: the own game's, handed to the room's game link.
+  endpoint->SetHandler([&client](const wz::LinkMessage& message) {
+    if (message.kind == wz::LinkMessage::Kind::kCopyData && client.Game() != nullptr) {
+      client.Game()->FromGame(message.data);
+    }
+  });
   QSocketNotifier link_notifier(endpoint->PollFd(), QSocketNotifier::Read);
   QObject::connect(&link_notifier, &QSocketNotifier::activated,
                    [&endpoint] { endpoint->DispatchPending(); });

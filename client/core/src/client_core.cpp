@@ -1,5 +1,6 @@
 #include "client/core/client_core.h"
 
+#include "client/core/client_game.h"
 #include "client/core/client_social.h"
 #include "client/core/lobby_records.h"
 #include "client/core/login_screen.h"
@@ -263,6 +264,13 @@ void ClientCore::OnTimer(TimerId id) {
     case TimerId::kObserverClose:
       social_->OnTimer(id);
       return;
+    case TimerId::kGamePoll:
+      if (room_game_) {
+        room_game_->OnPollTimer();
+      } else {
+        services_.timers.Stop(id);
+      }
+      return;
   }
 }
 
@@ -271,6 +279,8 @@ void ClientCore::SendKeepAlive() {
   game_.SendFrame(EncodeKeepAlive(
       KeepAlive{my_.UserKey, my_.Location, static_cast<uint32_t>(my_.RoomNo)}));
 }
+
+void ClientCore::AttachGameLink(GameLink& link) { room_game_ = std::make_unique<ClientGame>(*this, link); }
 
 const std::vector<TFriendEntry>& ClientCore::Friends() const { return social_->Friends().Table(); }
 

@@ -4,6 +4,7 @@
 
 #include "client/core/client_config.h"
 #include "client/core/client_core.h"
+#include "client/core/client_social.h"
 #include "client/core/packet_codes.h"
 #include "client/core/relay.h"
 #include "client/core/room_creation.h"
@@ -480,6 +481,7 @@ bool LobbyScreen::ReportKey() {
   LobbyState& lists = state();
   if (lists.LobbyReportCount >= kMaxReports) return false;
   ++lists.LobbyReportCount;
+  client_.Social().ReportLobbyChat({chat_lines_.begin(), chat_lines_.end()});
   client_.ShowMsg({client_.String(kReport1), client_.String(kReport2)});
   return true;
 }

@@ -1,4 +1,5 @@
 #include "client/core/client_core.h"
+#include "client/core/client_game.h"
 #include "client/core/packet_codes.h"
 #include "client/core/relay.h"
 #include "client/core/room_screen.h"
@@ -187,7 +188,13 @@ void RoomScreen::HandleRelay(std::span<const uint8_t> body) {
     case ROOM_CHAT: HandleRoomChat(sender, relay->payload); break;
     case ROOM_CLOSED: HandleRoomClosed(sender); break;
     case ROOM_HEARTBEAT: HandleHeartbeat(sender, relay->payload); break;
-    default: break;  // the start text and game messages belong to the game launch
+    case ROOM_START_GAME:
+      if (client_.Game() != nullptr) client_.Game()->HandleStartGame(sender, HostConn(), relay->payload);
+      break;
+    case ROOM_GAME_MESSAGE:
+      if (client_.Game() != nullptr && IsMember(sender)) client_.Game()->HandleGameMessage(sender, relay->payload);
+      break;
+    default: break;
   }
 }
 
@@ -320,6 +327,9 @@ void RoomScreen::HandleUserLeft(int32_t sender, int32_t sub_code,
     my.IsHost = 1;
     client_.GetTimers().Start(TimerId::kRoomKeepup, kKeepupMs);
   }
+  if (my.GameRunning != 0 && client_.Game() != nullptr) {
+    client_.Game()->Session().Router().SendPlayerLeftToGame(id);
+  }
   if (room.PlayerCount > 0) {
     AddRoomLine(kColorBlue, "[" + id + "] " + client_.String(kLeftLine));
     RefreshRoom();
@@ -382,7 +392,13 @@ void RoomScreen::HandleRoomChat(int32_t sender, std::span<const uint8_t> payload
   if (!IsMember(sender)) return;
   const std::optional<TRoomChat> chat = DecodeRoomChat(payload);
   if (!chat) return;
-  if (client_.My().GameRunning != 0) return;  // the game's notices belong to the game launch
+  // While the game runs, the room's notices go into the game.
+  if (client_.My().GameRunning != 0) {
+    if (chat->GameFlag != 0 && client_.Game() != nullptr) {
+      client_.Game()->Session().Router().SendNoticeToGame(true, OwnId(), chat->Text);
+    }
+    return;
+  }
   AddRoomLine(chat->Color, chat->Text);
 }
 

@@ -4,6 +4,8 @@
 
 #include "client/core/client_config.h"
 #include "client/core/client_core.h"
+#include "client/core/client_game.h"
+#include "client/core/client_social.h"
 #include "client/core/lobby_screen.h"
 #include "client/core/packet_codes.h"
 #include "client/core/room_creation.h"
@@ -31,9 +33,13 @@ RoomScreen::RoomScreen(ClientCore& client)
   SetChatImageHeight(kChatImageHeight);
 }
 
-RoomScreen::~RoomScreen() = default;
+RoomScreen::~RoomScreen() {
+  // The small windows stop treating the client as in a room.
+  client_.Social().Room() = RoomHooks{};
+}
 
 void RoomScreen::Opened() {
+  client_.Social().Room() = SocialHooks();
   Timers& timers = client_.GetTimers();
   timers.Start(TimerId::kUserConCheck, kConCheckMs);
   heartbeat_time_ = client_.GetClock().TimeMs();
@@ -52,6 +58,40 @@ void RoomScreen::Opened() {
     AddRoomLine(kColorBlue, client_.String(kQuickStartLine));
   }
   reports_ = 0;
+}
+
+RoomHooks RoomScreen::SocialHooks() {
+  RoomHooks hooks;
+  hooks.open = true;
+  hooks.send_notice_to_game = [this](const std::string& sender, const std::string& text, bool sound) {
+    if (client_.My().GameRunning != 0 && client_.Game() != nullptr) {
+      client_.Game()->Session().Router().SendNoticeToGame(sound, sender, text);
+    }
+  };
+  hooks.remove_user = [this](const TUserKey& user) { Kick(user); };
+  hooks.refresh_chat_macros = [this] { RefreshRoom(); };
+  hooks.other_players = [this] {
+    std::vector<std::string> ids;
+    for (const TPlayerSlot& slot : client_.Room().Players) {
+      if (!slot.Key.UserID.empty() && slot.Key.UserID != OwnId()) ids.push_back(slot.Key.UserID);
+    }
+    return ids;
+  };
+  hooks.room_number = [this] { return client_.Room().RoomNumber; };
+  hooks.club = [this] { return static_cast<int32_t>(client_.Room().Club); };
+  hooks.visible_chat_lines = [this] {
+    std::vector<std::string> lines;
+    const size_t first = static_cast<size_t>(std::max(chat_top_line_, 0));
+    const size_t end = std::min(chat_lines_.size(), first + static_cast<size_t>(std::max(chat_visible_lines_, 0)));
+    for (size_t i = first; i < end; ++i) lines.push_back(chat_lines_[i].text);
+    return lines;
+  };
+  return hooks;
+}
+
+void RoomScreen::ObserverListClick() {
+  const TRoomState& room = client_.Room();
+  client_.Social().Observers().Open(room.Observers, room.ObserverCount);
 }
 
 void RoomScreen::OnTimer(TimerId id) {
@@ -196,6 +236,7 @@ void RoomScreen::UserListClick() {
 bool RoomScreen::ReportKey() {
   if (reports_ >= kMaxReports) return false;
   ++reports_;
+  client_.Social().ReportRoomChat();
   client_.ShowMsg({client_.String(kReport1), client_.String(kReport2)});
   return true;
 }
@@ -220,6 +261,7 @@ void RoomScreen::RefreshRoom() {
   TRoomState& room = client_.Room();
   const TMyInfo& my = client_.My();
   ApplyHostClamps();
+  client_.Social().Observers().FillObservers(room.Observers, room.ObserverCount);
   const bool host = IsHost();
   const bool observer = my.IsObserver != 0;
   const bool guest = my.Guest != 0;

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "client/core/client_core.h"
+#include "client/core/client_game.h"
 #include "client/core/room_screen.h"
 
 namespace wz {
@@ -314,6 +315,7 @@ void RoomScreen::StartGame() {
   SendRoomUpdate();
   ++game_starts_;
   RefreshRoom();
+  if (client_.Game() != nullptr) client_.Game()->StartAsHost();
   if (on_game_start_) on_game_start_();
 }
 

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "client/core/client_core.h"
+#include "client/core/client_social.h"
 #include "client/ui/pictures.h"
 #include "client/ui/stem_button.h"
 #include "client/ui/ui_text.h"
@@ -98,12 +99,19 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
   page_->setAlignment(Qt::AlignHCenter);
   on(StemButton(this, pictures, PictureFolder::kLanguage, "BQuick", {446, 412}), [](LobbyScreen& l) { l.QuickStartClick(); });
   on(StemButton(this, pictures, PictureFolder::kLanguage, "BCreate", {521, 412}), [](LobbyScreen& l) { l.NewClick(); });
-  StemButton(this, pictures, PictureFolder::kLanguage, "BSetting", {597, 412});
+  auto social = [this](TImageButton* button, auto action) {
+    connect(button, &TImageButton::clicked, this, [this, action] { action(client_.Social()); });
+  };
+  social(StemButton(this, pictures, PictureFolder::kLanguage, "BSetting", {597, 412}),
+         [](ClientSocial& s) { s.Settings().Open(); });
   TImageButton* quit = StemButton(this, pictures, PictureFolder::kLanguage, "BExit", {672, 412});
-  StemButton(this, pictures, PictureFolder::kLanguage, "BMessage", {248, 423});
+  social(StemButton(this, pictures, PictureFolder::kLanguage, "BMessage", {248, 423}),
+         [](ClientSocial& s) { s.Memos().OpenSendMemo({}); });
   StemButton(this, pictures, PictureFolder::kLanguage, "BMsgBox", {337, 423});
-  StemButton(this, pictures, PictureFolder::kLanguage, "BFriend", {248, 473});
-  StemButton(this, pictures, PictureFolder::kLanguage, "BHotKey", {337, 473});
+  social(StemButton(this, pictures, PictureFolder::kLanguage, "BFriend", {248, 473}),
+         [](ClientSocial& s) { s.Friends().ShowFriends(); });
+  social(StemButton(this, pictures, PictureFolder::kLanguage, "BHotKey", {337, 473}),
+         [](ClientSocial& s) { s.ChatHotKeys().Open(); });
   server_change_ = StemButton(this, pictures, PictureFolder::kLanguage, "BCServer", {404, 69});
   on(server_change_, [](LobbyScreen& l) { l.ServerChangeClick(); });
   TImageButton* minimise = StemButton(this, pictures, PictureFolder::kPublic, "BSmallMini", {740, 4});
@@ -135,7 +143,7 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
   });
 
   if (LobbyScreen* lobby = Model()) {
-    users_ = new TfrUserList(this, pictures, lobby->Users(), {}, [] { return false; });
+    users_ = new TfrUserList(this, pictures, lobby->Users(), PopupClick(), [] { return false; });
     users_->move(26, 66);
   }
   for (size_t i = 0; i < rows_.size(); ++i) {
@@ -158,7 +166,7 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
   detail_club_->setFixedWidth(250);
   const std::array<QPoint, kRoomPlayers> places = {QPoint(4, 23), QPoint(4, 44), QPoint(132, 23), QPoint(132, 44)};
   for (size_t k = 0; k < kRoomPlayers; ++k) {
-    detail_users_[k] = new TfrUser(detail_, pictures, {});
+    detail_users_[k] = new TfrUser(detail_, pictures, PopupClick());
     detail_users_[k]->setGeometry(QRect(places[k], QSize(124, 16)));
   }
   detail_->hide();
@@ -166,6 +174,10 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
 }
 
 LobbyScreen* TfrLobby::Model() const { return client_.Lobby(); }
+
+TfrUser::Click TfrLobby::PopupClick() {
+  return [this](const TUserKey& key, const UserPopupOffers& offers) { client_.Social().Popup().Show(key, offers); };
+}
 
 void TfrLobby::Refresh() {
   LobbyScreen* lobby = Model();

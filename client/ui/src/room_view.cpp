@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "client/core/client_core.h"
+#include "client/core/client_social.h"
 #include "client/ui/pictures.h"
 #include "client/ui/stem_button.h"
 #include "client/ui/ui_text.h"
@@ -76,7 +77,7 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
   level_ = new QLabel(this);
   level_->move(315, 77);
   for (size_t i = 0; i < kRoomPlayers; ++i) {
-    users_[i] = new TfrUser(this, pictures, {});
+    users_[i] = new TfrUser(this, pictures, PopupClick());
     users_[i]->setGeometry(36, kUserTops[i], 167, 16);
     golfers_[i] = new QLabel(this);
     golfers_[i]->setGeometry(34, kGolferTops[i], 60, 45);
@@ -175,14 +176,22 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
   ready_ = StemButton(this, pictures, PictureFolder::kLanguage, "BReady", {519, 410});
   on(start_, [](RoomScreen& r) { r.StartClick(); });
   on(ready_, [](RoomScreen& r) { r.ReadyClick(); });
-  StemButton(this, pictures, PictureFolder::kLanguage, "BSetting", {594, 410});
+  auto social = [this](TImageButton* button, auto action) {
+    connect(button, &TImageButton::clicked, this, [this, action] { action(client_.Social()); });
+  };
+  social(StemButton(this, pictures, PictureFolder::kLanguage, "BSetting", {594, 410}),
+         [](ClientSocial& s) { s.Settings().Open(); });
   on(StemButton(this, pictures, PictureFolder::kLanguage, "BRoomClose", {668, 410}),
      [](RoomScreen& r) { r.QuitClick(); });
-  StemButton(this, pictures, PictureFolder::kLanguage, "BMessage", {248, 423});
+  social(StemButton(this, pictures, PictureFolder::kLanguage, "BMessage", {248, 423}),
+         [](ClientSocial& s) { s.Memos().OpenSendMemo({}); });
   StemButton(this, pictures, PictureFolder::kLanguage, "BMsgBox", {337, 423});
-  StemButton(this, pictures, PictureFolder::kLanguage, "BFriend", {248, 473});
-  StemButton(this, pictures, PictureFolder::kLanguage, "BHotKey", {337, 473});
-  StemButton(this, pictures, PictureFolder::kLanguage, "BObsList", {43, 484});
+  social(StemButton(this, pictures, PictureFolder::kLanguage, "BFriend", {248, 473}),
+         [](ClientSocial& s) { s.Friends().ShowFriends(); });
+  social(StemButton(this, pictures, PictureFolder::kLanguage, "BHotKey", {337, 473}),
+         [](ClientSocial& s) { s.ChatHotKeys().Open(); });
+  on(StemButton(this, pictures, PictureFolder::kLanguage, "BObsList", {43, 484}),
+     [](RoomScreen& r) { r.ObserverListClick(); });
   on(StemButton(this, pictures, PictureFolder::kLanguage, "BUserList", {130, 484}),
      [](RoomScreen& r) { r.UserListClick(); });
   TImageButton* minimise = StemButton(this, pictures, PictureFolder::kPublic, "BSmallMini", {740, 4});
@@ -199,6 +208,10 @@ TfrChatRoom::~TfrChatRoom() {
   bet_up_->removeEventFilter(this);
   bet_down_->removeEventFilter(this);
   message_->removeEventFilter(this);
+}
+
+TfrUser::Click TfrChatRoom::PopupClick() {
+  return [this](const TUserKey& key, const UserPopupOffers& offers) { client_.Social().Popup().Show(key, offers); };
 }
 
 RoomScreen* TfrChatRoom::Model() const { return client_.ChatRoom(); }
@@ -272,6 +285,15 @@ void TfrChatRoom::Refresh() {
     options_[i]->setVisible(v.option_visible[i]);
   }
   start_->setVisible(v.start_visible);
+  // The macro box follows the hot-key window's saved macros.
+  QStringList macros;
+  for (const std::string& macro : client_.Config().chat_macros) macros << ToQString(cp, macro);
+  QStringList shown;
+  for (int i = 0; i < macros_->count(); ++i) shown << macros_->itemText(i);
+  if (shown != macros) {
+    macros_->clear();
+    macros_->addItems(macros);
+  }
   start_->SetButtonEnabled(v.start_enabled);
   ready_->setVisible(v.ready_visible);
   ready_->move(v.ready_at_start_place ? QPoint(445, 410) : QPoint(519, 410));
@@ -281,7 +303,7 @@ void TfrChatRoom::Refresh() {
   chat_scroll_->setValue(room->ChatTopLine());
   chat_->update();
   if (room->Users() != nullptr && user_list_ == nullptr) {
-    user_list_ = new TfrUserList(this, pictures_, *room->Users(), {}, [] { return true; });
+    user_list_ = new TfrUserList(this, pictures_, *room->Users(), PopupClick(), [] { return true; });
     user_list_->move(27, 474 - user_list_->height());
     user_list_->show();
   } else if (room->Users() == nullptr && user_list_ != nullptr) {

@@ -4,16 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
 #include <functional>
 #include <set>
 
 #include "../../core/tests/room_fixture.h"
 #include "client/core/client_config.h"
+#include "client/core/client_social.h"
 #include "client/ui/lobby_view.h"
 #include "client/ui/main_frame.h"
 #include "client/ui/room_view.h"
+#include "client/ui/social_dialog.h"
+#include "client/ui/social_windows.h"
+#include "client/ui/user_list_view.h"
 #include "client/ui/ui_sounds.h"
 #include "game/testing/temp_install.h"
 #include "tools/kit/client_pictures.h"
@@ -77,6 +84,20 @@ class RoomScreens : public ::testing::Test {
   QImage Shoot(TfmMain& frame, const std::string& name) {
     QCoreApplication::processEvents();
     const QImage image = frame.grab().toImage();
+    const std::filesystem::path path = shots_ / name;
+    EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
+    std::fprintf(stderr, "wrote %s\n", path.c_str());
+    return image;
+  }
+
+  // The main frame with a small window drawn over it where it stands on the desktop.
+  QImage ShootWith(TfmMain& frame, QWidget& window, const std::string& name) {
+    QCoreApplication::processEvents();
+    QImage image = frame.grab().toImage();
+    {
+      QPainter painter(&image);
+      painter.drawPixmap(window.geometry().topLeft() - frame.geometry().topLeft(), window.grab());
+    }
     const std::filesystem::path path = shots_ / name;
     EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
     std::fprintf(stderr, "wrote %s\n", path.c_str());
@@ -183,6 +204,65 @@ TEST_F(RoomScreens, LobbyCreationDialogsAndARoomOfFourWithAnObserver) {
   EXPECT_GT(Share(room, QRect(250, 230, 470, 140), Blue), 0.002) << "blue lines of joins";
   EXPECT_GT(Share(room, QRect(250, 230, 470, 140), Dark), 0.002) << "typed lines";
   EXPECT_GT(Colours(room, QRect(445, 410, 74, 98)), 4) << "the start button";
+}
+
+// A click on a user of the lobby's list opens the user popup; the lobby's options button opens the
+// options window.
+TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
+  const InstallPaths paths(install_.Root());
+  UiSounds sounds(paths, nullptr);
+  FakeRelayService service(config_, install_.Root());
+  TfmMain frame(paths, config_.Language(), sounds);
+  Member& host = service.Add("KIM", 7, &frame);
+  frame.Attach(host.client);
+  const Pictures pictures(paths, config_.Language());
+  SocialWindows windows(pictures, host.client.Social());
+  host.client.Social().SetDialogUi(&windows);
+  frame.show();
+  host.client.ShowScreen(ScreenId::kLobby);
+  if (host.client.GameSel() != nullptr) host.client.GameSel()->CloseClick();
+  UserPageAnswer users;
+  users.kind = kListWaiting;
+  users.page_count = 1;
+  users.keys[0] = {7, "KIM", host.conn};
+  users.keys[1] = {2, "PARK", 40};
+  host.game.Deliver(EncodeUserPageAnswer(users));
+  host.game.Deliver(EncodeLobbyChat("[PARK] anyone for nine holes?"));
+  QCoreApplication::processEvents();
+
+  TfrUser* park = nullptr;
+  // TfrUser has no meta-object of its own, so the widgets are told apart by their C++ type.
+  for (QWidget* widget : frame.findChildren<QWidget*>()) {
+    auto* user = dynamic_cast<TfrUser*>(widget);
+    if (user != nullptr && user->isVisible() && user->ShownId() == "PARK") park = user;
+  }
+  ASSERT_NE(park, nullptr) << "PARK in the lobby's user list";
+  const QPointF inside(4, 4);
+  // The popup stands by the cursor, as it would after a real click.
+  QCursor::setPos(park->mapToGlobal(inside).toPoint());
+  QMouseEvent release(QEvent::MouseButtonRelease, inside, park->mapToGlobal(inside), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(park, &release);
+  ASSERT_TRUE(host.client.Social().Popup().Open());
+  EXPECT_EQ(host.client.Social().Popup().User().UserID, "PARK");
+  TfmDialog* popup = windows.Window(DialogId::kUserPopup);
+  ASSERT_NE(popup, nullptr);
+  const QImage shot = ShootWith(frame, *popup, "lobby-user-popup.png");
+  const QRect where(popup->geometry().topLeft() - frame.geometry().topLeft(), popup->size());
+  EXPECT_GT(Colours(shot, where.intersected(shot.rect())), 8) << "the popup over the lobby";
+
+  TImageButton* options = nullptr;
+  for (TImageButton* button : frame.findChildren<TImageButton*>()) {
+    if (button->isVisible() && button->pos() == QPoint(597, 412)) options = button;
+  }
+  ASSERT_NE(options, nullptr);
+  emit options->clicked();
+  TfmDialog* window = windows.Window(DialogId::kSettings);
+  ASSERT_NE(window, nullptr) << "the options button opens the options window";
+  const QImage options_shot = ShootWith(frame, *window, "lobby-options.png");
+  const QRect area(window->geometry().topLeft() - frame.geometry().topLeft(), window->size());
+  EXPECT_GT(Colours(options_shot, area.intersected(options_shot.rect())), 8) << "the options window";
+  host.client.Social().SetDialogUi(nullptr);
 }
 
 }  // namespace

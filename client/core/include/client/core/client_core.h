@@ -24,7 +24,9 @@
 
 namespace wz {
 
+class ClientGame;
 class ClientSocial;
+class GameLink;
 class ClubSelScreen;
 class GameSelDialog;
 class LoginScreen;
@@ -103,6 +105,9 @@ class ClientCore final : public TPacketHandler {
   ClientSocial& Social() { return *social_; }
   const ClientSocial& Social() const { return *social_; }
   UserListState& UserList() { return user_list_; }
+  // The room's game through `link`; without it no game starts.
+  void AttachGameLink(GameLink& link);
+  ClientGame* Game() { return room_game_.get(); }
 
   // The screens' models; null while the screen is not open.
   LoginScreen* Login() { return login_.get(); }
@@ -159,6 +164,7 @@ class ClientCore final : public TPacketHandler {
   bool beginner_dialog_closed_ = false;
   int32_t first_club_ = 0;
   std::unique_ptr<ClientSocial> social_;
+  std::unique_ptr<ClientGame> room_game_;
   std::optional<ScreenId> current_screen_;
   bool activated_ = false;
   bool closed_ = false;

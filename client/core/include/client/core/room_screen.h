@@ -11,6 +11,7 @@
 
 #include "client/core/packet_router.h"
 #include "client/core/room_records.h"
+#include "client/core/social_ui.h"
 #include "client/core/timers.h"
 #include "client/core/user_list_model.h"
 
@@ -142,6 +143,8 @@ class RoomScreen final : public TPacketHandler {
   // takes the list away.
   void UserListClick();
   UserListModel* Users() { return users_.get(); }
+  // The observer-list button: the room's observers in a small window.
+  void ObserverListClick();
 
   // Settings, bets and start.
   void ReadyClick();
@@ -172,11 +175,15 @@ class RoomScreen final : public TPacketHandler {
   int GameStarts() const { return game_starts_; }
   void SetOnGameStart(std::function<void()> on_start) { on_game_start_ = std::move(on_start); }
 
+  bool IsHost() const;
   // Redraws everything from the records; the host's own clamps are applied to the record.
   void RefreshRoom();
   void AddRoomLine(int32_t color, const std::string& text);
 
  private:
+  // What the small windows (memos, user popup, reports) take from the open room.
+  RoomHooks SocialHooks();
+
   // Protocol.
   void HandleRelay(std::span<const uint8_t> body);
   void HandleJoinRequest(int32_t sender, std::span<const uint8_t> payload);
@@ -198,7 +205,6 @@ class RoomScreen final : public TPacketHandler {
   void Relay(int32_t conn, std::span<const uint8_t> payload);
   uint16_t RoomNo16() const;
   const std::string& OwnId() const;
-  bool IsHost() const;
 
   // Screen.
   void ApplyHostClamps();

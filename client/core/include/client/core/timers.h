@@ -30,8 +30,9 @@ enum class TimerId : uint8_t {
   kFriendCheck,     // 1 s after the friend window's last page change
   kUserPopupHide,   // 3 s after the user popup opens
   kObserverClose,   // every second while the observer list is open
+  kGamePoll,        // 250 ms while a game is started or running
 };
-inline constexpr size_t kTimerCount = 18;
+inline constexpr size_t kTimerCount = 19;
 
 class Timers {
  public:

@@ -57,6 +57,8 @@ class TfrLobby : public ScreenView {
 
  private:
   LobbyScreen* Model() const;
+  // A click on a user label opens the user popup for that user.
+  TfrUser::Click PopupClick();
 
   ClientCore& client_;
   const Pictures& pictures_;

@@ -49,6 +49,8 @@ class TfrChatRoom : public ScreenView {
 
  private:
   RoomScreen* Model() const;
+  // A click on a user label opens the user popup for that user.
+  TfrUser::Click PopupClick();
   void PushChat();
 
   ClientCore& client_;

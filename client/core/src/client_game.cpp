@@ -1,0 +1,119 @@
+#include "client/core/client_game.h"
+
+#include "client/core/client_core.h"
+#include "client/core/client_social.h"
+#include "client/core/room_game.h"
+#include "client/core/room_screen.h"
+#include "client/core/start_ini.h"
+
+namespace wz {
+namespace {
+
+enum GameText : size_t {
+  kGameGone1 = 48,
+  kObserverListTitle = 98,
+  kGameGone2 = 111,
+};
+
+}  // namespace
+
+ClientGame::ClientGame(ClientCore& core, GameLink& link)
+    : core_(core),
+      session_(core.Install(), core.GetClock(), link, *this, core.String(kObserverListTitle)) {
+  session_.SetOnVanished([this](bool closed_itself) {
+    BackToWaiting();
+    if (!closed_itself) core_.ShowMsg({core_.String(kGameGone1), core_.String(kGameGone2)});
+  });
+}
+
+void ClientGame::UpdateRoom() {
+  session_.Router().SetRoom(GameRoomViewOf(core_.Room(), core_.My(), core_.Config().game_info));
+}
+
+void ClientGame::StartAsHost() {
+  UpdateRoom();
+  const TMyInfo& my = core_.My();
+  const StartIniGame game = StartIniGameOf(core_.Room(), core_.Config().game_info,
+                                           my.CommissionPercent, my.AccountClass);
+  const uint16_t room_number = static_cast<uint16_t>(core_.Room().RoomNumber);
+  for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, true, false)) {
+    if (delivery.OwnFile) {
+      std::string error;
+      Started(session_.StartWithText(core_.Config().Language(), delivery.Text, error), error);
+    } else {
+      SendRelay(delivery.ConnNo, EncodeStartGamePayload(room_number, delivery.Text, delivery.ZeroPadding));
+    }
+  }
+}
+
+void ClientGame::HandleStartGame(int32_t sender_conn, int32_t host_conn,
+                                 std::span<const uint8_t> payload) {
+  UpdateRoom();
+  std::string error;
+  const GameSession::StartResult result = session_.StartFromHost(
+      core_.Config().Language(), sender_conn, host_conn, payload,
+      StartIniExpectationOf(core_.Room(), core_.My(), core_.Config().game_info), error);
+  Started(result, error);
+}
+
+void ClientGame::Started(GameSession::StartResult result, const std::string& error) {
+  if (result == GameSession::StartResult::kStarted) {
+    core_.My().GameRunning = 1;
+    core_.My().GameEnded = 0;
+    core_.GetTimers().Start(TimerId::kGamePoll, GameLauncher::kPollMs);
+    return;
+  }
+  if (result == GameSession::StartResult::kWriteFailed || result == GameSession::StartResult::kLaunchFailed) {
+    core_.ShowMsg({error});
+    BackToWaiting();
+  }
+}
+
+void ClientGame::HandleGameMessage(int32_t sender_conn, std::span<const uint8_t> payload) {
+  UpdateRoom();
+  session_.Router().FromMember(sender_conn, payload);
+}
+
+void ClientGame::FromGame(std::span<const uint8_t> block) {
+  UpdateRoom();
+  session_.Router().FromGame(block);
+}
+
+void ClientGame::OnPollTimer() {
+  session_.Poll();
+  if (!session_.Launcher().Running()) core_.GetTimers().Stop(TimerId::kGamePoll);
+}
+
+// The room waits again: the host tells the service and the members, everyone reports being back in
+// the room.
+void ClientGame::BackToWaiting() {
+  core_.My().GameRunning = 0;
+  core_.My().GameEnded = session_.GameEnded() ? 1 : 0;
+  RoomScreen* room = core_.ChatRoom();
+  if (room == nullptr) return;
+  core_.Room().State = ROOMSTATE_WAITING;
+  if (room->IsHost()) room->SendRoomUpdate();
+  core_.SendKeepAlive();
+  room->RefreshRoom();
+}
+
+void ClientGame::SendRelay(int32_t conn_no, std::vector<uint8_t> payload) {
+  core_.GameConnection().SendRelay(conn_no, payload);
+}
+
+void ClientGame::SendToService(std::vector<uint8_t> body) { core_.GameConnection().SendFrame(body); }
+
+void ClientGame::DeliverToGame(std::span<const uint8_t> envelope, bool wait_for_window) {
+  session_.Launcher().Deliver(envelope, wait_for_window);
+}
+
+void ClientGame::GameFinished() { BackToWaiting(); }
+
+// The session remembers it: the window's going then needs no message.
+void ClientGame::GameClosedItself() {}
+
+void ClientGame::ChatReport(std::vector<std::string> lines) {
+  core_.Social().ReportGameChat(std::move(lines));
+}
+
+}  // namespace wz
