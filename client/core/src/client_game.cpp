@@ -46,6 +46,37 @@ void ClientGame::StartAsHost() {
   }
 }
 
+void ClientGame::StartAsJoiningObserver() {
+  UpdateRoom();
+  TMyInfo& my = core_.My();
+  const StartIniGame game = StartIniGameOf(core_.Room(), core_.Config().game_info,
+                                           my.CommissionPercent, my.AccountClass);
+  std::string error;
+  GameSession::StartResult result = GameSession::StartResult::kRefused;
+  for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, false, true)) {
+    if (!delivery.OwnFile) continue;
+    // The room came from the host: its values are checked as a host's Start.ini would be.
+    result = session_.StartChecked(core_.Config().Language(), delivery.Text,
+                                   StartIniExpectationOf(core_.Room(), my, core_.Config().game_info),
+                                   error);
+    break;
+  }
+  if (result == GameSession::StartResult::kStarted) {
+    Started(result, error);
+    return;
+  }
+  // The players' game goes on; only this observer has none to watch.
+  my.GameRunning = 0;
+  if (!error.empty()) core_.ShowMsg({error});
+  if (RoomScreen* room = core_.ChatRoom()) room->RefreshRoom();
+}
+
+void ClientGame::ObserverJoined(const std::string& observer_id) {
+  if (!session_.GameRunning()) return;
+  UpdateRoom();
+  session_.Router().SendObserverJoinedToGame(observer_id);
+}
+
 void ClientGame::HandleStartGame(int32_t sender_conn, int32_t host_conn,
                                  std::span<const uint8_t> payload) {
   UpdateRoom();
@@ -58,8 +89,11 @@ void ClientGame::HandleStartGame(int32_t sender_conn, int32_t host_conn,
 
 void ClientGame::Started(GameSession::StartResult result, const std::string& error) {
   if (result == GameSession::StartResult::kStarted) {
-    core_.My().GameRunning = 1;
-    core_.My().GameEnded = 0;
+    TMyInfo& my = core_.My();
+    my.GameRunning = 1;
+    my.GameEnded = 0;
+    my.Location = my.IsObserver != 0 ? LOC_OBSERVING : LOC_PLAYING;
+    core_.SendKeepAlive();
     core_.GetTimers().Start(TimerId::kGamePoll, GameLauncher::kPollMs);
     return;
   }

@@ -285,6 +285,9 @@ void RoomScreen::AcceptObserver(const TJoinRequest& request) {
   SendRoomChat({}, kColorBlue, client_.My().GameRunning, false, SCOPE_ALL,
                "[" + request.Joiner.UserID + "] " + client_.String(kObserverJoinedLine));
   RefreshRoom();
+  if (client_.My().GameRunning != 0 && client_.Game() != nullptr) {
+    client_.Game()->ObserverJoined(request.Joiner.UserID);
+  }
 }
 
 void RoomScreen::HandleUserLeft(int32_t sender, int32_t sub_code,

@@ -125,5 +125,121 @@ TEST(GameWiring, AGameThatNeverShowsItsWindowEndsWithAMessage) {
   EXPECT_EQ(t.b.BoxLines(), Lines({48, 111}));
 }
 
+std::vector<uint8_t> Addressed(const std::string& sender, const std::string& target, int32_t code,
+                               size_t body_size) {
+  ByteWriter payload;
+  payload.I32(code).Zeros(body_size);
+  return link::EncodeEnvelope(link::LinkEnvelope{sender, target, payload.Take()});
+}
+
+const link::LinkEnvelope* FindCode(const FakeGameLink& link, int32_t code,
+                                   std::optional<link::LinkEnvelope>& found) {
+  for (const std::vector<uint8_t>& got : link.received) {
+    found = link::DecodeEnvelope(got);
+    if (found && found->Code() == code) return &*found;
+  }
+  return nullptr;
+}
+
+std::string StartIni(const TempFolder& folder) {
+  return folder.Read("Info/" + RoomConfig().Language() + "/Start.ini");
+}
+
+bool Has(const std::string& text, const std::string& line) {
+  return text.find(line + "\r\n") != std::string::npos;
+}
+
+// An observer of the two players' room with its own game.
+struct WithObserver : TwoPlayers {
+  WithObserver() : c(service.Add("CAT")) {
+    c.client.AttachGameLink(c_link);
+    c_link.window = true;
+  }
+  void Join() { JoinRoom(service, c, true); }
+
+  Member& c;
+  FakeGameLink c_link;
+};
+
+TEST(GameWiring, AnObserverJoiningARunningGameStartsItsGameAndGetsTheGameSoFar) {
+  WithObserver t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  t.Join();
+  ASSERT_NE(t.c.client.ChatRoom(), nullptr);
+  EXPECT_EQ(t.c_link.starts, 1);
+  EXPECT_TRUE(t.c.client.Game()->Running());
+  EXPECT_EQ(t.c.My().Location, LOC_OBSERVING);
+  const std::string text = StartIni(t.folder);
+  EXPECT_TRUE(Has(text, "MYNO             10")) << text;
+  EXPECT_TRUE(Has(text, "OBSGAMEJOIN      1")) << text;
+  EXPECT_TRUE(Has(text, "MYOBSERVER       1")) << text;
+  EXPECT_TRUE(Has(text, "OBSERVERID       CAT")) << text;
+  EXPECT_TRUE(Has(text, "PLAYERID         1 BEN")) << text;
+  t.service.Advance(1000);
+
+  // Only the host's game is told; it answers with the game so far, for the observer alone.
+  std::optional<link::LinkEnvelope> joined;
+  ASSERT_NE(FindCode(t.a_link, link::GM_OBSERVER_JOINED, joined), nullptr);
+  EXPECT_EQ(joined->Sender, "CAT");
+  EXPECT_EQ(joined->Target, "ANN");
+  EXPECT_FALSE(ReceivedCode(t.b_link, link::GM_OBSERVER_JOINED));
+  EXPECT_FALSE(ReceivedCode(t.c_link, link::GM_OBSERVER_JOINED));
+  const std::vector<uint8_t> snapshot = Addressed("", "CAT", link::GM_SNAPSHOT, 550);
+  t.a.client.Game()->FromGame(snapshot);
+  t.service.Advance(500);
+  EXPECT_TRUE(Received(t.c_link, snapshot));
+  EXPECT_FALSE(Received(t.b_link, snapshot));
+
+  // The other player's game now reaches the observer too.
+  const std::vector<uint8_t> chat = Addressed("BEN", "", link::GM_CHAT, 20);
+  t.b.client.Game()->FromGame(chat);
+  t.service.Advance(500);
+  EXPECT_TRUE(Received(t.c_link, chat));
+}
+
+TEST(GameWiring, AnObserverOfAWaitingRoomGetsItsTextFromTheHostsStart) {
+  WithObserver t;
+  t.Join();
+  ASSERT_NE(t.c.client.ChatRoom(), nullptr);
+  EXPECT_EQ(t.c_link.starts, 0);
+  EXPECT_FALSE(ReceivedCode(t.a_link, link::GM_OBSERVER_JOINED));
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  EXPECT_EQ(t.c_link.starts, 1);
+  EXPECT_TRUE(t.c.client.Game()->Running());
+  // The start reaches every member in turn; the observer's text was written last.
+  EXPECT_TRUE(Has(StartIni(t.folder), "OBSGAMEJOIN      0"));
+}
+
+// A host that answers the observer with a room whose values no game may be started with.
+TEST(GameWiring, AnObserverStartsNoGameFromARoomThatFailsTheChecks) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"blank in an ID", "BE N"},
+      {"a player twice", "ANN"},
+  };
+  for (const auto& [what, second_id] : cases) {
+    WithObserver t;
+    t.a.Room().StartClick();
+    t.service.Advance(1000);
+    t.c.Lobby().RequestRoomPage();
+    t.service.Pump();
+    t.c.Lobby().ObserveClick(0);
+    t.c.sent_seen = t.c.game.sent.size();  // the real host never sees the request
+    TJoinAnswer answer;
+    answer.RoomNumber = static_cast<uint16_t>(t.a.State().RoomNumber);
+    answer.Observer = 1;
+    answer.Result = JOIN_ACCEPTED;
+    answer.Room = t.a.State();
+    answer.Room.Players[1].Key.UserID = second_id;
+    answer.Room.Observers[0] = t.c.My().UserKey;
+    answer.Room.ObserverCount = 1;
+    t.service.Forge(t.a, t.c.Conn(), EncodeJoinAnswer(answer));
+    ASSERT_NE(t.c.client.ChatRoom(), nullptr) << what;
+    EXPECT_EQ(t.c_link.starts, 0) << what;
+    EXPECT_EQ(t.c.My().GameRunning, 0) << what;
+  }
+}
+
 }  // namespace
 }  // namespace wz::testing_client

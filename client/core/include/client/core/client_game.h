@@ -22,6 +22,11 @@ class ClientGame final : private GameRouteOutput {
 
   // The host's countdown ended: every player's Start.ini, the own one written, the others sent.
   void StartAsHost();
+  // This client was just accepted as an observer of a room whose game runs: it writes its own
+  // Start.ini from the room the host sent and starts its game, which waits for the game so far.
+  void StartAsJoiningObserver();
+  // The host accepted an observer while the game runs: the own game sends it the game so far.
+  void ObserverJoined(const std::string& observer_id);
   // ROOM_START_GAME and ROOM_GAME_MESSAGE relayed by the member on `sender_conn`.
   void HandleStartGame(int32_t sender_conn, int32_t host_conn, std::span<const uint8_t> payload);
   void HandleGameMessage(int32_t sender_conn, std::span<const uint8_t> payload);
