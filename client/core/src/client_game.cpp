@@ -77,6 +77,18 @@ void ClientGame::ObserverJoined(const std::string& observer_id) {
   session_.Router().SendObserverJoinedToGame(observer_id);
 }
 
+void ClientGame::ForceEnd() {
+  if (!session_.GameRunning()) return;
+  UpdateRoom();
+  session_.Router().SendForcedEndToGame(core_.My().UserKey.UserID);
+}
+
+void ClientGame::CloseRunningGame() {
+  if (!session_.GameRunning() && !session_.Launcher().Running()) return;
+  session_.Close();
+  core_.My().GameRunning = 0;
+}
+
 void ClientGame::HandleStartGame(int32_t sender_conn, int32_t host_conn,
                                  std::span<const uint8_t> payload) {
   UpdateRoom();
@@ -109,6 +121,7 @@ void ClientGame::HandleGameMessage(int32_t sender_conn, std::span<const uint8_t>
 }
 
 void ClientGame::FromGame(std::span<const uint8_t> block) {
+  if (core_.ChatRoom() == nullptr) return;
   UpdateRoom();
   session_.Router().FromGame(block);
 }

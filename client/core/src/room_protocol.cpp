@@ -407,6 +407,8 @@ void RoomScreen::HandleRoomChat(int32_t sender, std::span<const uint8_t> payload
 
 void RoomScreen::HandleRoomClosed(int32_t sender) {
   if (sender != HostConn() || IsHost()) return;
+  // An observer's game has nothing left to show.
+  if (client_.My().GameRunning != 0 && client_.Game() != nullptr) client_.Game()->CloseRunningGame();
   LeaveToLobby(kRoomClosed);
 }
 

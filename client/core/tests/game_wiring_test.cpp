@@ -5,6 +5,7 @@
 #include "client/core/byte_codec.h"
 #include "client/core/client_game.h"
 #include "client/core/link_envelope.h"
+#include "client/core/lobby_records.h"
 #include "fake_game_link.h"
 #include "room_fixture.h"
 #include "temp_folder.h"
@@ -239,6 +240,68 @@ TEST(GameWiring, AnObserverStartsNoGameFromARoomThatFailsTheChecks) {
     EXPECT_EQ(t.c_link.starts, 0) << what;
     EXPECT_EQ(t.c.My().GameRunning, 0) << what;
   }
+}
+
+TEST(GameWiring, AForcedEndFromTheServiceIsHandedToTheRunningGame) {
+  const std::vector<std::pair<std::string, std::vector<uint8_t>>> orders = {
+      {"packet", EncodeCodeOnly(PKT_FORCED_END)},
+      {"notice", EncodeNotice(NOTICE_FORCED_END)},
+  };
+  for (const auto& [what, order] : orders) {
+    TwoPlayers t;
+    t.a.Room().StartClick();
+    t.service.Advance(1000);
+    t.b.game.Deliver(order);
+    std::optional<link::LinkEnvelope> forced;
+    ASSERT_NE(FindCode(t.b_link, link::GM_FORCED_END, forced), nullptr) << what;
+    EXPECT_EQ(forced->Sender, "") << what;
+    EXPECT_EQ(forced->Target, "BEN") << what;
+    EXPECT_FALSE(ReceivedCode(t.a_link, link::GM_FORCED_END)) << what;
+    EXPECT_TRUE(t.b.timers.IsRunning(TimerId::kForcedEndDelay)) << what;
+  }
+}
+
+TEST(GameWiring, AForcedEndAfterTheResultReachesNoGame) {
+  TwoPlayers t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  std::vector<uint8_t> result(66, 0);
+  result[0] = 2;
+  t.b.client.Game()->FromGame(GameMessage("BEN", link::GM_RESULT, result));
+  t.b.game.Deliver(EncodeCodeOnly(PKT_FORCED_END));
+  EXPECT_FALSE(ReceivedCode(t.b_link, link::GM_FORCED_END));
+}
+
+TEST(GameWiring, ARoomClosedUnderAnObserverClosesItsGameWithoutTheGoneMessage) {
+  WithObserver t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  t.Join();
+  t.service.Advance(1000);
+  ASSERT_TRUE(t.c.client.Game()->Running());
+  // The two players leave one after the other; the host left alone closes the room.
+  EXPECT_FALSE(t.b.Room().QuitClick());
+  t.service.Advance(500);
+  EXPECT_TRUE(t.a.Room().QuitClick());
+  t.service.Advance(500);
+  EXPECT_EQ(t.c.client.ChatRoom(), nullptr);
+  EXPECT_EQ(t.c_link.closes, 1);
+  EXPECT_FALSE(t.c.client.Game()->Running());
+  EXPECT_EQ(t.c.My().GameRunning, 0);
+  t.c_link.window = false;
+  t.service.Advance(20000);
+  EXPECT_EQ(t.c.BoxLines(), Lines({46})) << "only the room-closed box";
+  EXPECT_FALSE(t.c.timers.IsRunning(TimerId::kGamePoll));
+}
+
+TEST(GameWiring, ALostServerConnectionClosesTheRunningGame) {
+  TwoPlayers t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  t.b.game.Drop();
+  EXPECT_EQ(t.b_link.closes, 1);
+  EXPECT_EQ(t.b.My().GameRunning, 0);
+  EXPECT_EQ(t.b.BoxLines(), Lines({17, 112}));
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ class ClientGame final : private GameRouteOutput {
   void StartAsJoiningObserver();
   // The host accepted an observer while the game runs: the own game sends it the game so far.
   void ObserverJoined(const std::string& observer_id);
+  // The service ordered a forced end: the running game is told and ends by itself.
+  void ForceEnd();
+  // The room or the server connection went away under a running game: its window is closed.
+  void CloseRunningGame();
   // ROOM_START_GAME and ROOM_GAME_MESSAGE relayed by the member on `sender_conn`.
   void HandleStartGame(int32_t sender_conn, int32_t host_conn, std::span<const uint8_t> payload);
   void HandleGameMessage(int32_t sender_conn, std::span<const uint8_t> payload);

@@ -52,6 +52,11 @@ class GameSession final : private GameRouteOutput {
 
   // The owner's timer, every GameLauncher::kPollMs.
   void Poll() { launcher_.Poll(); }
+  // The client ends the game itself: its window is asked to close and it counts as gone.
+  void Close() {
+    launcher_.Close();
+    router_.EndGame();
+  }
 
   bool GameRunning() const { return router_.Running(); }
   bool GameEnded() const { return router_.Ended(); }
