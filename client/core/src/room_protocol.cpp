@@ -448,9 +448,13 @@ void RoomScreen::CheckRing() {
 }
 
 bool RoomScreen::QuitClick() {
+  client_.PlayUISound(UiSound::kButton);
+  return Leave();
+}
+
+bool RoomScreen::Leave() {
   TMyInfo& my = client_.My();
   TRoomState& room = client_.Room();
-  client_.PlayUISound(UiSound::kButton);
   if (my.InRoom == 0) {
     LeaveToLobby(std::nullopt);
     return true;

@@ -2,6 +2,8 @@
 // games' messages go through the room to the other games, and the result brings the room back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/core/byte_codec.h"
 #include "client/core/client_game.h"
 #include "client/core/link_envelope.h"
@@ -24,6 +26,38 @@ bool Received(const FakeGameLink& link, const std::vector<uint8_t>& block) {
     if (got == block) return true;
   }
   return false;
+}
+
+bool ReceivedCode(const FakeGameLink& link, int32_t code) {
+  for (const std::vector<uint8_t>& got : link.received) {
+    const std::optional<link::LinkEnvelope> envelope = link::DecodeEnvelope(got);
+    if (envelope && envelope->Code() == code) return true;
+  }
+  return false;
+}
+
+std::vector<uint8_t> Addressed(const std::string& sender, const std::string& target, int32_t code,
+                               size_t body_size) {
+  ByteWriter payload;
+  payload.I32(code).Zeros(body_size);
+  return link::EncodeEnvelope(link::LinkEnvelope{sender, target, payload.Take()});
+}
+
+const link::LinkEnvelope* FindCode(const FakeGameLink& link, int32_t code,
+                                   std::optional<link::LinkEnvelope>& found) {
+  for (const std::vector<uint8_t>& got : link.received) {
+    found = link::DecodeEnvelope(got);
+    if (found && found->Code() == code) return &*found;
+  }
+  return nullptr;
+}
+
+std::string StartIni(const TempFolder& folder) {
+  return folder.Read("Info/" + RoomConfig().Language() + "/Start.ini");
+}
+
+bool Has(const std::string& text, const std::string& line) {
+  return text.find(line + "\r\n") != std::string::npos;
 }
 
 // The install folder the games' Start.ini files go to.
@@ -89,21 +123,53 @@ TEST(GameWiring, TheResultBringsTheRoomBackToWaiting) {
   ASSERT_EQ(t.a.State().State, ROOMSTATE_PLAYING);
   std::vector<uint8_t> result(66, 0);
   result[0] = 2;
+  EXPECT_EQ(t.b.State().State, ROOMSTATE_PLAYING);
+  EXPECT_EQ(t.b.My().Location, LOC_PLAYING);
+  EXPECT_FALSE(t.a.Room().View().enabled) << "no input in the room while the game runs";
+  t.a.game.sent.clear();
+  t.a.sent_seen = 0;
   t.a.client.Game()->FromGame(GameMessage("ANN", link::GM_RESULT, result));
   t.service.Pump();
   EXPECT_FALSE(t.a.client.Game()->Running());
   EXPECT_EQ(t.a.State().State, ROOMSTATE_WAITING);
+  EXPECT_TRUE(t.a.Room().View().enabled);
+  EXPECT_EQ(t.a.My().Location, LOC_ROOM);
   const std::optional<RoomUpdate> report = DecodeRoomUpdate(t.service.updates.back());
   ASSERT_TRUE(report);
   EXPECT_EQ(report->state, ROOMSTATE_WAITING) << "the host tells the service";
+  const std::vector<int32_t> sent = t.a.game.SentCodes();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), PKT_KEEP_ALIVE), sent.end()) << "whereabouts reported";
 }
 
-bool ReceivedCode(const FakeGameLink& link, int32_t code) {
-  for (const std::vector<uint8_t>& got : link.received) {
-    const std::optional<link::LinkEnvelope> envelope = link::DecodeEnvelope(got);
-    if (envelope && envelope->Code() == code) return true;
-  }
-  return false;
+TEST(GameWiring, AQuickStartRoomIsLeftAfterItsGame) {
+  TempFolder folder;
+  FakeRelayService service(RoomConfig(), LanguageFolder(folder));
+  Member& m = service.Add("ANN");
+  FakeGameLink link;
+  link.window = true;
+  m.client.AttachGameLink(link);
+  m.Lobby().QuickStartClick();
+  m.client.ClubSel()->ClubClick(0);
+  service.Pump();
+  service.Advance(RoomScreen::kQuickStartMs + 1000);
+  ASSERT_EQ(link.starts, 1);
+  std::vector<uint8_t> result(66, 0);
+  result[0] = 1;
+  m.client.Game()->FromGame(GameMessage("ANN", link::GM_RESULT, result));
+  service.Pump();
+  EXPECT_EQ(m.client.ChatRoom(), nullptr);
+  EXPECT_NE(m.client.Lobby(), nullptr);
+  EXPECT_TRUE(service.rooms_.empty()) << "the host alone closed the room";
+}
+
+TEST(GameWiring, TheLevelPlayedIsSavedAsTheLastLevel) {
+  TwoPlayers t;
+  t.a.client.Options().last_level = 0;
+  t.a.Room().LevelClick(1);
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  EXPECT_EQ(t.a.client.Options().last_level, 1);
+  EXPECT_NE(t.folder.Read("Option.ini").find("LASTLEVL 1"), std::string::npos) << t.folder.Read("Option.ini");
 }
 
 TEST(GameWiring, APlayerLeavingWhileTheGameRunsIsToldToTheOtherGame) {
@@ -116,38 +182,38 @@ TEST(GameWiring, APlayerLeavingWhileTheGameRunsIsToldToTheOtherGame) {
   EXPECT_TRUE(ReceivedCode(t.a_link, link::GM_PLAYER_LEFT));
 }
 
-TEST(GameWiring, AGameThatNeverShowsItsWindowEndsWithAMessage) {
+TEST(GameWiring, AGameThatNeverShowsItsWindowLeavesTheRoomWithAMessage) {
   TwoPlayers t;
   t.b_link.window = false;
   t.a.Room().StartClick();
   t.service.Advance(16000);
   EXPECT_FALSE(t.b.timers.IsRunning(TimerId::kGamePoll));
-  EXPECT_EQ(t.b.State().State, ROOMSTATE_WAITING);
+  EXPECT_EQ(t.b.My().GameRunning, 0);
+  EXPECT_EQ(t.b.client.ChatRoom(), nullptr) << "the host took the leave";
   EXPECT_EQ(t.b.BoxLines(), Lines({48, 111}));
+  std::optional<link::LinkEnvelope> left;
+  ASSERT_NE(FindCode(t.a_link, link::GM_PLAYER_LEFT, left), nullptr);
+  EXPECT_EQ(left->Target, "BEN");
 }
 
-std::vector<uint8_t> Addressed(const std::string& sender, const std::string& target, int32_t code,
-                               size_t body_size) {
-  ByteWriter payload;
-  payload.I32(code).Zeros(body_size);
-  return link::EncodeEnvelope(link::LinkEnvelope{sender, target, payload.Take()});
-}
-
-const link::LinkEnvelope* FindCode(const FakeGameLink& link, int32_t code,
-                                   std::optional<link::LinkEnvelope>& found) {
-  for (const std::vector<uint8_t>& got : link.received) {
-    found = link::DecodeEnvelope(got);
-    if (found && found->Code() == code) return &*found;
+// A player closes its game in the middle of a hole: its client leaves the room, and the other
+// player's game is told; a game that said it closes needs no message.
+TEST(GameWiring, APlayerClosingItsGameLeavesTheRoomAndTheOtherGameIsTold) {
+  for (const bool said_it_closes : {false, true}) {
+    TwoPlayers t;
+    t.a.Room().StartClick();
+    t.service.Advance(1000);
+    if (said_it_closes) {
+      t.b.client.Game()->FromGame(GameMessage("BEN", link::GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0}));
+    }
+    t.b_link.window = false;
+    t.service.Advance(3000);
+    EXPECT_EQ(t.b.client.ChatRoom(), nullptr) << said_it_closes;
+    EXPECT_EQ(t.b.BoxLines(), said_it_closes ? std::vector<std::string>{} : Lines({48, 111}));
+    EXPECT_TRUE(ReceivedCode(t.a_link, link::GM_PLAYER_LEFT)) << said_it_closes;
+    EXPECT_EQ(t.a.State().PlayerCount, 1) << said_it_closes;
+    EXPECT_TRUE(t.a.client.Game()->Running()) << "the others play on";
   }
-  return nullptr;
-}
-
-std::string StartIni(const TempFolder& folder) {
-  return folder.Read("Info/" + RoomConfig().Language() + "/Start.ini");
-}
-
-bool Has(const std::string& text, const std::string& line) {
-  return text.find(line + "\r\n") != std::string::npos;
 }
 
 // An observer of the two players' room with its own game.

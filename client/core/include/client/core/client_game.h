@@ -46,6 +46,7 @@ class ClientGame final : private GameRouteOutput {
   void UpdateRoom();
   void Started(GameSession::StartResult result, const std::string& error);
   void BackToWaiting();
+  void Vanished(bool closed_itself);
 
   void SendRelay(int32_t conn_no, std::vector<uint8_t> payload) override;
   void SendToService(std::vector<uint8_t> body) override;
