@@ -76,11 +76,12 @@ struct Flown {
   Trajectory path;
 };
 
+// Flies the game's shot and keeps the result in the game, as the playback does.
 Flown Fly(Game& game, FlightCourse& course, uint8_t spare = 0) {
-  Flown flown;
-  StartFlight(game.shot, spare, flown.flight);
-  SimulateFlight(game, flown.flight, flown.path, course);
-  return flown;
+  const ShotFlight flown = SimulateFlight(FlightInputsOf(game, game.shot, spare), course);
+  ApplyFlightResult(flown.result, game.shot);
+  game.last_flight_surface = flown.result.last_surface;
+  return {flown.flight, flown.path};
 }
 
 TEST(StartFlightTest, SoftShortPuttsStepMoreSlowly) {
@@ -271,11 +272,7 @@ TEST(BackspinTest, ShooterDecidesTheLevelZeroCancelAndEveryGameFollows) {
     s.ball_speed = 28.0f;
     s.launch_angle = 37.7f;
     s.backspin = 1;
-    FlightState flight;
-    Trajectory path;
-    StartFlight(s, spare, flight);
-    SimulateFlight(game, flight, path, hole->Flight());
-    return s.ball.z;
+    return Fly(game, hole->Flight(), spare).flight.position.z;
   };
   // Cancelled, the ball stays where it first stopped instead of spinning back toward the tee.
   EXPECT_LT(chip_end(0) + 0.5f, chip_end(1));

@@ -94,7 +94,7 @@ void StartTeeShot(ShellRig& rig) {
   game.shot.ball_speed = 100.0f;
   game.shot.launch_angle = 12.0f;
   game.match.game_state = STATE_WAIT;
-  StartShotPlayback(rig.Instance(), rig.session.Services(), 0);
+  StartShotPlayback(rig.Instance(), rig.session.Services(), game.shot, 0);
 }
 
 TEST(FrameFlow, PlaybackWithoutASwingStripEndsAndTheShooterReportsTheStop) {

@@ -71,6 +71,10 @@ struct Game {
   PlayerSlots players = {};
   MatchState match;
   HoleData hole;
+  // The turn's shot. GM_TURN_BEGIN and GM_AIM bring it as the shooter aims it (the shooter's own
+  // clicks and swing change it here first); the shot being played is the one GM_SHOT brought,
+  // held by the playback, which puts it here with where its flight ended. A received
+  // GM_BALL_STOPPED replaces it when the stop is applied.
   ShotRecord shot;
   WindState wind;
   PinRecord pin;
