@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/angles.h"
 #include "engine/math/arithmetic.h"
 #include "engine/math/matrix4.h"
 #include "game/flight/surface_table.h"
@@ -12,8 +13,6 @@ namespace wz {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
-constexpr float kHalfPi = 1.5707964f;
 constexpr float kGravity = 10.7f;
 constexpr float kTimeStep = 0.05f;
 constexpr float kSoftPuttTimeStep = 0.06f;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "game/flight/ball_flight.h"
 #include "game/flight/fixtures/test_hole.h"
@@ -111,8 +112,8 @@ TEST(StartFlightTest, VerticalSpeedIsSineTimesHorizontalSpeed) {
   shot.distance_to_pin = 100.0f;
   FlightState flight;
   StartFlight(shot, 0, flight);
-  EXPECT_NEAR(flight.velocity.y, std::sin(M_PI / 6) * std::cos(M_PI / 6) * 100.0, 1e-3);
-  EXPECT_NEAR(flight.velocity.z, std::cos(M_PI / 6) * 100.0, 1e-3);
+  EXPECT_NEAR(flight.velocity.y, std::sin(std::numbers::pi / 6) * std::cos(std::numbers::pi / 6) * 100.0, 1e-3);
+  EXPECT_NEAR(flight.velocity.z, std::cos(std::numbers::pi / 6) * 100.0, 1e-3);
   EXPECT_EQ(flight.position.y, RoundToFloat(2.0 + double{0.01f}));
   EXPECT_EQ(flight.rolling, 0);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/geometry/surface_kind.h"
+#include "engine/math/angles.h"
 #include "engine/math/arithmetic.h"
 #include "engine/math/matrix4.h"
 #include "game/records/club_table.h"
@@ -39,7 +40,6 @@ bool Climb(const std::array<Rung, N>& ladder, double distance, uint8_t& club) {
   return false;
 }
 
-constexpr float kHalfPi = 1.5707964f;
 constexpr float kSampleOffset = 0.03f;
 constexpr double kSlopeScale = 2000.0;
 

@@ -6,6 +6,7 @@
 #include "game/records/swing_kind.h"
 #include "game/records/club_table.h"
 #include "game/swing/swing.h"
+#include "platform/base/rand15.h"
 
 namespace wz {
 
@@ -15,7 +16,6 @@ constexpr double kIdealFirstClick = 105.0;
 constexpr double kIdealSecondClick = 15.0;
 constexpr double kMaxClickError = 15.0;
 constexpr double kMaxOffset = 45.0;
-constexpr double kRandMax = 32767.0;
 
 // Speed factor of a lie difficulty 2..6 by club group: woods, Iron 3-6, Iron 7-9, pitching
 // wedge, sand wedge and putter.
@@ -133,7 +133,7 @@ std::optional<SwungShot> ComputeShot(const ShotRecord& aimed, const SwingState& 
     direction = RoundToFloat(double{g} * s2);
     if (e2 >= kMaxClickError || std::fabs(direction) > kMaxOffset) {
       const double draw = random.Rand15();
-      direction = RoundToFloat(std::copysign(kMaxOffset, direction) * (1.0 - draw * 0.7 / kRandMax));
+      direction = RoundToFloat(std::copysign(kMaxOffset, direction) * (1.0 - draw * 0.7 / kRand15Max));
     }
     v = RoundToFloat((1.0 - double{k2} * e2) * 0.5 * v);
   }
@@ -154,7 +154,7 @@ std::optional<SwungShot> ComputeShot(const ShotRecord& aimed, const SwingState& 
     curve = random.Rand15() % 10 >= 5 ? size : -size;
     direction = RoundToFloat(direction * 0.9);
   } else if (difficulty != kMaxLieDifficulty) {
-    direction = RoundToFloat(direction + random.Rand15() * 30.0 / kRandMax - 15.0);
+    direction = RoundToFloat(direction + random.Rand15() * 30.0 / kRand15Max - 15.0);
     v = RoundToFloat(v * 0.5);
   }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/angles.h"
 #include "game/records/swing_kind.h"
 #include "game/swing/swing.h"
 #include "game/testing/fake_services.h"
@@ -129,7 +130,7 @@ TEST(ComputeShotWindTest, WindComesFromTheSharedWind) {
   game.swing.gauge_speed = 100;
   game.swing.first_click = 1050;
   game.swing.second_click = 1950;
-  game.wind = {1.5707964f, 2.0f};
+  game.wind = {kHalfPi, 2.0f};
   const auto swung = ComputeShot(game.shot, game.swing, game.wind, game.config.start.game_level, fake.random);
   ASSERT_TRUE(swung.has_value());
   EXPECT_NEAR(swung->shot.wind.x, -1.2f, 1e-6);

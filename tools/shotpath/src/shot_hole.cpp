@@ -15,8 +15,6 @@ namespace wz {
 
 namespace {
 
-constexpr size_t kMaxHoleFileBytes = 4096;
-
 class LoadedShotHole final : public ShotHole {
  public:
   explicit LoadedShotHole(const std::string& install) : paths_(install), texels_(scene_) {}
