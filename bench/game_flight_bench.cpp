@@ -22,15 +22,13 @@ void FlyShot(benchmark::State& state, const Vector3& ball_xz, uint8_t club, floa
     s.launch_angle = angle;
     return s;
   }();
-  FlightState flight;
-  Trajectory path;
+  int32_t steps = 0;
   for (auto _ : state) {
-    game.shot = start;
-    StartFlight(game.shot, 0, flight);
-    SimulateFlight(game, flight, path, hole->Flight());
-    benchmark::DoNotOptimize(path.last_index);
+    const ShotFlight flown = SimulateFlight(FlightInputsOf(game, start, 0), hole->Flight());
+    steps = flown.path.last_index;
+    benchmark::DoNotOptimize(steps);
   }
-  state.counters["steps"] = path.last_index;
+  state.counters["steps"] = steps;
 }
 
 void BM_SimulateFlightDrive(benchmark::State& state) {

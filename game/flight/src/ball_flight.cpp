@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/angles.h"
 #include "engine/math/arithmetic.h"
 #include "engine/math/matrix4.h"
 #include "game/flight/surface_table.h"
@@ -12,8 +13,6 @@ namespace wz {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
-constexpr float kHalfPi = 1.5707964f;
 constexpr float kGravity = 10.7f;
 constexpr float kTimeStep = 0.05f;
 constexpr float kSoftPuttTimeStep = 0.06f;
@@ -23,8 +22,8 @@ constexpr float kLift = 0.01f;
 constexpr float kPutterBaseBallSpeed = kClubTable[kPutter].column[kClubBallSpeed];
 constexpr float kSoftPuttDistance = 5.0f;
 // Clubs above Iron 8 land softly; the wedges spin back.
-constexpr int kFirstSoftLandingClub = 10;
-constexpr int kFirstSpinClub = 11;
+constexpr int kFirstSoftLandingClub = kIron9;
+constexpr int kFirstSpinClub = kPitchingWedge;
 constexpr float kLipOutTurn = 0.2f;
 
 struct CupLimits {
@@ -54,14 +53,14 @@ bool IsHazard(SurfaceKind kind) { return kind == SURFACE_WATER || kind == SURFAC
 // The simulation of one shot: the flight state, the shot and what every step reports.
 class FlightSimulation {
  public:
-  FlightSimulation(Game& game, FlightState& flight, FlightCourse& course)
-      : game_(game),
+  FlightSimulation(const FlightInputs& inputs, FlightState& flight, FlightCourse& course)
+      : inputs_(inputs),
         flight_(flight),
         course_(course),
-        shot_(game.shot),
-        cup_(CupLimitsFor(game.config.start.game_level, game.shot.distance_to_pin)) {}
+        shot_(inputs.shot),
+        cup_(CupLimitsFor(inputs.game_level, inputs.shot.distance_to_pin)) {}
 
-  void Run(Trajectory& path);
+  FlightResult Run(Trajectory& path);
 
  private:
   void FlightStep(TrajectoryPoint& point);
@@ -75,10 +74,10 @@ class FlightSimulation {
   void FillPoint(TrajectoryPoint& point);
   bool SpinPending() const { return shot_.backspin && !flight_.rolled_back; }
 
-  Game& game_;
+  const FlightInputs& inputs_;
   FlightState& flight_;
   FlightCourse& course_;
-  ShotRecord& shot_;
+  const ShotRecord& shot_;
   CupLimits cup_;
   SurfaceKind step_surface_ = SURFACE_NONE;
 };
@@ -97,7 +96,7 @@ void FlightSimulation::FillPoint(TrajectoryPoint& point) {
   point.depth = point.visible && depth > 0.0f && std::isfinite(depth) ? depth : 1.0f;
 }
 
-void FlightSimulation::Run(Trajectory& path) {
+FlightResult FlightSimulation::Run(Trajectory& path) {
   TrajectoryPoint& start = path.points[0];
   start = TrajectoryPoint{};
   start.position = flight_.position;
@@ -136,20 +135,21 @@ void FlightSimulation::Run(Trajectory& path) {
   path.last_index = i + 1;
 
   // A ball that never touched the ground lies nowhere on the course: it counts as out of bounds.
-  shot_.lie = static_cast<uint8_t>(LieOfGroupKind(last.surface));
-  shot_.ball = last.position;
-  shot_.holed = flight_.holed;
-  shot_.gave_up = 0;
+  FlightResult result;
+  result.lie = static_cast<uint8_t>(LieOfGroupKind(last.surface));
+  result.ball = last.position;
+  result.holed = flight_.holed;
+  result.gave_up = 0;
   if (flight_.holed) copy.visible = 0;
 
-  const int32_t strokes =
-      shot_.player < kMaxPlayers ? game_.players[shot_.player].strokes_this_hole : 0;
-  const int32_t cap = 2 * int32_t{game_.hole.par};
-  if (!flight_.holed && (strokes >= cap || (strokes + 1 >= cap && IsHazard(shot_.lie)))) {
-    shot_.holed = 1;
-    shot_.gave_up = 1;
+  const int32_t strokes = inputs_.strokes;
+  const int32_t cap = 2 * inputs_.par;
+  if (!flight_.holed && (strokes >= cap || (strokes + 1 >= cap && IsHazard(result.lie)))) {
+    result.holed = 1;
+    result.gave_up = 1;
   }
-  game_.last_flight_surface = flight_.surface;
+  result.last_surface = flight_.surface;
+  return result;
 }
 
 void FlightSimulation::FlightStep(TrajectoryPoint& point) {
@@ -221,7 +221,7 @@ void FlightSimulation::TakeSpin() {
   }
   f.spin = f.velocity * factor;
   const bool missed_first_click = shot_.club < kFirstSpinClub && error > kRollBackCancelError;
-  if (game_.config.start.game_level == 0 && (missed_first_click || f.shooter_cancels_roll_back)) {
+  if (inputs_.game_level == 0 && (missed_first_click || f.shooter_cancels_roll_back)) {
     f.roll_back_cancelled = 1;
   }
 }
@@ -256,7 +256,7 @@ void FlightSimulation::RollingStep() {
 void FlightSimulation::CupStep() {
   FlightState& f = flight_;
   Vector3& v = f.velocity;
-  const Vector3& pin = game_.pin.position;
+  const Vector3& pin = inputs_.pin;
   if (f.lipped_out) {
     if (f.lip_turns_left > 0) {
       v = RotateVector(v, 0.0f, f.lip_turn, 0.0f);
@@ -334,8 +334,29 @@ void StartFlight(const ShotRecord& shot, uint8_t shot_spare_byte, FlightState& f
   flight.shooter_cancels_roll_back = shot_spare_byte != 0 ? 1 : 0;
 }
 
-void SimulateFlight(Game& game, FlightState& flight, Trajectory& path, FlightCourse& course) {
-  FlightSimulation(game, flight, course).Run(path);
+ShotFlight SimulateFlight(const FlightInputs& inputs, FlightCourse& course) {
+  ShotFlight flown;
+  StartFlight(inputs.shot, inputs.shot_spare_byte, flown.flight);
+  flown.result = FlightSimulation(inputs, flown.flight, course).Run(flown.path);
+  return flown;
+}
+
+FlightInputs FlightInputsOf(const Game& game, const ShotRecord& shot, uint8_t shot_spare_byte) {
+  FlightInputs inputs;
+  inputs.shot = shot;
+  inputs.shot_spare_byte = shot_spare_byte;
+  inputs.pin = game.pin.position;
+  inputs.game_level = game.config.start.game_level;
+  inputs.strokes = shot.player < kMaxPlayers ? game.players[shot.player].strokes_this_hole : 0;
+  inputs.par = game.hole.par;
+  return inputs;
+}
+
+void ApplyFlightResult(const FlightResult& result, ShotRecord& shot) {
+  shot.lie = result.lie;
+  shot.ball = result.ball;
+  shot.holed = result.holed;
+  shot.gave_up = result.gave_up;
 }
 
 }  // namespace wz

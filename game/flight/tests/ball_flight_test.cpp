@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "game/flight/ball_flight.h"
 #include "game/flight/fixtures/test_hole.h"
@@ -76,11 +77,12 @@ struct Flown {
   Trajectory path;
 };
 
+// Flies the game's shot and keeps the result in the game, as the playback does.
 Flown Fly(Game& game, FlightCourse& course, uint8_t spare = 0) {
-  Flown flown;
-  StartFlight(game.shot, spare, flown.flight);
-  SimulateFlight(game, flown.flight, flown.path, course);
-  return flown;
+  const ShotFlight flown = SimulateFlight(FlightInputsOf(game, game.shot, spare), course);
+  ApplyFlightResult(flown.result, game.shot);
+  game.last_flight_surface = flown.result.last_surface;
+  return {flown.flight, flown.path};
 }
 
 TEST(StartFlightTest, SoftShortPuttsStepMoreSlowly) {
@@ -110,8 +112,8 @@ TEST(StartFlightTest, VerticalSpeedIsSineTimesHorizontalSpeed) {
   shot.distance_to_pin = 100.0f;
   FlightState flight;
   StartFlight(shot, 0, flight);
-  EXPECT_NEAR(flight.velocity.y, std::sin(M_PI / 6) * std::cos(M_PI / 6) * 100.0, 1e-3);
-  EXPECT_NEAR(flight.velocity.z, std::cos(M_PI / 6) * 100.0, 1e-3);
+  EXPECT_NEAR(flight.velocity.y, std::sin(std::numbers::pi / 6) * std::cos(std::numbers::pi / 6) * 100.0, 1e-3);
+  EXPECT_NEAR(flight.velocity.z, std::cos(std::numbers::pi / 6) * 100.0, 1e-3);
   EXPECT_EQ(flight.position.y, RoundToFloat(2.0 + double{0.01f}));
   EXPECT_EQ(flight.rolling, 0);
 }
@@ -271,11 +273,7 @@ TEST(BackspinTest, ShooterDecidesTheLevelZeroCancelAndEveryGameFollows) {
     s.ball_speed = 28.0f;
     s.launch_angle = 37.7f;
     s.backspin = 1;
-    FlightState flight;
-    Trajectory path;
-    StartFlight(s, spare, flight);
-    SimulateFlight(game, flight, path, hole->Flight());
-    return s.ball.z;
+    return Fly(game, hole->Flight(), spare).flight.position.z;
   };
   // Cancelled, the ball stays where it first stopped instead of spinning back toward the tee.
   EXPECT_LT(chip_end(0) + 0.5f, chip_end(1));

@@ -156,11 +156,9 @@ FlownShot Fly(TestHole& hole, const GoldenShot& g) {
   s.direction_offset = g.offset;
   s.wind = g.wind;
   game.players[0].strokes_this_hole = g.strokes;
-  FlightState flight;
-  FlownShot flown;
-  StartFlight(s, 0, flight);
-  SimulateFlight(game, flight, flown.path, hole.Flight());
-  flown.shot = s;
+  const ShotFlight flight = SimulateFlight(FlightInputsOf(game, s, 0), hole.Flight());
+  FlownShot flown{flight.path, s};
+  ApplyFlightResult(flight.result, flown.shot);
   return flown;
 }
 

@@ -238,11 +238,13 @@ void ScreenRig::ComputeDrive() {
   shot.launch_angle = 18.0f;
   shot.curve = -1.0f;
   shot.first_click_error = 4.0f;
-  FlightState flight;
-  StartFlight(shot, 0, flight);
   DeviceView view(device_);
   CollisionFlightCourse course(course_.Collision(), *scene_.course_model, texels_, &view, camera_.ball);
-  SimulateFlight(game, flight, playback.path, course);
+  const ShotFlight flown = SimulateFlight(FlightInputsOf(game, shot, 0), course);
+  playback.path = flown.path;
+  ApplyFlightResult(flown.result, shot);
+  game.last_flight_surface = flown.result.last_surface;
+  playback.shot = shot;
   LoadSwingPictures(pictures, files_, game, playback.swing_frames, playback.lie_effect_frames);
   game.match.game_state = STATE_FLIGHT;
 }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/math/angles.h"
 #include "game/records/record_codec.h"
 
 namespace wz {
 
 namespace {
 constexpr float kMaxWindSpeed = 3.0f;
-constexpr float kTwoPi = 6.2831855f;
 }  // namespace
 
 void WriteWindStateAt(ByteWriter& w, size_t at, const WindState& wind) {

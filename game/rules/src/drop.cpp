@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/angles.h"
 #include "engine/math/arithmetic.h"
 #include "engine/math/matrix4.h"
 #include "game/rules/ball_stopped.h"
@@ -15,7 +16,6 @@ constexpr float kWaterStep = 5.0f;
 constexpr int kFirstWayRadius = 3;
 constexpr int kLastWayRadius = 19;
 constexpr int kWayAngleStep = 20;
-constexpr float kDegreesToRadians = 0.017453292f;
 // Steps a walk may take past the start point before it gives up.
 constexpr int kWalkStepsPastStart = 2;
 
@@ -65,7 +65,7 @@ Lie WalkTowardStart(CourseTerrain& course, const Vector3& ball, const Lie& start
 bool FindWayDrop(CourseTerrain& course, Lie& lie) {
   for (int radius = kFirstWayRadius; radius <= kLastWayRadius; ++radius) {
     for (int angle = 0; angle < 360; angle += kWayAngleStep) {
-      const float heading = RoundToFloat(angle * double{kDegreesToRadians});
+      const float heading = RoundToFloat(angle * double{kRadiansPerDegree});
       const Vector3 offset = RotateVector(Vector3(0.0f, 0.0f, -1.0f), 0.0f, heading, 0.0f);
       Vector3 point = lie.ball + offset * static_cast<float>(radius);
       const SurfaceKind kind = KindAt(course, point);

@@ -47,9 +47,10 @@ TEST(ShotOnEveryGameTest, PathsRecordsAndTransfersAgree) {
   for (auto& seat : seats) {
     Game& game = seat->game;
     game.shot = shot;
-    FlightState flight;
-    StartFlight(game.shot, 0, flight);
-    SimulateFlight(game, flight, seat->path, hole->Flight());
+    const ShotFlight flown = SimulateFlight(FlightInputsOf(game, shot, 0), hole->Flight());
+    seat->path = flown.path;
+    ApplyFlightResult(flown.result, game.shot);
+    game.last_flight_surface = flown.result.last_surface;
     RulesServices services{course, seat->harness.chat, seat->harness.messages,
                            seat->harness.screen, seat->harness.turns};
     ASSERT_TRUE(OnBallStopped(game, seat->rules, services, game.shot));

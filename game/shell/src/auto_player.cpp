@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/records/club_table.h"
 #include "game/rules/club_choice.h"
 #include "game/shell/mouse_input.h"
 
@@ -13,13 +14,12 @@ namespace {
 constexpr double kFullPower = 105.0;
 constexpr double kIdealReturn = 15.0;
 constexpr float kMapAimMinimumDistance = 40.0f;
-constexpr int32_t kSandWedge = 12;
 
 int32_t ClubForDistance(float distance) {
-  if (distance > 215.0f) return 0;
-  if (distance > 165.0f) return 5;
-  if (distance > 120.0f) return 8;
-  if (distance > 70.0f) return 11;
+  if (distance > 215.0f) return kDriver;
+  if (distance > 165.0f) return kIron4;
+  if (distance > 120.0f) return kIron7;
+  if (distance > 70.0f) return kPitchingWedge;
   return kSandWedge;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/geometry/surface_kind.h"
 #include "engine/sound/sound_id.h"
 #include "game/flight/ball_flight.h"
+#include "game/records/club_table.h"
 #include "game/shell/frame_tick.h"
 #include "game/shell/mouse_input.h"
 #include "game/shell/shell_texts.h"
@@ -145,12 +146,12 @@ void RunGaugeFlow(GameInstance& instance, ShellServices& services, TimeStamp now
   }
 }
 
-int32_t ImpactFrame(const Game& game) {
-  const PlayerState* player = PlayerInGame(game, game.shot.player);
+int32_t ImpactFrame(const Game& game, const ShotRecord& shot) {
+  const PlayerState* player = PlayerInGame(game, shot.player);
   if (player == nullptr) return 0;
   const size_t sex = player->sex;
   const size_t type = player->golfer_type;
-  const size_t kind = game.shot.swing_kind;
+  const size_t kind = shot.swing_kind;
   if (sex >= kSexCount || type >= kGolferTypes || kind >= static_cast<size_t>(kSwingKindCount)) {
     return 0;
   }
@@ -159,20 +160,20 @@ int32_t ImpactFrame(const Game& game) {
 
 void PlayStepSounds(const Game& game, const ShotPlayback& playback, SoundEffects& sound,
                     const TrajectoryPoint& point) {
-  const ShotRecord& shot = game.shot;
+  const ShotRecord& shot = playback.shot;
   const int32_t index = playback.ball_index;
   const int32_t last = playback.path.last_index;
   if (index == 1) {
     int32_t effect = SOUND_PUTT;
     if (shot.start_lie == SURFACE_BUNKER || shot.ball_speed < kSlowBallSpeed) {
       effect = SOUND_SEND;
-    } else if (shot.club <= 3) {
+    } else if (IsWood(shot.club)) {
       effect = SOUND_WOOD;
-    } else if (shot.club <= 10) {
+    } else if (IsIron(shot.club)) {
       effect = SOUND_IRON;
-    } else if (shot.club == 11) {
+    } else if (shot.club == kPitchingWedge) {
       effect = SOUND_PITCH;
-    } else if (shot.club == 12) {
+    } else if (shot.club == kSandWedge) {
       effect = SOUND_SPITCH;
     }
     sound.PlaySoundEffect(effect);
@@ -199,7 +200,7 @@ void PlayStepSounds(const Game& game, const ShotPlayback& playback, SoundEffects
 bool PlaybackStep(ShotPlayback& playback, const Game& game, SoundEffects& sound) {
   const Trajectory& path = playback.path;
   const int32_t last = std::clamp(path.last_index, 0, kTrajectoryPoints - 1);
-  const int32_t impact = ImpactFrame(game);
+  const int32_t impact = ImpactFrame(game, playback.shot);
   const int32_t index_before = playback.ball_index;
   ++playback.swing_step;
   if (playback.ball_index < last && playback.swing_step >= impact) ++playback.ball_index;
@@ -249,7 +250,7 @@ void RunFlightFlow(GameInstance& instance, ShellServices& services, TimeStamp no
   Game& game = instance.game;
   while (static_cast<int32_t>(now - playback.clock) > static_cast<int32_t>(kPlaybackStepMs)) {
     if (PlaybackStep(playback, game, services.sound)) {
-      if (IsShootersGame(game)) services.link.SendBallStopped(game.shot);
+      if (playback.shot.player == game.MyNumber()) services.link.SendBallStopped(playback.shot);
       instance.cursor.visible = 1;
       game.match.game_state = STATE_WAIT;
       return;
@@ -325,10 +326,17 @@ void RunFrameFlow(GameInstance& instance, ShellServices& services) {
   }
 }
 
-void StartShotPlayback(GameInstance& instance, ShellServices& services, uint8_t shot_spare_byte) {
+void StartShotPlayback(GameInstance& instance, ShellServices& services, const ShotRecord& shot,
+                       uint8_t shot_spare_byte) {
   ShotPlayback& playback = instance.playback;
-  StartFlight(instance.game.shot, shot_spare_byte, playback.flight);
-  SimulateFlight(instance.game, playback.flight, playback.path, services.holes.Flight());
+  Game& game = instance.game;
+  const ShotFlight flown =
+      SimulateFlight(FlightInputsOf(game, shot, shot_spare_byte), services.holes.Flight());
+  playback.path = flown.path;
+  playback.shot = shot;
+  ApplyFlightResult(flown.result, playback.shot);
+  game.shot = playback.shot;
+  game.last_flight_surface = flown.result.last_surface;
   playback.swing_step = 0;
   playback.ball_index = 0;
   playback.swing_frame = 0;

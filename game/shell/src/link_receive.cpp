@@ -64,8 +64,7 @@ void OnShotMessage(GameInstance& instance, ShellServices& services, std::span<co
   if (!ShouldPlayShot(instance.rules)) return;
   const auto shot = ReadShot(instance.game, body);
   if (!shot) return;
-  instance.game.shot = *shot;
-  StartShotPlayback(instance, services,
+  StartShotPlayback(instance, services, *shot,
                     body.size() > kShotRecordBytes ? body[kShotRecordBytes] : 0);
 }
 

@@ -315,7 +315,13 @@ void ClickGauge(GameInstance& instance, ShellServices& services) {
     return;
   }
   swing.second_click = now;
-  ComputeShot(game, services.game_services);
+  const std::optional<SwungShot> swung = ComputeShot(
+      game.shot, swing, game.wind, game.config.start.game_level, services.game_services.random);
+  if (swung) {
+    game.shot = swung->shot;
+    swing.second_click_error = swung->second_click_error;
+    services.game_services.messages.SendShot(game.shot, ShotSpareByte(game));
+  }
   game.match.game_state = STATE_WAIT;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/link/message_payloads.h"
 #include "game/shell/mouse_input.h"
 #include "game/swing/swing.h"
 #include "shell_rig.h"
@@ -94,7 +95,29 @@ void StartTeeShot(ShellRig& rig) {
   game.shot.ball_speed = 100.0f;
   game.shot.launch_angle = 12.0f;
   game.match.game_state = STATE_WAIT;
-  StartShotPlayback(rig.Instance(), rig.session.Services(), 0);
+  StartShotPlayback(rig.Instance(), rig.session.Services(), game.shot, 0);
+}
+
+// Messages wait while the ball flies: the stop reports the played shot, and an aim that arrived
+// meanwhile becomes the turn's shot only after it.
+TEST(FrameFlow, AnAimArrivingDuringTheFlightWaitsForTheStopReport) {
+  ShellRig rig;
+  StartTeeShot(rig);
+  const ShotRecord played = rig.Instance().playback.shot;
+  EXPECT_EQ(rig.G().shot, played);  // the played shot, with where it stopped, is the game's shot
+  ShotRecord stray = played;
+  stray.aim_point.x += 30.0f;
+  stray.ball.z += 1.0f;
+  rig.Receive("BOB", "", ShotPayload(GM_AIM, stray));
+  RunFor(rig, static_cast<uint32_t>(rig.Instance().playback.path.last_index + 5) * kPlaybackStepMs,
+         10);
+  EXPECT_EQ(rig.G().shot, stray);
+  ASSERT_EQ(rig.transport.Count(GM_BALL_STOPPED), 1u);
+  for (const LinkEnvelope& envelope : rig.transport.sent) {
+    if (envelope.Code() == GM_BALL_STOPPED) {
+      EXPECT_EQ(DecodeShotRecord(envelope.Body()), played);
+    }
+  }
 }
 
 TEST(FrameFlow, PlaybackWithoutASwingStripEndsAndTheShooterReportsTheStop) {

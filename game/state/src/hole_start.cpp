@@ -21,7 +21,6 @@ constexpr std::array<std::string_view, 6> kCourseSixLoops = {
     "Sound\\Back.wav",    "Sound\\SBack04.wav", "Sound\\SBack05.wav"};
 
 constexpr size_t kObserverNoticeText = 9;
-constexpr size_t kMaxHoleFileBytes = 4096;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/geometry/surface_kind.h"
+#include "engine/math/angles.h"
 #include "engine/math/arithmetic.h"
 #include "engine/math/matrix4.h"
 #include "game/records/club_table.h"
@@ -27,7 +28,6 @@ constexpr std::array<Rung, 9> kFairwayLadder = {
 constexpr std::array<Rung, 6> kRoughLadder = {
     {{145, 6}, {135, 7}, {125, 8}, {115, 9}, {90, 10}, {50, 11}}};
 constexpr double kDriverFromPerfectLieYards = 235;
-constexpr uint8_t kSandWedge = 12;
 
 template <size_t N>
 bool Climb(const std::array<Rung, N>& ladder, double distance, uint8_t& club) {
@@ -40,7 +40,6 @@ bool Climb(const std::array<Rung, N>& ladder, double distance, uint8_t& club) {
   return false;
 }
 
-constexpr float kHalfPi = 1.5707964f;
 constexpr float kSampleOffset = 0.03f;
 constexpr double kSlopeScale = 2000.0;
 
@@ -76,7 +75,7 @@ void ComputePowerHint(Game& game) {
   constexpr std::array<int32_t, 3> kReach = {6, 3, 1};
   const int32_t carry = static_cast<int32_t>(kClubTable[shot.club].column[kClubCarry]);
   const int32_t step = carry / 8;
-  const int32_t reach = kReach[shot.club - 11];
+  const int32_t reach = kReach[static_cast<size_t>(shot.club - kPitchingWedge)];
   const int32_t mark = SaturatingToInt32(double{shot.distance_to_pin} + reach) / step;
   game.swing.power_hint_mark = std::clamp(mark, 1, 8);
 }

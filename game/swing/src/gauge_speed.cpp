@@ -16,9 +16,9 @@ double LieFactor(int difficulty, int club) {
   const bool wood = IsWood(club);
   switch (difficulty) {
     case 0:
-      if (club == 1) return 0.8;
-      return club >= 4 && club <= 7 ? 0.9 : 1.0;
-    case 1: return club >= 1 && club <= 3 ? 1.1 : 1.0;
+      if (club == kSpoon) return 0.8;
+      return IsClubBetween(club, kIron3, kIron6) ? 0.9 : 1.0;
+    case 1: return IsClubBetween(club, kSpoon, kWood5) ? 1.1 : 1.0;
     case 2: return wood ? 1.4 : 1.3;
     case 3: return wood ? 1.3 : 1.15;
     case 4: return wood ? 1.4 : 1.2;
@@ -57,7 +57,7 @@ void ComputeGaugeSpeed(Game& game) {
 
   if (shot.power_ball) Scale(speed, 1.5);
 
-  if (club < 7 || club == kPutter) {
+  if (!CanSpin(club)) {
     game.input.spin_allowed = 0;
     game.input.backspin_choice = 0;
     shot.backspin = 0;

@@ -1,10 +1,12 @@
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/math/arithmetic.h"
 #include "game/records/swing_kind.h"
 #include "game/records/club_table.h"
 #include "game/swing/swing.h"
+#include "platform/base/rand15.h"
 
 namespace wz {
 
@@ -14,17 +16,21 @@ constexpr double kIdealFirstClick = 105.0;
 constexpr double kIdealSecondClick = 15.0;
 constexpr double kMaxClickError = 15.0;
 constexpr double kMaxOffset = 45.0;
-constexpr double kRandMax = 32767.0;
 
-// Speed factor of a lie difficulty 2..6 by club group (clubs 0-3, 4-7, 8-10, 11, 12-13).
+// Speed factor of a lie difficulty 2..6 by club group: woods, Iron 3-6, Iron 7-9, pitching
+// wedge, sand wedge and putter.
 double LieSpeedFactor(int difficulty, int club) {
-  const int group = club <= 3 ? 0 : club <= 7 ? 1 : club <= 10 ? 2 : club == 11 ? 3 : 4;
+  const int group = IsWood(club)                          ? 0
+                    : IsClubBetween(club, kIron3, kIron6) ? 1
+                    : IsIron(club)                        ? 2
+                    : club == kPitchingWedge              ? 3
+                                                          : 4;
   switch (difficulty) {
     case 2: return std::array{0.88, 0.85, 0.81, 0.75, 0.79}[group];
     case 3: return std::array{0.96, 0.95, 0.93, 0.91, 0.94}[group];
     case 4: return std::array{0.92, 0.9, 0.89, 0.83, 0.86}[group];
     case 5: return 0.7;
-    case 6: return club == 12 ? 0.5 : 0.1;
+    case 6: return club == kSandWedge ? 0.5 : 0.1;
     default: return 1.0;
   }
 }
@@ -37,9 +43,9 @@ void AdjustTolerances(int difficulty, int club, float& t1, float& t2) {
   switch (difficulty) {
     case 0:
       if (wood) f1 = 1.3;
-      if (club >= 4 && club <= 6) f1 = f2 = 1.1;
+      if (IsClubBetween(club, kIron3, kIron5)) f1 = f2 = 1.1;
       break;
-    case 1: if (club == 0) f1 = 0.7; break;
+    case 1: if (club == kDriver) f1 = 0.7; break;
     case 2: f1 = 0.8; break;
     case 3: if (wood) f1 = 0.8; break;
     case 4: f1 = wood ? 0.7 : 0.8; break;
@@ -57,14 +63,13 @@ float LimitSize(float value, double limit) {
 
 }  // namespace
 
-void ComputeShot(Game& game, GameServices& services) {
-  ShotRecord& shot = game.shot;
-  if (shot.club >= kClubCount) return;
+std::optional<SwungShot> ComputeShot(const ShotRecord& aimed, const SwingState& swing,
+                                     const WindState& wind, int32_t level, RandomSource& random) {
+  if (aimed.club >= kClubCount) return std::nullopt;
+  SwungShot swung{aimed, 0.0f};
+  ShotRecord& shot = swung.shot;
   const int club = shot.club;
   const int difficulty = shot.lie_difficulty;
-  const int level = game.config.start.game_level;
-  const SwingState& swing = game.swing;
-  RandomSource& random = services.random;
 
   // Where the two clicks stopped the gauge.
   const double speed = swing.gauge_speed;
@@ -106,7 +111,7 @@ void ComputeShot(Game& game, GameServices& services) {
 
   // Speed from the first click.
   if (overswing) {
-    if (club >= 4 && club <= 12) angle = RoundToFloat(angle * 0.5);
+    if (IsIron(club) || IsWedge(club)) angle = RoundToFloat(angle * 0.5);
     v = RoundToFloat((1.0 - (e1 + 1.0 - kMaxClickError) * 0.013) * 0.4 * v);
     shot.backspin = 0;
   } else if (e1 < t1 || short_club) {
@@ -119,7 +124,7 @@ void ComputeShot(Game& game, GameServices& services) {
   if (e2 < t2) {
     direction = RoundToFloat(double{g} * s2);
   } else {
-    if (difficulty == 0 && club < 4 && s2 > 0.0f) {
+    if (difficulty == 0 && IsWood(club) && s2 > 0.0f) {
       angle = RoundToFloat(e2 / 2.0 + 50.0);
       v = RoundToFloat(v * 0.5);
     } else {
@@ -128,14 +133,14 @@ void ComputeShot(Game& game, GameServices& services) {
     direction = RoundToFloat(double{g} * s2);
     if (e2 >= kMaxClickError || std::fabs(direction) > kMaxOffset) {
       const double draw = random.Rand15();
-      direction = RoundToFloat(std::copysign(kMaxOffset, direction) * (1.0 - draw * 0.7 / kRandMax));
+      direction = RoundToFloat(std::copysign(kMaxOffset, direction) * (1.0 - draw * 0.7 / kRand15Max));
     }
     v = RoundToFloat((1.0 - double{k2} * e2) * 0.5 * v);
   }
 
   // Speed by lie.
   if (!overswing) {
-    if (difficulty != 0 && club == 0) v = RoundToFloat(v * 0.2);
+    if (difficulty != 0 && club == kDriver) v = RoundToFloat(v * 0.2);
     v = RoundToFloat(v * LieSpeedFactor(difficulty, club));
   }
 
@@ -144,12 +149,12 @@ void ComputeShot(Game& game, GameServices& services) {
     curve = RoundToFloat(direction * 0.7);
     direction = RoundToFloat(direction * 0.3);
     if (s1 > 0.0f && random.Rand15() % 10 < 6) curve = std::fabs(curve);
-  } else if (club <= 12) {
+  } else if (club != kPutter) {
     const float size = RoundToFloat(std::fabs(direction * 0.1));
     curve = random.Rand15() % 10 >= 5 ? size : -size;
     direction = RoundToFloat(direction * 0.9);
   } else if (difficulty != kMaxLieDifficulty) {
-    direction = RoundToFloat(direction + random.Rand15() * 30.0 / kRandMax - 15.0);
+    direction = RoundToFloat(direction + random.Rand15() * 30.0 / kRand15Max - 15.0);
     v = RoundToFloat(v * 0.5);
   }
 
@@ -180,7 +185,7 @@ void ComputeShot(Game& game, GameServices& services) {
     direction = RoundToFloat(direction + shot.slope_across * 40.0);
     if (shot.slope_across < 0.0f && IsWood(club)) {
       v = RoundToFloat(shot.slope_across < -0.5f ? v * 0.5 : v * (1.0 + shot.slope_across));
-    } else if (shot.slope_across > 0.0f && club >= 4) {
+    } else if (shot.slope_across > 0.0f && !IsWood(club)) {
       v = RoundToFloat(shot.slope_across > 0.5f ? v * 0.5 : v * (1.0 - shot.slope_across));
     }
   }
@@ -192,7 +197,6 @@ void ComputeShot(Game& game, GameServices& services) {
   angle = std::fmin(std::fmax(angle, 0.0f), 70.0f);
 
   // Wind.
-  const WindState& wind = game.wind;
   shot.wind = {RoundToFloat(-std::sin(double{wind.direction}) * wind.speed * 0.6), 0.0f,
                RoundToFloat(std::cos(double{wind.direction}) * wind.speed * 0.5)};
 
@@ -209,14 +213,14 @@ void ComputeShot(Game& game, GameServices& services) {
   shot.launch_angle = angle;
   shot.first_click_error = e1;
   if (club != kPutter && (overswing || e1 > 50.0f)) shot.swing_kind = SWING_MISSED;
-  game.swing.second_click_error = e2;
+  swung.second_click_error = e2;
 
   // The power ball may go past the speed limit.
   if (shot.power_ball) {
     shot.ball_speed = RoundToFloat(shot.ball_speed * (level == 0 ? 1.3 : 1.2));
   }
 
-  services.messages.SendShot(shot, ShotSpareByte(game));
+  return swung;
 }
 
 uint8_t ShotSpareByte(const Game& game) {

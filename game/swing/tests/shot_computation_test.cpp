@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/angles.h"
 #include "game/records/swing_kind.h"
 #include "game/swing/swing.h"
 #include "game/testing/fake_services.h"
@@ -53,16 +54,17 @@ TEST_P(ComputeShotTest, ClicksBecomeTheShot) {
   game.swing.first_click = 5000 + static_cast<uint32_t>(c.first * 10);
   game.swing.second_click = game.swing.first_click + static_cast<uint32_t>((c.first - c.second) * 10);
 
-  ComputeShot(game, fake.services);
+  const std::optional<SwungShot> swung =
+      ComputeShot(game.shot, game.swing, game.wind, c.level, fake.random);
+  ASSERT_TRUE(swung.has_value());
+  const ShotRecord& shot = swung->shot;
 
-  EXPECT_NEAR(game.shot.ball_speed, c.speed, 1e-3);
-  EXPECT_NEAR(game.shot.launch_angle, c.angle, 1e-3);
-  EXPECT_NEAR(game.shot.direction_offset, c.direction, 1e-3);
-  EXPECT_NEAR(game.shot.curve, c.curve, 1e-3);
-  EXPECT_EQ(game.shot.swing_kind, c.swing_kind);
+  EXPECT_NEAR(shot.ball_speed, c.speed, 1e-3);
+  EXPECT_NEAR(shot.launch_angle, c.angle, 1e-3);
+  EXPECT_NEAR(shot.direction_offset, c.direction, 1e-3);
+  EXPECT_NEAR(shot.curve, c.curve, 1e-3);
+  EXPECT_EQ(shot.swing_kind, c.swing_kind);
   EXPECT_EQ(fake.random.Remaining(), 0u) << "every scripted draw is used";
-  ASSERT_EQ(fake.sender.shots.size(), 1u);
-  EXPECT_EQ(fake.sender.shots[0], game.shot);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,12 +130,13 @@ TEST(ComputeShotWindTest, WindComesFromTheSharedWind) {
   game.swing.gauge_speed = 100;
   game.swing.first_click = 1050;
   game.swing.second_click = 1950;
-  game.wind = {1.5707964f, 2.0f};
-  ComputeShot(game, fake.services);
-  EXPECT_NEAR(game.shot.wind.x, -1.2f, 1e-6);
-  EXPECT_EQ(game.shot.wind.y, 0.0f);
-  EXPECT_NEAR(game.shot.wind.z, 0.0f, 1e-6);
-  EXPECT_EQ(game.swing.second_click_error, 0.0f);
+  game.wind = {kHalfPi, 2.0f};
+  const auto swung = ComputeShot(game.shot, game.swing, game.wind, game.config.start.game_level, fake.random);
+  ASSERT_TRUE(swung.has_value());
+  EXPECT_NEAR(swung->shot.wind.x, -1.2f, 1e-6);
+  EXPECT_EQ(swung->shot.wind.y, 0.0f);
+  EXPECT_NEAR(swung->shot.wind.z, 0.0f, 1e-6);
+  EXPECT_EQ(swung->second_click_error, 0.0f);
 }
 
 TEST(ComputeShotWindTest, SecondClickErrorIsKeptWithItsCap) {
@@ -146,9 +149,17 @@ TEST(ComputeShotWindTest, SecondClickErrorIsKeptWithItsCap) {
   game.swing.gauge_speed = 100;
   game.swing.first_click = 1050;
   game.swing.second_click = 1050 + 500;  // back to 55: an error of 40, kept as 15
-  ComputeShot(game, fake.services);
-  EXPECT_EQ(game.swing.second_click_error, 15.0f);
-  EXPECT_EQ(game.shot.first_click_error, 0.0f);
+  const auto swung = ComputeShot(game.shot, game.swing, game.wind, game.config.start.game_level, fake.random);
+  ASSERT_TRUE(swung.has_value());
+  EXPECT_EQ(swung->second_click_error, 15.0f);
+  EXPECT_EQ(swung->shot.first_click_error, 0.0f);
+}
+
+TEST(ComputeShotWindTest, AClubOutsideTheBagMakesNoShot) {
+  testing::FakeServices fake;
+  Game game;
+  game.shot.club = kClubCount;
+  EXPECT_FALSE(ComputeShot(game.shot, game.swing, game.wind, game.config.start.game_level, fake.random).has_value());
 }
 
 }  // namespace

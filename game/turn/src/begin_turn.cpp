@@ -4,6 +4,7 @@
 #include "engine/geometry/surface_kind.h"
 #include "engine/math/arithmetic.h"
 #include "game/turn/turn_control.h"
+#include "platform/base/rand15.h"
 #include "platform/base/saturate.h"
 #include "player_order.h"
 
@@ -11,7 +12,6 @@ namespace wz {
 
 namespace {
 
-constexpr double kRandMax = 32767.0;
 
 // The cup: a green point of the 10 x 10 yard square around the hole's green point, and a sky.
 void DrawPin(Game& game, GameServices& services) {
@@ -21,8 +21,8 @@ void DrawPin(Game& game, GameServices& services) {
   Vector3 cup = green;
   for (int attempt = 0; attempt < kMaxPinDraws; ++attempt) {
     Vector3 point;
-    point.x = RoundToFloat(random.Rand15() * 10.0 / kRandMax + green.x - 5.0);
-    point.z = RoundToFloat(random.Rand15() * 10.0 / kRandMax + green.z - 5.0);
+    point.x = RoundToFloat(random.Rand15() * 10.0 / kRand15Max + green.x - 5.0);
+    point.z = RoundToFloat(random.Rand15() * 10.0 / kRand15Max + green.z - 5.0);
     Vector3 normal;
     uint16_t group = 0;
     if (services.course.QueryTerrain(point, normal, group) &&

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/geometry/surface_kind.h"
+#include "engine/math/angles.h"
 #include "engine/math/matrix4.h"
 #include "game/records/swing_kind.h"
 #include "game/swing/swing.h"
@@ -12,7 +13,6 @@ namespace wz {
 
 namespace {
 
-constexpr float kHalfPi = 1.5707964f;
 constexpr float kSlopeReach = 2.0f;
 constexpr std::array<uint8_t, kMaxPlayers> kPartner = {1, 0, 3, 2};
 

@@ -1,13 +1,12 @@
+#include "engine/math/angles.h"
 #include "engine/math/arithmetic.h"
 #include "game/turn/turn_control.h"
+#include "platform/base/rand15.h"
 
 namespace wz {
 
 namespace {
 
-constexpr double kRandMax = 32767.0;
-constexpr float kPi = 3.1415927f;
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kMaxSpeed = 3.0f;
 constexpr uint32_t kWindWalkPeriodMs = 4000;
 
@@ -16,12 +15,12 @@ constexpr uint32_t kWindWalkPeriodMs = 4000;
 void ChangeWind(Game& game, RandomSource& random, bool full) {
   WindState& wind = game.wind;
   if (full) {
-    wind.speed = RoundToFloat(random.Rand15() * 3.0 / kRandMax);
-    wind.direction = RoundToFloat(random.Rand15() * double{kPi} * 2.0 / kRandMax);
+    wind.speed = RoundToFloat(random.Rand15() * 3.0 / kRand15Max);
+    wind.direction = RoundToFloat(random.Rand15() * double{kPi} * 2.0 / kRand15Max);
   } else {
-    wind.speed = RoundToFloat(wind.speed + (random.Rand15() * 2.0 / kRandMax - 1.0) * 0.25);
+    wind.speed = RoundToFloat(wind.speed + (random.Rand15() * 2.0 / kRand15Max - 1.0) * 0.25);
     wind.direction = RoundToFloat(
-        wind.direction + (random.Rand15() * double{0.62831855f} / kRandMax - double{0.31415927f}) * 0.5);
+        wind.direction + (random.Rand15() * double{kTwoPi / 10} / kRand15Max - double{kPi / 10}) * 0.5);
   }
   if (wind.speed < 0.0f) wind.speed = 0.0f;
   if (wind.speed > kMaxSpeed) wind.speed = kMaxSpeed;

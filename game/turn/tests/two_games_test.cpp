@@ -77,10 +77,11 @@ TEST_F(TwoGamesTest, BothGamesPrepareTheSameTurn) {
   shooter.swing.gauge_start = 0;
   shooter.swing.first_click = 1050;
   shooter.swing.second_click = 1950;
-  ComputeShot(shooter, master.services);
-  ASSERT_EQ(master.sender.shots.size(), 1u);
-  EXPECT_EQ(master.sender.shots[0].club, 0);
-  EXPECT_EQ(master.sender.shots[0].ball_speed, 114.1f);  // a perfect drive from the tee point
+  const std::optional<SwungShot> swung = ComputeShot(
+      shooter.shot, shooter.swing, shooter.wind, shooter.config.start.game_level, master.random);
+  ASSERT_TRUE(swung.has_value());
+  EXPECT_EQ(swung->shot.club, 0);
+  EXPECT_EQ(swung->shot.ball_speed, 114.1f);  // a perfect drive from the tee point
   EXPECT_EQ(master.random.Remaining(), 0u);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/math/vector3.h"
 #include "game/flight/trajectory.h"
+#include "game/records/shot_record.h"
 #include "game/hud/hud_pictures.h"
 #include "platform/base/clock.h"
 
@@ -57,9 +58,10 @@ struct GaugeRun {
   uint8_t first_frame_drawn = 0;
 };
 
-// The shot being played: its flight, its computed path and the playback's position in both.
+// The shot being played: the shot as GM_SHOT brought it with where its flight ended, its
+// computed path and the playback's position on it.
 struct ShotPlayback {
-  FlightState flight;
+  ShotRecord shot;
   Trajectory path;
   TimeStamp clock = 0;  // PlaybackClock
   int32_t swing_step = 0;

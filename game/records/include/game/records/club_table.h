@@ -50,8 +50,31 @@ inline constexpr std::array<ClubSpec, kClubCount> kClubTable = {{
 }};
 static_assert(kClubTable.size() == kClubCount);
 
-constexpr bool IsWood(int club) { return club >= 0 && club <= 3; }
-constexpr bool IsLongClub(int club) { return club >= 0 && club <= 10; }
-constexpr bool IsShortClub(int club) { return club >= 11 && club <= 13; }
+// Club numbers the rules name; the putter is kPutter.
+inline constexpr int kDriver = 0;
+inline constexpr int kSpoon = 1;
+inline constexpr int kWood5 = 3;
+inline constexpr int kIron3 = 4;
+inline constexpr int kIron4 = 5;
+inline constexpr int kIron5 = 6;
+inline constexpr int kIron6 = 7;
+inline constexpr int kIron7 = 8;
+inline constexpr int kIron8 = 9;
+inline constexpr int kIron9 = 10;
+inline constexpr int kPitchingWedge = 11;
+inline constexpr int kSandWedge = 12;
+
+// Whether a club lies between two clubs of the bag, both included.
+constexpr bool IsClubBetween(int club, int first, int last) { return club >= first && club <= last; }
+
+constexpr bool IsWood(int club) { return IsClubBetween(club, kDriver, kWood5); }
+constexpr bool IsIron(int club) { return IsClubBetween(club, kIron3, kIron9); }
+constexpr bool IsWedge(int club) { return IsClubBetween(club, kPitchingWedge, kSandWedge); }
+// The woods and irons: the clubs that can overswing.
+constexpr bool IsLongClub(int club) { return IsWood(club) || IsIron(club); }
+// The wedges and the putter.
+constexpr bool IsShortClub(int club) { return IsWedge(club) || club == kPutter; }
+// The clubs a backspin can be played with: Iron 6 to the sand wedge.
+constexpr bool CanSpin(int club) { return IsClubBetween(club, kIron6, kSandWedge); }
 
 }  // namespace wz

@@ -26,6 +26,8 @@ struct HoleRecord {
 };
 
 inline constexpr size_t kHoleRecordBytes = 58;
+// The most of a Hole.ini file that is read: the record and room to spare, never a huge file.
+inline constexpr size_t kMaxHoleFileBytes = 4096;
 inline constexpr std::string_view kHoleMagic = "QLH";
 
 namespace hole_offsets {

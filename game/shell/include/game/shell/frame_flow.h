@@ -23,9 +23,11 @@ inline constexpr int32_t kSplashEndCount = 9;
 // The work of the playing states, once per frame.
 void RunFrameFlow(GameInstance& instance, ShellServices& services);
 
-// GM_SHOT came back: the ball path of the game's shot is computed and its playback starts.
-// `shot_spare_byte` is the spare byte of the GM_SHOT that carried the shot.
-void StartShotPlayback(GameInstance& instance, ShellServices& services, uint8_t shot_spare_byte);
+// GM_SHOT came back: the ball path of its shot is computed and its playback starts. The played
+// shot, with where the ball stopped, becomes the game's shot. `shot_spare_byte` is the spare byte
+// of the GM_SHOT that carried the shot.
+void StartShotPlayback(GameInstance& instance, ShellServices& services, const ShotRecord& shot,
+                       uint8_t shot_spare_byte);
 
 void ResetPowerBalls(TurnInput& input);
 

@@ -71,6 +71,11 @@ struct Game {
   PlayerSlots players = {};
   MatchState match;
   HoleData hole;
+  // The turn's shot as received: GM_TURN_BEGIN and GM_AIM bring it as the shooter aims it (the
+  // shooter's own clicks and swing change it here first). The shot being played is the one
+  // GM_SHOT brought, held by the playback, which puts it here with where its flight ended;
+  // messages wait while the ball flies. A received GM_BALL_STOPPED replaces it when the stop is
+  // applied.
   ShotRecord shot;
   WindState wind;
   PinRecord pin;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/vector3.h"
 #include "game/state/game.h"
 #include "game/state/game_services.h"
@@ -13,10 +15,19 @@ void ComputeGaugeSpeed(Game& game);
 // The spare byte of the shooter's GM_SHOT: 1 when the second click cancels the roll-back.
 uint8_t ShotSpareByte(const Game& game);
 
+// The shot the two gauge clicks made of the aimed shot.
+struct SwungShot {
+  ShotRecord shot;
+  // The second click's error, at most 15; only the shooter's game knows it.
+  float second_click_error = 0.0f;
+};
+
 // Turns the two gauge clicks into the shot: speed, launch angle, curve, direction offset, wind and
-// first-click error, possibly a missed swing and clamped slope; draws the shot's random parts and
-// sends it. Runs on the shooter's game only.
-void ComputeShot(Game& game, GameServices& services);
+// first-click error, possibly a missed swing and clamped slope; draws the shot's random parts.
+// Runs on the shooter's game only, which then sends the shot. Nothing for a club outside the bag.
+std::optional<SwungShot> ComputeShot(const ShotRecord& aimed, const SwingState& swing,
+                                     const WindState& wind, int32_t game_level,
+                                     RandomSource& random);
 
 // The beginner level's club for the shot's distance to the pin and lie; then the frame is shown.
 void ChooseClub(Game& game, TurnHooks& hooks);

@@ -4,7 +4,10 @@
 
 namespace wz {
 
-// A source of 15-bit random numbers (0..32767). The game's formulas assume exactly this range.
+// The largest 15-bit random number; the game's formulas scale a draw by it.
+inline constexpr double kRand15Max = 32767.0;
+
+// A source of 15-bit random numbers (0..kRand15Max). The game's formulas assume exactly this range.
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
