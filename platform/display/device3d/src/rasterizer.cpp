@@ -305,6 +305,30 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
       written += ShadeVectorRow<kLinear, kAlphaTest, kBlend>(s, t, steps, row, depth);
       return;
     }
+    if constexpr (!kLinear) {
+      if (s.vector_rows) {
+        // Textures that cannot be stepped in fixed point (sides not powers of two): the texture
+        // position is divided by w at every place, as below, but four places at a time. The
+        // planes are summed place by place as the scalar loop sums them, for the same values.
+        const int32_t count = 32 - __builtin_clz(mask);
+        alignas(16) float divided[3 * kRunPixels];
+        for (int32_t k = 0; k < (count + 3) / 4 * 4; ++k, inv_w += t.dx[kPlaneInvW],
+                     u_w += t.dx[kPlaneUW], v_w += t.dx[kPlaneVW]) {
+          divided[k] = inv_w;
+          divided[kRunPixels + k] = u_w;
+          divided[2 * kRunPixels + k] = v_w;
+        }
+        VectorRow row;
+        row.x0 = x0;
+        row.y = y;
+        row.mask = mask;
+        row.fx = fx;
+        row.fy = fy;
+        row.divided = divided;
+        written += ShadeVectorRow<false, kAlphaTest, kBlend, true>(s, t, steps, row, depth);
+        return;
+      }
+    }
   }
 
   int32_t r = ToFixed(t.At(kPlaneR, fx, fy));

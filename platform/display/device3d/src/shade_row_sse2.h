@@ -21,6 +21,9 @@ struct VectorRow {
   float fx = 0.0f;    // x0 and y from the triangle's reference pixel
   float fy = 0.0f;
   int32_t tex_u = 0, tex_v = 0, step_u = 0, step_v = 0;  // texels in 16.16
+  // For textures whose positions are not stepped in fixed point: 1/w, u/w and v/w of each place
+  // of the run (kRunPixels each, in that order), as the scalar row sums them pixel by pixel.
+  const float* divided = nullptr;
 };
 
 #if defined(__SSE2__)
@@ -203,6 +206,56 @@ template <bool kLinear>
   }
 }
 
+// floor(f) of four lanes as FloorToInt takes it: values of 1e9 and more, and NaN, give 0.
+[[gnu::always_inline]] inline __m128i FloorLanes(__m128 f) {
+  const __m128i truncated = _mm_cvttps_epi32(f);
+  // Truncation rounds negative values up: the compare's all-ones lanes take one off there.
+  const __m128i floor =
+      _mm_add_epi32(truncated, _mm_castps_si128(_mm_cmplt_ps(f, _mm_cvtepi32_ps(truncated))));
+  const __m128 magnitude = _mm_andnot_ps(_mm_set1_ps(-0.0f), f);
+  return _mm_and_si128(floor, _mm_castps_si128(_mm_cmplt_ps(magnitude, _mm_set1_ps(1.0e9f))));
+}
+
+// Texel numbers of four lanes wrapped into 0..size-1 as WrapTexel wraps them: the mask for
+// power-of-two sizes; otherwise lanes already inside stay, the rest take the remainder.
+[[gnu::always_inline]] inline void WrapLanes(__m128i i, int32_t size, int32_t mask, int32_t (&out)[4]) {
+  if (mask >= 0) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_and_si128(i, _mm_set1_epi32(mask)));
+    return;
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), i);
+  const __m128i outside = _mm_or_si128(_mm_cmplt_epi32(i, _mm_setzero_si128()),
+                                       _mm_cmpgt_epi32(i, _mm_set1_epi32(size - 1)));
+  if (_mm_movemask_epi8(outside) == 0) return;
+  for (int32_t& lane : out) {
+    if (static_cast<uint32_t>(lane) < static_cast<uint32_t>(size)) continue;
+    lane %= size;
+    if (lane < 0) lane += size;
+  }
+}
+
+// Point-sampled texels of four places of a run whose texture positions are divided by w pixel by
+// pixel: the scalar sampler's arithmetic, lane by lane.
+[[gnu::always_inline]] inline void DividedPointTexels(const RasterState& s, const float* divided,
+                                                      int32_t k0, __m128i& rg, __m128i& ba) {
+  const __m128 inv_w = _mm_loadu_ps(divided + k0);
+  const __m128 u_w = _mm_loadu_ps(divided + kRunPixels + k0);
+  const __m128 v_w = _mm_loadu_ps(divided + 2 * kRunPixels + k0);
+  const __m128 w = _mm_div_ps(_mm_set1_ps(1.0f), inv_w);
+  const __m128 u = _mm_mul_ps(_mm_mul_ps(u_w, w), _mm_set1_ps(static_cast<float>(s.texture_width)));
+  const __m128 v = _mm_mul_ps(_mm_mul_ps(v_w, w), _mm_set1_ps(static_cast<float>(s.texture_height)));
+  int32_t x[4], y[4];
+  WrapLanes(FloorLanes(u), s.texture_width, s.texture_mask_x, x);
+  WrapLanes(FloorLanes(v), s.texture_height, s.texture_mask_y, y);
+  const uint32_t* texels = s.texels;
+  const size_t width = static_cast<size_t>(s.texture_width);
+  SplitTexels(_mm_setr_epi32(static_cast<int32_t>(texels[size_t(y[0]) * width + size_t(x[0])]),
+                             static_cast<int32_t>(texels[size_t(y[1]) * width + size_t(x[1])]),
+                             static_cast<int32_t>(texels[size_t(y[2]) * width + size_t(x[2])]),
+                             static_cast<int32_t>(texels[size_t(y[3]) * width + size_t(x[3])])),
+              rg, ba);
+}
+
 }  // namespace vector_row
 
 // The depth test of a whole run, made before its texture setup so that runs hidden behind what
@@ -276,7 +329,8 @@ inline ColourSteps MakeColourSteps(const TriangleSetup& t) {
 // Shades the pixels of one row that passed the depth test, four at a time with SSE2, and returns
 // the pixels written. Only for states VectorRowsFit accepts; the results are those of the scalar
 // row, bit for bit.
-template <bool kLinear, bool kAlphaTest, bool kBlend>
+// kDivided: the texels are point-sampled from row.divided instead of stepped in fixed point.
+template <bool kLinear, bool kAlphaTest, bool kBlend, bool kDivided = false>
 [[gnu::always_inline]] inline uint32_t ShadeVectorRow(const RasterState& s, const TriangleSetup& t,
                                                       const ColourSteps& steps, const VectorRow& row,
                                                       const RowDepth& row_depth) {
@@ -317,7 +371,11 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
     const __m128i depth = row_depth.depth[k0 / 4];
     const __m128i stored16 = row_depth.stored16[k0 / 4];
     __m128i rg, ba;
-    Texels<kLinear>(s, u_at, v_at, rg, ba);
+    if constexpr (kDivided) {
+      DividedPointTexels(s, row.divided, k0, rg, ba);
+    } else {
+      Texels<kLinear>(s, u_at, v_at, rg, ba);
+    }
     const __m128i alpha = _mm_unpackhi_epi64(ba, ba);
     if constexpr (kAlphaTest) {
       // Greater-or-equal: a lane fails where alpha < ref; decided before any colour work
@@ -410,7 +468,7 @@ struct ColourSteps {};
 
 inline ColourSteps MakeColourSteps(const TriangleSetup&) { return {}; }
 
-template <bool kLinear, bool kAlphaTest, bool kBlend>
+template <bool kLinear, bool kAlphaTest, bool kBlend, bool kDivided = false>
 inline uint32_t ShadeVectorRow(const RasterState&, const TriangleSetup&, const ColourSteps&,
                                const VectorRow&, const RowDepth&) {
   return 0;

@@ -35,6 +35,9 @@ constexpr ShadingCase kCases[] = {
     {"no dither", TextureFilter::kLinear, true, false, true, PixelFormat::kArgb4444, 8, 8},
     {"no depth write", TextureFilter::kLinear, false, true, false, PixelFormat::kRgb565, 16, 8},
     {"odd texture (scalar only)", TextureFilter::kLinear, true, true, true, PixelFormat::kArgb4444, 12, 6},
+    // Point sampling of sides that are not powers of two divides by w per pixel, as trees do.
+    {"point see-through, odd texture", TextureFilter::kPoint, true, true, true, PixelFormat::kArgb4444, 12, 24},
+    {"point ground, odd height", TextureFilter::kPoint, false, true, true, PixelFormat::kRgb565, 16, 12},
 };
 
 // A small deterministic generator, so the scene is the same on every run.
