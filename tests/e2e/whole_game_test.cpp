@@ -306,5 +306,29 @@ TEST_F(WholeGame, TwoPlayersPlayAHoleAndTheServiceBooksItOnce) {
   ExpectBallsAddUp(ledger, {"ANN", "BEN"});
 }
 
+TEST_F(WholeGame, APlayerWhoClosesTheGameMidHoleLeavesAndTheOtherPlaysOn) {
+  Play({{"ann", "login ann pw; create links; bet 10; players 2; start; playing; players 1; "
+                "game-end; game-gone; quit"},
+        {"ben", "login ben pw; join links; ready; playing; close-game; message 48; lobby; "
+                "game-gone; quit"}});
+
+  const Ledger ledger = ReadLedger(db_path_);
+  // ANN finished the hole; the result counts the game for both, BEN as the one who left.
+  ASSERT_TRUE(ledger.accounts.contains("ANN"));
+  ASSERT_TRUE(ledger.accounts.contains("BEN"));
+  EXPECT_EQ(ledger.accounts.at("ANN").games, 1);
+  EXPECT_EQ(ledger.accounts.at("BEN").games, 1);
+  ASSERT_EQ(ledger.hole_scores.size(), 1u);
+  EXPECT_EQ(ledger.hole_scores[0].user, "ANN");
+  EXPECT_EQ(ledger.hole_scores[0].hole, kShortHole);
+  // Whatever the leaver paid went to the one who stayed, once.
+  for (const Ledger::Transfer& t : ledger.transfers) {
+    if (t.kind == 0) {
+      EXPECT_NE(t.reporter, "BEN") << "a closed game reports nothing";
+    }
+  }
+  ExpectBallsAddUp(ledger, {"ANN", "BEN"});
+}
+
 }  // namespace
 }  // namespace wz

@@ -24,13 +24,13 @@ const std::map<std::string, size_t>& StepArity() {
       {"login", 2},   {"create", 1},    {"join", 1},       {"observe", 1},
       {"players", 1}, {"observers", 1}, {"ready", 0},      {"bet", 1},
       {"start", 0},   {"playing", 0},   {"game-end", 0},   {"close-game", 0},
-      {"lobby", 0},   {"game-gone", 0}, {"quit", 0},
+      {"lobby", 0},   {"game-gone", 0}, {"message", 1},   {"quit", 0},
   };
   return arity;
 }
 
 bool IsCountStep(const std::string& word) {
-  return word == "players" || word == "observers" || word == "bet";
+  return word == "players" || word == "observers" || word == "bet" || word == "message";
 }
 
 // A count argument: plain decimal digits, 0..1000.
@@ -104,7 +104,8 @@ void ScriptedSteps::Finish(int exit_code) {
 
 void ScriptedSteps::Poll() {
   if (step_ >= steps_.size()) return;
-  if (const MessageBoxRequest* box = client_.Messages().Current(); box != nullptr) {
+  const bool box_expected = steps_[step_].words[0] == "message";
+  if (const MessageBoxRequest* box = client_.Messages().Current(); box != nullptr && !box_expected) {
     std::string lines;
     for (const std::string& line : box->lines) lines += (lines.empty() ? "" : " / ") + line;
     Fail("a message box shows: " + lines);
@@ -180,6 +181,17 @@ ScriptedSteps::Outcome ScriptedSteps::Run(const Step& step) {
   }
   if (word == "close-game") {
     game_.CloseGame();
+    return Outcome::kDone;
+  }
+  if (word == "message") {
+    const MessageBoxRequest* box = client_.Messages().Current();
+    if (box == nullptr) return Outcome::kWaiting;
+    const std::string& expected = client_.String(static_cast<size_t>(CountOf(argument)));
+    if (box->lines.empty() || box->lines[0] != expected) {
+      Fail("the box says '" + (box->lines.empty() ? std::string() : box->lines[0]) + "'");
+      return Outcome::kWaiting;
+    }
+    client_.DismissMessage();
     return Outcome::kDone;
   }
   if (word == "lobby") return client_.Lobby() != nullptr ? Outcome::kDone : Outcome::kWaiting;

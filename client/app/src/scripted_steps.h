@@ -14,7 +14,7 @@ class GameLink;
 // A scripted player for tests: steps separated by ';', each a word and its arguments, run one after
 // the other through the same calls the screens make. Every step waits for what it needs (a screen,
 // a room member, the game) by looking again every 50 ms, and fails after its time-out or when a
-// message box shows. Each finished step is written to stderr; the program ends with 0 after the
+// message box shows that no `message` step waits for. Each finished step is written to stderr; the program ends with 0 after the
 // last step, else 3.
 //
 //   login ID PASSWORD    the first server, then the login, until the lobby shows
@@ -31,6 +31,7 @@ class GameLink;
 //   close-game           the player closes the game's window
 //   lobby                until the lobby shows
 //   game-gone            until the game's window is gone
+//   message N            until a message box shows text N of String.ini first, then closes it
 //   quit                 the client closes
 class ScriptedSteps : public QObject {
  public:

@@ -20,9 +20,12 @@ enum GameText : size_t {
 ClientGame::ClientGame(ClientCore& core, GameLink& link)
     : core_(core),
       session_(core.Install(), core.GetClock(), link, *this, core.String(kObserverListTitle)) {
+  // A player leaves a running game only by closing it; with the game the client leaves the room,
+  // as its quit button does, so the others' games hear of it.
   session_.SetOnVanished([this](bool closed_itself) {
     BackToWaiting();
     if (!closed_itself) core_.ShowMsg({core_.String(kGameGone1), core_.String(kGameGone2)});
+    if (RoomScreen* room = core_.ChatRoom()) room->QuitClick();
   });
 }
 

@@ -115,6 +115,22 @@ TEST(GameWiring, APlayerLeavingWhileTheGameRunsIsToldToTheOtherGame) {
   EXPECT_TRUE(ReceivedCode(t.a_link, link::GM_PLAYER_LEFT));
 }
 
+TEST(GameWiring, APlayerWhoClosesTheGameLeavesTheRoomAndTheOtherGameHearsOfIt) {
+  TwoPlayers t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  ASSERT_TRUE(t.b.client.Game()->Running());
+  // BEN's game says it closes by itself, then its window goes.
+  t.b.client.Game()->FromGame(GameMessage("BEN", link::GM_GAME_END, {0}));
+  t.b_link.window = false;
+  t.service.Advance(8000);
+  EXPECT_EQ(t.b.client.ChatRoom(), nullptr) << "BEN left the room";
+  EXPECT_NE(t.b.client.Lobby(), nullptr);
+  EXPECT_TRUE(t.b.BoxLines().empty()) << "no message for a game closed on purpose";
+  EXPECT_EQ(t.a.State().PlayerCount, 1);
+  EXPECT_TRUE(ReceivedCode(t.a_link, link::GM_PLAYER_LEFT));
+}
+
 TEST(GameWiring, AGameThatNeverShowsItsWindowEndsWithAMessage) {
   TwoPlayers t;
   t.b_link.window = false;
@@ -123,6 +139,7 @@ TEST(GameWiring, AGameThatNeverShowsItsWindowEndsWithAMessage) {
   EXPECT_FALSE(t.b.timers.IsRunning(TimerId::kGamePoll));
   EXPECT_EQ(t.b.State().State, ROOMSTATE_WAITING);
   EXPECT_EQ(t.b.BoxLines(), Lines({48, 111}));
+  EXPECT_EQ(t.b.client.ChatRoom(), nullptr) << "the client left the room";
 }
 
 }  // namespace
