@@ -113,6 +113,20 @@ pid_t StartClient(const std::filesystem::path& root, const std::string& steps) {
   return spawned == 0 ? pid : -1;
 }
 
+// Waits until the client's log has the line, or it ended; false at the limit.
+bool WaitForLine(Client& c, const std::string& line) {
+  const auto limit = std::chrono::steady_clock::now() + kRunLimit;
+  while (std::chrono::steady_clock::now() < limit) {
+    if (c.Log().find(line) != std::string::npos) return true;
+    if (waitpid(c.pid, nullptr, WNOHANG) == c.pid) {
+      c.exit_code = -1;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
 // Waits for every client to end; those still running at the limit are killed.
 void WaitForAll(std::vector<Client>& clients) {
   const auto limit = std::chrono::steady_clock::now() + kRunLimit;
@@ -244,17 +258,30 @@ class WholeGame : public ::testing::Test {
     return ::testing::UnitTest::GetInstance()->current_test_info()->name();
   }
 
+  struct Script {
+    std::string name;
+    std::string steps;
+    // Started once the first client's log has this line; at once when empty.
+    std::string after_line;
+  };
+
   // Starts every client with its steps, waits for all to end and stops the service, so its books
   // are complete.
-  std::vector<Client> Play(const std::vector<std::pair<std::string, std::string>>& scripts) {
+  std::vector<Client> Play(const std::vector<Script>& scripts) {
     std::vector<Client> clients;
-    for (const auto& [name, steps] : scripts) {
+    for (const Script& script : scripts) {
       Client c;
-      c.name = name;
-      c.root = WriteInstall(std::string(CurrentTest()) + "-" + name, service_->DispatchPort());
-      c.pid = StartClient(c.root, steps);
-      EXPECT_GT(c.pid, 0) << name;
+      c.name = script.name;
+      c.root = WriteInstall(std::string(CurrentTest()) + "-" + script.name, service_->DispatchPort());
       clients.push_back(c);
+    }
+    for (size_t i = 0; i < scripts.size(); ++i) {
+      if (!scripts[i].after_line.empty()) {
+        EXPECT_TRUE(WaitForLine(clients[0], scripts[i].after_line))
+            << clients[0].name << " never reached '" << scripts[i].after_line << "'";
+      }
+      clients[i].pid = StartClient(clients[i].root, scripts[i].steps);
+      EXPECT_GT(clients[i].pid, 0) << clients[i].name;
     }
     WaitForAll(clients);
     service_.reset();
@@ -275,8 +302,8 @@ class WholeGame : public ::testing::Test {
 
 TEST_F(WholeGame, TwoPlayersPlayAHoleAndTheServiceBooksItOnce) {
   Play({{"ann", "login ann pw; create links; bet 10; players 2; start; playing; game-end; "
-                "game-gone; quit"},
-        {"ben", "login ben pw; join links; ready; playing; game-end; game-gone; quit"}});
+                "game-gone; quit", ""},
+        {"ben", "login ben pw; join links; ready; playing; game-end; game-gone; quit", ""}});
 
   const Ledger ledger = ReadLedger(db_path_);
   // The result: one game for each, with the strokes of the hole each played.
@@ -308,9 +335,9 @@ TEST_F(WholeGame, TwoPlayersPlayAHoleAndTheServiceBooksItOnce) {
 
 TEST_F(WholeGame, APlayerWhoClosesTheGameMidHoleLeavesAndTheOtherPlaysOn) {
   Play({{"ann", "login ann pw; create links; bet 10; players 2; start; playing; players 1; "
-                "game-end; game-gone; quit"},
+                "game-end; game-gone; quit", ""},
         {"ben", "login ben pw; join links; ready; playing; close-game; message 48; lobby; "
-                "game-gone; quit"}});
+                "game-gone; quit", ""}});
 
   const Ledger ledger = ReadLedger(db_path_);
   // ANN finished the hole; the result counts the game for both, BEN as the one who left.
@@ -327,6 +354,31 @@ TEST_F(WholeGame, APlayerWhoClosesTheGameMidHoleLeavesAndTheOtherPlaysOn) {
       EXPECT_NE(t.reporter, "BEN") << "a closed game reports nothing";
     }
   }
+  ExpectBallsAddUp(ledger, {"ANN", "BEN"});
+}
+
+TEST_F(WholeGame, AnObserverJoinsARunningGameAndWatchesItToTheEnd) {
+  const std::vector<Client> clients = Play(
+      {{"ann", "login ann pw; create links; bet 10; players 2; start; playing; observers 1; "
+               "game-end; game-gone; quit", ""},
+       {"ben", "login ben pw; join links; ready; playing; game-end; game-gone; quit", ""},
+       {"cat", "login cat pw; observe links; playing; game-end; game-gone; quit",
+        "steps: 6 playing done"}});
+  // The observer's own Start.ini said it joins a game under way; the game read it and removed it.
+  EXPECT_FALSE(std::filesystem::exists(clients[2].root / "Info" / "ENG" / "Start.ini"));
+
+  const Ledger ledger = ReadLedger(db_path_);
+  for (const std::string player : {"ANN", "BEN"}) {
+    ASSERT_TRUE(ledger.accounts.contains(player)) << player;
+    EXPECT_EQ(ledger.accounts.at(player).games, 1) << player;
+  }
+  // The observer plays no game and reports nothing.
+  ASSERT_TRUE(ledger.accounts.contains("CAT"));
+  EXPECT_EQ(ledger.accounts.at("CAT").games, 0);
+  EXPECT_EQ(ledger.accounts.at("CAT").balls, kStartingBalls);
+  EXPECT_EQ(ledger.hole_scores.size(), 2u);
+  for (const Ledger::HoleScore& score : ledger.hole_scores) EXPECT_NE(score.user, "CAT");
+  for (const Ledger::Transfer& t : ledger.transfers) EXPECT_NE(t.reporter, "CAT");
   ExpectBallsAddUp(ledger, {"ANN", "BEN"});
 }
 
