@@ -26,6 +26,7 @@
 #include "qt_datagram.h"
 #include "qt_timers.h"
 #include "qt_transport.h"
+#include "scripted_steps.h"
 #include "shot_walk.h"
 #include "winlink_game_link.h"
 
@@ -126,15 +127,23 @@ int main(int argc, char** argv) {
                                           Environment("WZ_SHOTS_USER"),
                                           Environment("WZ_SHOTS_PASSWORD"));
   }
+  // A scripted player for the end-to-end tests.
+  std::unique_ptr<wz::ScriptedSteps> steps;
+  if (const std::string script = Environment("WZ_STEPS"); !script.empty()) {
+    steps = std::make_unique<wz::ScriptedSteps>(client, game_link, script);
+    if (std::string invalid; !steps->Valid(&invalid)) return Fail("WZ_STEPS: " + invalid);
+  }
 
   frame.show();
   frame.activateWindow();
   QTimer::singleShot(0, &frame, [&] {
     client.Activate();
     if (walk) walk->Start();
+    if (steps) steps->Start();
   });
   application.exec();
   client.Social().SetDialogUi(nullptr);
   client.Social().SetDatagram(nullptr);
-  return walk ? walk->ExitCode() : 0;
+  if (walk) return walk->ExitCode();
+  return steps ? steps->ExitCode() : 0;
 }
