@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account_store.h"
+#include "client/core/report_records.h"
 #include "client/core/user_records.h"
 #include "platform/base/clock.h"
 #include "room_registry.h"
@@ -90,6 +91,11 @@ class ServiceCore {
   void HandleGameResult(int32_t conn, std::span<const uint8_t> body);
   void HandleHoleScore(int32_t conn, const Session& session, std::span<const uint8_t> body);
   void HandleBallTransfer(int32_t conn, const Session& session, std::span<const uint8_t> body);
+  void BookBallCost(const Session& session, const std::string& user_id,
+                    const TBallTransfer& transfer, int32_t cost);
+  void BookSettlement(const Session& session, SettlementPot& pot, const std::string& user_id,
+                      const TBallTransfer& transfer);
+  void PaySettlementCredit(const SettlementClaim& claim);
 
   AccountStore& accounts_;
   Outbox& outbox_;
