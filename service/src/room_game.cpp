@@ -18,7 +18,7 @@ bool RoomGame::PlaysOn(uint8_t level, uint16_t club, uint8_t course) const {
 }
 
 bool RoomGame::TakeHoleScore(const std::string& user_id, uint8_t hole) {
-  if (!IsPlayer(user_id) || hole >= kHoleCount) return false;
+  if (!IsPlayer(user_id)) return false;
   return holes_reported_.emplace(user_id, hole).second;
 }
 

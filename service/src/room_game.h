@@ -17,8 +17,6 @@ namespace wz {
 // which holes each player has reported, whether the result is in, and the settlement balls in play.
 class RoomGame {
  public:
-  // The game's holes are numbered 0 to 17 in every course.
-  static constexpr uint8_t kHoleCount = 18;
   // Beginner games are neither settled nor ranked.
   static constexpr uint8_t kBeginnerLevel = 2;
 
@@ -31,7 +29,7 @@ class RoomGame {
   // The level and course a report names are those of this game.
   bool PlaysOn(uint8_t level, uint16_t club, uint8_t course) const;
 
-  // True the first time a player's score of a hole of the course is offered.
+  // True the first time a player's score of a hole is offered.
   bool TakeHoleScore(const std::string& user_id, uint8_t hole);
   // True the first time the result is offered.
   bool TakeResult();

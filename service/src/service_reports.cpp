@@ -43,6 +43,7 @@ void ServiceCore::HandleHoleScore(int32_t conn, const Session& session,
   if (room == nullptr || !room->members.contains(conn)) return;
   RoomGame& game = room->game;
   if (!game.PlaysOn(score->game_level, score->club, score->course) ||
+      !settings_.courses.Of(score->club, score->course).Holds(score->hole) ||
       !game.TakeHoleScore(session.key.UserID, score->hole)) {
     return;
   }
@@ -95,7 +96,8 @@ void ServiceCore::BookSettlement(const Session& session, SettlementPot& pot,
     if (!account) return;
     const int64_t taken = std::min<int64_t>(account->balls, -int64_t{transfer.amount});
     if (taken <= 0 || !accounts_.AddBalls(user_id, -taken)) return;
-    accounts_.RecordBallTransfer(session.key.UserID, user_id, transfer.kind, transfer.amount, -taken);
+    accounts_.RecordBallTransfer(session.key.UserID, user_id, transfer.kind, transfer.amount,
+                                 -taken);
     pot.Collect(taken);
     SendMyInfoTo(user_id);
   } else if (transfer.amount > 0) {

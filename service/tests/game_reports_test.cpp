@@ -11,7 +11,7 @@ namespace {
 class GameReportsTest : public ServiceCoreTest {
  protected:
   void SetUp() override {
-    OpenService(db_path_);
+    OpenService(db_path_, Settings());
     a_ = Login(1, "A");
     b_ = Login(2, "B");
     c_ = Login(3, "C");
@@ -19,6 +19,8 @@ class GameReportsTest : public ServiceCoreTest {
     room_ = RoomWith({a_, b_});
     other_room_ = RoomWith({c_});
   }
+
+  virtual ServiceSettings Settings() const { return {}; }
 
   int64_t HoleScoresOf(const std::string& user_id) {
     return CountRows(db_path_, "SELECT COUNT(*) FROM hole_scores WHERE user_id = ?1", user_id);
@@ -101,6 +103,37 @@ TEST_F(GameReportsTest, HoleScoresAreBookedOncePerPlayerAndHoleOfTheRoomsCourse)
   }
   EXPECT_EQ(HoleScoresOf("C"), 0);
   EXPECT_EQ(HoleScoresOf("D"), 0);
+}
+
+// The service knows the clubs' courses: club 1's course 2 is its back nine, holes 9 to 17; its
+// course 1 lists holes the game could not play.
+class CourseTableTest : public GameReportsTest {
+ protected:
+  ServiceSettings Settings() const override {
+    ClientGameInfo info;
+    info.clubs.resize(2);
+    info.clubs[1].course_count = 3;
+    info.clubs[1].courses[1] = {"Reversed", 5, 3};
+    info.clubs[1].courses[2] = {"Back nine", 9, 17};
+    ServiceSettings settings;
+    settings.courses = CourseHoles(info);
+    return settings;
+  }
+};
+
+TEST_F(CourseTableTest, HoleScoresStayWithinTheRoomsCourse) {
+  struct Case {
+    uint8_t hole;
+    int64_t rows;
+  };
+  for (const Case& c : {Case{8, 0}, Case{9, 1}, Case{17, 2}, Case{18, 2}, Case{0, 2}}) {
+    core_->OnBody(1, EncodeHoleScore(HoleScore(c.hole)));
+    EXPECT_EQ(HoleScoresOf("A"), c.rows) << int{c.hole};
+  }
+  // A course the game could not play is taken as any of the game's holes.
+  NextGame({0, 1, 1});
+  core_->OnBody(1, EncodeHoleScore(HoleScore(0, {0, 1, 1})));
+  EXPECT_EQ(HoleScoresOf("A"), 3);
 }
 
 TEST_F(GameReportsTest, AHoleScoreAfterTheRoomWaitsAgainCountsForTheGameJustPlayed) {
@@ -194,7 +227,8 @@ TEST_F(GameReportsTest, BallTransfersAreBoundedAndSettlementsNetOutWithinTheGame
       {"a penalty ball charged to another player", 1, "B", TRANSFER_PENALTY_BALL, -1, 9994, 10000},
       {"a power ball at another price", 1, "A", TRANSFER_POWER_BALL, -20000, 9994, 10000},
       {"a penalty ball that pays", 1, "A", TRANSFER_PENALTY_BALL, 30, 9994, 10000},
-      {"A's stake, which pays B's waiting winnings", 1, "A", TRANSFER_SETTLEMENT, -100, 9894, 10090},
+      {"A's stake, which pays B's waiting winnings", 1, "A", TRANSFER_SETTLEMENT, -100, 9894,
+       10090},
       {"winnings no stake pays for", 2, "B", TRANSFER_SETTLEMENT, 500, 9894, 10090},
       {"an unknown kind", 1, "B", 7, 500, 9894, 10090},
       {"a debit of C, who is in another room", 1, "C", TRANSFER_SETTLEMENT, -500, 9894, 10090},
@@ -202,8 +236,8 @@ TEST_F(GameReportsTest, BallTransfersAreBoundedAndSettlementsNetOutWithinTheGame
       {"C reporting into A's game", 3, "A", TRANSFER_SETTLEMENT, -50, 9894, 10090},
       {"a stake too small for B's waiting 500", 1, "A", TRANSFER_SETTLEMENT, -5, 9889, 10090},
       {"A's winnings of 5, which that stake covers", 1, "A", TRANSFER_SETTLEMENT, 5, 9893, 10090},
-      {"a stake larger than B holds takes all B has, and pays the 500", 1, "B",
-       TRANSFER_SETTLEMENT, -20000, 9893, 450},
+      {"a stake larger than B holds takes all B has, and pays the 500", 1, "B", TRANSFER_SETTLEMENT,
+       -20000, 9893, 450},
       {"winnings beyond the 9590 left in the pot wait", 1, "A", TRANSFER_SETTLEMENT, 9600, 9893,
        450},
   };

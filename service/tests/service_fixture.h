@@ -39,7 +39,9 @@ class TempFolder {
 
 class RecordingOutbox final : public Outbox {
  public:
-  void Send(int32_t conn, std::vector<uint8_t> body) override { sent.push_back({conn, std::move(body)}); }
+  void Send(int32_t conn, std::vector<uint8_t> body) override {
+    sent.push_back({conn, std::move(body)});
+  }
   void Close(int32_t conn) override { closed.push_back(conn); }
 
   // The bodies with a code sent to a connection, oldest first; taken out of the record.
@@ -72,12 +74,12 @@ class ServiceCoreTest : public testing::Test {
  protected:
   void SetUp() override { OpenService(":memory:"); }
 
-  void OpenService(const std::string& db_path) {
+  void OpenService(const std::string& db_path, ServiceSettings settings = {}) {
     std::string error;
     accounts_ = AccountStore::Open(db_path, HashCost::kThrowAway, 10000, error);
     ASSERT_TRUE(accounts_) << error;
-    core_ = std::make_unique<ServiceCore>(*accounts_, outbox_, clock_, [] { return 45000.25; },
-                                          ServiceSettings{});
+    core_ = std::make_unique<ServiceCore>(
+        *accounts_, outbox_, clock_, [] { return 45000.25; }, std::move(settings));
   }
 
   // Opens connection `conn` and logs in as `user_id`.
