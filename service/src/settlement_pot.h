@@ -31,9 +31,6 @@ class SettlementPot {
   // The waiting credits the pot covers now, in the order they were claimed, taken out of the pot.
   std::vector<SettlementClaim> TakeCovered();
 
-  int64_t Balls() const { return balls_; }
-  size_t Waiting() const { return waiting_.size(); }
-
  private:
   int64_t balls_ = 0;
   std::vector<SettlementClaim> waiting_;
