@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
 #include "client/core/game_bodies.h"
 #include "client/core/link_envelope.h"
+#include "client/core/report_records.h"
 #include "client/core/start_ini.h"
 #include "game/config/start_settings.h"
 #include "game/link/link_envelope.h"
 #include "game/link/message_payloads.h"
+#include "game/records/ball_transfer_kind.h"
 
 namespace wz {
 namespace {
@@ -132,6 +135,27 @@ TEST(LinkAgreementTest, TheClientReadsTheBodiesTheGameBuilds) {
   EXPECT_EQ(booked->UserID, "bob");
   EXPECT_EQ(booked->Amount, -120);
   EXPECT_EQ(booked->Kind, 2);
+}
+
+// The game's kinds reach the service as the report's kinds; a kind the game does not have is
+// refused on both sides.
+TEST(LinkAgreementTest, TransferKindsMeanTheSameToTheGameAndTheReport) {
+  const std::vector<std::pair<BallTransferKind, uint8_t>> kinds = {
+      {BallTransferKind::kSettlement, TRANSFER_SETTLEMENT},
+      {BallTransferKind::kPenaltyBall, TRANSFER_PENALTY_BALL},
+      {BallTransferKind::kPowerBall, TRANSFER_POWER_BALL},
+  };
+  ASSERT_EQ(kinds.size(), kBallTransferKindCount);
+  for (const auto& [game_kind, report_kind] : kinds) {
+    const std::vector<uint8_t> payload =
+        BallTransferPayload(Id("bob"), 7, static_cast<uint8_t>(game_kind));
+    const auto read = link::ReadBallTransferBody(std::span(payload).subspan(4));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Kind, report_kind);
+  }
+  const std::vector<uint8_t> beyond = BallTransferPayload(Id("bob"), 7, kBallTransferKindCount);
+  EXPECT_FALSE(link::ReadBallTransferBody(std::span(beyond).subspan(4)));
+  EXPECT_FALSE(ReadBallTransferBody(std::span(beyond).subspan(4)));
 }
 
 StartIniGame TeamGame() {

@@ -5,7 +5,7 @@
 namespace wz {
 
 bool WinlinkGameLink::StartGame(std::string& error) {
-  return StartProgram(install_root_ / "WZGame", {}, install_root_, error);
+  return StartDetachedProgram(install_root_ / "WZGame", {}, install_root_, error);
 }
 
 bool WinlinkGameLink::FindGameWindow() { return WindowExists(directory_, kGameWindow); }

@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,11 +18,10 @@
 #include "platform/text/face_substitution.h"
 #include "game/testing/temp_install.h"
 #include "service_harness/service_process.h"
+#include "test_support/child_process.h"
 #include "tools/kit/client_pictures.h"
 #include "tools/kit/kit_output.h"
 #include "tools/kit/settings_and_texts.h"
-
-extern char** environ;
 
 namespace wz {
 namespace {
@@ -46,40 +43,27 @@ void WriteClientInstall(const std::filesystem::path& root, uint16_t dispatch_por
   ASSERT_TRUE(out.ok()) << out.error();
 }
 
-// Starts WZChat in `folder` with the extra environment; -1 when it could not start.
+test::ChildSpec ClientSpec(const std::filesystem::path& folder,
+                           const std::vector<std::string>& extra_env) {
+  test::ChildSpec spec({WZCHAT_PROGRAM}, folder);
+  spec.Set({{"QT_QPA_PLATFORM", "offscreen"},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"LSAN_OPTIONS", std::string("suppressions=") + QT_LEAK_SUPPRESSIONS}});
+  for (const std::string& entry : extra_env) {
+    const size_t equals = entry.find('=');
+    spec.Set(entry.substr(0, equals), entry.substr(equals + 1));
+  }
+  return spec;
+}
+
+// Starts WZChat in `folder` with the extra environment ("NAME=value"); -1 when it could not start.
 pid_t StartClient(const std::filesystem::path& folder, const std::vector<std::string>& extra_env) {
-  // The first of two equal names wins: the client runs offscreen and silent in any case.
-  std::vector<std::string> env = extra_env;
-  env.push_back("QT_QPA_PLATFORM=offscreen");
-  env.push_back("SDL_AUDIODRIVER=dummy");
-  env.push_back(std::string("LSAN_OPTIONS=suppressions=") + QT_LEAK_SUPPRESSIONS);
-  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string program = WZCHAT_PROGRAM;
-  char* argv[] = {program.data(), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? pid : -1;
+  return test::StartChild(ClientSpec(folder, extra_env));
 }
 
 // Runs WZChat to its end; its exit status, -1 when it did not end within the time.
 int RunClient(const std::filesystem::path& folder, const std::vector<std::string>& extra_env) {
-  const pid_t pid = StartClient(folder, extra_env);
-  if (pid < 0) return -1;
-  int status = 0;
-  for (int waited = 0; waited < 1200; ++waited) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
-  return -1;
+  return test::WaitChild(StartClient(folder, extra_env), std::chrono::seconds(60));
 }
 
 // The share of a rectangle's pixels that pass a test.

@@ -354,6 +354,7 @@ void ClientCore::HandleNotice(uint16_t kind) {
 }
 
 void ClientCore::StartForcedEnd() {
+  if (room_game_) room_game_->ForceEnd();
   services_.timers.Start(TimerId::kForcedEndDelay, kForcedEndDelayMs);
 }
 
@@ -361,6 +362,7 @@ void ClientCore::OnGameDisconnected() {
   if (my_.LoggedIn == 0) return;
   services_.timers.Stop(TimerId::kKeepAlive);
   if (my_.Closing != 0) return;
+  if (room_game_) room_game_->CloseRunningGame();
   my_.GameRunning = 0;
   ShowMsg({String(kConnectionLost), String(kProgramCloses)}, std::nullopt, {}, true);
 }

@@ -20,10 +20,7 @@ enum GameText : size_t {
 ClientGame::ClientGame(ClientCore& core, GameLink& link)
     : core_(core),
       session_(core.Install(), core.GetClock(), link, *this, core.String(kObserverListTitle)) {
-  session_.SetOnVanished([this](bool closed_itself) {
-    BackToWaiting();
-    if (!closed_itself) core_.ShowMsg({core_.String(kGameGone1), core_.String(kGameGone2)});
-  });
+  session_.SetOnVanished([this](bool closed_itself) { Vanished(closed_itself); });
 }
 
 void ClientGame::UpdateRoom() {
@@ -46,6 +43,49 @@ void ClientGame::StartAsHost() {
   }
 }
 
+void ClientGame::StartAsJoiningObserver() {
+  UpdateRoom();
+  TMyInfo& my = core_.My();
+  const StartIniGame game = StartIniGameOf(core_.Room(), core_.Config().game_info,
+                                           my.CommissionPercent, my.AccountClass);
+  std::string error;
+  GameSession::StartResult result = GameSession::StartResult::kRefused;
+  for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, false, true)) {
+    if (!delivery.OwnFile) continue;
+    // The room came from the host: its values are checked as a host's Start.ini would be.
+    result = session_.StartChecked(core_.Config().Language(), delivery.Text,
+                                   StartIniExpectationOf(core_.Room(), my, core_.Config().game_info),
+                                   error);
+    break;
+  }
+  if (result == GameSession::StartResult::kStarted) {
+    Started(result, error);
+    return;
+  }
+  // The players' game goes on; only this observer has none to watch.
+  my.GameRunning = 0;
+  if (!error.empty()) core_.ShowMsg({error});
+  if (RoomScreen* room = core_.ChatRoom()) room->RefreshRoom();
+}
+
+void ClientGame::ObserverJoined(const std::string& observer_id) {
+  if (!session_.GameRunning()) return;
+  UpdateRoom();
+  session_.Router().SendObserverJoinedToGame(observer_id);
+}
+
+void ClientGame::ForceEnd() {
+  if (!session_.GameRunning()) return;
+  UpdateRoom();
+  session_.Router().SendForcedEndToGame(core_.My().UserKey.UserID);
+}
+
+void ClientGame::CloseRunningGame() {
+  if (!session_.GameRunning() && !session_.Launcher().Running()) return;
+  session_.Close();
+  core_.My().GameRunning = 0;
+}
+
 void ClientGame::HandleStartGame(int32_t sender_conn, int32_t host_conn,
                                  std::span<const uint8_t> payload) {
   UpdateRoom();
@@ -58,9 +98,20 @@ void ClientGame::HandleStartGame(int32_t sender_conn, int32_t host_conn,
 
 void ClientGame::Started(GameSession::StartResult result, const std::string& error) {
   if (result == GameSession::StartResult::kStarted) {
-    core_.My().GameRunning = 1;
-    core_.My().GameEnded = 0;
+    TMyInfo& my = core_.My();
+    core_.Room().State = ROOMSTATE_PLAYING;
+    my.GameRunning = 1;
+    my.GameEnded = 0;
+    my.Location = my.IsObserver != 0 ? LOC_OBSERVING : LOC_PLAYING;
+    core_.SendKeepAlive();
     core_.GetTimers().Start(TimerId::kGamePoll, GameLauncher::kPollMs);
+    // The level played last is the one offered for the next room.
+    ClientOptions& options = core_.Options();
+    if (options.last_level != core_.Room().GameLevel) {
+      options.last_level = core_.Room().GameLevel;
+      core_.SaveOptions();
+    }
+    if (RoomScreen* room = core_.ChatRoom()) room->RefreshRoom();
     return;
   }
   if (result == GameSession::StartResult::kWriteFailed || result == GameSession::StartResult::kLaunchFailed) {
@@ -75,6 +126,7 @@ void ClientGame::HandleGameMessage(int32_t sender_conn, std::span<const uint8_t>
 }
 
 void ClientGame::FromGame(std::span<const uint8_t> block) {
+  if (core_.ChatRoom() == nullptr) return;
   UpdateRoom();
   session_.Router().FromGame(block);
 }
@@ -93,8 +145,19 @@ void ClientGame::BackToWaiting() {
   if (room == nullptr) return;
   core_.Room().State = ROOMSTATE_WAITING;
   if (room->IsHost()) room->SendRoomUpdate();
+  core_.My().Location = LOC_ROOM;
   core_.SendKeepAlive();
   room->RefreshRoom();
+}
+
+// The game went without its result: the player closed it, so the client leaves the room, and the
+// others' games learn of it from their clients.
+void ClientGame::Vanished(bool closed_itself) {
+  core_.My().GameRunning = 0;
+  RoomScreen* room = core_.ChatRoom();
+  if (room == nullptr) return;
+  room->Leave();  // may close the room screen
+  if (!closed_itself) core_.ShowMsg({core_.String(kGameGone1), core_.String(kGameGone2)});
 }
 
 void ClientGame::SendRelay(int32_t conn_no, std::vector<uint8_t> payload) {
@@ -107,7 +170,13 @@ void ClientGame::DeliverToGame(std::span<const uint8_t> envelope, bool wait_for_
   session_.Launcher().Deliver(envelope, wait_for_window);
 }
 
-void ClientGame::GameFinished() { BackToWaiting(); }
+void ClientGame::GameFinished() {
+  BackToWaiting();
+  // A quick-start room is left after its one game, as with the quit button.
+  if (core_.My().QuickStart != 0) {
+    if (RoomScreen* room = core_.ChatRoom()) room->QuitClick();
+  }
+}
 
 // The session remembers it: the window's going then needs no message.
 void ClientGame::GameClosedItself() {}

@@ -6,6 +6,7 @@ GameLauncher::LaunchResult GameLauncher::Launch(std::string& error) {
   if (state_ != State::kIdle) return LaunchResult::kAlreadyRunning;
   queue_.clear();
   window_known_ = false;
+  close_when_found_ = false;
   if (!link_.StartGame(error)) return LaunchResult::kFailed;
   StartLooking(kFirstLookMs, kLaunchTimeoutMs);
   return LaunchResult::kStarted;
@@ -50,6 +51,12 @@ void GameLauncher::Poll() {
 }
 
 void GameLauncher::Found() {
+  if (close_when_found_) {
+    link_.CloseGame();
+    close_when_found_ = false;
+    state_ = State::kIdle;
+    return;
+  }
   state_ = State::kWatching;
   window_known_ = true;
   last_watch_ = clock_.TimeMs();
@@ -68,10 +75,15 @@ void GameLauncher::Vanished() {
   state_ = State::kIdle;
   window_known_ = false;
   queue_.clear();
+  if (close_when_found_) {
+    close_when_found_ = false;
+    return;
+  }
   if (on_vanished_) on_vanished_();
 }
 
 void GameLauncher::Deliver(std::span<const uint8_t> envelope, bool wait_for_window) {
+  if (close_when_found_) return;
   if (window_known_ && queue_.empty()) {
     if (link_.SendToGame(envelope)) return;
     window_known_ = false;
@@ -83,7 +95,14 @@ void GameLauncher::Deliver(std::span<const uint8_t> envelope, bool wait_for_wind
 }
 
 void GameLauncher::Close() {
-  if (window_known_) link_.CloseGame();
+  queue_.clear();
+  if (window_known_) {
+    link_.CloseGame();
+    window_known_ = false;
+    state_ = State::kIdle;
+    return;
+  }
+  if (state_ == State::kLooking) close_when_found_ = true;
 }
 
 }  // namespace wz

@@ -43,7 +43,15 @@ GameSession::StartResult GameSession::StartFromHost(const std::string& language,
   if (sender_conn != host_conn) return StartResult::kRefused;
   const std::optional<std::string> text = ReadStartGameText(payload);
   if (!text) return StartResult::kRefused;
-  const StartIniParse parse = ParseStartIni(*text, expect);
+  return StartChecked(language, *text, expect, error);
+}
+
+GameSession::StartResult GameSession::StartChecked(const std::string& language,
+                                                   std::string_view text,
+                                                   const StartIniExpectation& expect,
+                                                   std::string& error) {
+  if (router_.Running() || launcher_.Running()) return StartResult::kIgnored;
+  const StartIniParse parse = ParseStartIni(text, expect);
   if (parse.Error != StartIniError::kNone) return StartResult::kRefused;
   return StartWithText(language, StartIniText(parse.File), error);
 }

@@ -4,6 +4,7 @@
 
 #include "client/core/client_config.h"
 #include "client/core/client_core.h"
+#include "client/core/client_game.h"
 #include "client/core/client_social.h"
 #include "client/core/packet_codes.h"
 #include "client/core/relay.h"
@@ -388,6 +389,9 @@ void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payl
   ClientCore& client = client_;
   client.ShowScreen(ScreenId::kRoom);
   client.CloseScreen(ScreenId::kLobby);  // destroys this screen
+  if (observer && client.My().GameRunning != 0 && client.Game() != nullptr) {
+    client.Game()->StartAsJoiningObserver();
+  }
 }
 
 // ---- Creating ---------------------------------------------------------------------------------

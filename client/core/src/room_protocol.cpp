@@ -285,6 +285,9 @@ void RoomScreen::AcceptObserver(const TJoinRequest& request) {
   SendRoomChat({}, kColorBlue, client_.My().GameRunning, false, SCOPE_ALL,
                "[" + request.Joiner.UserID + "] " + client_.String(kObserverJoinedLine));
   RefreshRoom();
+  if (client_.My().GameRunning != 0 && client_.Game() != nullptr) {
+    client_.Game()->ObserverJoined(request.Joiner.UserID);
+  }
 }
 
 void RoomScreen::HandleUserLeft(int32_t sender, int32_t sub_code,
@@ -404,6 +407,8 @@ void RoomScreen::HandleRoomChat(int32_t sender, std::span<const uint8_t> payload
 
 void RoomScreen::HandleRoomClosed(int32_t sender) {
   if (sender != HostConn() || IsHost()) return;
+  // An observer's game has nothing left to show.
+  if (client_.My().GameRunning != 0 && client_.Game() != nullptr) client_.Game()->CloseRunningGame();
   LeaveToLobby(kRoomClosed);
 }
 
@@ -443,9 +448,13 @@ void RoomScreen::CheckRing() {
 }
 
 bool RoomScreen::QuitClick() {
+  client_.PlayUISound(UiSound::kButton);
+  return Leave();
+}
+
+bool RoomScreen::Leave() {
   TMyInfo& my = client_.My();
   TRoomState& room = client_.Room();
-  client_.PlayUISound(UiSound::kButton);
   if (my.InRoom == 0) {
     LeaveToLobby(std::nullopt);
     return true;

@@ -268,7 +268,8 @@ void RoomScreen::RefreshRoom() {
   const bool free_account = my.AccountClass == "E";
   const bool team_play = room.TeamPlay != 0;
   RoomView v;
-  v.enabled = !leaving_;
+  // No input while the own game runs.
+  v.enabled = !leaving_ && my.GameRunning == 0;
   v.popup_mode = host ? 1 : 2;
   Timers& timers = client_.GetTimers();
   if (host && !timers.IsRunning(TimerId::kRoomKeepup)) {

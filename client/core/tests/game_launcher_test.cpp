@@ -159,14 +159,39 @@ TEST_F(LauncherFixture, TheQueueIsBounded) {
   EXPECT_EQ(launcher.Queued(), GameLauncher::kMaxQueued);
 }
 
-TEST_F(LauncherFixture, CloseAsksAKnownWindowOnly) {
+TEST_F(LauncherFixture, CloseAsksAKnownWindowAndWatchesNoMore) {
   Launch();
-  launcher.Close();
-  EXPECT_EQ(link.closes, 0);
   link.window = true;
   Run(1000);
   launcher.Close();
   EXPECT_EQ(link.closes, 1);
+  EXPECT_FALSE(launcher.Running());
+  link.window = false;
+  Run(GameLauncher::kLaunchTimeoutMs);
+  EXPECT_EQ(vanished, 0) << "a game the client closed has not vanished";
+}
+
+TEST_F(LauncherFixture, AGameClosedBeforeItsWindowShowedIsClosedWhenItShows) {
+  Launch();
+  launcher.Deliver(kFirst, true);
+  launcher.Close();
+  EXPECT_EQ(link.closes, 0);
+  EXPECT_EQ(launcher.Queued(), 0u);
+  link.window = true;
+  Run(1000);
+  EXPECT_EQ(link.closes, 1);
+  EXPECT_TRUE(link.received.empty());
+  EXPECT_FALSE(launcher.Running());
+  EXPECT_EQ(vanished, 0);
+}
+
+TEST_F(LauncherFixture, AGameClosedWhoseWindowNeverShowsEndsQuietly) {
+  Launch();
+  launcher.Close();
+  Run(GameLauncher::kLaunchTimeoutMs + 1000);
+  EXPECT_FALSE(launcher.Running());
+  EXPECT_EQ(link.closes, 0);
+  EXPECT_EQ(vanished, 0);
 }
 
 }  // namespace

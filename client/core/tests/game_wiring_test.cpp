@@ -2,9 +2,12 @@
 // games' messages go through the room to the other games, and the result brings the room back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/core/byte_codec.h"
 #include "client/core/client_game.h"
 #include "client/core/link_envelope.h"
+#include "client/core/lobby_records.h"
 #include "fake_game_link.h"
 #include "room_fixture.h"
 #include "temp_folder.h"
@@ -23,6 +26,38 @@ bool Received(const FakeGameLink& link, const std::vector<uint8_t>& block) {
     if (got == block) return true;
   }
   return false;
+}
+
+bool ReceivedCode(const FakeGameLink& link, int32_t code) {
+  for (const std::vector<uint8_t>& got : link.received) {
+    const std::optional<link::LinkEnvelope> envelope = link::DecodeEnvelope(got);
+    if (envelope && envelope->Code() == code) return true;
+  }
+  return false;
+}
+
+std::vector<uint8_t> Addressed(const std::string& sender, const std::string& target, int32_t code,
+                               size_t body_size) {
+  ByteWriter payload;
+  payload.I32(code).Zeros(body_size);
+  return link::EncodeEnvelope(link::LinkEnvelope{sender, target, payload.Take()});
+}
+
+const link::LinkEnvelope* FindCode(const FakeGameLink& link, int32_t code,
+                                   std::optional<link::LinkEnvelope>& found) {
+  for (const std::vector<uint8_t>& got : link.received) {
+    found = link::DecodeEnvelope(got);
+    if (found && found->Code() == code) return &*found;
+  }
+  return nullptr;
+}
+
+std::string StartIni(const TempFolder& folder) {
+  return folder.Read("Info/" + RoomConfig().Language() + "/Start.ini");
+}
+
+bool Has(const std::string& text, const std::string& line) {
+  return text.find(line + "\r\n") != std::string::npos;
 }
 
 // The install folder the games' Start.ini files go to.
@@ -88,21 +123,53 @@ TEST(GameWiring, TheResultBringsTheRoomBackToWaiting) {
   ASSERT_EQ(t.a.State().State, ROOMSTATE_PLAYING);
   std::vector<uint8_t> result(66, 0);
   result[0] = 2;
+  EXPECT_EQ(t.b.State().State, ROOMSTATE_PLAYING);
+  EXPECT_EQ(t.b.My().Location, LOC_PLAYING);
+  EXPECT_FALSE(t.a.Room().View().enabled) << "no input in the room while the game runs";
+  t.a.game.sent.clear();
+  t.a.sent_seen = 0;
   t.a.client.Game()->FromGame(GameMessage("ANN", link::GM_RESULT, result));
   t.service.Pump();
   EXPECT_FALSE(t.a.client.Game()->Running());
   EXPECT_EQ(t.a.State().State, ROOMSTATE_WAITING);
+  EXPECT_TRUE(t.a.Room().View().enabled);
+  EXPECT_EQ(t.a.My().Location, LOC_ROOM);
   const std::optional<RoomUpdate> report = DecodeRoomUpdate(t.service.updates.back());
   ASSERT_TRUE(report);
   EXPECT_EQ(report->state, ROOMSTATE_WAITING) << "the host tells the service";
+  const std::vector<int32_t> sent = t.a.game.SentCodes();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), PKT_KEEP_ALIVE), sent.end()) << "whereabouts reported";
 }
 
-bool ReceivedCode(const FakeGameLink& link, int32_t code) {
-  for (const std::vector<uint8_t>& got : link.received) {
-    const std::optional<link::LinkEnvelope> envelope = link::DecodeEnvelope(got);
-    if (envelope && envelope->Code() == code) return true;
-  }
-  return false;
+TEST(GameWiring, AQuickStartRoomIsLeftAfterItsGame) {
+  TempFolder folder;
+  FakeRelayService service(RoomConfig(), LanguageFolder(folder));
+  Member& m = service.Add("ANN");
+  FakeGameLink link;
+  link.window = true;
+  m.client.AttachGameLink(link);
+  m.Lobby().QuickStartClick();
+  m.client.ClubSel()->ClubClick(0);
+  service.Pump();
+  service.Advance(RoomScreen::kQuickStartMs + 1000);
+  ASSERT_EQ(link.starts, 1);
+  std::vector<uint8_t> result(66, 0);
+  result[0] = 1;
+  m.client.Game()->FromGame(GameMessage("ANN", link::GM_RESULT, result));
+  service.Pump();
+  EXPECT_EQ(m.client.ChatRoom(), nullptr);
+  EXPECT_NE(m.client.Lobby(), nullptr);
+  EXPECT_TRUE(service.rooms_.empty()) << "the host alone closed the room";
+}
+
+TEST(GameWiring, TheLevelPlayedIsSavedAsTheLastLevel) {
+  TwoPlayers t;
+  t.a.client.Options().last_level = 0;
+  t.a.Room().LevelClick(1);
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  EXPECT_EQ(t.a.client.Options().last_level, 1);
+  EXPECT_NE(t.folder.Read("Option.ini").find("LASTLEVL 1"), std::string::npos) << t.folder.Read("Option.ini");
 }
 
 TEST(GameWiring, APlayerLeavingWhileTheGameRunsIsToldToTheOtherGame) {
@@ -115,14 +182,192 @@ TEST(GameWiring, APlayerLeavingWhileTheGameRunsIsToldToTheOtherGame) {
   EXPECT_TRUE(ReceivedCode(t.a_link, link::GM_PLAYER_LEFT));
 }
 
-TEST(GameWiring, AGameThatNeverShowsItsWindowEndsWithAMessage) {
+TEST(GameWiring, AGameThatNeverShowsItsWindowLeavesTheRoomWithAMessage) {
   TwoPlayers t;
   t.b_link.window = false;
   t.a.Room().StartClick();
   t.service.Advance(16000);
   EXPECT_FALSE(t.b.timers.IsRunning(TimerId::kGamePoll));
-  EXPECT_EQ(t.b.State().State, ROOMSTATE_WAITING);
+  EXPECT_EQ(t.b.My().GameRunning, 0);
+  EXPECT_EQ(t.b.client.ChatRoom(), nullptr) << "the host took the leave";
   EXPECT_EQ(t.b.BoxLines(), Lines({48, 111}));
+  std::optional<link::LinkEnvelope> left;
+  ASSERT_NE(FindCode(t.a_link, link::GM_PLAYER_LEFT, left), nullptr);
+  EXPECT_EQ(left->Target, "BEN");
+}
+
+// A player closes its game in the middle of a hole: its client leaves the room, and the other
+// player's game is told; a game that said it closes needs no message.
+TEST(GameWiring, APlayerClosingItsGameLeavesTheRoomAndTheOtherGameIsTold) {
+  for (const bool said_it_closes : {false, true}) {
+    TwoPlayers t;
+    t.a.Room().StartClick();
+    t.service.Advance(1000);
+    if (said_it_closes) {
+      t.b.client.Game()->FromGame(GameMessage("BEN", link::GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0}));
+    }
+    t.b_link.window = false;
+    t.service.Advance(3000);
+    EXPECT_EQ(t.b.client.ChatRoom(), nullptr) << said_it_closes;
+    EXPECT_EQ(t.b.BoxLines(), said_it_closes ? std::vector<std::string>{} : Lines({48, 111}));
+    EXPECT_TRUE(ReceivedCode(t.a_link, link::GM_PLAYER_LEFT)) << said_it_closes;
+    EXPECT_EQ(t.a.State().PlayerCount, 1) << said_it_closes;
+    EXPECT_TRUE(t.a.client.Game()->Running()) << "the others play on";
+  }
+}
+
+// An observer of the two players' room with its own game.
+struct WithObserver : TwoPlayers {
+  WithObserver() : c(service.Add("CAT")) {
+    c.client.AttachGameLink(c_link);
+    c_link.window = true;
+  }
+  void Join() { JoinRoom(service, c, true); }
+
+  Member& c;
+  FakeGameLink c_link;
+};
+
+TEST(GameWiring, AnObserverJoiningARunningGameStartsItsGameAndGetsTheGameSoFar) {
+  WithObserver t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  t.Join();
+  ASSERT_NE(t.c.client.ChatRoom(), nullptr);
+  EXPECT_EQ(t.c_link.starts, 1);
+  EXPECT_TRUE(t.c.client.Game()->Running());
+  EXPECT_EQ(t.c.My().Location, LOC_OBSERVING);
+  const std::string text = StartIni(t.folder);
+  EXPECT_TRUE(Has(text, "MYNO             10")) << text;
+  EXPECT_TRUE(Has(text, "OBSGAMEJOIN      1")) << text;
+  EXPECT_TRUE(Has(text, "MYOBSERVER       1")) << text;
+  EXPECT_TRUE(Has(text, "OBSERVERID       CAT")) << text;
+  EXPECT_TRUE(Has(text, "PLAYERID         1 BEN")) << text;
+  t.service.Advance(1000);
+
+  // Only the host's game is told; it answers with the game so far, for the observer alone.
+  std::optional<link::LinkEnvelope> joined;
+  ASSERT_NE(FindCode(t.a_link, link::GM_OBSERVER_JOINED, joined), nullptr);
+  EXPECT_EQ(joined->Sender, "CAT");
+  EXPECT_EQ(joined->Target, "ANN");
+  EXPECT_FALSE(ReceivedCode(t.b_link, link::GM_OBSERVER_JOINED));
+  EXPECT_FALSE(ReceivedCode(t.c_link, link::GM_OBSERVER_JOINED));
+  const std::vector<uint8_t> snapshot = Addressed("", "CAT", link::GM_SNAPSHOT, 550);
+  t.a.client.Game()->FromGame(snapshot);
+  t.service.Advance(500);
+  EXPECT_TRUE(Received(t.c_link, snapshot));
+  EXPECT_FALSE(Received(t.b_link, snapshot));
+
+  // The other player's game now reaches the observer too.
+  const std::vector<uint8_t> chat = Addressed("BEN", "", link::GM_CHAT, 20);
+  t.b.client.Game()->FromGame(chat);
+  t.service.Advance(500);
+  EXPECT_TRUE(Received(t.c_link, chat));
+}
+
+TEST(GameWiring, AnObserverOfAWaitingRoomGetsItsTextFromTheHostsStart) {
+  WithObserver t;
+  t.Join();
+  ASSERT_NE(t.c.client.ChatRoom(), nullptr);
+  EXPECT_EQ(t.c_link.starts, 0);
+  EXPECT_FALSE(ReceivedCode(t.a_link, link::GM_OBSERVER_JOINED));
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  EXPECT_EQ(t.c_link.starts, 1);
+  EXPECT_TRUE(t.c.client.Game()->Running());
+  // The start reaches every member in turn; the observer's text was written last.
+  EXPECT_TRUE(Has(StartIni(t.folder), "OBSGAMEJOIN      0"));
+}
+
+// A host that answers the observer with a room whose values no game may be started with.
+TEST(GameWiring, AnObserverStartsNoGameFromARoomThatFailsTheChecks) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"blank in an ID", "BE N"},
+      {"a player twice", "ANN"},
+  };
+  for (const auto& [what, second_id] : cases) {
+    WithObserver t;
+    t.a.Room().StartClick();
+    t.service.Advance(1000);
+    t.c.Lobby().RequestRoomPage();
+    t.service.Pump();
+    t.c.Lobby().ObserveClick(0);
+    t.c.sent_seen = t.c.game.sent.size();  // the real host never sees the request
+    TJoinAnswer answer;
+    answer.RoomNumber = static_cast<uint16_t>(t.a.State().RoomNumber);
+    answer.Observer = 1;
+    answer.Result = JOIN_ACCEPTED;
+    answer.Room = t.a.State();
+    answer.Room.Players[1].Key.UserID = second_id;
+    answer.Room.Observers[0] = t.c.My().UserKey;
+    answer.Room.ObserverCount = 1;
+    t.service.Forge(t.a, t.c.Conn(), EncodeJoinAnswer(answer));
+    ASSERT_NE(t.c.client.ChatRoom(), nullptr) << what;
+    EXPECT_EQ(t.c_link.starts, 0) << what;
+    EXPECT_EQ(t.c.My().GameRunning, 0) << what;
+  }
+}
+
+TEST(GameWiring, AForcedEndFromTheServiceIsHandedToTheRunningGame) {
+  const std::vector<std::pair<std::string, std::vector<uint8_t>>> orders = {
+      {"packet", EncodeCodeOnly(PKT_FORCED_END)},
+      {"notice", EncodeNotice(NOTICE_FORCED_END)},
+  };
+  for (const auto& [what, order] : orders) {
+    TwoPlayers t;
+    t.a.Room().StartClick();
+    t.service.Advance(1000);
+    t.b.game.Deliver(order);
+    std::optional<link::LinkEnvelope> forced;
+    ASSERT_NE(FindCode(t.b_link, link::GM_FORCED_END, forced), nullptr) << what;
+    EXPECT_EQ(forced->Sender, "") << what;
+    EXPECT_EQ(forced->Target, "BEN") << what;
+    EXPECT_FALSE(ReceivedCode(t.a_link, link::GM_FORCED_END)) << what;
+    EXPECT_TRUE(t.b.timers.IsRunning(TimerId::kForcedEndDelay)) << what;
+  }
+}
+
+TEST(GameWiring, AForcedEndAfterTheResultReachesNoGame) {
+  TwoPlayers t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  std::vector<uint8_t> result(66, 0);
+  result[0] = 2;
+  t.b.client.Game()->FromGame(GameMessage("BEN", link::GM_RESULT, result));
+  t.b.game.Deliver(EncodeCodeOnly(PKT_FORCED_END));
+  EXPECT_FALSE(ReceivedCode(t.b_link, link::GM_FORCED_END));
+}
+
+TEST(GameWiring, ARoomClosedUnderAnObserverClosesItsGameWithoutTheGoneMessage) {
+  WithObserver t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  t.Join();
+  t.service.Advance(1000);
+  ASSERT_TRUE(t.c.client.Game()->Running());
+  // The two players leave one after the other; the host left alone closes the room.
+  EXPECT_FALSE(t.b.Room().QuitClick());
+  t.service.Advance(500);
+  EXPECT_TRUE(t.a.Room().QuitClick());
+  t.service.Advance(500);
+  EXPECT_EQ(t.c.client.ChatRoom(), nullptr);
+  EXPECT_EQ(t.c_link.closes, 1);
+  EXPECT_FALSE(t.c.client.Game()->Running());
+  EXPECT_EQ(t.c.My().GameRunning, 0);
+  t.c_link.window = false;
+  t.service.Advance(20000);
+  EXPECT_EQ(t.c.BoxLines(), Lines({46})) << "only the room-closed box";
+  EXPECT_FALSE(t.c.timers.IsRunning(TimerId::kGamePoll));
+}
+
+TEST(GameWiring, ALostServerConnectionClosesTheRunningGame) {
+  TwoPlayers t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  t.b.game.Drop();
+  EXPECT_EQ(t.b_link.closes, 1);
+  EXPECT_EQ(t.b.My().GameRunning, 0);
+  EXPECT_EQ(t.b.BoxLines(), Lines({17, 112}));
 }
 
 }  // namespace

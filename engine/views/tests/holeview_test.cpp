@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,41 +9,16 @@
 #include <vector>
 
 #include "engine/scene/fixtures/hole_install.h"
-
-extern char** environ;
+#include "test_support/child_process.h"
 
 namespace wz {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exit_code = -1;
-  std::string out;  // stdout and stderr together
-};
-
-Outcome RunHoleview(std::vector<std::string> args, const fs::path& log) {
+test::ChildRun RunHoleview(std::vector<std::string> args, const fs::path& log) {
   args.insert(args.begin(), HOLEVIEW_PATH);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, HOLEVIEW_PATH, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  Outcome outcome;
-  if (spawned != 0) return outcome;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return outcome;
-  outcome.exit_code = WEXITSTATUS(status);
-  std::ifstream in(log);
-  std::stringstream text;
-  text << in.rdbuf();
-  outcome.out = text.str();
-  return outcome;
+  return test::RunChild(test::ChildSpec(std::move(args)).OutputTo(log));
 }
 
 class HoleviewTest : public ::testing::Test {
@@ -68,15 +39,15 @@ class HoleviewTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
 
-  Outcome Run(std::vector<std::string> args) { return RunHoleview(std::move(args), root_ / "log.txt"); }
+  test::ChildRun Run(std::vector<std::string> args) { return RunHoleview(std::move(args), root_ / "log.txt"); }
 
   fs::path root_;
 };
 
 TEST_F(HoleviewTest, WritesEveryViewOfAHole) {
   const std::string prefix = (root_ / "hole").string();
-  const Outcome outcome = Run({(root_ / "install").string(), "2", "4", prefix});
-  ASSERT_EQ(outcome.exit_code, 0) << outcome.out;
+  const test::ChildRun outcome = Run({(root_ / "install").string(), "2", "4", prefix});
+  ASSERT_EQ(outcome.exit_code, 0) << outcome.output;
   for (const char* view : {"-main.png", "-fairway.png", "-ballcam.png", "-overview.png", "-green.png"}) {
     const fs::path file = prefix + view;
     ASSERT_TRUE(fs::exists(file)) << view;
@@ -120,10 +91,10 @@ TEST_F(HoleviewTest, SaysWhatIsWrongAndExitsWithItsCode) {
     SCOPED_TRACE(c.what);
     WriteInstall();
     if (c.damage) c.damage();
-    const Outcome outcome = Run(c.args);
-    EXPECT_EQ(outcome.exit_code, c.exit_code) << outcome.out;
-    EXPECT_NE(outcome.out.find(c.says), std::string::npos) << outcome.out;
-    EXPECT_EQ(outcome.out.find("(-1)"), std::string::npos) << outcome.out;
+    const test::ChildRun outcome = Run(c.args);
+    EXPECT_EQ(outcome.exit_code, c.exit_code) << outcome.output;
+    EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("(-1)"), std::string::npos) << outcome.output;
     EXPECT_FALSE(fs::exists(prefix + "-main.png"));
   }
 }

@@ -1,19 +1,15 @@
 // The two programs as a user runs them: qvhost hosting the control for a page's script, and
 // WZAutoUp updating an install folder, both against a package server on loopback.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <thread>
 
+#include "test_support/child_process.h"
 #include "test_support/http_test_server.h"
 #include "test_support/zip_maker.h"
-
-extern char** environ;
 
 namespace wz {
 namespace {
@@ -21,58 +17,21 @@ namespace {
 using test::HttpReply;
 using test::ReadText;
 
-struct Outcome {
-  int exit_code = -1;
-  std::string output;
-};
+using Outcome = test::ChildRun;
 
 // Runs a program to its end (killed after `limit`), its output caught in a file. The tests'
 // environment is passed on, with offscreen Qt and XDG_CONFIG_HOME moved into `config`.
 Outcome RunProgram(const std::string& program, const std::vector<std::string>& args,
                    const std::filesystem::path& config, const std::filesystem::path& output,
                    std::chrono::seconds limit = std::chrono::seconds(90)) {
-  std::vector<std::string> owned = {program};
-  owned.insert(owned.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& arg : owned) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> env_owned;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string_view entry(*e);
-    if (!entry.starts_with("XDG_CONFIG_HOME=") && !entry.starts_with("LSAN_OPTIONS=") &&
-        !entry.starts_with("QT_QPA_PLATFORM=")) {
-      env_owned.emplace_back(entry);
-    }
-  }
-  env_owned.push_back("XDG_CONFIG_HOME=" + config.string());
-  env_owned.push_back("QT_QPA_PLATFORM=offscreen");
-  env_owned.push_back("LSAN_OPTIONS=suppressions=" LSAN_QT_SUPPRESSIONS);
-  std::vector<char*> envp;
-  for (auto& e : env_owned) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  Outcome outcome;
-  const int spawned =
-      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return outcome;
-  const auto end = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > end) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  if (WIFEXITED(status)) outcome.exit_code = WEXITSTATUS(status);
-  outcome.output = ReadText(output);
-  return outcome;
+  std::vector<std::string> all = {program};
+  all.insert(all.end(), args.begin(), args.end());
+  return test::RunChild(test::ChildSpec(all)
+                            .Set({{"XDG_CONFIG_HOME", config.string()},
+                                  {"QT_QPA_PLATFORM", "offscreen"},
+                                  {"LSAN_OPTIONS", "suppressions=" LSAN_QT_SUPPRESSIONS}})
+                            .OutputTo(output),
+                        limit);
 }
 
 std::string WaitForFile(const std::filesystem::path& file) {

@@ -2,15 +2,20 @@
 
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 extern char** environ;
 
 namespace wz {
 
-bool StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                  const std::filesystem::path& working_dir, std::string& error) {
+std::optional<pid_t> StartProgram(const std::filesystem::path& program,
+                                  const std::vector<std::string>& args,
+                                  const std::filesystem::path& working_dir, std::string& error) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!working_dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
@@ -26,8 +31,29 @@ bool StartProgram(const std::filesystem::path& program, const std::vector<std::s
   posix_spawn_file_actions_destroy(&actions);
   if (result != 0) {
     error = "cannot start " + program.string() + ": " + std::strerror(result);
-    return false;
+    return std::nullopt;
   }
+  return pid;
+}
+
+void ReapWhenEnded(pid_t pid) {
+  if (pid <= 0) return;
+  try {
+    std::thread([pid] {
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to spare: the child stays a zombie until this program ends; it runs all the same.
+  }
+}
+
+bool StartDetachedProgram(const std::filesystem::path& program,
+                          const std::vector<std::string>& args,
+                          const std::filesystem::path& working_dir, std::string& error) {
+  const std::optional<pid_t> pid = StartProgram(program, args, working_dir, error);
+  if (!pid) return false;
+  ReapWhenEnded(*pid);
   return true;
 }
 

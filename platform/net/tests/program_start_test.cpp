@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "test_support/zip_maker.h"
@@ -20,8 +22,8 @@ TEST(ProgramStart, ArgumentsReachTheProgramUnchangedInItsWorkingFolder) {
   ASSERT_TRUE(MakeRunnable(program));
   std::filesystem::create_directory(temp.Path() / "work");
   std::string error;
-  ASSERT_TRUE(
-      StartProgram(program, {"MULTI", "a b", "$(touch pwned); x", ""}, temp.Path() / "work", error))
+  ASSERT_TRUE(StartDetachedProgram(program, {"MULTI", "a b", "$(touch pwned); x", ""},
+                                   temp.Path() / "work", error))
       << error;
   const auto out = temp.Path() / "work" / "out.txt";
   for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) {
@@ -32,6 +34,34 @@ TEST(ProgramStart, ArgumentsReachTheProgramUnchangedInItsWorkingFolder) {
   EXPECT_FALSE(std::filesystem::exists(temp.Path() / "work" / "pwned"));
 }
 
+// The state letter of a process of this machine, or nothing once it is gone.
+std::optional<char> ProcessState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return std::nullopt;
+  const size_t name_end = line.rfind(')');
+  if (name_end == std::string::npos || name_end + 2 >= line.size()) return std::nullopt;
+  return line[name_end + 2];
+}
+
+TEST(ProgramStart, AProgramThatEndsIsNotLeftBehindAsAZombie) {
+  test::TempFolder temp;
+  const auto program = temp.Path() / "ends";
+  std::ofstream(program) << "#!/bin/sh\nexit 3\n";
+  ASSERT_TRUE(MakeRunnable(program));
+  std::string error;
+  const std::optional<pid_t> pid = StartProgram(program, {}, temp.Path(), error);
+  ASSERT_TRUE(pid) << error;
+  EXPECT_GT(*pid, 0);
+  ReapWhenEnded(*pid);
+  std::optional<char> state = ProcessState(*pid);
+  for (int i = 0; i < 500 && state; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    state = ProcessState(*pid);
+  }
+  EXPECT_FALSE(state) << "still there in state " << *state;
+}
+
 TEST(ProgramStart, AMissingOrNotRunnableProgramIsAnError) {
   test::TempFolder temp;
   std::string error;
@@ -40,6 +70,7 @@ TEST(ProgramStart, AMissingOrNotRunnableProgramIsAnError) {
   std::ofstream(temp.Path() / "plain") << "#!/bin/sh\n";
   EXPECT_FALSE(StartProgram(temp.Path() / "plain", {}, temp.Path(), error));
   EXPECT_FALSE(MakeRunnable(temp.Path() / "missing"));
+  EXPECT_FALSE(StartDetachedProgram(temp.Path() / "missing", {}, temp.Path(), error));
 }
 
 }  // namespace

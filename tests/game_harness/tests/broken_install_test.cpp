@@ -1,16 +1,11 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "game_harness/harness_install.h"
-
-extern char** environ;
+#include "test_support/child_process.h"
 
 namespace wz::testing {
 namespace {
@@ -24,42 +19,16 @@ StartSettings SoloGame() {
   return start;
 }
 
-struct GameRun {
-  int status = -1;
-  std::string errors;
-};
-
-// Runs the game headless in `folder` to its end; its exit status and what it wrote to stderr.
-GameRun RunGame(const std::filesystem::path& folder) {
-  const std::filesystem::path errors = folder.parent_path() / (folder.filename().string() + ".err");
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
-  for (const char* extra : {"WZ_HEADLESS=1", "SDL_AUDIODRIVER=dummy", "WZ_AUTOPLAY=1",
-                            "WZ_FRAME_MS=10"}) {
-    environment.emplace_back(extra);
-  }
-  std::vector<char*> envp;
-  for (std::string& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  char program[] = WZ_GAME_PROGRAM;
-  char* argv[] = {program, nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid = -1;
-  GameRun run;
-  if (posix_spawn(&pid, program, &actions, nullptr, argv, envp.data()) == 0) {
-    int status = 0;
-    if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  std::ifstream in(errors);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.errors = text.str();
-  std::filesystem::remove(errors);
+// Runs the game headless in `folder` to its end; its exit status and what it wrote.
+test::ChildRun RunGame(const std::filesystem::path& folder) {
+  const std::filesystem::path output = folder.parent_path() / (folder.filename().string() + ".out");
+  test::ChildRun run = test::RunChild(test::ChildSpec({WZ_GAME_PROGRAM}, folder)
+                                          .Set({{"WZ_HEADLESS", "1"},
+                                                {"SDL_AUDIODRIVER", "dummy"},
+                                                {"WZ_AUTOPLAY", "1"},
+                                                {"WZ_FRAME_MS", "10"}})
+                                          .OutputTo(output));
+  std::filesystem::remove(output);
   return run;
 }
 
@@ -88,9 +57,9 @@ TEST_P(BrokenInstallTest, TellsWhatFailedAndEndsWithItsStatus) {
   start.end_hole = 1;
   WriteGameInstall(install, start);
   GetParam().spoil(install);
-  const GameRun run = RunGame(install.Root());
-  EXPECT_EQ(run.status, GetParam().status) << run.errors;
-  EXPECT_EQ(Occurrences(run.errors, GetParam().message), 1u) << run.errors;
+  const test::ChildRun run = RunGame(install.Root());
+  EXPECT_EQ(run.exit_code, GetParam().status) << run.output;
+  EXPECT_EQ(Occurrences(run.output, GetParam().message), 1u) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,12 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BrokenInstall, AGameStartedOutsideAnInstallFolderSaysWhereItLooked) {
   TempInstall empty;
-  const GameRun run = RunGame(empty.Root());
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.errors.find("Option.ini: not found (the game starts in its install folder " +
+  const test::ChildRun run = RunGame(empty.Root());
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.output.find("Option.ini: not found (the game starts in its install folder " +
                             empty.Root().string()),
             std::string::npos)
-      << run.errors;
+      << run.output;
 }
 
 }  // namespace

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -12,8 +9,7 @@
 #include "game/link/game_message_codes.h"
 #include "game_harness/harness_install.h"
 #include "platform/winlink/window_endpoint.h"
-
-extern char** environ;
+#include "test_support/child_process.h"
 
 namespace wz::testing {
 namespace {
@@ -33,31 +29,10 @@ StartSettings TwoPlayerHole(int my_no) {
   return start;
 }
 
-// Starts a program with the given arguments, working folder and extra environment.
-pid_t Spawn(const std::vector<std::string>& args, const std::filesystem::path& folder,
-            const std::vector<std::string>& extra_environment) {
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
-  environment.insert(environment.end(), extra_environment.begin(), extra_environment.end());
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  pid_t pid = -1;
-  const int result = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return result == 0 ? pid : -1;
-}
-
-int WaitExit(pid_t pid) {
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+// The game headless in `folder`, played by its automatic player at fast frames.
+test::ChildSpec Headless(const std::filesystem::path& folder) {
+  return test::ChildSpec({WZ_GAME_PROGRAM}, folder)
+      .Set({{"WZ_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}, {"WZ_AUTOPLAY", "1"}, {"WZ_FRAME_MS", "10"}});
 }
 
 TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheEnd) {
@@ -67,9 +42,10 @@ TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheE
   WriteGameInstall(second, TwoPlayerHole(1));
   const std::filesystem::path ledger = first.Root() / "ledger.txt";
 
-  const pid_t relay = Spawn({WZ_TEST_RELAY, ledger.string(), "240000", first.Root().string(), "P1",
-                             second.Root().string(), "P2"},
-                            first.Root(), {});
+  const pid_t relay = test::StartChild(test::ChildSpec({WZ_TEST_RELAY, ledger.string(), "240000",
+                                                        first.Root().string(), "P1",
+                                                        second.Root().string(), "P2"},
+                                                       first.Root()));
   ASSERT_GT(relay, 0);
   const auto first_dir = EndpointDirectory::ForInstall(first.Root(), nullptr);
   const auto second_dir = EndpointDirectory::ForInstall(second.Root(), nullptr);
@@ -80,15 +56,13 @@ TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheE
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 
-  const std::vector<std::string> headless = {"WZ_HEADLESS=1", "SDL_AUDIODRIVER=dummy",
-                                             "WZ_AUTOPLAY=1", "WZ_FRAME_MS=10"};
-  const pid_t game_one = Spawn({WZ_GAME_PROGRAM}, first.Root(), headless);
-  const pid_t game_two = Spawn({WZ_GAME_PROGRAM}, second.Root(), headless);
+  const pid_t game_one = test::StartChild(Headless(first.Root()));
+  const pid_t game_two = test::StartChild(Headless(second.Root()));
   ASSERT_GT(game_one, 0);
   ASSERT_GT(game_two, 0);
-  EXPECT_EQ(WaitExit(game_one), 0);
-  EXPECT_EQ(WaitExit(game_two), 0);
-  ASSERT_EQ(WaitExit(relay), 0);
+  EXPECT_EQ(test::WaitChild(game_one), 0);
+  EXPECT_EQ(test::WaitChild(game_two), 0);
+  ASSERT_EQ(test::WaitChild(relay), 0);
 
   // Each game's client got its result, equal to the other's, and its player's hole score.
   std::map<GameMessageCode, std::vector<std::pair<int, std::string>>> by_code;
@@ -114,11 +88,9 @@ TEST(GameProcess, AGameWithoutAClientWindowPlaysAloneToTheEnd) {
   StartSettings start = TwoPlayerHole(0);
   start.max_players = 1;
   WriteGameInstall(install, start);
-  const pid_t game = Spawn({WZ_GAME_PROGRAM}, install.Root(),
-                           {"WZ_HEADLESS=1", "SDL_AUDIODRIVER=dummy", "WZ_AUTOPLAY=1",
-                            "WZ_FRAME_MS=10"});
+  const pid_t game = test::StartChild(Headless(install.Root()));
   ASSERT_GT(game, 0);
-  EXPECT_EQ(WaitExit(game), 0);
+  EXPECT_EQ(test::WaitChild(game), 0);
   // The whole configuration was read, so the set-up file is gone.
   EXPECT_FALSE(install.Exists("Info\\ENG\\Start.ini"));
 }
@@ -132,10 +104,10 @@ TEST(GameProcess, ASecondGameInTheSameInstallEndsAtOnce) {
   const auto running =
       WindowEndpoint::Create(*directory, {"TarvelGame", "Tarvel"}, &created, nullptr);
   ASSERT_TRUE(running);
-  const pid_t second = Spawn({WZ_GAME_PROGRAM, "WINDOWMODE"}, install.Root(),
-                             {"WZ_HEADLESS=1", "SDL_AUDIODRIVER=dummy"});
+  const pid_t second = test::StartChild(test::ChildSpec({WZ_GAME_PROGRAM, "WINDOWMODE"}, install.Root())
+                                           .Set({{"WZ_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}}));
   ASSERT_GT(second, 0);
-  EXPECT_EQ(WaitExit(second), 0);
+  EXPECT_EQ(test::WaitChild(second), 0);
   EXPECT_TRUE(install.Exists("Info\\ENG\\Start.ini"));
 }
 

@@ -1,8 +1,6 @@
 // WZGame through its SDL window (SDL's offscreen video driver) in a generated install, with the
 // automatic player at the mouse, plays a hole to the end.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -16,48 +14,13 @@
 #include "game/config/start_settings.h"
 #include "game/link/game_message_codes.h"
 #include "platform/winlink/window_endpoint.h"
+#include "test_support/child_process.h"
 #include "tools/kit/kit_writer.h"
-
-extern char** environ;
 
 namespace wz {
 namespace {
 
 const WindowName kClientWindow{"TfmMain", "Tarvel"};
-
-// The environment with the given variables set, replacing what the test's own environment says.
-std::vector<std::string> Environment(const std::map<std::string, std::string>& set) {
-  std::vector<std::string> out;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string text = *entry;
-    if (!set.contains(text.substr(0, text.find('=')))) out.push_back(text);
-  }
-  for (const auto& [key, value] : set) out.push_back(key + "=" + value);
-  return out;
-}
-
-pid_t Spawn(const std::vector<std::string>& args, const std::filesystem::path& folder,
-            const std::vector<std::string>& environment) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  pid_t pid = -1;
-  const int result = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return result == 0 ? pid : -1;
-}
-
-int WaitExit(pid_t pid) {
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
 
 TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
   const std::filesystem::path root =
@@ -77,8 +40,9 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
   const std::filesystem::path ledger = root / "ledger.txt";
   // The relay waits long enough for a slow, shared machine: without it the game would wait for
   // its client's answers until the test's time-out.
-  const pid_t relay = Spawn({WZ_TEST_RELAY, ledger.string(), "840000", root.string(), "SOLO"}, root,
-                            Environment({}));
+  const pid_t relay =
+      test::StartChild(
+      test::ChildSpec({WZ_TEST_RELAY, ledger.string(), "840000", root.string(), "SOLO"}, root));
   ASSERT_GT(relay, 0);
   const auto directory = EndpointDirectory::ForInstall(root, nullptr);
   ASSERT_TRUE(directory);
@@ -88,8 +52,8 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
 
   // SDL's offscreen driver loads the system's EGL libraries, which keep allocations to the end;
   // the leak check of the game's own memory is the headless game tests'.
-  const pid_t game = Spawn({WZ_GAME_PROGRAM}, root,
-                           Environment({{"SDL_VIDEODRIVER", "offscreen"},
+  const pid_t game = test::StartChild(test::ChildSpec({WZ_GAME_PROGRAM}, root)
+                                           .Set({{"SDL_VIDEODRIVER", "offscreen"},
                                         {"ASAN_OPTIONS", "detect_leaks=0"},
                                         {"SDL_AUDIODRIVER", "dummy"},
                                         {"WZ_HEADLESS", "0"},
@@ -97,8 +61,8 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
                                         {"WZ_AUTOPLAY", "1"},
                                         {"WZ_FRAME_MS", "100"}}));
   ASSERT_GT(game, 0);
-  EXPECT_EQ(WaitExit(game), 0);
-  ASSERT_EQ(WaitExit(relay), 0);
+  EXPECT_EQ(test::WaitChild(game), 0);
+  ASSERT_EQ(test::WaitChild(relay), 0);
   // The game read its set-up and deleted it, and its client got the hole score and the result.
   EXPECT_FALSE(std::filesystem::exists(start_file));
   std::map<GameMessageCode, int> codes;

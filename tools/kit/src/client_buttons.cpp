@@ -47,13 +47,13 @@ const std::vector<CaptionButton>& ClientCaptionButtons() {
       {"BUListGame", 48, 24, true, "Game", "게임", "ゲーム"},
       {"BUListObs", 48, 24, true, "Watch", "관전", "観戦"},
       // User popup.
-      {"BUMemo", 140, 30, false, "Send a memo", "쪽지 보내기", "メモを送る"},
-      {"BUAddFr", 140, 30, false, "Add friend", "친구 추가", "友だち追加"},
-      {"BUDelFr", 140, 30, false, "Remove friend", "친구 삭제", "友だち削除"},
-      {"BUBallGive", 140, 30, false, "Give balls", "볼 선물", "ボールを贈る"},
-      {"BUInvite", 140, 30, false, "Invite", "초대하기", "招待する"},
-      {"BUGetout", 140, 30, false, "Send out", "강제 퇴장", "強制退室"},
-      {"BUInfo", 140, 30, false, "Information", "정보 보기", "情報を見る"},
+      {"BUMemo", 118, 30, false, "Send a memo", "쪽지 보내기", "メモを送る"},
+      {"BUAddFr", 118, 30, false, "Add friend", "친구 추가", "友だち追加"},
+      {"BUDelFr", 118, 30, false, "Remove friend", "친구 삭제", "友だち削除"},
+      {"BUBallGive", 118, 30, false, "Give balls", "볼 선물", "ボールを贈る"},
+      {"BUInvite", 118, 30, false, "Invite", "초대하기", "招待する"},
+      {"BUGetout", 118, 30, false, "Send out", "강제 퇴장", "強制退室"},
+      {"BUInfo", 118, 30, false, "Information", "정보 보기", "情報を見る"},
   };
   return kButtons;
 }

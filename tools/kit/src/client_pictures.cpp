@@ -101,8 +101,9 @@ void AddStates(std::vector<ClientPicture>& out, std::string_view stem, bool disa
 Canvas Tag(TextRenderer& text, int32_t w, int32_t h, std::string_view caption, Rgba fill,
            Rgba ink = kHudWhite) {
   Canvas c(w, h);
-  c.FillRoundRect(0, 0, w, h, h * 0.4, Shade(fill, 0.55));
-  c.FillRoundRect(1, 1, w - 2, h - 2, h * 0.35, fill);
+  // Square corners: the client shows these pictures without a transparent colour.
+  c.FillRect(0, 0, w, h, Shade(fill, 0.55));
+  c.FillRect(1, 1, w - 2, h - 2, fill);
   DrawCaptionCentred(c, text, ClientCaption(h - 4, ink), caption, w / 2, h / 2 - 1);
   return c;
 }
@@ -195,9 +196,10 @@ std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t gol
   }
   out.push_back({"PRoomSecret.bmp", Lock()});
   out.push_back({"Pre.bmp", Star(kHudGold)});
-  Canvas chat_back(400, 150);
-  chat_back.FillRect(0, 0, 400, 150, FromHex(0xF4F6FA));
-  chat_back.FrameRect(0, 0, 400, 150, kHudNavyLight);
+  // As large as the room's chat window, so its frame is the window's edge.
+  Canvas chat_back(483, 147);
+  chat_back.FillRect(0, 0, 483, 147, FromHex(0xF4F6FA));
+  chat_back.FrameRect(0, 0, 483, 147, kHudNavyLight);
   out.push_back({"PChatBack.bmp", chat_back});
   Canvas popup = ClientPanel(150, 274);
   out.push_back({"PUButton.bmp", popup});
@@ -327,7 +329,7 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
                          h - 14);
       return c;
     };
-    out.push_back({Numbered("ClubSmall_", club), picture(90, 60, ButtonLook::kNormal)});
+    out.push_back({Numbered("ClubSmall_", club), picture(90, 30, ButtonLook::kNormal)});
     out.push_back({Numbered("ClubLarge_", club), picture(128, 230, ButtonLook::kNormal)});
     for (size_t i = 0; i < 3; ++i) {
       out.push_back({Numbered("ClubLarge_", club, Join({kStateSuffix[i], ".bmp"})),

@@ -1,9 +1,5 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,41 +7,16 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "test_support/child_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exit_code = -1;
-  std::string out;  // stdout and stderr together
-};
-
 // Runs makekit in `dir` with the arguments, its output going to `log`.
-Outcome RunMakekit(const fs::path& dir, const fs::path& log, std::vector<std::string> args) {
+wz::test::ChildRun RunMakekit(const fs::path& dir, const fs::path& log, std::vector<std::string> args) {
   args.insert(args.begin(), MAKEKIT_PATH);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, MAKEKIT_PATH, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  Outcome outcome;
-  if (spawned != 0) return outcome;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(log);
-  std::stringstream text;
-  text << in.rdbuf();
-  outcome.out = text.str();
-  return outcome;
+  return wz::test::RunChild(wz::test::ChildSpec(std::move(args), dir).OutputTo(log));
 }
 
 TEST(MakekitCliTest, RefusalsSayWhyAndWriteNothing) {
@@ -75,9 +46,9 @@ TEST(MakekitCliTest, RefusalsSayWhyAndWriteNothing) {
     SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front() + " ...");
     fs::remove_all(base);
     fs::create_directories(dir);
-    const Outcome outcome = RunMakekit(dir, log, c.args);
-    EXPECT_EQ(outcome.exit_code, c.exit_code) << outcome.out;
-    EXPECT_NE(outcome.out.find(c.says), std::string::npos) << outcome.out;
+    const wz::test::ChildRun outcome = RunMakekit(dir, log, c.args);
+    EXPECT_EQ(outcome.exit_code, c.exit_code) << outcome.output;
+    EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
     EXPECT_TRUE(fs::is_empty(dir));  // nothing was written
   }
   fs::remove_all(base);
@@ -88,9 +59,9 @@ TEST(MakekitCliTest, AnOutputFolderThatCannotBeMadeIsNamed) {
   fs::remove_all(base);
   fs::create_directories(base);
   std::ofstream(base / "file") << "in the way";
-  const Outcome outcome = RunMakekit(base, base / "log.txt", {"file/kit"});
+  const wz::test::ChildRun outcome = RunMakekit(base, base / "log.txt", {"file/kit"});
   EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_NE(outcome.out.find("cannot make the output folder file/kit"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.output.find("cannot make the output folder file/kit"), std::string::npos) << outcome.output;
   fs::remove_all(base);
 }
 

@@ -22,6 +22,15 @@ class ClientGame final : private GameRouteOutput {
 
   // The host's countdown ended: every player's Start.ini, the own one written, the others sent.
   void StartAsHost();
+  // This client was just accepted as an observer of a room whose game runs: it writes its own
+  // Start.ini from the room the host sent and starts its game, which waits for the game so far.
+  void StartAsJoiningObserver();
+  // The host accepted an observer while the game runs: the own game sends it the game so far.
+  void ObserverJoined(const std::string& observer_id);
+  // The service ordered a forced end: the running game is told and ends by itself.
+  void ForceEnd();
+  // The room or the server connection went away under a running game: its window is closed.
+  void CloseRunningGame();
   // ROOM_START_GAME and ROOM_GAME_MESSAGE relayed by the member on `sender_conn`.
   void HandleStartGame(int32_t sender_conn, int32_t host_conn, std::span<const uint8_t> payload);
   void HandleGameMessage(int32_t sender_conn, std::span<const uint8_t> payload);
@@ -37,6 +46,7 @@ class ClientGame final : private GameRouteOutput {
   void UpdateRoom();
   void Started(GameSession::StartResult result, const std::string& error);
   void BackToWaiting();
+  void Vanished(bool closed_itself);
 
   void SendRelay(int32_t conn_no, std::vector<uint8_t> payload) override;
   void SendToService(std::vector<uint8_t> body) override;

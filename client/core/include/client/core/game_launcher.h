@@ -63,6 +63,9 @@ class GameLauncher {
   // Hands an envelope to the game. With `wait_for_window` a message for a game whose window is
   // not known waits while it is looked for; without it such a message is dropped.
   void Deliver(std::span<const uint8_t> envelope, bool wait_for_window);
+  // The client ends the game itself: a known window is asked to close and the game is no longer
+  // watched; a game whose window is still awaited is closed when the window shows. Held messages
+  // are dropped. The vanished callback is not called for a game closed here.
   void Close();
 
   bool Running() const { return state_ != State::kIdle; }
@@ -81,6 +84,7 @@ class GameLauncher {
   std::function<void()> on_vanished_;
   State state_ = State::kIdle;
   bool window_known_ = false;
+  bool close_when_found_ = false;
   TimeStamp look_started_ = 0;
   TimeStamp next_look_ = 0;
   uint32_t look_limit_ms_ = 0;

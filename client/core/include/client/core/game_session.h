@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/core/game_launcher.h"
@@ -44,9 +45,18 @@ class GameSession final : private GameRouteOutput {
   StartResult StartFromHost(const std::string& language, int32_t sender_conn, int32_t host_conn,
                             std::span<const uint8_t> payload, const StartIniExpectation& expect,
                             std::string& error);
+  // A text built here from a room record another member sent (an observer joining a running
+  // game): read and checked as a host's text, then written anew.
+  StartResult StartChecked(const std::string& language, std::string_view text,
+                           const StartIniExpectation& expect, std::string& error);
 
   // The owner's timer, every GameLauncher::kPollMs.
   void Poll() { launcher_.Poll(); }
+  // The client ends the game itself: its window is asked to close and it counts as gone.
+  void Close() {
+    launcher_.Close();
+    router_.EndGame();
+  }
 
   bool GameRunning() const { return router_.Running(); }
   bool GameEnded() const { return router_.Ended(); }

@@ -52,11 +52,10 @@ static_assert(4 + TUserKey::kSize + 2 + 1 + 2 + 1 + 1 + 1 == THoleScore::kSize);
 std::vector<uint8_t> EncodeHoleScore(const THoleScore& score);
 std::optional<THoleScore> DecodeHoleScore(std::span<const uint8_t> body);
 
-enum BallTransferKind : uint8_t {
-  TRANSFER_SETTLEMENT = 0,
-  TRANSFER_PENALTY_BALL = 1,
-  TRANSFER_POWER_BALL = 2,
-};
+// The kind byte of PKT_BALL_TRANSFER: the game's transfer kind, passed on as the game sent it.
+inline constexpr uint8_t TRANSFER_SETTLEMENT = 0;
+inline constexpr uint8_t TRANSFER_PENALTY_BALL = 1;
+inline constexpr uint8_t TRANSFER_POWER_BALL = 2;
 
 // PKT_BALL_TRANSFER: a change of another player's balls (positive credit, negative debit).
 struct TBallTransfer {

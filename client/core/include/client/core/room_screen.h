@@ -126,6 +126,8 @@ class RoomScreen final : public TPacketHandler {
   // The user's actions.
   // The close button: false while a player waits for its leave to be taken (the screen stays).
   bool QuitClick();
+  // The screen closes without the button (the quit button, a vanished game): the same leave.
+  bool Leave();
   // The host kicks a player or an observer (from the user popup).
   void Kick(const TUserKey& key);
   void SetChatInput(std::string text) { chat_input_ = std::move(text); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/link/game_message_codes.h"
+#include "game/records/ball_transfer_kind.h"
 #include "game/records/game_limits.h"
 #include "game/records/shot_record.h"
 #include "game/records/wind_and_pin.h"
@@ -59,7 +60,6 @@ struct BallTransferBody {
   uint8_t kind = 0;
   friend bool operator==(const BallTransferBody&, const BallTransferBody&) = default;
 };
-inline constexpr uint8_t kBallTransferKindCount = 3;
 std::optional<BallTransferBody> ReadBallTransferBody(std::span<const uint8_t> body);
 
 std::optional<GameResult> ReadResultBody(std::span<const uint8_t> body);

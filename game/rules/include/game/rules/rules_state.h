@@ -28,7 +28,4 @@ struct RulesState {
   int32_t left_count = 0;
 };
 
-// GM_BALL_TRANSFER kinds.
-enum class BallTransferKind : uint8_t { kSettlement = 0, kPenaltyBall = 1, kPowerBall = 2 };
-
 }  // namespace wz

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +12,20 @@
 namespace wz {
 
 // Starts `program` with posix_spawn (never through a shell), `args` as its arguments after its
-// own name, in `working_dir`. False with a reason when it cannot be started.
-bool StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                  const std::filesystem::path& working_dir, std::string& error);
+// own name, in `working_dir`. Its process id, or nothing with a reason when it cannot be started.
+// The caller owns the child: it waits for it or hands it to ReapWhenEnded.
+std::optional<pid_t> StartProgram(const std::filesystem::path& program,
+                                  const std::vector<std::string>& args,
+                                  const std::filesystem::path& working_dir, std::string& error);
+
+// Collects a started child's end on a thread of its own, so that a finished program never stays
+// behind as a zombie and the caller never waits for it. Nobody else may wait for `pid`.
+void ReapWhenEnded(pid_t pid);
+
+// Starts a program that runs on its own: the caller neither waits for it nor leaves it a zombie.
+bool StartDetachedProgram(const std::filesystem::path& program,
+                          const std::vector<std::string>& args,
+                          const std::filesystem::path& working_dir, std::string& error);
 
 // Adds the run bit for everyone who may read the file.
 bool MakeRunnable(const std::filesystem::path& program);
@@ -20,7 +34,7 @@ class SpawnProgramStarter final : public ProgramStarter {
  public:
   bool Start(const std::filesystem::path& program, const std::vector<std::string>& args,
              const std::filesystem::path& working_dir, std::string& error) override {
-    return StartProgram(program, args, working_dir, error);
+    return StartDetachedProgram(program, args, working_dir, error);
   }
 };
 

@@ -1,0 +1,129 @@
+#pragma once
+// Programs that tests start: one child with its arguments, working folder, environment changes
+// and output file, waited for with a limit after which it is killed, so a hung program fails its
+// test instead of hanging the suite.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace wz::test {
+
+// What to start: the program and its arguments, its working folder (empty keeps the test's own),
+// variables set (replacing the test's value) or removed from the test's environment, and a file
+// for its stdout and stderr (empty keeps the test's own).
+struct ChildSpec {
+  explicit ChildSpec(std::vector<std::string> program_and_args, std::filesystem::path working_folder = {})
+      : args(std::move(program_and_args)), folder(std::move(working_folder)) {}
+  ChildSpec& Set(const std::string& name, const std::string& value) {
+    environment[name] = value;
+    return *this;
+  }
+  ChildSpec& Set(const std::map<std::string, std::string>& variables) {
+    for (const auto& [name, value] : variables) environment[name] = value;
+    return *this;
+  }
+  ChildSpec& Unset(const std::string& name) {
+    unset.push_back(name);
+    return *this;
+  }
+  ChildSpec& OutputTo(std::filesystem::path file) {
+    output = std::move(file);
+    return *this;
+  }
+
+  std::vector<std::string> args;
+  std::filesystem::path folder;
+  std::map<std::string, std::string> environment;
+  std::vector<std::string> unset;
+  std::filesystem::path output;
+};
+
+// The test's environment with the spec's changes.
+inline std::vector<std::string> ChildEnvironment(const ChildSpec& spec) {
+  std::vector<std::string> out;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('='));
+    bool dropped = spec.environment.contains(name);
+    for (const std::string& unset : spec.unset) dropped = dropped || unset == name;
+    if (!dropped) out.push_back(text);
+  }
+  for (const auto& [name, value] : spec.environment) out.push_back(name + "=" + value);
+  return out;
+}
+
+// Starts the child; -1 when it could not be started.
+inline pid_t StartChild(const ChildSpec& spec) {
+  if (spec.args.empty()) return -1;
+  std::vector<std::string> args = spec.args;
+  std::vector<std::string> environment = ChildEnvironment(spec);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!spec.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, spec.folder.c_str());
+  if (!spec.output.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, spec.output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  }
+  pid_t pid = -1;
+  const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return started == 0 ? pid : -1;
+}
+
+// Waits for the child's end; killed once `limit` has passed. Its exit status, or -1 when it was
+// killed or ended by a signal.
+inline int WaitChild(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(600)) {
+  if (pid <= 0) return -1;
+  const auto end = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > end) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct ChildRun {
+  int exit_code = -1;
+  std::string output;  // what it wrote to stdout and stderr, when the spec names an output file
+};
+
+// Starts the child and waits for its end.
+inline ChildRun RunChild(const ChildSpec& spec,
+                         std::chrono::milliseconds limit = std::chrono::seconds(600)) {
+  ChildRun run;
+  run.exit_code = WaitChild(StartChild(spec), limit);
+  if (!spec.output.empty()) {
+    std::ifstream in(spec.output, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.output = text.str();
+  }
+  return run;
+}
+
+}  // namespace wz::test
