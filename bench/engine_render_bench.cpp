@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "bench_aim.h"
 #include "engine/assets/asset_paths.h"
 #include "engine/display/display_setup.h"
 #include "engine/geometry/obstacles.h"
@@ -47,17 +48,7 @@ class RenderBench {
   }
 
   // Puts the ball on the tee, the aim and the pin where the shot says.
-  void Aim(const HoleShot& shot) {
-    inputs_.tee_point = shot.tee;
-    inputs_.green_point = shot.pin;
-    inputs_.pin = shot.pin;
-    inputs_.sky_number = 1;
-    inputs_.shot_ball = inputs_.shot_start = shot.tee;
-    inputs_.shot_aim = shot.aim;
-    inputs_.lie = inputs_.lie_at_start = SURFACE_TEE;
-    inputs_.player_count = 1;
-    inputs_.players[0] = {shot.tee, SURFACE_TEE, 0, false};
-  }
+  void Aim(const HoleShot& shot) { AimFromTee(inputs_, shot.tee, shot.aim, shot.pin, shot.pin); }
 
   bool Ok() const { return ok_; }
   const MeshModel& Course() const { return *scene_.course_model; }

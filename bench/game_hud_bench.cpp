@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "bench_aim.h"
 #include "engine/display/display_setup.h"
 #include "engine/display/present.h"
 #include "engine/geometry/obstacles.h"
@@ -49,15 +50,7 @@ class HudBench {
           BuildTerrainGrid(collision_, *scene_.course_model) &&
           BuildObstacles(collision_, *scene_.course_model);
     if (!ok_) return;
-    inputs_.tee_point = layout_.tee;
-    inputs_.green_point = layout_.green;
-    inputs_.pin = layout_.pin;
-    inputs_.sky_number = 1;
-    inputs_.shot_ball = inputs_.shot_start = layout_.tee;
-    inputs_.shot_aim = layout_.green;
-    inputs_.lie = inputs_.lie_at_start = SURFACE_TEE;
-    inputs_.player_count = 1;
-    inputs_.players[0] = {layout_.tee, SURFACE_TEE, 0, false};
+    AimFromTee(inputs_, layout_.tee, layout_.green, layout_.green, layout_.pin);
 
     game_.match.player_count = 1;
     game_.match.game_state = STATE_AIM;

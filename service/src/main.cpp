@@ -72,11 +72,18 @@ int main(int argc, char** argv) {
       kStartingBalls, error);
   if (!accounts) return Fail(error);
 
+  wz::ServiceSettings settings;
+  if (!options.game_info_path.empty()) {
+    std::optional<wz::CourseHoles> courses = wz::LoadCourseHoles(options.game_info_path, error);
+    if (!courses) return Fail(error);
+    settings.courses = std::move(*courses);
+  }
+
   asio::io_context io(1);
   wz::SystemClock clock;
   wz::GameServer game(io, clock, wz::ConnectionLimits{});
   if (!game.Listen({address, options.game_port}, error)) return Fail(error);
-  wz::ServiceCore core(*accounts, game, clock, wz::LocalCalendarDays, wz::ServiceSettings{});
+  wz::ServiceCore core(*accounts, game, clock, wz::LocalCalendarDays, std::move(settings));
   wz::DispatchServer dispatch(io, options.host, game.Port());
   if (!dispatch.Listen({address, options.dispatch_port}, error)) return Fail(error);
   wz::ReportSinkSettings report_settings;

@@ -35,7 +35,8 @@ constexpr uint64_t kMaxReportRate = 1000000;
 bool IsOptionWithValue(const std::string& name) {
   static const char* const kNames[] = {"--host",  "--dispatch-port", "--game-port",
                                        "--report-port", "--db", "--admin", "--report-log",
-                                       "--report-log-max", "--report-rate"};
+                                       "--report-log-max", "--report-rate",
+                                       "--game-info"};
   for (const char* known : kNames) {
     if (name == known) return true;
   }
@@ -63,7 +64,7 @@ std::string DefaultAdminPath() {
 std::string ServiceUsage() {
   return "usage: gameservice [--host ADDR] [--dispatch-port N] [--game-port N] [--report-port N]\n"
          "                   [--db PATH] [--admin PATH] [--report-log PATH]\n"
-         "                   [--report-log-max BYTES] [--report-rate N]\n"
+         "                   [--report-log-max BYTES] [--report-rate N] [--game-info PATH]\n"
          "\n"
          "  --host ADDR         address to listen on and to name in the dispatch answer"
          " (default 127.0.0.1)\n"
@@ -92,6 +93,8 @@ std::string ServiceUsage() {
          "  --report-rate N     report datagrams per second one sender may send after a burst of"
          " 256;\n"
          "                      more is dropped and counted in the log (default 16)\n"
+         "  --game-info PATH    the clients' GameInfo.ini, whose courses bound the holes a hole\n"
+         "                      score may name (default: any of the game's 18 holes)\n"
          "\n"
          "A port of 0 picks a free one. Before serving, one line 'dispatch N', 'game N' and\n"
          "'report N' each names the ports in use.\n";
@@ -134,6 +137,8 @@ std::variant<ServiceOptions, std::string> ParseServiceOptions(
       const std::optional<uint64_t> bytes = ParseCount(value, kMinReportLogBytes, UINT64_MAX);
       if (!bytes) return "bad size for --report-log-max (at least 4096 bytes): " + PrintableText(value);
       options.report_log_max_bytes = *bytes;
+    } else if (name == "--game-info") {
+      options.game_info_path = value;
     } else {
       const std::optional<uint64_t> rate = ParseCount(value, 1, kMaxReportRate);
       if (!rate) return "bad rate for --report-rate (1 to 1000000): " + PrintableText(value);

@@ -16,6 +16,7 @@ struct ServiceOptions {
   std::string db_path;
   std::string admin_path;
   std::string report_log_path;
+  std::string game_info_path;  // empty: no course table
   uint64_t report_log_max_bytes = uint64_t{16} << 20;
   uint32_t report_rate = 16;
   bool help = false;

@@ -1,6 +1,7 @@
 #include "room_registry.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace wz {
@@ -33,7 +34,6 @@ std::optional<uint16_t> RoomRegistry::Create(const TUserKey& creator,
   room.summary.PlayerKeys = {};
   room.summary.PlayerKeys[0] = creator;
   room.members.insert(creator.ConnNo);
-  room.ever_players.insert(creator.UserID);
   room.last_report = clock_.TimeMs();
   rooms_.emplace(room.number, std::move(room));
   return static_cast<uint16_t>(number);
@@ -48,6 +48,7 @@ RoomRegistry::UpdateResult RoomRegistry::Update(int32_t sender, const RoomUpdate
     rooms_.erase(found);
     return UpdateResult::kClosed;
   }
+  const bool was_playing = room.summary.State == ROOMSTATE_PLAYING;
   room.summary = update.room;
   room.summary.RoomNumber = room.number;
   room.summary.State = update.state == ROOMSTATE_PLAYING ? ROOMSTATE_PLAYING : ROOMSTATE_WAITING;
@@ -59,9 +60,9 @@ RoomRegistry::UpdateResult RoomRegistry::Update(int32_t sender, const RoomUpdate
     if (key.UserID.empty()) continue;
     ++players;
     room.members.insert(key.ConnNo);
-    room.ever_players.insert(key.UserID);
   }
   room.summary.PlayerCount = players;
+  if (room.summary.State == ROOMSTATE_PLAYING && !was_playing) room.game = RoomGame(room.summary);
   room.last_report = clock_.TimeMs();
   if (room.members.empty()) {
     rooms_.erase(found);
@@ -92,11 +93,19 @@ const RoomRegistry::Room* RoomRegistry::Find(uint16_t number) const {
   return found == rooms_.end() ? nullptr : &found->second;
 }
 
+RoomRegistry::Room* RoomRegistry::Find(uint16_t number) {
+  return const_cast<Room*>(std::as_const(*this).Find(number));
+}
+
 const RoomRegistry::Room* RoomRegistry::RoomOf(int32_t conn) const {
   for (const auto& [number, room] : rooms_) {
     if (room.members.contains(conn)) return &room;
   }
   return nullptr;
+}
+
+RoomRegistry::Room* RoomRegistry::RoomOf(int32_t conn) {
+  return const_cast<Room*>(std::as_const(*this).RoomOf(conn));
 }
 
 RoomListAnswer RoomRegistry::Page(uint8_t kind, uint16_t page) const {

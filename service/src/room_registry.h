@@ -4,10 +4,10 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <string>
 
 #include "client/core/lobby_records.h"
 #include "platform/base/clock.h"
+#include "room_game.h"
 
 namespace wz {
 
@@ -19,9 +19,14 @@ class RoomRegistry {
   struct Room {
     uint16_t number = 0;
     TRoomSummary summary;
-    std::set<int32_t> members;            // connection numbers allowed to report the room
-    std::set<std::string> ever_players;  // every player ID the room has listed, for bookings
+    std::set<int32_t> members;  // connection numbers allowed to report the room
+    RoomGame game;              // the room's current or last game
     TimeStamp last_report = 0;
+
+    // The host is the player in slot 0.
+    bool IsHost(int32_t conn) const {
+      return !summary.PlayerKeys[0].UserID.empty() && summary.PlayerKeys[0].ConnNo == conn;
+    }
   };
 
   enum class UpdateResult { kApplied, kClosed, kUnknownRoom, kNotMember };
@@ -40,8 +45,10 @@ class RoomRegistry {
   void ExpireStale();
 
   const Room* Find(uint16_t number) const;
+  Room* Find(uint16_t number);
   // The room a connection is a member of, if any.
   const Room* RoomOf(int32_t conn) const;
+  Room* RoomOf(int32_t conn);
   RoomListAnswer Page(uint8_t kind, uint16_t page) const;
   size_t Count() const { return rooms_.size(); }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "account_store.h"
+#include "course_holes.h"
+#include "client/core/report_records.h"
 #include "client/core/user_records.h"
 #include "platform/base/clock.h"
 #include "room_registry.h"
@@ -29,6 +31,7 @@ struct ServiceSettings {
   uint16_t server_index = 0;        // this game server's entry in the clients' server table
   uint8_t commission_percent = 10;  // taken from settlement winnings
   uint32_t room_expiry_ms = 30000;  // hosts report every 5 s
+  CourseHoles courses;              // which holes a hole score may name
 };
 
 // Days since 30 December 1899 in local time, the time stamp of memos.
@@ -90,6 +93,11 @@ class ServiceCore {
   void HandleGameResult(int32_t conn, std::span<const uint8_t> body);
   void HandleHoleScore(int32_t conn, const Session& session, std::span<const uint8_t> body);
   void HandleBallTransfer(int32_t conn, const Session& session, std::span<const uint8_t> body);
+  void BookBallCost(const Session& session, const std::string& user_id,
+                    const TBallTransfer& transfer, int32_t cost);
+  void BookSettlement(const Session& session, SettlementPot& pot, const std::string& user_id,
+                      const TBallTransfer& transfer);
+  void PaySettlementCredit(const SettlementClaim& claim);
 
   AccountStore& accounts_;
   Outbox& outbox_;

@@ -1,28 +1,15 @@
 #include "account_store.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <limits>
+
+#include "service_fixture.h"
 
 namespace wz {
 namespace {
-
-class TempFolder {
- public:
-  TempFolder() {
-    char name[] = "/tmp/account-store-XXXXXX";
-    path_ = ::mkdtemp(name);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 std::string StoredHashOf(const std::string& db_path, const std::string& user_id) {
   sqlite3* db = nullptr;

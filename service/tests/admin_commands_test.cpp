@@ -42,10 +42,13 @@ TEST(ServiceOptions, DefaultsAndOverrides) {
   EXPECT_EQ(std::get<ServiceOptions>(defaults).host, "127.0.0.1");
   EXPECT_EQ(std::get<ServiceOptions>(defaults).game_port, 27101);
 
-  const auto given = ParseServiceOptions({"--game-port", "0", "--db", ":memory:", "--admin", "/x"});
+  const auto given = ParseServiceOptions({"--game-port", "0", "--db", ":memory:", "--admin", "/x",
+                                          "--game-info", "/kit/GameInfo.ini"});
   ASSERT_TRUE(std::holds_alternative<ServiceOptions>(given));
   EXPECT_EQ(std::get<ServiceOptions>(given).game_port, 0);
   EXPECT_EQ(std::get<ServiceOptions>(given).db_path, ":memory:");
+  EXPECT_EQ(std::get<ServiceOptions>(defaults).game_info_path, "");
+  EXPECT_EQ(std::get<ServiceOptions>(given).game_info_path, "/kit/GameInfo.ini");
 
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--game-port", "65536"}, {"--game-port", "-1"}, {"--db"},

@@ -386,6 +386,11 @@ TEST(GameServiceStart, FailuresToStartExitWithANonZeroStatus) {
   EXPECT_EQ(ExitStatusOf(with({"--admin", base + "/not-a-socket"})), 1);
   EXPECT_EQ(ExitStatusOf(with({"--admin", base + "/a.sock", "--db", base})), 1)
       << "a folder is no database";
+  for (const char* course_table : {"/not-a-socket", "/missing"}) {
+    EXPECT_EQ(ExitStatusOf(with({"--admin", base + "/a.sock", "--game-info", base + course_table})),
+              1)
+        << "a course table that is no GameInfo.ini: " << course_table;
+  }
   EXPECT_EQ(ExitStatusOf({"--game-port", "70000"}), 2);
   std::ifstream kept(base + "/not-a-socket");
   std::string text;

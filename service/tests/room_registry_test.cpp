@@ -44,6 +44,31 @@ TEST(RoomRegistry, CreatingAgainLeavesTheCreatorsOldRoom) {
   EXPECT_EQ(rooms.Find(0)->summary.RoomName, "second");
 }
 
+TEST(RoomRegistry, AGameBeginsEachTimeTheRoomTurnsToPlaying) {
+  VirtualClock clock;
+  RoomRegistry rooms(clock, 30000);
+  ASSERT_EQ(rooms.Create(Key("HOST", 1), Request("r")), 0);
+  const std::initializer_list<TUserKey> players = {Key("HOST", 1), Key("JOINER", 2)};
+  rooms.Update(1, Update(0, players));
+  EXPECT_FALSE(rooms.Find(0)->game.Begun());
+
+  rooms.Update(1, Update(0, players, ROOMSTATE_PLAYING));
+  RoomGame& first = rooms.Find(0)->game;
+  ASSERT_TRUE(first.Begun());
+  EXPECT_TRUE(first.IsPlayer("JOINER"));
+  EXPECT_TRUE(first.TakeResult());
+  // The host's regular report while it plays, then one without the joiner who left: same game.
+  rooms.Update(1, Update(0, players, ROOMSTATE_PLAYING));
+  rooms.Update(1, Update(0, {Key("HOST", 1)}, ROOMSTATE_PLAYING));
+  EXPECT_FALSE(rooms.Find(0)->game.TakeResult());
+  EXPECT_TRUE(rooms.Find(0)->game.IsPlayer("JOINER")) << "a leaver stays a player of the game";
+
+  rooms.Update(1, Update(0, {Key("HOST", 1)}));
+  rooms.Update(1, Update(0, {Key("HOST", 1)}, ROOMSTATE_PLAYING));
+  EXPECT_TRUE(rooms.Find(0)->game.TakeResult());
+  EXPECT_FALSE(rooms.Find(0)->game.IsPlayer("JOINER"));
+}
+
 TEST(RoomRegistry, OnlyMembersUpdateAndTheListedPlayersBecomeMembers) {
   VirtualClock clock;
   RoomRegistry rooms(clock, 30000);

@@ -1,7 +1,6 @@
 #include "installer/install_frame.h"
 
-#include <algorithm>
-
+#include "installer/transfer_progress.h"
 #include "platform/base/install_paths.h"
 #include "platform/net/program_start.h"
 
@@ -88,19 +87,8 @@ void InstallFrame::PumpTransfer() {
   if (!transfer_) return;
   const JobState state = transfer_->Poll();
   const JobProgress progress = transfer_->Progress();
-  if (unpacking_) {
-    const uint64_t percent = progress.total > 0 ? progress.done * 100 / progress.total : 0;
-    look_.message = "Installing " + order_.name + "...";
-    look_.bar_maximum = 101;
-    look_.bar_position = static_cast<int64_t>(state == JobState::kDone ? 100 : percent);
-    look_.progress = std::to_string(look_.bar_position) + " %";
-  } else if (progress.done > 0) {
-    look_.message = "Downloading " + order_.name + "...";
-    const uint64_t total = std::max(progress.total, progress.done);
-    look_.bar_maximum = static_cast<int64_t>(total);
-    look_.bar_position = static_cast<int64_t>(progress.done);
-    look_.progress = std::to_string(progress.done / 1024) + " KByte / " +
-                     std::to_string(total / 1024) + " KByte";
+  if (ShowTransferProgress(look_, progress, state, unpacking_)) {
+    look_.message = (unpacking_ ? "Installing " : "Downloading ") + order_.name + "...";
   }
   switch (state) {
     case JobState::kRunning:

@@ -1,7 +1,6 @@
 #include "installer/updater.h"
 
-#include <algorithm>
-
+#include "installer/transfer_progress.h"
 #include "platform/base/files.h"
 #include "platform/base/install_paths.h"
 #include "platform/net/program_start.h"
@@ -141,18 +140,8 @@ void Updater::PumpTransfer() {
   if (!transfer_) return;
   const JobState state = transfer_->Poll();
   const JobProgress progress = transfer_->Progress();
-  if (unpacking_) {
-    const uint64_t percent = progress.total > 0 ? progress.done * 100 / progress.total : 0;
-    look_.bar_maximum = 101;
-    look_.bar_position = static_cast<int64_t>(state == JobState::kDone ? 100 : percent);
-    look_.progress = std::to_string(look_.bar_position) + " %";
-  } else if (progress.done > 0) {
+  if (ShowTransferProgress(look_, progress, state, unpacking_) && !unpacking_) {
     look_.message = texts_[updater_text::kReceiving];
-    const uint64_t total = std::max(progress.total, progress.done);
-    look_.bar_maximum = static_cast<int64_t>(total);
-    look_.bar_position = static_cast<int64_t>(progress.done);
-    look_.progress = std::to_string(progress.done / 1024) + " KByte / " +
-                     std::to_string(total / 1024) + " KByte";
   }
   if (state == JobState::kRunning) {
     Changed();

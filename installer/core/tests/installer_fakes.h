@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -104,5 +105,21 @@ class FakeStarter final : public ProgramStarter {
   std::vector<Start_> starts;
   bool succeed = true;
 };
+
+// The files of an install the updater runs in: English texts whose package base is
+// `package_base`, the installed version 1.0.0 and a client program to start.
+inline void WriteUpdaterInstall(const std::filesystem::path& root,
+                                const std::string& package_base) {
+  std::filesystem::create_directories(root / "Info" / "ENG");
+  const auto write = [&root](const char* name, const std::string& text) {
+    std::ofstream(root / name, std::ios::binary) << text;
+  };
+  write("Option.ini", "HELPMODE 0\r\nLANGUAGE ENG\r\n");
+  write("Info/ENG/ATString.ini", "00 127.0.0.1\r\n01 " + package_base +
+                                     "\r\n02 Received.\r\n03 Updated.\r\n04 Up to date.\r\n"
+                                     "05 Looking...\r\n06 Receiving...\r\n07 Tarvel Update\r\n");
+  write("Version.ini", "1.0.0\r\n");
+  write("WZChat", "#!/bin/sh\n");
+}
 
 }  // namespace wz::test

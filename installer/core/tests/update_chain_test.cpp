@@ -21,15 +21,7 @@ using test::ZipEntry;
 // timers (driven here as fast as the work allows) and the client start are stand-ins.
 class UpdateChainTest : public testing::Test {
  protected:
-  UpdateChainTest() {
-    std::filesystem::create_directories(Install() / "Info" / "ENG");
-    Write("Option.ini", "LANGUAGE ENG\r\n");
-    Write("Info/ENG/ATString.ini", "00 127.0.0.1\r\n01 " + server_.Url("/update/") +
-                                       "\r\n02 Received.\r\n03 Updated.\r\n04 Up to date.\r\n"
-                                       "05 Looking...\r\n06 Receiving...\r\n07 Tarvel Update\r\n");
-    Write("Version.ini", "1.0.0\r\n");
-    Write("WZChat", "#!/bin/sh\n");
-  }
+  UpdateChainTest() { test::WriteUpdaterInstall(Install(), server_.Url("/update/")); }
 
   std::filesystem::path Install() const { return temp_.Path(); }
   void Write(const std::string& name, const std::string& text) {

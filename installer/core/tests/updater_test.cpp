@@ -12,15 +12,7 @@ namespace {
 
 class UpdaterTest : public testing::Test {
  protected:
-  UpdaterTest() {
-    std::filesystem::create_directories(Install() / "Info" / "ENG");
-    Write("Option.ini", "HELPMODE 0\r\nLANGUAGE ENG\r\n");
-    Write("Info/ENG/ATString.ini",
-          "00 127.0.0.1\r\n01 http://127.0.0.1/update/\r\n02 Received.\r\n03 Updated.\r\n"
-          "04 Up to date.\r\n05 Looking...\r\n06 Receiving...\r\n07 Tarvel Update\r\n");
-    Write("Version.ini", "1.0.0\r\n");
-    Write("WZChat", "#!/bin/sh\n");
-  }
+  UpdaterTest() { test::WriteUpdaterInstall(Install(), "http://127.0.0.1/update/"); }
 
   std::filesystem::path Install() const { return temp_.Path(); }
   void Write(const std::string& name, const std::string& text) {

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/core/byte_codec.h"
+#include "client/core/lobby_records.h"
+#include "client/core/login_records.h"
+#include "client/core/packet_codes.h"
+#include "service_core.h"
+
+namespace wz {
+
+// A folder under /tmp that is removed with everything in it when the test ends.
+class TempFolder {
+ public:
+  TempFolder() {
+    char name[] = "/tmp/gameservice-test-XXXXXX";
+    if (::mkdtemp(name) != nullptr) path_ = name;
+  }
+  ~TempFolder() {
+    if (!path_.empty()) std::filesystem::remove_all(path_);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+class RecordingOutbox final : public Outbox {
+ public:
+  void Send(int32_t conn, std::vector<uint8_t> body) override {
+    sent.push_back({conn, std::move(body)});
+  }
+  void Close(int32_t conn) override { closed.push_back(conn); }
+
+  // The bodies with a code sent to a connection, oldest first; taken out of the record.
+  std::vector<std::vector<uint8_t>> Take(int32_t conn, int32_t code) {
+    std::vector<std::vector<uint8_t>> bodies;
+    for (auto it = sent.begin(); it != sent.end();) {
+      if (it->first == conn && PacketCodeOf(it->second) == code) {
+        bodies.push_back(std::move(it->second));
+        it = sent.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    return bodies;
+  }
+
+  std::vector<std::pair<int32_t, std::vector<uint8_t>>> sent;
+  std::vector<int32_t> closed;
+};
+
+// What a room's host reports of its game.
+struct RoomGameSetting {
+  uint8_t level = 0;
+  uint8_t club = 1;
+  uint8_t course = 2;
+};
+
+// A service core on an account store that starts every account with 10000 balls.
+class ServiceCoreTest : public testing::Test {
+ protected:
+  void SetUp() override { OpenService(":memory:"); }
+
+  void OpenService(const std::string& db_path, ServiceSettings settings = {}) {
+    std::string error;
+    accounts_ = AccountStore::Open(db_path, HashCost::kThrowAway, 10000, error);
+    ASSERT_TRUE(accounts_) << error;
+    core_ = std::make_unique<ServiceCore>(
+        *accounts_, outbox_, clock_, [] { return 45000.25; }, std::move(settings));
+  }
+
+  // Opens connection `conn` and logs in as `user_id`.
+  TUserKey Login(int32_t conn, const std::string& user_id) {
+    core_->OnOpened(conn);
+    LoginRequest request;
+    request.key.UserID = user_id;
+    request.password = *ScramblePassword("secret", user_id);
+    core_->OnBody(conn, EncodeLoginRequest(request));
+    const auto answers = outbox_.Take(conn, PKT_LOGIN);
+    EXPECT_EQ(answers.size(), 1u);
+    return answers.empty() ? TUserKey{} : DecodeLoginAnswer(answers[0])->key;
+  }
+
+  int32_t BallsOf(const std::string& user_id) { return accounts_->Find(user_id)->balls; }
+
+  // The first player creates a room, then reports it with the given players and state.
+  uint16_t RoomWith(const std::vector<TUserKey>& players, uint8_t state = ROOMSTATE_PLAYING,
+                    RoomGameSetting setting = {}) {
+    core_->OnBody(players[0].ConnNo, EncodeRoomCreateRequest(RoomCreateRequest{}));
+    const auto answer = outbox_.Take(players[0].ConnNo, PKT_ROOM_CREATE);
+    EXPECT_EQ(answer.size(), 1u);
+    ByteReader in{std::span(answer.at(0)).subspan(4)};
+    const uint16_t number = in.U16();
+    ReportRoom(number, players, state, setting);
+    return number;
+  }
+
+  // The first player, the host, reports the room.
+  void ReportRoom(uint16_t number, const std::vector<TUserKey>& players, uint8_t state,
+                  RoomGameSetting setting = {}) {
+    RoomUpdate update;
+    update.room_number = number;
+    update.state = state;
+    update.room.MaxPlayers = 4;
+    update.room.GameLevel = setting.level;
+    update.room.Club = setting.club;
+    update.room.Course = setting.course;
+    for (size_t i = 0; i < players.size(); ++i) update.room.PlayerKeys[i] = players[i];
+    core_->OnBody(players[0].ConnNo, EncodeRoomUpdate(update));
+  }
+
+  RecordingOutbox outbox_;
+  VirtualClock clock_;
+  std::unique_ptr<AccountStore> accounts_;
+  std::unique_ptr<ServiceCore> core_;
+};
+
+// The number of rows a query with one text parameter counts in a database file.
+inline int64_t CountRows(const std::string& db_path, const char* sql, const std::string& param) {
+  sqlite3* db = nullptr;
+  int64_t count = -1;
+  if (sqlite3_open(db_path.c_str(), &db) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, param.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(statement) == SQLITE_ROW) count = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return count;
+}
+
+}  // namespace wz
