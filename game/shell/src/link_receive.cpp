@@ -21,11 +21,13 @@ constexpr int kForcedEndPauses = 10;
 constexpr uint32_t kForcedEndPauseMs = 100;
 
 // The shot record of a turn, aim, shot or ball-stopped message, when it is whole, within its
-// tables and names a player of the game.
+// tables and names a player of the game. Every game computes the shot's wind in the ground plane;
+// a record with an upward or downward wind could only be forged, and such a wind keeps the flight
+// walking the course grid for minutes.
 std::optional<ShotRecord> ReadShot(const Game& game, std::span<const uint8_t> body) {
   std::optional<ShotRecord> shot = DecodeShotRecord(body);
   if (!shot || !IsPlayerInGame(game.match, shot->player) || shot->lie >= kSurfaceKindCount ||
-      shot->start_lie >= kSurfaceKindCount) {
+      shot->start_lie >= kSurfaceKindCount || shot->wind.y != 0.0f) {
     return std::nullopt;
   }
   return shot;

@@ -43,6 +43,8 @@ TEST(LinkReceive, MessagesWithBadBodiesAreDroppedWhole) {
   };
   ShotRecord other_player;
   other_player.player = 2;  // a two-player game
+  ShotRecord falling_wind;
+  falling_wind.wind = {0.0f, -3.4e7f, 0.0f};
   std::vector<uint8_t> short_turn = ShotPayload(GM_TURN_BEGIN, {});
   short_turn.resize(50);
   PinRecord far_sky;
@@ -60,6 +62,8 @@ TEST(LinkReceive, MessagesWithBadBodiesAreDroppedWhole) {
       {"pin with a sky past the pictures", PinPayload(far_sky)},
       {"wind that is not a number", bad_wind},
       {"shot for a player not in the game", ShotPayload(GM_SHOT, other_player)},
+      {"shot with a wind out of the ground plane", ShotPayload(GM_SHOT, falling_wind)},
+      {"turn with a wind out of the ground plane", ShotPayload(GM_TURN_BEGIN, falling_wind)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
