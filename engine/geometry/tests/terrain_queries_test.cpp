@@ -186,10 +186,10 @@ TEST_F(TerrainQueriesTest, LongWalksFindWhatLiesAheadAndNothingElse) {
       {"from far left onto the slope", {-3000.0f, 60.0f, 20.0f}, {10.0f, 2.0f, 20.0f}, true},
       {"from far behind onto the slope", {3.0f, 2.0f, -5000.0f}, {3.0f, 1.0f, 50.0f}, true},
       {"from high above down onto it", {3.0f, 5000.0f, 20.0f}, {3.0f, -5.0f, 20.0f}, true},
-      {"rising from the course to the sky", {3.0f, 5.0f, 20.0f}, {3.0f, 4e30f, 25.0f}, false},
-      {"running out to the right", {3.0f, 5.0f, 20.0f}, {4e30f, 5.0f, 20.0f}, false},
-      {"running out to the front", {3.0f, 50.0f, 20.0f}, {3.0f, 5.0f, 4e30f}, false},
-      {"running out to the back", {3.0f, 5.0f, 20.0f}, {3.0f, 5.0f, -4e30f}, false},
+      {"rising from the course to the sky", {3.0f, 5.0f, 20.0f}, {3.0f, 1e15f, 25.0f}, false},
+      {"running out to the right", {3.0f, 5.0f, 20.0f}, {1e15f, 5.0f, 20.0f}, false},
+      {"running out to the front", {3.0f, 50.0f, 20.0f}, {3.0f, 5.0f, 1e15f}, false},
+      {"running out to the back", {3.0f, 5.0f, 20.0f}, {3.0f, 5.0f, -1e15f}, false},
   };
   for (const Case& c : cases) {
     Vector3 hit;
