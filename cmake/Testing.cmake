@@ -17,7 +17,6 @@ function(wz_add_test)
     set_target_properties(${T_NAME} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  wz_precompile_test_headers(${T_NAME})
   # The test properties of discovered tests are passed on as a flat list, so an ENVIRONMENT of
   # several variables would keep only the first; the program runs under `cmake -E env` instead.
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR

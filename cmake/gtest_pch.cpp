@@ -1,1 +1,0 @@
-// The one source of the target that builds the precompiled GoogleTest header for every test.
