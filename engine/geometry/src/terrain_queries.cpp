@@ -14,6 +14,9 @@ namespace {
 // The longest walk TraceTerrain makes: a million yards, far past any shot. Only a segment far
 // outside every course gets near it; without it such a segment could walk without end.
 constexpr int kMaxTraceSteps = 100000;
+// Steps after which TraceTerrain looks whether anything lies ahead at all: more than a walk
+// across the whole course grid takes.
+constexpr int kLongWalkSteps = 128;
 
 struct TriangleCorners {
   const ModelVertex* a = nullptr;
@@ -55,6 +58,23 @@ bool CellSpan(double a, double b, uint16_t count, int& first, int& last) {
   first = static_cast<int>(low);
   last = static_cast<int>(high);
   return true;
+}
+
+// Whether no later step of a walk at `cur` heading along `dir` to `to` can meet a cell: every
+// later point lies at or past `cur` in each way it is leaving by (the rounding of a step never
+// turns it back), so a walk above the highest cell and rising, or past an edge of the grid and
+// moving away from it, lists no cell or passes above each one, as the walk itself would find.
+bool NothingAhead(const TerrainGrid& grid, float grid_top, const Vector3& cur, const Vector3& to,
+                  const Vector3& dir) {
+  if (cur.y > grid_top && dir.y >= 0.0f && to.y >= cur.y) return true;
+  const auto leaving = [](double cell_number, uint16_t count, float at, float end, float way) {
+    return (cell_number > count - 1.0 && way >= 0.0f && end >= at) ||
+           (cell_number < 0.0 && way <= 0.0f && end <= at);
+  };
+  return leaving(CellNumberOf(CellCorner(cur.x, grid.x0, grid.cell), grid.x0, grid.cell),
+                 grid.columns, cur.x, to.x, dir.x) ||
+         leaving(CellNumberOf(CellCorner(cur.z, grid.z0, grid.cell), grid.z0, grid.cell),
+                 grid.rows, cur.z, to.z, dir.z);
 }
 
 bool InsideGrid(const TerrainGrid& grid, const Vector3& p) {
@@ -137,8 +157,15 @@ bool TraceTerrain(const CourseCollision& collision, const MeshModel& course, con
   Vector3 cur = from;
   const Vector3 dir = Normalize(to - from);
   const float total = Distance3D(from, to);
+  float grid_top = 0.0f;
   for (int step = 0; step < kMaxTraceSteps; ++step) {
     if (cur == to) return false;
+    // A walk this long is far past any shot (a peer's absurd shot, say): from here on it stops
+    // as soon as nothing ahead can be struck, instead of walking its whole length.
+    if (step == kLongWalkSteps) {
+      grid_top = *std::max_element(grid.max_heights.begin(), grid.max_heights.end());
+    }
+    if (step >= kLongWalkSteps && NothingAhead(grid, grid_top, cur, to, dir)) return false;
     Vector3 next(RoundToFloat(double{dir.x} * cell + cur.x),
                  RoundToFloat(double{dir.y} * cell + cur.y),
                  RoundToFloat(double{dir.z} * cell + cur.z));

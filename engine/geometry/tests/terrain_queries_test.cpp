@@ -170,6 +170,39 @@ TEST_F(TerrainQueriesTest, TraceTerrainCases) {
   EXPECT_EQ(group, fairway);
 }
 
+// Walks far longer than the grid: those that come back over the course still strike it; those
+// rising above it or running away from it end without a hit (and without walking their length).
+TEST_F(TerrainQueriesTest, LongWalksFindWhatLiesAheadAndNothingElse) {
+  AddGroundPatch(course_, "FWY", -50, 0, 50, 100, 10,
+                 [](double, double z) { return 1.0 + 0.1 * z; });
+  Build();
+  struct Case {
+    const char* what;
+    Vector3 from;
+    Vector3 to;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"from far left onto the slope", {-3000.0f, 60.0f, 20.0f}, {10.0f, 2.0f, 20.0f}, true},
+      {"from far behind onto the slope", {3.0f, 2.0f, -5000.0f}, {3.0f, 1.0f, 50.0f}, true},
+      {"from high above down onto it", {3.0f, 5000.0f, 20.0f}, {3.0f, -5.0f, 20.0f}, true},
+      {"rising from the course to the sky", {3.0f, 5.0f, 20.0f}, {3.0f, 1e15f, 25.0f}, false},
+      {"running out to the right", {3.0f, 5.0f, 20.0f}, {1e15f, 5.0f, 20.0f}, false},
+      {"running out to the front", {3.0f, 50.0f, 20.0f}, {3.0f, 5.0f, 1e15f}, false},
+      {"running out to the back", {3.0f, 5.0f, 20.0f}, {3.0f, 5.0f, -1e15f}, false},
+  };
+  for (const Case& c : cases) {
+    Vector3 hit;
+    Vector3 normal;
+    uint16_t group = 99;
+    EXPECT_EQ(TraceTerrain(collision_, course_, c.from, c.to, hit, normal, group), c.hit)
+        << c.what;
+    if (c.hit) {
+      EXPECT_NEAR(hit.y, 1.0 + 0.1 * hit.z, 1e-3) << c.what;
+    }
+  }
+}
+
 TEST_F(TerrainQueriesTest, TraceTerrainTakesTheFirstHitInCellOrder) {
   // Two walls of ground standing across a shot along -z: the one at z = 12 lies in a cell row
   // after the one at z = 8 in cell order, but the shot walks from z = 14: within the one step

@@ -42,11 +42,12 @@ class RecordingSound final : public SoundEffects {
 
 class TestHoleModels final : public HoleModels {
  public:
+  explicit TestHoleModels(std::shared_ptr<TestHole> test_hole) : hole(std::move(test_hole)) {}
   bool LoadHoleModels(int32_t, int32_t) override { ++loads; return true; }
   std::string LoadFailure() const override { return {}; }
   void FreeHoleModels() override { ++frees; }
   FlightCourse& Flight() override { return hole->Flight(); }
-  std::unique_ptr<TestHole> hole = BuildTestHole();
+  std::shared_ptr<TestHole> hole;
   int loads = 0;
   int frees = 0;
 };
@@ -69,9 +70,11 @@ class RecordingWindow final : public GameWindowControl {
 };
 
 // One game, two players (ALICE and BOB, this game ALICE's), on the test hole, with every service
-// recorded; the game's messages are captured, not looped back.
+// recorded; the game's messages are captured, not looped back. The hole is only read, so rigs may
+// share one.
 struct ShellRig {
-  ShellRig() {
+  ShellRig() : ShellRig(BuildTestHole()) {}
+  explicit ShellRig(std::shared_ptr<TestHole> hole) : holes(std::move(hole)) {
     session.SetTransport(&transport);
     Game& game = Instance().game;
     game = TestHoleGame(*holes.hole);
