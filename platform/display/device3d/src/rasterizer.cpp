@@ -291,13 +291,13 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
   bool fixed_uv = false;
   if constexpr (kTextured) fixed_uv = FixedRowUv(s, t, inv_w, u_w, v_w, mask, uv);
   if constexpr (kVectorable) {
+    VectorRow row;
+    row.x0 = x0;
+    row.y = y;
+    row.mask = mask;
+    row.fx = fx;
+    row.fy = fy;
     if (fixed_uv && s.vector_rows) {
-      VectorRow row;
-      row.x0 = x0;
-      row.y = y;
-      row.mask = mask;
-      row.fx = fx;
-      row.fy = fy;
       row.tex_u = uv.u;
       row.tex_v = uv.v;
       row.step_u = uv.step_u;
@@ -318,12 +318,6 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
           divided[kRunPixels + k] = u_w;
           divided[2 * kRunPixels + k] = v_w;
         }
-        VectorRow row;
-        row.x0 = x0;
-        row.y = y;
-        row.mask = mask;
-        row.fx = fx;
-        row.fy = fy;
         row.divided = divided;
         written += ShadeVectorRow<false, kAlphaTest, kBlend, true>(s, t, steps, row, depth);
         return;
