@@ -43,22 +43,22 @@ void WriteClientInstall(const std::filesystem::path& root, uint16_t dispatch_por
   ASSERT_TRUE(out.ok()) << out.error();
 }
 
-test::ChildSpec ClientSpec(const std::filesystem::path& folder,
+test::ChildLaunch ClientLaunch(const std::filesystem::path& folder,
                            const std::vector<std::string>& extra_env) {
-  test::ChildSpec spec({WZCHAT_PROGRAM}, folder);
-  spec.Set({{"QT_QPA_PLATFORM", "offscreen"},
+  test::ChildLaunch launch({WZCHAT_PROGRAM}, folder);
+  launch.Set({{"QT_QPA_PLATFORM", "offscreen"},
             {"SDL_AUDIODRIVER", "dummy"},
             {"LSAN_OPTIONS", std::string("suppressions=") + QT_LEAK_SUPPRESSIONS}});
   for (const std::string& entry : extra_env) {
     const size_t equals = entry.find('=');
-    spec.Set(entry.substr(0, equals), entry.substr(equals + 1));
+    launch.Set(entry.substr(0, equals), entry.substr(equals + 1));
   }
-  return spec;
+  return launch;
 }
 
 // Starts WZChat in `folder` with the extra environment ("NAME=value"); -1 when it could not start.
 pid_t StartClient(const std::filesystem::path& folder, const std::vector<std::string>& extra_env) {
-  return test::StartChild(ClientSpec(folder, extra_env));
+  return test::StartChild(ClientLaunch(folder, extra_env));
 }
 
 // Runs WZChat to its end; its exit status, -1 when it did not end within the time.

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 test::ChildRun RunHoleview(std::vector<std::string> args, const fs::path& log) {
   args.insert(args.begin(), HOLEVIEW_PATH);
-  return test::RunChild(test::ChildSpec(std::move(args)).OutputTo(log));
+  return test::RunChild(test::ChildLaunch(std::move(args)).OutputTo(log));
 }
 
 class HoleviewTest : public ::testing::Test {

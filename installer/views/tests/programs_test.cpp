@@ -26,7 +26,7 @@ Outcome RunProgram(const std::string& program, const std::vector<std::string>& a
                    std::chrono::seconds limit = std::chrono::seconds(90)) {
   std::vector<std::string> all = {program};
   all.insert(all.end(), args.begin(), args.end());
-  return test::RunChild(test::ChildSpec(all)
+  return test::RunChild(test::ChildLaunch(all)
                             .Set({{"XDG_CONFIG_HOME", config.string()},
                                   {"QT_QPA_PLATFORM", "offscreen"},
                                   {"LSAN_OPTIONS", "suppressions=" LSAN_QT_SUPPRESSIONS}})

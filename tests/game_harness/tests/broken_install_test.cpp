@@ -22,7 +22,7 @@ StartSettings SoloGame() {
 // Runs the game headless in `folder` to its end; its exit status and what it wrote.
 test::ChildRun RunGame(const std::filesystem::path& folder) {
   const std::filesystem::path output = folder.parent_path() / (folder.filename().string() + ".out");
-  test::ChildRun run = test::RunChild(test::ChildSpec({WZ_GAME_PROGRAM}, folder)
+  test::ChildRun run = test::RunChild(test::ChildLaunch({WZ_GAME_PROGRAM}, folder)
                                           .Set({{"WZ_HEADLESS", "1"},
                                                 {"SDL_AUDIODRIVER", "dummy"},
                                                 {"WZ_AUTOPLAY", "1"},

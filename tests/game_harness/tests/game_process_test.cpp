@@ -30,8 +30,8 @@ StartSettings TwoPlayerHole(int my_no) {
 }
 
 // The game headless in `folder`, played by its automatic player at fast frames.
-test::ChildSpec Headless(const std::filesystem::path& folder) {
-  return test::ChildSpec({WZ_GAME_PROGRAM}, folder)
+test::ChildLaunch Headless(const std::filesystem::path& folder) {
+  return test::ChildLaunch({WZ_GAME_PROGRAM}, folder)
       .Set({{"WZ_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}, {"WZ_AUTOPLAY", "1"}, {"WZ_FRAME_MS", "10"}});
 }
 
@@ -42,7 +42,7 @@ TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheE
   WriteGameInstall(second, TwoPlayerHole(1));
   const std::filesystem::path ledger = first.Root() / "ledger.txt";
 
-  const pid_t relay = test::StartChild(test::ChildSpec({WZ_TEST_RELAY, ledger.string(), "240000",
+  const pid_t relay = test::StartChild(test::ChildLaunch({WZ_TEST_RELAY, ledger.string(), "240000",
                                                         first.Root().string(), "P1",
                                                         second.Root().string(), "P2"},
                                                        first.Root()));
@@ -104,7 +104,7 @@ TEST(GameProcess, ASecondGameInTheSameInstallEndsAtOnce) {
   const auto running =
       WindowEndpoint::Create(*directory, {"TarvelGame", "Tarvel"}, &created, nullptr);
   ASSERT_TRUE(running);
-  const pid_t second = test::StartChild(test::ChildSpec({WZ_GAME_PROGRAM, "WINDOWMODE"}, install.Root())
+  const pid_t second = test::StartChild(test::ChildLaunch({WZ_GAME_PROGRAM, "WINDOWMODE"}, install.Root())
                                            .Set({{"WZ_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}}));
   ASSERT_GT(second, 0);
   EXPECT_EQ(test::WaitChild(second), 0);

@@ -42,7 +42,7 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
   // its client's answers until the test's time-out.
   const pid_t relay =
       test::StartChild(
-      test::ChildSpec({WZ_TEST_RELAY, ledger.string(), "840000", root.string(), "SOLO"}, root));
+      test::ChildLaunch({WZ_TEST_RELAY, ledger.string(), "840000", root.string(), "SOLO"}, root));
   ASSERT_GT(relay, 0);
   const auto directory = EndpointDirectory::ForInstall(root, nullptr);
   ASSERT_TRUE(directory);
@@ -52,7 +52,7 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
 
   // SDL's offscreen driver loads the system's EGL libraries, which keep allocations to the end;
   // the leak check of the game's own memory is the headless game tests'.
-  const pid_t game = test::StartChild(test::ChildSpec({WZ_GAME_PROGRAM}, root)
+  const pid_t game = test::StartChild(test::ChildLaunch({WZ_GAME_PROGRAM}, root)
                                            .Set({{"SDL_VIDEODRIVER", "offscreen"},
                                         {"ASAN_OPTIONS", "detect_leaks=0"},
                                         {"SDL_AUDIODRIVER", "dummy"},

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 // Runs makekit in `dir` with the arguments, its output going to `log`.
 wz::test::ChildRun RunMakekit(const fs::path& dir, const fs::path& log, std::vector<std::string> args) {
   args.insert(args.begin(), MAKEKIT_PATH);
-  return wz::test::RunChild(wz::test::ChildSpec(std::move(args), dir).OutputTo(log));
+  return wz::test::RunChild(wz::test::ChildLaunch(std::move(args), dir).OutputTo(log));
 }
 
 TEST(MakekitCliTest, RefusalsSayWhyAndWriteNothing) {

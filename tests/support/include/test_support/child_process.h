@@ -24,22 +24,22 @@ namespace wz::test {
 // What to start: the program and its arguments, its working folder (empty keeps the test's own),
 // variables set (replacing the test's value) or removed from the test's environment, and a file
 // for its stdout and stderr (empty keeps the test's own).
-struct ChildSpec {
-  explicit ChildSpec(std::vector<std::string> program_and_args, std::filesystem::path working_folder = {})
+struct ChildLaunch {
+  explicit ChildLaunch(std::vector<std::string> program_and_args, std::filesystem::path working_folder = {})
       : args(std::move(program_and_args)), folder(std::move(working_folder)) {}
-  ChildSpec& Set(const std::string& name, const std::string& value) {
+  ChildLaunch& Set(const std::string& name, const std::string& value) {
     environment[name] = value;
     return *this;
   }
-  ChildSpec& Set(const std::map<std::string, std::string>& variables) {
+  ChildLaunch& Set(const std::map<std::string, std::string>& variables) {
     for (const auto& [name, value] : variables) environment[name] = value;
     return *this;
   }
-  ChildSpec& Unset(const std::string& name) {
+  ChildLaunch& Unset(const std::string& name) {
     unset.push_back(name);
     return *this;
   }
-  ChildSpec& OutputTo(std::filesystem::path file) {
+  ChildLaunch& OutputTo(std::filesystem::path file) {
     output = std::move(file);
     return *this;
   }
@@ -51,25 +51,25 @@ struct ChildSpec {
   std::filesystem::path output;
 };
 
-// The test's environment with the spec's changes.
-inline std::vector<std::string> ChildEnvironment(const ChildSpec& spec) {
+// The test's environment with the launch's changes.
+inline std::vector<std::string> ChildEnvironment(const ChildLaunch& launch) {
   std::vector<std::string> out;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text = *entry;
     const std::string name = text.substr(0, text.find('='));
-    bool dropped = spec.environment.contains(name);
-    for (const std::string& unset : spec.unset) dropped = dropped || unset == name;
+    bool dropped = launch.environment.contains(name);
+    for (const std::string& unset : launch.unset) dropped = dropped || unset == name;
     if (!dropped) out.push_back(text);
   }
-  for (const auto& [name, value] : spec.environment) out.push_back(name + "=" + value);
+  for (const auto& [name, value] : launch.environment) out.push_back(name + "=" + value);
   return out;
 }
 
 // Starts the child; -1 when it could not be started.
-inline pid_t StartChild(const ChildSpec& spec) {
-  if (spec.args.empty()) return -1;
-  std::vector<std::string> args = spec.args;
-  std::vector<std::string> environment = ChildEnvironment(spec);
+inline pid_t StartChild(const ChildLaunch& launch) {
+  if (launch.args.empty()) return -1;
+  std::vector<std::string> args = launch.args;
+  std::vector<std::string> environment = ChildEnvironment(launch);
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -78,9 +78,9 @@ inline pid_t StartChild(const ChildSpec& spec) {
   envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (!spec.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, spec.folder.c_str());
-  if (!spec.output.empty()) {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, spec.output.c_str(),
+  if (!launch.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, launch.folder.c_str());
+  if (!launch.output.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, launch.output.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   }
@@ -109,16 +109,16 @@ inline int WaitChild(pid_t pid, std::chrono::milliseconds limit = std::chrono::s
 
 struct ChildRun {
   int exit_code = -1;
-  std::string output;  // what it wrote to stdout and stderr, when the spec names an output file
+  std::string output;  // what it wrote to stdout and stderr, when the launch names an output file
 };
 
 // Starts the child and waits for its end.
-inline ChildRun RunChild(const ChildSpec& spec,
+inline ChildRun RunChild(const ChildLaunch& launch,
                          std::chrono::milliseconds limit = std::chrono::seconds(600)) {
   ChildRun run;
-  run.exit_code = WaitChild(StartChild(spec), limit);
-  if (!spec.output.empty()) {
-    std::ifstream in(spec.output, std::ios::binary);
+  run.exit_code = WaitChild(StartChild(launch), limit);
+  if (!launch.output.empty()) {
+    std::ifstream in(launch.output, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     run.output = text.str();
