@@ -9,8 +9,10 @@ namespace wz {
 namespace {
 
 // Work handed to one thread at a time while transforming and setting up.
-constexpr size_t kVerticesPerRange = 2048;
-constexpr size_t kTrianglesPerSegment = 1024;
+constexpr size_t kVerticesPerRange = 512;
+constexpr size_t kTrianglesPerSegment = 512;
+// Rows filled by one thread at a time: a few dozen kilobytes of a full-screen target.
+constexpr int32_t kRowsPerBlock = 32;
 
 }  // namespace
 
@@ -18,6 +20,18 @@ BandedRaster::BandedRaster(uint32_t threads)
     : threads_(threads), pool_(std::make_unique<RasterPool>(threads - 1)) {}
 
 BandedRaster::~BandedRaster() = default;
+
+void BandedRaster::BeginScene() { pool_->Wake(); }
+
+void BandedRaster::ForRowBlocks(int32_t top, int32_t bottom,
+                                const std::function<void(int32_t, int32_t)>& work) {
+  if (bottom <= top) return;
+  const size_t blocks = static_cast<size_t>((bottom - top + kRowsPerBlock - 1) / kRowsPerBlock);
+  pool_->Run(blocks, [&](size_t i) {
+    const int32_t first = top + static_cast<int32_t>(i) * kRowsPerBlock;
+    work(first, std::min(bottom, first + kRowsPerBlock));
+  });
+}
 
 void BandedRaster::Queue(const RasterState& raster, const VertexSetup& setup, const ViewportMap& map,
                          std::span<const DeviceVertex> vertices, std::span<const uint16_t> indices) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -36,6 +37,12 @@ class BandedRaster {
   bool Empty() const { return draws_.empty(); }
   // Whether a queued draw tests or writes depth.
   bool UsesDepth() const { return uses_depth_; }
+
+  // A scene begins: draws will be queued and flushed soon.
+  void BeginScene();
+
+  // Runs work(top, bottom) over blocks of the rows top..bottom-1 on the threads.
+  void ForRowBlocks(int32_t top, int32_t bottom, const std::function<void(int32_t, int32_t)>& work);
 
   // Queues a triangle list (indices already checked against the vertices). The state's target
   // and depth pointers are filled in at Flush.

@@ -59,21 +59,29 @@ DeviceColour FromArgb(uint32_t c) {
           (c >> 24) / 255.0f};
 }
 
-// Fills a rectangle (already inside the surface) with one pixel value, row by row.
-int32_t FillRect(Surface& surface, const Rect& r, uint32_t value) {
+// Fills a rectangle (already inside the surface) with one pixel value, row by row; with a banded
+// rasterizer, blocks of rows on its threads.
+int32_t FillRect(Surface& surface, const Rect& r, uint32_t value, BandedRaster* banded) {
   SurfaceLock lock;
   if (const int32_t result = surface.Lock(lock); result != kDisplayOk) return result;
   const uint32_t bytes = surface.Info().bytes_per_pixel;
   const size_t count = static_cast<size_t>(r.Width());
-  for (int32_t y = r.top; y < r.bottom; ++y) {
-    uint8_t* row = lock.bits + size_t(y) * lock.pitch + size_t(r.left) * bytes;
-    if (bytes == 2) {
-      std::fill_n(reinterpret_cast<uint16_t*>(row), count, static_cast<uint16_t>(value));
-    } else if (bytes == 4) {
-      std::fill_n(reinterpret_cast<uint32_t*>(row), count, value);
-    } else {
-      for (size_t x = 0; x < count; ++x) WritePixelValue(row + x * bytes, bytes, value);
+  const auto fill_rows = [&](int32_t top, int32_t bottom) {
+    for (int32_t y = top; y < bottom; ++y) {
+      uint8_t* row = lock.bits + size_t(y) * lock.pitch + size_t(r.left) * bytes;
+      if (bytes == 2) {
+        std::fill_n(reinterpret_cast<uint16_t*>(row), count, static_cast<uint16_t>(value));
+      } else if (bytes == 4) {
+        std::fill_n(reinterpret_cast<uint32_t*>(row), count, value);
+      } else {
+        for (size_t x = 0; x < count; ++x) WritePixelValue(row + x * bytes, bytes, value);
+      }
     }
+  };
+  if (banded != nullptr) {
+    banded->ForRowBlocks(r.top, r.bottom, fill_rows);
+  } else {
+    fill_rows(r.top, r.bottom);
   }
   return surface.Unlock();
 }
@@ -303,10 +311,10 @@ int32_t Device3D::Clear(std::span<const Rect> rects, uint32_t flags, uint32_t co
     const Rect clipped = Intersect(r, view);
     if (clipped.IsEmpty()) continue;
     if ((flags & kClearTarget) != 0) {
-      if (const int32_t fill = FillRect(*target_, clipped, pixel); fill != kDisplayOk) result = fill;
+      if (const int32_t fill = FillRect(*target_, clipped, pixel, banded_.get()); fill != kDisplayOk) result = fill;
     }
     if ((flags & kClearZBuffer) != 0 && depth_ != nullptr) {
-      if (const int32_t fill = FillRect(*depth_, clipped, depth_value); fill != kDisplayOk) result = fill;
+      if (const int32_t fill = FillRect(*depth_, clipped, depth_value, banded_.get()); fill != kDisplayOk) result = fill;
     }
   }
   return result;
@@ -319,6 +327,7 @@ int32_t Device3D::BeginScene() {
   }
   in_scene_ = true;
   stats_ = {};
+  if (banded_) banded_->BeginScene();
   return kDisplayOk;
 }
 

@@ -1,19 +1,19 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace wz {
 
-// A fixed set of worker threads that run numbered tasks together with the calling thread. The
-// workers sleep while there is nothing to do; a run never waits for a worker that has not woken
-// up in time to help, so a busy machine costs no more than doing the work on the caller alone.
+// A fixed set of worker threads that run numbered tasks together with the calling thread. A scene
+// is drawn in a few runs that follow each other closely, so a worker that has finished a run
+// watches for the next one for a short while before it sleeps; a run never waits for a worker that
+// has not come in time to help, so a busy machine costs no more than doing the work on the caller
+// alone.
 class RasterPool {
  public:
   // `workers` threads besides the caller's.
@@ -25,21 +25,28 @@ class RasterPool {
   // Runs task(0) .. task(count - 1), each once, on the workers and the calling thread, taking
   // them in order as threads come free; returns when every task has finished.
   void Run(size_t count, const std::function<void(size_t)>& task);
+  // Gets sleeping workers watching for runs again: called ahead of work that is coming soon.
+  void Wake();
 
  private:
+  // state_: the run's number in the high 32 bits, whether workers may still join it, and how many
+  // workers are inside it. Joining, leaving and closing change it as one word, so no worker can
+  // join a run after the caller has closed it.
+  static constexpr uint64_t kOpen = uint64_t{1} << 31;
+  static constexpr uint64_t kInsideMask = kOpen - 1;
+  static uint32_t RunNumber(uint64_t state) { return static_cast<uint32_t>(state >> 32); }
+
   void Work();
+  // Waits until the state is no longer `state`: watching it for a while, then asleep.
+  void AwaitChange(uint64_t state) const;
   void TakeTasks(const std::function<void(size_t)>& task, size_t count);
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable finished_;
+  std::atomic<uint64_t> state_{0};
+  // Set by the caller before it opens a run; read by the workers that join it.
   const std::function<void(size_t)>* task_ = nullptr;
   size_t count_ = 0;
   std::atomic<size_t> next_{0};
-  uint64_t generation_ = 0;
-  bool open_ = false;     // workers may still join the current run
-  uint32_t active_ = 0;   // workers inside the current run
-  bool stopping_ = false;
+  std::atomic<bool> stopping_{false};
   std::vector<std::thread> threads_;
 };
 

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+#include "raster_pool.h"
+
+namespace wz {
+namespace {
+
+// Runs of every size follow each other closely (workers still watching) and after pauses (workers
+// asleep): each task runs exactly once, and a run returns only when all of its tasks are done.
+TEST(RasterPoolThreadTest, EveryTaskRunsOnceInEveryRunAwakeOrAfterSleeping) {
+  RasterPool pool(5);
+  std::vector<std::atomic<int>> runs_of(64);
+  for (int run = 0; run < 400; ++run) {
+    const size_t count = static_cast<size_t>(run % 61);
+    for (std::atomic<int>& r : runs_of) r.store(0);
+    pool.Run(count, [&](size_t i) {
+      if (i % 7 == 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+      runs_of[i].fetch_add(1);
+    });
+    for (size_t i = 0; i < runs_of.size(); ++i) {
+      ASSERT_EQ(runs_of[i].load(), i < count ? 1 : 0) << "run " << run << ", task " << i;
+    }
+    if (run % 50 == 49) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      if (run % 100 == 99) pool.Wake();
+    }
+  }
+}
+
+TEST(RasterPoolThreadTest, APoolEndsWhileItsWorkersWatchOrSleep) {
+  for (int i = 0; i < 20; ++i) {
+    RasterPool pool(3);
+    std::atomic<int> done{0};
+    pool.Run(8, [&](size_t) { done.fetch_add(1); });
+    if (i % 2 == 0) pool.Wake();
+    if (i % 4 == 3) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(done.load(), 8);
+  }
+}
+
+}  // namespace
+}  // namespace wz
