@@ -4,24 +4,37 @@
 
 #include "raster_pool.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wz {
 
 namespace {
 
 // Work handed to one thread at a time while transforming and setting up.
-constexpr size_t kVerticesPerRange = 512;
+constexpr size_t kVerticesPerPiece = 512;
 constexpr size_t kTrianglesPerSegment = 512;
 // Rows filled by one thread at a time: a few dozen kilobytes of a full-screen target.
 constexpr int32_t kRowsPerBlock = 32;
+// Jobs the list holds before it first grows; it keeps the size a scene needed.
+constexpr size_t kFirstJobCapacity = 256;
+
+void Pause() {
+#if defined(__SSE2__)
+  _mm_pause();
+#endif
+}
 
 }  // namespace
 
 BandedRaster::BandedRaster(uint32_t threads)
-    : threads_(threads), pool_(std::make_unique<RasterPool>(threads - 1)) {}
+    : threads_(threads),
+      pool_(std::make_unique<RasterPool>(threads - 1)),
+      jobs_(kFirstJobCapacity),
+      run_job_([this](size_t i) { RunJob(jobs_[first_running_job_ + i]); }) {}
 
-BandedRaster::~BandedRaster() = default;
-
-void BandedRaster::BeginScene() { pool_->Wake(); }
+BandedRaster::~BandedRaster() { FinishJobs(); }
 
 void BandedRaster::ForRowBlocks(int32_t top, int32_t bottom,
                                 const std::function<void(int32_t, int32_t)>& work) {
@@ -35,29 +48,84 @@ void BandedRaster::ForRowBlocks(int32_t top, int32_t bottom,
 
 void BandedRaster::Queue(const RasterState& raster, const VertexSetup& setup, const ViewportMap& map,
                          std::span<const DeviceVertex> vertices, std::span<const uint16_t> indices) {
-  Draw draw{raster, setup, map, vertices_.size(), vertices.size(), indices_.size(), indices.size()};
+  const size_t pieces = (vertices.size() + kVerticesPerPiece - 1) / kVerticesPerPiece;
+  const size_t segments = (indices.size() + 3 * kTrianglesPerSegment - 1) / (3 * kTrianglesPerSegment);
+  ReserveJobs(pieces + segments);
+  if (draw_count_ == draws_.size()) draws_.push_back(std::make_unique<Draw>());
+  Draw& draw = *draws_[draw_count_++];
+  draw.raster = raster;
   draw.raster.target = nullptr;
   draw.raster.depth = nullptr;
+  draw.setup = setup;
+  draw.map = map;
+  draw.vertices.assign(vertices.begin(), vertices.end());
+  draw.indices.assign(indices.begin(), indices.end());
+  draw.clip.resize(vertices.size());
+  draw.outcodes.resize(vertices.size());
+  draw.screen.resize(vertices.size());
+  draw.pieces_left.store(pieces, std::memory_order_relaxed);
   uses_depth_ = uses_depth_ || raster.z_test;
-  const uint32_t number = static_cast<uint32_t>(draws_.size());
-  draws_.push_back(draw);
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  indices_.insert(indices_.end(), indices.begin(), indices.end());
-  for (size_t first = 0; first < vertices.size(); first += kVerticesPerRange) {
-    vertex_ranges_.push_back(
-        {number, draw.first_vertex + first, std::min(kVerticesPerRange, vertices.size() - first)});
+  bottom_ = std::max(bottom_, raster.bottom);
+
+  for (size_t first = 0; first < vertices.size(); first += kVerticesPerPiece) {
+    jobs_[job_count_++] = {Job::Kind::kTransform, &draw, first,
+                           std::min(kVerticesPerPiece, vertices.size() - first), nullptr};
   }
   for (size_t first = 0; first < indices.size(); first += 3 * kTrianglesPerSegment) {
-    if (segment_count_ == segments_.size()) segments_.emplace_back();
-    Segment& segment = segments_[segment_count_++];
-    segment.draw = number;
-    segment.first_index = draw.first_index + first;
+    if (segment_count_ == segments_.size()) segments_.push_back(std::make_unique<Segment>());
+    Segment& segment = *segments_[segment_count_++];
+    segment.draw = &draw;
+    segment.first_index = first;
     segment.index_count = std::min(3 * kTrianglesPerSegment, indices.size() - first);
+    segment.set_up.store(false, std::memory_order_relaxed);
+    jobs_[job_count_++] = {Job::Kind::kSetUp, &draw, 0, 0, &segment};
+  }
+  if (!jobs_running_) {
+    pool_->Begin(run_job_);
+    jobs_running_ = true;
+  }
+  pool_->Publish(job_count_ - first_running_job_);
+}
+
+void BandedRaster::ReserveJobs(size_t more) {
+  if (job_count_ + more <= jobs_.size()) return;
+  FinishJobs();
+  jobs_.resize(std::max(2 * jobs_.size(), job_count_ + more));
+}
+
+// Threads take jobs in the order they were handed in, so whatever a job waits for (its draw's
+// vertex pieces, the segments before a band's next one) is taken already: it waits only for
+// threads that are finishing it.
+void BandedRaster::RunJob(const Job& job) {
+  switch (job.kind) {
+    case Job::Kind::kTransform: {
+      Draw& draw = *job.draw;
+      TransformVertices(std::span<const DeviceVertex>(draw.vertices).subspan(job.first, job.count),
+                        draw.setup, draw.map, draw.clip.data() + job.first,
+                        draw.outcodes.data() + job.first, draw.screen.data() + job.first);
+      draw.pieces_left.fetch_sub(1, std::memory_order_acq_rel);
+      return;
+    }
+    case Job::Kind::kSetUp:
+      while (job.draw->pieces_left.load(std::memory_order_acquire) != 0) Pause();
+      SetUpSegment(*job.segment);
+      job.segment->set_up.store(true, std::memory_order_release);
+      return;
+    case Job::Kind::kBand:
+      RasterizeBand(job.first, band_written_[job.first]);
+      return;
   }
 }
 
+void BandedRaster::FinishJobs() {
+  if (!jobs_running_) return;
+  pool_->End();
+  jobs_running_ = false;
+  first_running_job_ = job_count_;
+}
+
 void BandedRaster::SetUpSegment(Segment& segment) {
-  const Draw& draw = draws_[segment.draw];
+  const Draw& draw = *segment.draw;
   segment.corners.clear();
   for (std::vector<uint32_t>& band : segment.bands) band.clear();
   auto add = [&](const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
@@ -74,29 +142,28 @@ void BandedRaster::SetUpSegment(Segment& segment) {
     return true;
   };
   segment.drawn = WalkTriangles(
-      std::span<const uint16_t>(indices_).subspan(segment.first_index, segment.index_count),
-      clip_.data() + draw.first_vertex, outcodes_.data() + draw.first_vertex,
-      screen_.data() + draw.first_vertex, draw.map, add);
+      std::span<const uint16_t>(draw.indices).subspan(segment.first_index, segment.index_count),
+      draw.clip.data(), draw.outcodes.data(), draw.screen.data(), draw.map, add);
 }
 
-void BandedRaster::RasterizeBand(size_t band, uint8_t* target, uint32_t target_pitch, uint8_t* depth,
-                                 uint32_t depth_pitch, uint64_t& written) const {
+void BandedRaster::RasterizeBand(size_t band, uint64_t& written) const {
   const int32_t top = static_cast<int32_t>(band) * kBandRows;
   RasterState state;
-  uint32_t current = UINT32_MAX;
+  const Draw* current = nullptr;
   for (size_t s = 0; s < segment_count_; ++s) {
-    const Segment& segment = segments_[s];
+    const Segment& segment = *segments_[s];
+    while (!segment.set_up.load(std::memory_order_acquire)) Pause();
     if (segment.bands.size() <= band || segment.bands[band].empty()) continue;
     if (segment.draw != current) {
       current = segment.draw;
-      state = draws_[current].raster;
+      state = current->raster;
       state.top = std::max(state.top, top);
       state.bottom = std::min(state.bottom, top + kBandRows);
-      state.target = target;
-      state.target_pitch = target_pitch;
+      state.target = target_;
+      state.target_pitch = target_pitch_;
       if (state.z_test) {
-        state.depth = depth;
-        state.depth_pitch = depth_pitch;
+        state.depth = depth_;
+        state.depth_pitch = depth_pitch_;
       }
     }
     for (const uint32_t triangle : segment.bands[band]) {
@@ -108,52 +175,50 @@ void BandedRaster::RasterizeBand(size_t band, uint8_t* target, uint32_t target_p
 
 BandedRaster::Drawn BandedRaster::Flush(uint8_t* target, uint32_t target_pitch, uint8_t* depth,
                                         uint32_t depth_pitch) {
-  clip_.resize(vertices_.size());
-  outcodes_.resize(vertices_.size());
-  screen_.resize(vertices_.size());
-  pool_->Run(vertex_ranges_.size(), [&](size_t i) {
-    const VertexRange& range = vertex_ranges_[i];
-    const Draw& draw = draws_[range.draw];
-    TransformVertices(std::span<const DeviceVertex>(vertices_).subspan(range.first, range.count),
-                      draw.setup, draw.map, clip_.data() + range.first,
-                      outcodes_.data() + range.first, screen_.data() + range.first);
-  });
-  pool_->Run(segment_count_, [&](size_t i) { SetUpSegment(segments_[i]); });
+  target_ = target;
+  target_pitch_ = target_pitch;
+  depth_ = depth;
+  depth_pitch_ = depth_pitch;
+  const size_t band_count = static_cast<size_t>(std::max(0, (bottom_ + kBandRows - 1) / kBandRows));
+  if (band_order_.size() != band_count) {
+    band_order_.clear();
+    for (size_t band = 0; band < band_count; ++band) band_order_.push_back({0, band});
+  }
+  band_written_.assign(band_count, 0);
+  ReserveJobs(band_count);
+  for (const auto& [triangles, band] : band_order_) {
+    jobs_[job_count_++] = {Job::Kind::kBand, nullptr, band, 0, nullptr};
+  }
+  if (!jobs_running_) {
+    pool_->Begin(run_job_);
+    jobs_running_ = true;
+  }
+  pool_->Publish(job_count_ - first_running_job_);
+  FinishJobs();
 
   Drawn drawn;
-  size_t band_count = 0;
+  for (size_t band = 0; band < band_count; ++band) band_order_[band] = {0, band};
   for (size_t s = 0; s < segment_count_; ++s) {
-    drawn.triangles += segments_[s].drawn;
-    band_count = std::max(band_count, segments_[s].bands.size());
-  }
-  // Bands with the most triangles are handed out first, so that the slowest (the horizon, where
-  // the far ground lies in many small triangles) do not start last and hold up the scene.
-  band_order_.clear();
-  for (size_t band = 0; band < band_count; ++band) {
-    size_t triangles = 0;
-    for (size_t s = 0; s < segment_count_; ++s) {
-      if (band < segments_[s].bands.size()) triangles += segments_[s].bands[band].size();
+    const Segment& segment = *segments_[s];
+    drawn.triangles += segment.drawn;
+    for (size_t band = 0; band < segment.bands.size() && band < band_count; ++band) {
+      band_order_[band].first += segment.bands[band].size();
     }
-    band_order_.push_back({triangles, band});
   }
   std::stable_sort(band_order_.begin(), band_order_.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  band_written_.assign(band_count, 0);
-  pool_->Run(band_count, [&](size_t i) {
-    const size_t band = band_order_[i].second;
-    RasterizeBand(band, target, target_pitch, depth, depth_pitch, band_written_[band]);
-  });
   for (const uint64_t w : band_written_) drawn.pixels += w;
   Discard();
   return drawn;
 }
 
 void BandedRaster::Discard() {
-  draws_.clear();
-  vertices_.clear();
-  indices_.clear();
-  vertex_ranges_.clear();
+  FinishJobs();
+  draw_count_ = 0;
   segment_count_ = 0;
+  job_count_ = 0;
+  first_running_job_ = 0;
+  bottom_ = 0;
   uses_depth_ = false;
 }
 

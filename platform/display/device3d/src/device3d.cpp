@@ -327,7 +327,6 @@ int32_t Device3D::BeginScene() {
   }
   in_scene_ = true;
   stats_ = {};
-  if (banded_) banded_->BeginScene();
   return kDisplayOk;
 }
 

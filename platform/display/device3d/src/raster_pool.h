@@ -25,8 +25,14 @@ class RasterPool {
   // Runs task(0) .. task(count - 1), each once, on the workers and the calling thread, taking
   // them in order as threads come free; returns when every task has finished.
   void Run(size_t count, const std::function<void(size_t)>& task);
-  // Gets sleeping workers watching for runs again: called ahead of work that is coming soon.
-  void Wake();
+
+  // A run whose tasks are handed in while the caller goes on with other work: Begin opens it with
+  // no tasks, Publish(count) makes tasks 0..count-1 available to the workers (count only grows),
+  // and End takes what is left on the calling thread and returns when every task has finished.
+  // Workers take the tasks in order.
+  void Begin(const std::function<void(size_t)>& task);
+  void Publish(size_t count);
+  void End();
 
  private:
   // state_: the run's number in the high 32 bits, whether workers may still join it, and how many
@@ -36,15 +42,20 @@ class RasterPool {
   static constexpr uint64_t kInsideMask = kOpen - 1;
   static uint32_t RunNumber(uint64_t state) { return static_cast<uint32_t>(state >> 32); }
 
+  void Open(const std::function<void(size_t)>& task, size_t count, bool more);
+  void Close();
   void Work();
   // Waits until the state is no longer `state`: watching it for a while, then asleep.
   void AwaitChange(uint64_t state) const;
-  void TakeTasks(const std::function<void(size_t)>& task, size_t count);
+  // Takes tasks until none is left and none can come.
+  void TakeTasks(const std::function<void(size_t)>& task, bool worker);
 
   std::atomic<uint64_t> state_{0};
   // Set by the caller before it opens a run; read by the workers that join it.
   const std::function<void(size_t)>* task_ = nullptr;
-  size_t count_ = 0;
+  std::atomic<size_t> count_{0};
+  std::atomic<bool> more_{false};  // the caller may still publish tasks
+  std::atomic<uint32_t> publications_{0};  // changes whenever tasks are published or the last are in
   std::atomic<size_t> next_{0};
   std::atomic<bool> stopping_{false};
   std::vector<std::thread> threads_;

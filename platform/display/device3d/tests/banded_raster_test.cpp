@@ -217,7 +217,7 @@ Rendering Render(const TargetCase& target_case, uint32_t threads) {
   AddScene(r, device);
 
   // A second scene in an inset that starts and ends inside bands, with a texture edited between
-  // two draws that sample it and a texture whose sides are not powers of two.
+  // two draws that sample it, a texture whose sides are not powers of two and many small draws.
   EXPECT_EQ(device.SetViewport({7, 13, 61, 40, 0.0f, 1.0f}), kDisplayOk);
   EXPECT_EQ(device.BeginScene(), kDisplayOk);
   indices.clear();
@@ -230,6 +230,12 @@ Rendering Render(const TargetCase& target_case, uint32_t threads) {
   ground->Edit().Fill(&texel, 0xF800);
   for (DeviceVertex& v : vertices) v.position.z -= 0.5f;
   EXPECT_EQ(device.DrawIndexedTriangleList(vertices, indices), kDisplayOk);
+  // More draws than the threads' list of work first holds: it grows while the scene is drawn.
+  for (int draw = 0; draw < 300; ++draw) {
+    indices.clear();
+    vertices = RandomTriangles(n, 1, 4.0f, indices);
+    EXPECT_EQ(device.DrawIndexedTriangleList(vertices, indices), kDisplayOk);
+  }
   EXPECT_EQ(device.EndScene(), kDisplayOk);
   AddScene(r, device);
 
