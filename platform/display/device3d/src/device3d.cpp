@@ -430,10 +430,11 @@ int32_t Device3D::DrawIndexedTriangleList(std::span<const DeviceVertex> vertices
                                           std::span<const uint16_t> indices) {
   if (!in_scene_ || target_ == nullptr) return kDisplayErrGeneric;
   if (indices.size() % 3 != 0) return kDisplayErrInvalidParams;
-  for (uint16_t index : indices) {
-    if (index >= vertices.size()) return kDisplayErrInvalidParams;
-  }
   if (indices.empty()) return kDisplayOk;
+  // The largest index, found without a branch per index so the loop runs on whole vectors.
+  uint16_t largest = 0;
+  for (const uint16_t index : indices) largest = std::max(largest, index);
+  if (largest >= vertices.size()) return kDisplayErrInvalidParams;
 
   VertexSetup setup;
   setup.world = transforms_[0];
