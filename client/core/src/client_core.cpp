@@ -20,6 +20,7 @@ enum FrameText : size_t {
   kVisitPayment = 16,
   kConnectionLost = 17,
   kDisconnected = 32,
+  kRoomLineNotice = 107,
   kProgramCloses = 112,
 };
 
@@ -343,6 +344,9 @@ void ClientCore::HandleNotice(uint16_t kind) {
       my_.Closing = 1;
       game_.Close();
       ShowMsg({String(kDisconnected)}, std::nullopt, {}, true);
+      break;
+    case NOTICE_ROOM_LINE:
+      if (room_game_) room_game_->ServiceLine(String(kRoomLineNotice));
       break;
     case NOTICE_RESTRICT:
       my_.Restricted = 1;

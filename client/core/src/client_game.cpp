@@ -80,6 +80,12 @@ void ClientGame::ForceEnd() {
   session_.Router().SendForcedEndToGame(core_.My().UserKey.UserID);
 }
 
+void ClientGame::ServiceLine(const std::string& text) {
+  if (!session_.GameRunning()) return;
+  UpdateRoom();
+  session_.Router().SendNoticeToGame(false, core_.My().UserKey.UserID, text);
+}
+
 void ClientGame::CloseRunningGame() {
   if (!session_.GameRunning() && !session_.Launcher().Running()) return;
   session_.Close();

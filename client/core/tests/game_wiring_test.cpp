@@ -327,6 +327,30 @@ TEST(GameWiring, AForcedEndFromTheServiceIsHandedToTheRunningGame) {
   }
 }
 
+TEST(GameWiring, TheServicesRoomLineNoticeReachesTheRunningGameAsASilentNoticeFromTheUser) {
+  TwoPlayers t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  t.b.game.Deliver(EncodeNotice(NOTICE_ROOM_LINE));
+  std::optional<link::LinkEnvelope> notice;
+  ASSERT_NE(FindCode(t.b_link, link::GM_NOTICE, notice), nullptr);
+  EXPECT_EQ(notice->Sender, "BEN");
+  EXPECT_EQ(notice->Target, "BEN");
+  ByteWriter expected;
+  expected.I32(link::GM_NOTICE).Bytes(std::vector<uint8_t>{'S', '1', '0', '7', 0});
+  EXPECT_EQ(notice->Payload, expected.Take());
+  EXPECT_FALSE(ReceivedCode(t.b_link, link::GM_NOTICE_SOUND));
+  EXPECT_FALSE(ReceivedCode(t.a_link, link::GM_NOTICE)) << "only the own game";
+}
+
+TEST(GameWiring, TheServicesRoomLineNoticeReachesNoGameWhenNoneRuns) {
+  TwoPlayers t;
+  t.b.game.Deliver(EncodeNotice(NOTICE_ROOM_LINE));
+  t.service.Advance(1000);
+  EXPECT_TRUE(t.b_link.received.empty());
+  EXPECT_EQ(t.b_link.starts, 0);
+}
+
 TEST(GameWiring, AForcedEndAfterTheResultReachesNoGame) {
   TwoPlayers t;
   t.a.Room().StartClick();

@@ -58,13 +58,14 @@ StartedProgram StartProgram(int argc, char** argv) {
 
   OpenedSoundDevice sound = OpenSoundDevice(ChooseSoundBackendFromEnvironment());
   if (!sound.error.empty()) return {nullptr, FailBeforeConfig(&*settings, sound.error)};
-  return {std::make_unique<GameProgram>(*settings, root, std::move(endpoint), client_found,
-                                        std::move(sound.device)),
+  return {std::make_unique<GameProgram>(*settings, root, std::move(endpoint), *directory,
+                                        client_found, std::move(sound.device)),
           0};
 }
 
 GameProgram::GameProgram(const ProgramSettings& settings, const std::filesystem::path& root,
-                         std::unique_ptr<WindowEndpoint> endpoint, bool client_found,
+                         std::unique_ptr<WindowEndpoint> endpoint,
+                         const EndpointDirectory& directory, bool client_found,
                          std::unique_ptr<SoundDevice> sound_device)
     : settings_(settings),
       files_(root),
@@ -95,6 +96,10 @@ GameProgram::GameProgram(const ProgramSettings& settings, const std::filesystem:
     }
   });
   if (settings_.autoplay) auto_player_.emplace();
+  if (client_found) {
+    client_watch_.emplace([directory] { return WindowExists(directory, kClientWindowName); },
+                          clock_.TimeMs());
+  }
 }
 
 std::optional<int> GameProgram::OpenGame() {

@@ -11,6 +11,7 @@
 #include "error_report.h"
 #include "game/hud/chat_hud.h"
 #include "game/shell/auto_player.h"
+#include "game/shell/client_watch.h"
 #include "game/shell/game_session.h"
 #include "game/state/model_course.h"
 #include "platform/base/rand15.h"
@@ -27,8 +28,8 @@ namespace wz {
 class GameProgram {
  public:
   GameProgram(const ProgramSettings& settings, const std::filesystem::path& root,
-              std::unique_ptr<WindowEndpoint> endpoint, bool client_found,
-              std::unique_ptr<SoundDevice> sound_device);
+              std::unique_ptr<WindowEndpoint> endpoint, const EndpointDirectory& directory,
+              bool client_found, std::unique_ptr<SoundDevice> sound_device);
   GameProgram(const GameProgram&) = delete;
   GameProgram& operator=(const GameProgram&) = delete;
 
@@ -36,7 +37,8 @@ class GameProgram {
   // run; else the exit status, the player having been told what failed.
   std::optional<int> OpenGame();
   // Hands window events and link messages to the game and runs its frames until the window is
-  // destroyed; between frames it sleeps until input, a message or the next frame is due.
+  // destroyed (also when the client's window, found at the start, has gone); between frames it
+  // sleeps until input, a message or the next frame is due.
   void RunEventLoop();
   // Frees everything the game made, in the order the window's destruction does; the exit status:
   // 0, or 1 when the game stopped on a failure (which the player is told).
@@ -74,6 +76,8 @@ class GameProgram {
   std::optional<ChatHud> chat_hud_;
   std::unique_ptr<GameWindow> window_;
   std::optional<AutoPlayer> auto_player_;
+  // Only a game started by its client watches for the client's end.
+  std::optional<ClientWatch> client_watch_;
   bool destroy_requested_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -15,6 +16,7 @@ namespace wz::testing {
 namespace {
 
 const WindowName kClientWindow{"TfmMain", "Tarvel"};
+const WindowName kGameWindow{"TarvelGame", "Tarvel"};
 
 StartSettings TwoPlayerHole(int my_no) {
   StartSettings start;
@@ -93,6 +95,39 @@ TEST(GameProcess, AGameWithoutAClientWindowPlaysAloneToTheEnd) {
   EXPECT_EQ(test::WaitChild(game), 0);
   // The whole configuration was read, so the set-up file is gone.
   EXPECT_FALSE(install.Exists("Info\\ENG\\Start.ini"));
+}
+
+TEST(GameProcess, AGameWhoseClientWindowIsGoneEndsItself) {
+  TempInstall install;
+  WriteGameInstall(install, TwoPlayerHole(0));
+  const auto directory = EndpointDirectory::ForInstall(install.Root(), nullptr);
+  ASSERT_TRUE(directory);
+  CreateResult created = CreateResult::kFailed;
+  std::unique_ptr<WindowEndpoint> client =
+      WindowEndpoint::Create(*directory, kClientWindow, &created, nullptr);
+  ASSERT_TRUE(client);
+  // A client that takes the game's messages and relays none: the game waits for its peer.
+  client->SetHandler([](const LinkMessage&) {});
+  const pid_t game = test::StartChild(test::ChildLaunch({WZ_GAME_PROGRAM}, install.Root())
+                                          .Set({{"WZ_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}}));
+  ASSERT_GT(game, 0);
+  auto serve_for = [&](std::chrono::milliseconds span) {
+    const auto end = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < end) {
+      client->DispatchPending();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  for (int i = 0; i < 600 && !WindowExists(*directory, kGameWindow); ++i) {
+    serve_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(WindowExists(*directory, kGameWindow));
+  // While its client answers, the game goes on.
+  serve_for(std::chrono::seconds(5));
+  int status = 0;
+  EXPECT_EQ(::waitpid(game, &status, WNOHANG), 0);
+  client.reset();
+  EXPECT_EQ(test::WaitChild(game, std::chrono::seconds(60)), 0);
 }
 
 TEST(GameProcess, ASecondGameInTheSameInstallEndsAtOnce) {

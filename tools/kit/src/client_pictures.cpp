@@ -300,6 +300,14 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
       DrawCaptionCentred(opaque, text, ClientCaption(16, kHudGold), say(d.english, d.korean, d.japanese), d.w / 2, 24);
       opaque.FillRect(16, 42, d.w - 32, 1, kHudGold);
     }
+    if (d.name == "FCreateRoom.bmp") {
+      // The dialog's name box and place count start 97 pixels in; their captions end before.
+      for (const auto& [caption, top] : {std::pair{say("Room name", "방 제목", "部屋名"), 85},
+                                         std::pair{say("Players", "인원", "人数"), 122}}) {
+        DrawCaption(opaque, text, Fitted(text, ClientCaption(13, kHudWhite), caption, 72), caption,
+                    20, top);
+      }
+    }
     out.push_back({std::string(d.name), std::move(opaque)});
   }
 

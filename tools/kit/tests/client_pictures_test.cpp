@@ -124,6 +124,30 @@ TEST(ClientPictures, SizesFitThePlacesTheScreensGiveThem) {
   EXPECT_EQ(lang.at("FChatBack.bmp")->width(), 782);
 }
 
+// Light caption ink inside a rectangle of a dark dialog background.
+bool HasCaptionInk(const Canvas& c, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  for (int32_t y = top; y < bottom; ++y) {
+    for (int32_t x = left; x < right; ++x) {
+      const Rgba p = c.At(x, y);
+      if (p.r > 180 && p.g > 180 && p.b > 180) return true;
+    }
+  }
+  return false;
+}
+
+TEST(ClientPictures, TheNewRoomDialogCaptionsItsNameBoxAndPlaceCountInEveryLanguage) {
+  for (const LanguageTexts& texts : KitLanguages()) {
+    TextRenderer text(texts.language);
+    const auto pictures = ClientLanguagePictures(texts, text);
+    const Canvas& dialog = *ByName(pictures).at("FCreateRoom.bmp");
+    // Left of the name box (97, 83; 21 high) and of the count's buttons (97, 118).
+    EXPECT_TRUE(HasCaptionInk(dialog, 8, 80, 97, 106)) << texts.language << " name";
+    EXPECT_TRUE(HasCaptionInk(dialog, 8, 116, 97, 142)) << texts.language << " places";
+    // Nothing is drawn where the box and the count's label sit.
+    EXPECT_FALSE(HasCaptionInk(dialog, 97, 80, 277, 142)) << texts.language;
+  }
+}
+
 TEST(ClientPictures, ButtonsAreTransparentByTheirBottomLeftPixel) {
   TextRenderer latin("ENG");
   const auto public_pictures = ClientPublicPictures(latin, 1);

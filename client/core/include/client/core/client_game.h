@@ -29,6 +29,8 @@ class ClientGame final : private GameRouteOutput {
   void ObserverJoined(const std::string& observer_id);
   // The service ordered a forced end: the running game is told and ends by itself.
   void ForceEnd();
+  // A line from the service for the running game: shown as a notice from this user, without sound.
+  void ServiceLine(const std::string& text);
   // The room or the server connection went away under a running game: its window is closed.
   void CloseRunningGame();
   // ROOM_START_GAME and ROOM_GAME_MESSAGE relayed by the member on `sender_conn`.
