@@ -4,10 +4,6 @@
 
 #include "raster_pool.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace wz {
 
 namespace {
@@ -19,12 +15,6 @@ constexpr size_t kTrianglesPerSegment = 512;
 constexpr int32_t kRowsPerBlock = 32;
 // Jobs the list holds before it first grows; it keeps the size a scene needed.
 constexpr size_t kFirstJobCapacity = 256;
-
-void Pause() {
-#if defined(__SSE2__)
-  _mm_pause();
-#endif
-}
 
 }  // namespace
 
@@ -107,7 +97,9 @@ void BandedRaster::RunJob(const Job& job) {
       return;
     }
     case Job::Kind::kSetUp:
-      while (job.draw->pieces_left.load(std::memory_order_acquire) != 0) Pause();
+      for (Backoff backoff; job.draw->pieces_left.load(std::memory_order_acquire) != 0;) {
+        backoff.Wait();
+      }
       SetUpSegment(*job.segment);
       job.segment->set_up.store(true, std::memory_order_release);
       return;
@@ -152,7 +144,7 @@ void BandedRaster::RasterizeBand(size_t band, uint64_t& written) const {
   const Draw* current = nullptr;
   for (size_t s = 0; s < segment_count_; ++s) {
     const Segment& segment = *segments_[s];
-    while (!segment.set_up.load(std::memory_order_acquire)) Pause();
+    for (Backoff backoff; !segment.set_up.load(std::memory_order_acquire);) backoff.Wait();
     if (segment.bands.size() <= band || segment.bands[band].empty()) continue;
     if (segment.draw != current) {
       current = segment.draw;

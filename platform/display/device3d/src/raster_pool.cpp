@@ -2,10 +2,6 @@
 
 #include <chrono>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace wz {
 
 namespace {
@@ -14,12 +10,6 @@ namespace {
 // piece by piece, before it sleeps: longer than the gaps between the runs of one scene and
 // between the draws of a scene, far shorter than the time between frames.
 constexpr auto kWatch = std::chrono::microseconds(500);
-
-void Pause() {
-#if defined(__SSE2__)
-  _mm_pause();
-#endif
-}
 
 }  // namespace
 
@@ -42,8 +32,9 @@ RasterPool::~RasterPool() {
 
 void RasterPool::AwaitChange(uint64_t state) const {
   const auto until = std::chrono::steady_clock::now() + kWatch;
+  Backoff backoff;
   for (int checks = 0; state_.load(std::memory_order_acquire) == state; ++checks) {
-    Pause();
+    backoff.Wait();
     if ((checks & 63) == 63 && std::chrono::steady_clock::now() > until) {
       state_.wait(state, std::memory_order_acquire);
       return;
@@ -101,6 +92,7 @@ void RasterPool::End() {
 void RasterPool::TakeTasks(const std::function<void(size_t)>& task, bool worker) {
   auto idle_since = std::chrono::steady_clock::now();
   int idle_checks = 0;
+  Backoff backoff;
   size_t next = next_.load(std::memory_order_relaxed);
   for (;;) {
     const uint32_t publications = publications_.load(std::memory_order_acquire);
@@ -109,6 +101,7 @@ void RasterPool::TakeTasks(const std::function<void(size_t)>& task, bool worker)
         task(next);
         next = next_.load(std::memory_order_relaxed);
         idle_checks = 0;
+        backoff = Backoff();
       }
       continue;
     }
@@ -120,7 +113,7 @@ void RasterPool::TakeTasks(const std::function<void(size_t)>& task, bool worker)
       continue;
     }
     // Waiting for the caller to hand in more: watching for a while, then asleep until it does.
-    Pause();
+    backoff.Wait();
     if (worker && (idle_checks++ & 63) == 0) {
       const auto now = std::chrono::steady_clock::now();
       if (idle_checks == 1) {
@@ -128,6 +121,7 @@ void RasterPool::TakeTasks(const std::function<void(size_t)>& task, bool worker)
       } else if (now - idle_since > kWatch) {
         publications_.wait(publications, std::memory_order_acquire);
         idle_checks = 0;
+        backoff = Backoff();
       }
     }
     next = next_.load(std::memory_order_relaxed);

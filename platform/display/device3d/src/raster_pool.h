@@ -7,7 +7,32 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wz {
+
+// Waiting for another thread without sleeping: a few breaths, then the core is offered to other
+// threads at every turn, so that a waiter never holds up the thread it waits for when both share a
+// core (a busy machine, or more threads than cores).
+class Backoff {
+ public:
+  void Wait() {
+    if (turns_ < kBreaths) {
+      ++turns_;
+#if defined(__SSE2__)
+      _mm_pause();
+#endif
+    } else {
+      std::this_thread::yield();
+    }
+  }
+
+ private:
+  static constexpr int kBreaths = 64;
+  int turns_ = 0;
+};
 
 // A fixed set of worker threads that run numbered tasks together with the calling thread. A scene
 // is drawn in a few runs that follow each other closely, so a worker that has finished a run
