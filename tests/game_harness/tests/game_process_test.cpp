@@ -37,6 +37,12 @@ test::ChildLaunch Headless(const std::filesystem::path& folder) {
       .Set({{"WZ_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}, {"WZ_AUTOPLAY", "1"}, {"WZ_FRAME_MS", "10"}});
 }
 
+// A window named `name` in the install's endpoint folder, held as a running program holds it.
+std::unique_ptr<WindowEndpoint> HoldWindow(const EndpointDirectory& directory, const WindowName& name) {
+  CreateResult created = CreateResult::kFailed;
+  return WindowEndpoint::Create(directory, name, &created, nullptr);
+}
+
 TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheEnd) {
   TempInstall first;
   TempInstall second;
@@ -102,9 +108,7 @@ TEST(GameProcess, AGameWhoseClientWindowIsGoneEndsItself) {
   WriteGameInstall(install, TwoPlayerHole(0));
   const auto directory = EndpointDirectory::ForInstall(install.Root(), nullptr);
   ASSERT_TRUE(directory);
-  CreateResult created = CreateResult::kFailed;
-  std::unique_ptr<WindowEndpoint> client =
-      WindowEndpoint::Create(*directory, kClientWindow, &created, nullptr);
+  std::unique_ptr<WindowEndpoint> client = HoldWindow(*directory, kClientWindow);
   ASSERT_TRUE(client);
   // A client that takes the game's messages and relays none: the game waits for its peer.
   client->SetHandler([](const LinkMessage&) {});
@@ -135,9 +139,7 @@ TEST(GameProcess, ASecondGameInTheSameInstallEndsAtOnce) {
   WriteGameInstall(install, TwoPlayerHole(0));
   const auto directory = EndpointDirectory::ForInstall(install.Root(), nullptr);
   ASSERT_TRUE(directory);
-  CreateResult created = CreateResult::kFailed;
-  const auto running =
-      WindowEndpoint::Create(*directory, {"TarvelGame", "Tarvel"}, &created, nullptr);
+  const auto running = HoldWindow(*directory, kGameWindow);
   ASSERT_TRUE(running);
   const pid_t second = test::StartChild(test::ChildLaunch({WZ_GAME_PROGRAM, "WINDOWMODE"}, install.Root())
                                            .Set({{"WZ_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}}));
