@@ -21,8 +21,10 @@ function(wz_add_test)
   # several variables would keep only the first; the program runs under `cmake -E env` instead.
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
     "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WZ_HEADLESS=1;QT_QPA_PLATFORM=offscreen")
+  # A program given a longer time-out has cases that run long: they start first, so that a
+  # parallel run does not end waiting on one of them.
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
+    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT})
 endfunction()
