@@ -29,15 +29,18 @@ std::vector<uint8_t> WriteBmp24(const Canvas& canvas, Rgba key, Rgba matte) {
   writer.I32(2835);
   writer.U32(0);
   writer.U32(0);
+  // Rows bottom up, each made whole and written at once (the padding stays zero).
+  std::vector<uint8_t> row(row_bytes, 0);
   for (int32_t y = canvas.height() - 1; y >= 0; --y) {
     for (int32_t x = 0; x < canvas.width(); ++x) {
       const Rgba p = canvas.At(x, y);
       const Rgba c = p.a < 128 ? key : Mix(matte, Rgba{p.r, p.g, p.b, 255}, p.a / 255.0);
-      writer.U8(c.b);
-      writer.U8(c.g);
-      writer.U8(c.r);
+      uint8_t* pixel = &row[size_t(x) * 3];
+      pixel[0] = c.b;
+      pixel[1] = c.g;
+      pixel[2] = c.r;
     }
-    for (uint32_t pad = width * 3; pad < row_bytes; ++pad) writer.U8(0);
+    writer.Bytes(row);
   }
   return writer.Take();
 }
