@@ -1,12 +1,6 @@
 # Precompiled Qt headers for the two targets with the most Qt sources. They pay off in a build from
-# nothing, as in CI. ccache cannot cache a compile that uses one unless its checks are loosened, so
-# when a compiler launcher is set the default is off.
-if(CMAKE_CXX_COMPILER_LAUNCHER)
-  set(wz_precompile_default OFF)
-else()
-  set(wz_precompile_default ON)
-endif()
-option(WZ_PRECOMPILE_HEADERS "Precompile the Qt headers" ${wz_precompile_default})
+# nothing, as in CI; ccache cannot cache a compile that uses one unless its checks are loosened.
+option(WZ_PRECOMPILE_HEADERS "Precompile the Qt headers" ${wz_build_from_nothing})
 
 # wz_precompile_qt_headers(<target>...): the Qt widget headers most of their sources include.
 function(wz_precompile_qt_headers)

@@ -1,16 +1,10 @@
 # In a build from nothing, as in CI, the sources of each target are compiled a batch at a time as
 # one combined source: most of a source's compile time goes to the headers it shares with the
-# others of its target (GoogleTest's above all). ccache caches the separate sources better, so when
-# a compiler launcher is set the default is off. The release preset keeps the separate sources:
-# it is the build players run.
+# others of its target (GoogleTest's above all). ccache caches the separate sources better. The
+# release preset keeps the separate sources: it is the build players run.
 # A source whose file-scope names collide with another's of its target is left out of the batches
 # with SKIP_UNITY_BUILD_INCLUSION next to its target.
-if(CMAKE_CXX_COMPILER_LAUNCHER)
-  set(wz_unity_default OFF)
-else()
-  set(wz_unity_default ON)
-endif()
-option(WZ_UNITY_BUILD "Compile the sources of each target in combined batches" ${wz_unity_default})
+option(WZ_UNITY_BUILD "Compile the sources of each target in combined batches" ${wz_build_from_nothing})
 if(WZ_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
