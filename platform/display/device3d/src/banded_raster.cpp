@@ -70,11 +70,7 @@ void BandedRaster::Queue(const RasterState& raster, const VertexSetup& setup, co
     segment.set_up.store(false, std::memory_order_relaxed);
     jobs_[job_count_++] = {Job::Kind::kSetUp, &draw, 0, 0, &segment};
   }
-  if (!jobs_running_) {
-    pool_->Begin(run_job_);
-    jobs_running_ = true;
-  }
-  pool_->Publish(job_count_ - first_running_job_);
+  HandInJobs();
 }
 
 void BandedRaster::ReserveJobs(size_t more) {
@@ -107,6 +103,14 @@ void BandedRaster::RunJob(const Job& job) {
       RasterizeBand(job.first, band_written_[job.first]);
       return;
   }
+}
+
+void BandedRaster::HandInJobs() {
+  if (!jobs_running_) {
+    pool_->Begin(run_job_);
+    jobs_running_ = true;
+  }
+  pool_->Publish(job_count_ - first_running_job_);
 }
 
 void BandedRaster::FinishJobs() {
@@ -181,11 +185,7 @@ BandedRaster::Drawn BandedRaster::Flush(uint8_t* target, uint32_t target_pitch, 
   for (const auto& [triangles, band] : band_order_) {
     jobs_[job_count_++] = {Job::Kind::kBand, nullptr, band, 0, nullptr};
   }
-  if (!jobs_running_) {
-    pool_->Begin(run_job_);
-    jobs_running_ = true;
-  }
-  pool_->Publish(job_count_ - first_running_job_);
+  HandInJobs();
   FinishJobs();
 
   Drawn drawn;

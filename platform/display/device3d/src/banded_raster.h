@@ -96,6 +96,8 @@ class BandedRaster {
   void SetUpSegment(Segment& segment);
   // Makes room for `more` jobs; the list grows only while no thread reads it.
   void ReserveJobs(size_t more);
+  // Hands the jobs listed so far to the threads, starting them when they are not at work.
+  void HandInJobs();
   // Waits until every job handed to the threads has finished.
   void FinishJobs();
   void RasterizeBand(size_t band, uint64_t& written) const;
