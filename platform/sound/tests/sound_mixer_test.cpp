@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -170,7 +171,12 @@ TEST_F(SoundMixerTest, BuffersChangeWhileAnotherThreadMixes) {
   std::atomic<bool> done = false;
   std::thread audio([&] {
     std::vector<int16_t> out(256);
-    while (!done) device_.Mixer().Mix(out);
+    // An audio thread waits for the device between blocks; mixing back to back instead would
+    // hold the mixer's lock nearly all the time and starve the program's thread.
+    while (!done) {
+      device_.Mixer().Mix(out);
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
   });
   for (int round = 0; round < 200; ++round) {
     auto buffer = FilledBuffer(device_, MakePcmFormat(1 + round % 2, 22050 + round, 16),
