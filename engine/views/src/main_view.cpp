@@ -57,13 +57,29 @@ void DrawSky(ViewContext& context, int32_t sky_number) {
   SurfaceLock lock;
   if (target.Lock(lock) != 0) return;
   const uint32_t bytes = target.Info().bytes_per_pixel;
-  for (const SkyPicture::Run& run : sky.runs) {
-    if (run.row >= lock.height || run.first >= lock.width) continue;
-    const uint32_t count = std::min(run.count, lock.width - run.first);
-    std::memcpy(lock.bits + size_t{run.row} * lock.pitch + size_t{run.first} * bytes,
-                sky.pixels->Row(run.row) + size_t{run.first} * bytes, size_t{count} * bytes);
-  }
+  const int32_t rows = static_cast<int32_t>(std::min(lock.height, sky.pixels->Height()));
+  // The runs come row after row, so each block of rows copies one stretch of them.
+  context.device.ForRowBlocks(0, rows, [&](int32_t top, int32_t bottom) {
+    const auto below = [](const SkyPicture::Run& run, uint32_t row) { return run.row < row; };
+    auto run = std::lower_bound(sky.runs.begin(), sky.runs.end(), static_cast<uint32_t>(top), below);
+    for (; run != sky.runs.end() && run->row < static_cast<uint32_t>(bottom); ++run) {
+      if (run->first >= lock.width) continue;
+      const uint32_t count = std::min(run->count, lock.width - run->first);
+      std::memcpy(lock.bits + size_t{run->row} * lock.pitch + size_t{run->first} * bytes,
+                  sky.pixels->Row(run->row) + size_t{run->first} * bytes, size_t{count} * bytes);
+    }
+  });
   target.Unlock();
+}
+
+// The finished view into the copy the screens restore it from, in blocks of rows on the raster
+// threads: each block is the whole picture's blit cut to its rows.
+void CopyView(Device3D& device, Surface& copy, const Surface& view) {
+  const int32_t width = static_cast<int32_t>(view.Width());
+  device.ForRowBlocks(0, static_cast<int32_t>(view.Height()), [&](int32_t top, int32_t bottom) {
+    const Rect rows{0, top, width, bottom};
+    copy.Blit(&rows, view, &rows);
+  });
 }
 
 }  // namespace
@@ -97,7 +113,7 @@ int32_t DrawMainView(ViewContext& context, const ViewInputs& inputs) {
 
   DrawSlopeGrid(context, inputs);
   if (context.display.view_copy) {
-    context.display.view_copy->Blit(nullptr, *context.display.back_buffer, nullptr);
+    CopyView(device, *context.display.view_copy, *context.display.back_buffer);
   }
   return 0;
 }

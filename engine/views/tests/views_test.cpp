@@ -290,10 +290,10 @@ class BenchmarkHoleViewsTest : public ViewsTest {
     return options;
   }
 
-  // The back buffer and depth buffer, row after row.
+  // The back buffer, the depth buffer and the copy of the last main view, row after row.
   std::vector<uint8_t> Frame() const {
     std::vector<uint8_t> bytes;
-    for (const Surface* s : {&*display_.back_buffer, &*display_.z_buffer}) {
+    for (const Surface* s : {&*display_.back_buffer, &*display_.z_buffer, &*display_.view_copy}) {
       const size_t row_bytes = size_t{s->Width()} * s->Info().bytes_per_pixel;
       for (uint32_t y = 0; y < s->Height(); ++y) {
         bytes.insert(bytes.end(), s->Row(y), s->Row(y) + row_bytes);
@@ -325,7 +325,8 @@ TEST_F(BenchmarkHoleViewsTest, VectorAndScalarShadingDrawTheSameMainView) {
   }
 }
 
-// Everything a view leaves behind: the back buffer and depth buffer, and the device's counters.
+// Everything a view leaves behind: the back buffer, depth buffer and view copy, and the device's
+// counters.
 struct ViewResult {
   std::vector<uint8_t> frame;
   DeviceStats stats;

@@ -346,6 +346,16 @@ int32_t Device3D::SetRasterThreads(uint32_t threads) {
 
 uint32_t Device3D::RasterThreads() const { return banded_ ? banded_->Threads() : 1; }
 
+void Device3D::ForRowBlocks(int32_t top, int32_t bottom,
+                            const std::function<void(int32_t, int32_t)>& work) {
+  if (!banded_) {
+    if (top < bottom) work(top, bottom);
+    return;
+  }
+  FlushBands();
+  banded_->ForRowBlocks(top, bottom, work);
+}
+
 int32_t Device3D::FlushBands() {
   if (!banded_ || banded_->Empty()) return kDisplayOk;
   SurfaceLock colour_lock;

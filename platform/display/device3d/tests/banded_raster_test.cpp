@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -285,6 +286,42 @@ TEST(BandedRasterTest, TheSceneReachesTheTargetAtEndScene) {
   ASSERT_EQ(device.EndScene(), kDisplayOk);
   EXPECT_EQ(target.ReadPixel(1, 1), 0xFFFFu);
   EXPECT_EQ(device.Stats().triangles_drawn, 1u);
+}
+
+// Rows are filled or copied after the queued scene is drawn, every row of the range once.
+TEST(BandedRasterTest, RowBlocksCoverTheirRowsOnceAfterTheQueuedScene) {
+  for (const uint32_t threads : {1u, 4u}) {
+    SCOPED_TRACE(threads);
+    Device3D device;
+    ASSERT_EQ(device.SetRasterThreads(threads), kDisplayOk);
+    Surface target = *Surface::Create(kWidth, kHeight, PixelFormat::kRgb565);
+    ASSERT_EQ(device.SetRenderTarget(&target, nullptr), kDisplayOk);
+    ASSERT_EQ(device.Clear({}, kClearTarget, 0x000000, 1.0f), kDisplayOk);
+    device.SetRenderState(RenderState::kLighting, 0);
+    device.SetRenderState(RenderState::kZEnable, 0);
+    DeviceVertex a, b, c;  // the whole target
+    a.position = {-1.0f, 1.0f, 0.5f};
+    b.position = {3.0f, 1.0f, 0.5f};
+    c.position = {-1.0f, -3.0f, 0.5f};
+    const std::vector<DeviceVertex> vertices = {a, b, c};
+    const std::vector<uint16_t> indices = {0, 1, 2};
+    ASSERT_EQ(device.BeginScene(), kDisplayOk);
+    ASSERT_EQ(device.DrawIndexedTriangleList(vertices, indices), kDisplayOk);
+    std::vector<std::atomic<uint32_t>> visits(kHeight);
+    std::atomic<uint32_t> unlit_rows_seen{0};
+    const int32_t first = 3, last = static_cast<int32_t>(kHeight) - 2;
+    device.ForRowBlocks(first, last, [&](int32_t top, int32_t bottom) {
+      for (int32_t y = top; y < bottom; ++y) {
+        ++visits[static_cast<size_t>(y)];
+        if (target.ReadPixel(static_cast<int32_t>(kWidth) - 1, y) != 0xFFFFu) ++unlit_rows_seen;
+      }
+    });
+    ASSERT_EQ(device.EndScene(), kDisplayOk);
+    EXPECT_EQ(unlit_rows_seen, 0u);
+    for (int32_t y = 0; y < static_cast<int32_t>(kHeight); ++y) {
+      EXPECT_EQ(visits[static_cast<size_t>(y)], y >= first && y < last ? 1u : 0u) << y;
+    }
+  }
 }
 
 TEST(BandedRasterTest, ThreadCountsOutsideTheRangeAreRefused) {

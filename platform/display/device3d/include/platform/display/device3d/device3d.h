@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -99,6 +100,11 @@ class Device3D {
   // with must stay alive. Not inside a scene; 1..kMaxRasterThreads.
   int32_t SetRasterThreads(uint32_t threads);
   uint32_t RasterThreads() const;
+
+  // Runs work(top, bottom) over blocks of the rows top..bottom-1 of whatever the caller fills or
+  // copies, each block apart from the others: on the raster threads when there are several, else
+  // on the calling thread. Anything queued is drawn first, so the work sees the target as it is.
+  void ForRowBlocks(int32_t top, int32_t bottom, const std::function<void(int32_t, int32_t)>& work);
 
   // Counters of the current or last scene; with several threads, triangles_drawn and
   // pixels_written are complete after EndScene.
