@@ -103,7 +103,8 @@ class Device3D {
 
   // Runs work(top, bottom) over blocks of the rows top..bottom-1 of whatever the caller fills or
   // copies, each block apart from the others: on the raster threads when there are several, else
-  // on the calling thread. Anything queued is drawn first, so the work sees the target as it is.
+  // on the calling thread. Anything queued is drawn first, so the work sees the target as it is
+  // (which needs the target unlocked while draws are queued).
   void ForRowBlocks(int32_t top, int32_t bottom, const std::function<void(int32_t, int32_t)>& work);
 
   // Counters of the current or last scene; with several threads, triangles_drawn and
