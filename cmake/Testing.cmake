@@ -1,6 +1,18 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# In a build from nothing (cmake/Precompiled.cmake), the GoogleTest and GoogleMock headers are
+# compiled once and every test program reuses them: they are most of a test source's compile time.
+# A reused header must be compiled with the same flags as its users, and the Qt programs must be
+# position independent (-fPIC), so every test program is.
+if(WZ_PRECOMPILE_HEADERS)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wz_test_headers.cpp CONTENT "")
+  add_library(wz_test_headers OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/wz_test_headers.cpp)
+  target_link_libraries(wz_test_headers PRIVATE GTest::gtest GTest::gmock)
+  target_compile_options(wz_test_headers PRIVATE -fPIC)
+  target_precompile_headers(wz_test_headers PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+endif()
+
 # wz_add_test(NAME <target> LABEL <unit|integration|e2e> SOURCES ... LIBS ... [TIMEOUT s])
 # One GoogleTest program; every test case becomes a CTest test with the label and a timeout.
 # The headless backends are chosen through the environment so no test opens a window or a device.
@@ -17,6 +29,10 @@ function(wz_add_test)
     set_target_properties(${T_NAME} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(WZ_PRECOMPILE_HEADERS)
+    target_compile_options(${T_NAME} PRIVATE -fPIC)
+    target_precompile_headers(${T_NAME} REUSE_FROM wz_test_headers)
+  endif()
   # The test properties of discovered tests are passed on as a flat list, so an ENVIRONMENT of
   # several variables would keep only the first; the program runs under `cmake -E env` instead.
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
