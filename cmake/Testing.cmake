@@ -1,5 +1,6 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
+find_program(WZ_ENV_PROGRAM env REQUIRED)
 
 # In a build from nothing (cmake/Precompiled.cmake), the GoogleTest and GoogleMock headers are
 # compiled once and every test program reuses them: they are most of a test source's compile time.
@@ -13,11 +14,13 @@ if(WZ_PRECOMPILE_HEADERS)
   target_precompile_headers(wz_test_headers PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
 endif()
 
-# wz_add_test(NAME <target> LABEL <unit|integration|e2e> SOURCES ... LIBS ... [TIMEOUT s])
-# One GoogleTest program; every test case becomes a CTest test with the label and a timeout.
+# wz_add_test(NAME <target> LABEL <unit|integration|e2e> SOURCES ... LIBS ... [TIMEOUT s]
+#             [PROPERTIES <name> <value>...])
+# One GoogleTest program; every test case becomes a CTest test with the label, a timeout and the
+# given properties (one variable at most in ENVIRONMENT, see below).
 # The headless backends are chosen through the environment so no test opens a window or a device.
 function(wz_add_test)
-  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   if(NOT T_LABEL)
     set(T_LABEL unit)
   endif()
@@ -34,13 +37,14 @@ function(wz_add_test)
     target_precompile_headers(${T_NAME} REUSE_FROM wz_test_headers)
   endif()
   # The test properties of discovered tests are passed on as a flat list, so an ENVIRONMENT of
-  # several variables would keep only the first; the program runs under `cmake -E env` instead.
+  # several variables would keep only the first; the program runs under env(1) instead (not
+  # `cmake -E env`, which takes twenty times as long to start, once per test case).
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
-    "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WZ_HEADLESS=1;QT_QPA_PLATFORM=offscreen")
+    "${WZ_ENV_PROGRAM};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WZ_HEADLESS=1;QT_QPA_PLATFORM=offscreen")
   # A program given a longer time-out has cases that run long: they start first, so that a
   # parallel run does not end waiting on one of them.
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT})
+    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT} ${T_PROPERTIES})
 endfunction()
