@@ -2,11 +2,14 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 find_program(WZ_ENV_PROGRAM env REQUIRED)
 
-# In a build from nothing (cmake/Precompiled.cmake), the GoogleTest and GoogleMock headers are
-# compiled once and every test program reuses them: they are most of a test source's compile time.
-# A reused header must be compiled with the same flags as its users, and the Qt programs must be
-# position independent (-fPIC), so every test program is.
-if(WZ_PRECOMPILE_HEADERS)
+# In a build from nothing (cmake/Precompiled.cmake) of every test program, the GoogleTest and
+# GoogleMock headers are compiled once and every test program reuses them: they are most of a test
+# source's compile time. (A build of a few test programs, like the release build's, is quicker
+# without.) A reused header must be compiled with the same flags as its users, and the Qt programs
+# must be position independent (-fPIC), so every test program is.
+set(wz_test_headers OFF)
+if(WZ_PRECOMPILE_HEADERS AND WZ_TESTS_IN_ALL)
+  set(wz_test_headers ON)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wz_test_headers.cpp CONTENT "")
   add_library(wz_test_headers OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/wz_test_headers.cpp)
   target_link_libraries(wz_test_headers PRIVATE GTest::gtest GTest::gmock)
@@ -32,7 +35,7 @@ function(wz_add_test)
     set_target_properties(${T_NAME} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  if(WZ_PRECOMPILE_HEADERS)
+  if(wz_test_headers)
     target_compile_options(${T_NAME} PRIVATE -fPIC)
     target_precompile_headers(${T_NAME} REUSE_FROM wz_test_headers)
   endif()
