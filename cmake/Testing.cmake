@@ -1,11 +1,29 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
+find_program(WZ_ENV_PROGRAM env REQUIRED)
 
-# wz_add_test(NAME <target> LABEL <unit|integration|e2e> SOURCES ... LIBS ... [TIMEOUT s])
-# One GoogleTest program; every test case becomes a CTest test with the label and a timeout.
+# In a build from nothing (cmake/Precompiled.cmake) of every test program, the GoogleTest and
+# GoogleMock headers are compiled once and every test program reuses them: they are most of a test
+# source's compile time. (A build of a few test programs, like the release build's, is quicker
+# without.) A reused header must be compiled with the same flags as its users, and the Qt programs
+# must be position independent (-fPIC), so every test program is.
+set(wz_test_headers OFF)
+if(WZ_PRECOMPILE_HEADERS AND WZ_TESTS_IN_ALL)
+  set(wz_test_headers ON)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wz_test_headers.cpp CONTENT "")
+  add_library(wz_test_headers OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/wz_test_headers.cpp)
+  target_link_libraries(wz_test_headers PRIVATE GTest::gtest GTest::gmock)
+  target_compile_options(wz_test_headers PRIVATE -fPIC)
+  target_precompile_headers(wz_test_headers PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+endif()
+
+# wz_add_test(NAME <target> LABEL <unit|integration|e2e> SOURCES ... LIBS ... [TIMEOUT s]
+#             [PROPERTIES <name> <value>...])
+# One GoogleTest program; every test case becomes a CTest test with the label, a timeout and the
+# given properties (one variable at most in ENVIRONMENT, see below).
 # The headless backends are chosen through the environment so no test opens a window or a device.
 function(wz_add_test)
-  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   if(NOT T_LABEL)
     set(T_LABEL unit)
   endif()
@@ -17,14 +35,19 @@ function(wz_add_test)
     set_target_properties(${T_NAME} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(wz_test_headers)
+    target_compile_options(${T_NAME} PRIVATE -fPIC)
+    target_precompile_headers(${T_NAME} REUSE_FROM wz_test_headers)
+  endif()
   # The test properties of discovered tests are passed on as a flat list, so an ENVIRONMENT of
-  # several variables would keep only the first; the program runs under `cmake -E env` instead.
+  # several variables would keep only the first; the program runs under env(1) instead (not
+  # `cmake -E env`, which takes twenty times as long to start, once per test case).
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
-    "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WZ_HEADLESS=1;QT_QPA_PLATFORM=offscreen")
+    "${WZ_ENV_PROGRAM};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WZ_HEADLESS=1;QT_QPA_PLATFORM=offscreen")
   # A program given a longer time-out has cases that run long: they start first, so that a
   # parallel run does not end waiting on one of them.
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT})
+    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT} ${T_PROPERTIES})
 endfunction()

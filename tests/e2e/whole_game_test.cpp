@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -22,9 +23,9 @@
 
 #include "game/config/game_info.h"
 #include "service_harness/service_process.h"
-#include "tools/kit/kit_writer.h"
 #include "tools/kit/language_texts.h"
 #include "tools/kit/settings_and_texts.h"
+#include "whole_game_kit.h"
 
 extern char** environ;
 
@@ -32,20 +33,19 @@ namespace wz {
 namespace {
 
 constexpr int32_t kStartingBalls = 10000;  // what the service gives a new account
-constexpr int kShortHole = 5;  // a par 3 of the kit's first club, without water
 constexpr auto kRunLimit = std::chrono::seconds(300);
 
 std::filesystem::path TestFolder() {
   return std::filesystem::temp_directory_path() / ("wz-e2e-" + std::to_string(::getpid()));
 }
 
-// The kit once for the whole suite: one club with its first holes, one golfer.
+// The kit once for the whole suite. Under CTest the whole_game_kit program has written it once for
+// every case, in the folder WZ_WHOLE_GAME_KIT names.
 const std::filesystem::path& KitTemplate() {
   static const std::filesystem::path root = [] {
+    if (const char* shared = std::getenv("WZ_WHOLE_GAME_KIT")) return std::filesystem::path(shared);
     const std::filesystem::path folder = TestFolder() / "kit";
-    std::filesystem::remove_all(folder);
-    const std::string error = WriteKit(folder, kDefaultKitSeed, KitScope{1, kShortHole + 1, 1});
-    EXPECT_EQ(error, "");
+    EXPECT_EQ(WriteWholeGameKit(folder), "");
     return folder;
   }();
   return root;
@@ -62,8 +62,8 @@ std::filesystem::path WriteInstall(const std::string& name, uint16_t dispatch_po
     for (GameInfoRecord& record : records) {
       if (record.key == "SVRIP") record.d = dispatch_port;
       if (record.key == "COURSE" && record.a == 0 && record.b == 0) {
-        record.c = kShortHole;
-        record.d = kShortHole;
+        record.c = kWholeGameShortHole;
+        record.d = kWholeGameShortHole;
       }
     }
     const std::vector<uint8_t> bytes = WriteGameInfo(records);
@@ -314,7 +314,7 @@ TEST_F(WholeGame, TwoPlayersPlayAHoleAndTheServiceBooksItOnce) {
     for (const Ledger::HoleScore& score : ledger.hole_scores) {
       if (score.user != player) continue;
       ++scores;
-      EXPECT_EQ(score.hole, kShortHole);
+      EXPECT_EQ(score.hole, kWholeGameShortHole);
       EXPECT_GE(score.strokes, 1);
       EXPECT_EQ(ledger.accounts.at(player).strokes, score.strokes) << player;
     }
@@ -347,7 +347,7 @@ TEST_F(WholeGame, APlayerWhoClosesTheGameMidHoleLeavesAndTheOtherPlaysOn) {
   EXPECT_EQ(ledger.accounts.at("BEN").games, 1);
   ASSERT_EQ(ledger.hole_scores.size(), 1u);
   EXPECT_EQ(ledger.hole_scores[0].user, "ANN");
-  EXPECT_EQ(ledger.hole_scores[0].hole, kShortHole);
+  EXPECT_EQ(ledger.hole_scores[0].hole, kWholeGameShortHole);
   // Whatever the leaver paid went to the one who stayed, once.
   for (const Ledger::Transfer& t : ledger.transfers) {
     if (t.kind == 0) {
