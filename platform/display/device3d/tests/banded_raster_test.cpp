@@ -264,6 +264,15 @@ TEST(BandedRasterTest, BandsOnSeveralThreadsDrawTheOneThreadPicturesAndDepths) {
   }
 }
 
+// One triangle with the corners given in clip space and nothing else set.
+int32_t DrawFlatTriangle(Device3D& device, DeviceVector a, DeviceVector b, DeviceVector c) {
+  std::vector<DeviceVertex> vertices(3);
+  vertices[0].position = a;
+  vertices[1].position = b;
+  vertices[2].position = c;
+  return device.DrawIndexedTriangleList(vertices, std::vector<uint16_t>{0, 1, 2});
+}
+
 TEST(BandedRasterTest, TheSceneReachesTheTargetAtEndScene) {
   Device3D device;
   ASSERT_EQ(device.SetRasterThreads(4), kDisplayOk);
@@ -273,14 +282,9 @@ TEST(BandedRasterTest, TheSceneReachesTheTargetAtEndScene) {
   ASSERT_EQ(device.SetRenderTarget(&target, &depth), kDisplayOk);
   ASSERT_EQ(device.Clear({}, kClearTarget | kClearZBuffer, 0x000000, 1.0f), kDisplayOk);
   device.SetRenderState(RenderState::kLighting, 0);
-  DeviceVertex a, b, c;
-  a.position = {-1.0f, 1.0f, 0.5f};
-  b.position = {1.0f, 1.0f, 0.5f};
-  c.position = {-1.0f, -1.0f, 0.5f};
-  const std::vector<DeviceVertex> vertices = {a, b, c};
-  const std::vector<uint16_t> indices = {0, 1, 2};
   ASSERT_EQ(device.BeginScene(), kDisplayOk);
-  ASSERT_EQ(device.DrawIndexedTriangleList(vertices, indices), kDisplayOk);
+  ASSERT_EQ(DrawFlatTriangle(device, {-1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 0.5f}, {-1.0f, -1.0f, 0.5f}),
+            kDisplayOk);
   EXPECT_EQ(target.ReadPixel(1, 1), 0u);  // queued, not drawn yet
   EXPECT_EQ(device.SetRasterThreads(1), kDisplayErrInvalidParams);  // not inside a scene
   ASSERT_EQ(device.EndScene(), kDisplayOk);
@@ -299,14 +303,10 @@ TEST(BandedRasterTest, RowBlocksCoverTheirRowsOnceAfterTheQueuedScene) {
     ASSERT_EQ(device.Clear({}, kClearTarget, 0x000000, 1.0f), kDisplayOk);
     device.SetRenderState(RenderState::kLighting, 0);
     device.SetRenderState(RenderState::kZEnable, 0);
-    DeviceVertex a, b, c;  // the whole target
-    a.position = {-1.0f, 1.0f, 0.5f};
-    b.position = {3.0f, 1.0f, 0.5f};
-    c.position = {-1.0f, -3.0f, 0.5f};
-    const std::vector<DeviceVertex> vertices = {a, b, c};
-    const std::vector<uint16_t> indices = {0, 1, 2};
     ASSERT_EQ(device.BeginScene(), kDisplayOk);
-    ASSERT_EQ(device.DrawIndexedTriangleList(vertices, indices), kDisplayOk);
+    // Over the whole target.
+    ASSERT_EQ(DrawFlatTriangle(device, {-1.0f, 1.0f, 0.5f}, {3.0f, 1.0f, 0.5f}, {-1.0f, -3.0f, 0.5f}),
+              kDisplayOk);
     std::vector<std::atomic<uint32_t>> visits(kHeight);
     std::atomic<uint32_t> unlit_rows_seen{0};
     const int32_t first = 3, last = static_cast<int32_t>(kHeight) - 2;
