@@ -59,6 +59,17 @@ DeviceColour FromArgb(uint32_t c) {
           (c >> 24) / 255.0f};
 }
 
+// Runs work(top, bottom) over blocks of the rows on the threads of a banded rasterizer, or over all
+// of them at once on the calling thread without one.
+void ForRowBlocksOn(BandedRaster* banded, int32_t top, int32_t bottom,
+                    const std::function<void(int32_t, int32_t)>& work) {
+  if (banded != nullptr) {
+    banded->ForRowBlocks(top, bottom, work);
+  } else if (top < bottom) {
+    work(top, bottom);
+  }
+}
+
 // Fills a rectangle (already inside the surface) with one pixel value, row by row; with a banded
 // rasterizer, blocks of rows on its threads.
 int32_t FillRect(Surface& surface, const Rect& r, uint32_t value, BandedRaster* banded) {
@@ -78,11 +89,7 @@ int32_t FillRect(Surface& surface, const Rect& r, uint32_t value, BandedRaster* 
       }
     }
   };
-  if (banded != nullptr) {
-    banded->ForRowBlocks(r.top, r.bottom, fill_rows);
-  } else {
-    fill_rows(r.top, r.bottom);
-  }
+  ForRowBlocksOn(banded, r.top, r.bottom, fill_rows);
   return surface.Unlock();
 }
 
@@ -348,12 +355,8 @@ uint32_t Device3D::RasterThreads() const { return banded_ ? banded_->Threads() :
 
 void Device3D::ForRowBlocks(int32_t top, int32_t bottom,
                             const std::function<void(int32_t, int32_t)>& work) {
-  if (!banded_) {
-    if (top < bottom) work(top, bottom);
-    return;
-  }
   FlushBands();
-  banded_->ForRowBlocks(top, bottom, work);
+  ForRowBlocksOn(banded_.get(), top, bottom, work);
 }
 
 int32_t Device3D::FlushBands() {
