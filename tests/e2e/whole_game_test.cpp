@@ -320,14 +320,16 @@ TEST_F(WholeGame, TwoPlayersPlayAHoleAndTheServiceBooksItOnce) {
     }
     EXPECT_EQ(scores, 1) << player << "'s hole score, once";
   }
-  // Transfers once each: a settlement follows the strokes, by the bet, and is reported by one game.
+  // Transfers once each, reported by one game. The room plays stroke play: both stake ANN's bet of
+  // 10 and the fewer strokes take both stakes, whatever the difference; a tie settles nothing.
   std::map<std::string, int64_t> strokes;
   for (const Ledger::HoleScore& score : ledger.hole_scores) strokes[score.user] = score.strokes;
+  const std::string winner = strokes["ANN"] < strokes["BEN"] ? "ANN" : "BEN";
   int settlements = 0;
   for (const Ledger::Transfer& t : ledger.transfers) {
     if (t.kind != 0) continue;
     ++settlements;
-    EXPECT_EQ(std::abs(t.amount), std::abs(strokes["ANN"] - strokes["BEN"]) * 10);
+    EXPECT_EQ(t.amount, t.user == winner ? 10 : -10) << t.user << " with " << strokes[t.user];
   }
   EXPECT_EQ(settlements, strokes["ANN"] == strokes["BEN"] ? 0 : 2);
   ExpectBallsAddUp(ledger, {"ANN", "BEN"});
