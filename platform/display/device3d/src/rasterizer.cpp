@@ -283,7 +283,7 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
   RowDepth depth;
   if constexpr (kVectorable) {
     if (s.vector_rows) {
-      depth = TestRowDepth(s, x0, y, mask, z_first, t.dx[kPlaneZ]);
+      TestRowDepth(s, x0, y, mask, z_first, t.dx[kPlaneZ], depth);
       if (depth.pass == 0) return;
     }
   }
@@ -419,8 +419,11 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
 // The rows of one band of a triangle, each cut into runs of at most kRunPixels from its first
 // covered pixel, so that a row costs as few run setups as its length allows.
 template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend, bool kModulateStage>
-void ShadeBand(const RasterState& s, const TriangleSetup& t, int32_t y_first, int32_t rows,
+void ShadeBand(const RasterState& state, const TriangleSetup& t, int32_t y_first, int32_t rows,
                const int32_t* first, const int32_t* last, uint64_t& written) {
+  // A copy of its own: the compiler then knows that no pixel or depth store changes the state, so
+  // the rows do not read its fields again after every store.
+  const RasterState s = state;
   ColourSteps steps{};
   if constexpr (kTextured && kModulateStage && kFog) {
     if (s.vector_rows) steps = MakeColourSteps(t);

@@ -128,12 +128,25 @@ inline constexpr DitherLanes kDitherLanes = MakeDitherLanes();
   ba = _mm_packs_epi32(b, a);
 }
 
+// What the fixed-point samplers need of a power-of-two texture, made once for a run's groups.
+struct TextureLanes {
+  const uint32_t* texels;
+  __m128i mask_x, mask_y;
+  int width_shift;
+};
+
+[[gnu::always_inline]] inline TextureLanes MakeTextureLanes(const RasterState& s) {
+  return {s.texels, _mm_set1_epi32(s.texture_mask_x), _mm_set1_epi32(s.texture_mask_y),
+          __builtin_ctz(static_cast<uint32_t>(s.texture_width))};
+}
+
 template <bool kLinear>
-[[gnu::always_inline]] inline void Texels(const RasterState& s, __m128i u, __m128i v, __m128i& rg,
-                                           __m128i& ba) {
-  const __m128i mask_x = _mm_set1_epi32(s.texture_mask_x);
-  const __m128i mask_y = _mm_set1_epi32(s.texture_mask_y);
-  const int width_shift = __builtin_ctz(static_cast<uint32_t>(s.texture_width));
+[[gnu::always_inline]] inline void Texels(const TextureLanes& texture, __m128i u, __m128i v,
+                                          __m128i& rg, __m128i& ba) {
+  const __m128i mask_x = texture.mask_x;
+  const __m128i mask_y = texture.mask_y;
+  const int width_shift = texture.width_shift;
+  const uint32_t* texels = texture.texels;
   alignas(16) int32_t at[4][4];
   if constexpr (kLinear) {
     u = _mm_sub_epi32(u, _mm_set1_epi32(0x8000));  // texel centres lie half a texel in
@@ -151,7 +164,6 @@ template <bool kLinear>
     const __m128i y0 = _mm_slli_epi32(_mm_and_si128(_mm_srai_epi32(v, 16), mask_y), width_shift);
     const __m128i y1 = _mm_slli_epi32(
         _mm_and_si128(_mm_add_epi32(_mm_srai_epi32(v, 16), one), mask_y), width_shift);
-    const uint32_t* texels = s.texels;
     __m128i corners[4];  // left and right texels of the upper row, then of the lower row
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(x0, mask_x)) == 0) {
       // No pixel wraps to the texture's first column, so each pixel's two texels in a row lie
@@ -197,7 +209,6 @@ template <bool kLinear>
     const __m128i x = _mm_and_si128(_mm_srai_epi32(u, 16), mask_x);
     const __m128i y = _mm_slli_epi32(_mm_and_si128(_mm_srai_epi32(v, 16), mask_y), width_shift);
     _mm_store_si128(reinterpret_cast<__m128i*>(at[0]), _mm_or_si128(y, x));
-    const uint32_t* texels = s.texels;
     SplitTexels(_mm_setr_epi32(static_cast<int32_t>(texels[at[0][0]]),
                                static_cast<int32_t>(texels[at[0][1]]),
                                static_cast<int32_t>(texels[at[0][2]]),
@@ -259,8 +270,8 @@ template <bool kLinear>
 }  // namespace vector_row
 
 // The depth test of a whole run, made before its texture setup so that runs hidden behind what
-// is already drawn cost no more: new depths and stored depths of each group of four pixels, and
-// which covered pixels pass (less-or-equal against the 16-bit buffer).
+// is already drawn cost no more: new depths and stored depths of each group of four pixels the
+// run reaches, and which covered pixels pass (less-or-equal against the 16-bit buffer).
 inline constexpr int32_t kRunGroups = kRunPixels / 4;
 
 struct RowDepth {
@@ -269,17 +280,16 @@ struct RowDepth {
   uint32_t pass = 0;
 };
 
-[[gnu::always_inline]] inline RowDepth TestRowDepth(const RasterState& s, int32_t x0, int32_t y,
-                                                   uint32_t mask, float z_first, float z_step) {
+[[gnu::always_inline]] inline void TestRowDepth(const RasterState& s, int32_t x0, int32_t y,
+                                               uint32_t mask, float z_first, float z_step,
+                                               RowDepth& result) {
   using namespace vector_row;
   const int32_t count = 32 - __builtin_clz(mask);
   const uint16_t* depth_at =
       reinterpret_cast<const uint16_t*>(s.depth + size_t(y) * s.depth_pitch) + x0;
-  RowDepth result;
-  for (int32_t group = 0; group < kRunGroups; ++group) {
+  result.pass = 0;
+  for (int32_t group = 0; 4 * group < count; ++group) {
     const int32_t k0 = 4 * group;
-    result.depth[group] = result.stored16[group] = _mm_setzero_si128();
-    if (k0 >= count) continue;
     // RunDepth for four places.
     const __m128 places = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(k0), _mm_setr_epi32(0, 1, 2, 3)));
     const __m128 z = _mm_add_ps(_mm_set1_ps(z_first), _mm_mul_ps(places, _mm_set1_ps(z_step)));
@@ -294,7 +304,6 @@ struct RowDepth {
     result.stored16[group] = stored16;
     result.pass |= (~fails & (mask >> k0) & 0xFu) << k0;
   }
-  return result;
 }
 
 // The colour and fog values of a triangle's rows within a group of four pixels: the offsets of
@@ -358,6 +367,7 @@ template <bool kLinear, bool kAlphaTest, bool kBlend, bool kDivided = false>
   __m128i g_at = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0x55), steps.g_lanes);
   __m128i b_at = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0xAA), steps.b_lanes);
   __m128i fog_at = _mm_add_epi32(_mm_shuffle_epi32(colour_fog, 0xFF), steps.fog_lanes);
+  const TextureLanes texture = MakeTextureLanes(s);
   uint32_t written = 0;
   for (int32_t k0 = 0; k0 < count; k0 += 4, u_at = _mm_add_epi32(u_at, u_four),
                v_at = _mm_add_epi32(v_at, v_four), r_at = _mm_add_epi32(r_at, steps.r_four),
@@ -374,7 +384,7 @@ template <bool kLinear, bool kAlphaTest, bool kBlend, bool kDivided = false>
     if constexpr (kDivided) {
       DividedPointTexels(s, row.divided, k0, rg, ba);
     } else {
-      Texels<kLinear>(s, u_at, v_at, rg, ba);
+      Texels<kLinear>(texture, u_at, v_at, rg, ba);
     }
     const __m128i alpha = _mm_unpackhi_epi64(ba, ba);
     if constexpr (kAlphaTest) {
@@ -400,7 +410,6 @@ template <bool kLinear, bool kAlphaTest, bool kBlend, bool kDivided = false>
     c_b = _mm_srli_epi16(
         _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c_b, f), _mm_mullo_epi16(fog_b, inv_f)), half), 8);
 
-    const __m128i old = LoadFour(colours, in_view);
     const __m128i five = _mm_set1_epi16(31);
     const __m128i six = _mm_set1_epi16(63);
     // Source alpha over the target's 5-6-5 colour widened to 8 bits. Where every drawn pixel is
@@ -412,6 +421,10 @@ template <bool kLinear, bool kAlphaTest, bool kBlend, bool kDivided = false>
           static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(opaque, opaque))) & 0xFu;
       blend = (bits & ~opaque_bits) != 0;
     }
+    // Four drawn pixels inside the viewport replace what was there: the target is read only to
+    // blend over it or to keep the pixels not drawn.
+    const bool whole = bits == 0xFu && in_view >= 4;
+    const __m128i old = blend || !whole ? LoadFour(colours, in_view) : _mm_setzero_si128();
     if (blend) {
       const __m128i r5 = _mm_srli_epi16(old, 11);
       const __m128i g6 = _mm_and_si128(_mm_srli_epi16(old, 5), six);
@@ -438,14 +451,20 @@ template <bool kLinear, bool kAlphaTest, bool kBlend, bool kDivided = false>
     const __m128i pixels =
         _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r5, 11), _mm_slli_epi16(g6, 5)), b5);
 
-    const __m128i lanes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kLaneMasks[bits]));
-    StoreFour(colours, in_view, _mm_or_si128(_mm_and_si128(lanes, pixels), _mm_andnot_si128(lanes, old)));
-    if (s.z_write) {
-      // The low 16 bits of each depth, sign-extended so that packing keeps them as they are.
-      const __m128i low = _mm_srai_epi32(_mm_slli_epi32(depth, 16), 16);
-      const __m128i depth16 = _mm_packs_epi32(low, low);
-      StoreFour(depths, in_view,
-                _mm_or_si128(_mm_and_si128(lanes, depth16), _mm_andnot_si128(lanes, stored16)));
+    // The low 16 bits of each depth, sign-extended so that packing keeps them as they are.
+    const __m128i low = _mm_srai_epi32(_mm_slli_epi32(depth, 16), 16);
+    const __m128i depth16 = _mm_packs_epi32(low, low);
+    if (whole) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(colours), pixels);
+      if (s.z_write) _mm_storel_epi64(reinterpret_cast<__m128i*>(depths), depth16);
+    } else {
+      const __m128i lanes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kLaneMasks[bits]));
+      StoreFour(colours, in_view,
+                _mm_or_si128(_mm_and_si128(lanes, pixels), _mm_andnot_si128(lanes, old)));
+      if (s.z_write) {
+        StoreFour(depths, in_view,
+                  _mm_or_si128(_mm_and_si128(lanes, depth16), _mm_andnot_si128(lanes, stored16)));
+      }
     }
     written += kBitCount[bits];
   }
@@ -460,8 +479,9 @@ struct RowDepth {
   uint32_t pass = 0;
 };
 
-inline RowDepth TestRowDepth(const RasterState&, int32_t, int32_t, uint32_t mask, float, float) {
-  return {mask};
+inline void TestRowDepth(const RasterState&, int32_t, int32_t, uint32_t mask, float, float,
+                         RowDepth& result) {
+  result.pass = mask;
 }
 
 struct ColourSteps {};

@@ -24,10 +24,11 @@ struct TriangleSetup {
   int32_t x_ref = 0;
   int32_t y_ref = 0;
   // Each attribute as a plane over the screen: value at pixel (x, y) =
-  // at_ref + dx * (x - x_ref) + dy * (y - y_ref).
-  alignas(16) float at_ref[kPlaneSlots] = {};
-  alignas(16) float dx[kPlaneSlots] = {};
-  alignas(16) float dy[kPlaneSlots] = {};
+  // at_ref + dx * (x - x_ref) + dy * (y - y_ref). Left unset here: the triangle's set-up writes
+  // every slot, and clearing them first costs a noticeable share of a small triangle's set-up.
+  alignas(16) float at_ref[kPlaneSlots];
+  alignas(16) float dx[kPlaneSlots];
+  alignas(16) float dy[kPlaneSlots];
   // Per-pixel steps of the colour, alpha and fog (x 256) planes in 16.16 fixed point.
   int32_t r_step = 0;
   int32_t g_step = 0;
