@@ -318,10 +318,14 @@ TEST_F(BenchmarkHoleViewsTest, VectorAndScalarShadingDrawTheSameMainView) {
     const std::vector<uint8_t> scalar = Frame();
     const uint64_t scalar_written = device_.Stats().pixels_written;
     device_.SetVectorShading(true);
-    ASSERT_EQ(DrawMainView(context, inputs_), 0);
     EXPECT_GT(scalar_written, 300000u);
-    EXPECT_EQ(device_.Stats().pixels_written, scalar_written);
-    EXPECT_TRUE(Frame() == scalar);
+    for (const bool wide : {false, true}) {
+      SCOPED_TRACE(wide ? "eight wide" : "four wide");
+      device_.SetWideShading(wide);
+      ASSERT_EQ(DrawMainView(context, inputs_), 0);
+      EXPECT_EQ(device_.Stats().pixels_written, scalar_written);
+      EXPECT_TRUE(Frame() == scalar);
+    }
   }
 }
 

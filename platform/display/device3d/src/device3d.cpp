@@ -436,6 +436,7 @@ void Device3D::PrepareRasterState(RasterState& s) {
   s.dest_blend = static_cast<BlendFactor>(render_states_[Index(RenderState::kDestBlend)]);
   s.dither = render_states_[Index(RenderState::kDitherEnable)] != 0;
   s.vector_rows = vector_shading_;
+  s.wide_rows = wide_shading_;
   SelectShaders(s);
 }
 

@@ -7,6 +7,7 @@
 
 #include "dither.h"
 #include "row_uv.h"
+#include "shade_row_avx2.h"
 #include "shade_row_sse2.h"
 #include "triangle_setup.h"
 
@@ -440,6 +441,65 @@ void ShadeBand(const RasterState& state, const TriangleSetup& t, int32_t y_first
   written += drawn;
 }
 
+#if defined(WZ_WIDE_ROWS)
+
+// ShadeBand for textured, modulated, fogged triangles on processors with AVX2: runs whose texel
+// positions step in fixed point go eight pixels at a time, every other run as in ShadeBand. A
+// separate function because only code compiled for AVX2 may run the eight-wide row.
+template <bool kLinear, bool kAlphaTest, bool kBlend>
+[[gnu::target("avx2")]] void ShadeBandWide(const RasterState& state, const TriangleSetup& t,
+                                           int32_t y_first, int32_t rows, const int32_t* first,
+                                           const int32_t* last, uint64_t& written) {
+  const RasterState s = state;  // as in ShadeBand
+  const ColourSteps steps = MakeColourSteps(t);
+  const WideColourSteps wide_steps = MakeWideColourSteps(t);
+  uint64_t drawn = 0;
+  for (int32_t k = 0; k < rows; ++k) {
+    const int32_t y = y_first + k;
+    for (int32_t x0 = first[k]; x0 <= last[k]; x0 += kRunPixels) {
+      const uint32_t mask =
+          last[k] - x0 >= kRunPixels - 1 ? kFullRun : (1u << (last[k] - x0 + 1)) - 1u;
+      // The steps of ShadeRow, up to the row shader.
+      const float fx = static_cast<float>(x0 - t.x_ref);
+      const float fy = static_cast<float>(y - t.y_ref);
+      WideRowDepth depth;
+      TestWideRowDepth(s, x0, y, mask, t.At(kPlaneZ, fx, fy), t.dx[kPlaneZ], depth);
+      if (depth.pass == 0) continue;
+      RowUv uv;
+      if (!FixedRowUv(s, t, t.At(kPlaneInvW, fx, fy), t.At(kPlaneUW, fx, fy),
+                      t.At(kPlaneVW, fx, fy), mask, uv)) {
+        ShadeRow<true, kLinear, true, kAlphaTest, kBlend, true>(s, t, steps, y, x0, mask, drawn);
+        continue;
+      }
+      VectorRow row;
+      row.x0 = x0;
+      row.y = y;
+      row.mask = mask;
+      row.fx = fx;
+      row.fy = fy;
+      row.tex_u = uv.u;
+      row.tex_v = uv.v;
+      row.step_u = uv.step_u;
+      row.step_v = uv.step_v;
+      drawn += ShadeWideRow<kLinear, kAlphaTest, kBlend>(s, t, wide_steps, row, depth);
+    }
+  }
+  written += drawn;
+}
+
+template <bool kLinear>
+BandShader PickWideShader(bool alpha_test, bool blend) {
+  static constexpr BandShader kTable[4] = {
+      ShadeBandWide<kLinear, false, false>,
+      ShadeBandWide<kLinear, false, true>,
+      ShadeBandWide<kLinear, true, false>,
+      ShadeBandWide<kLinear, true, true>,
+  };
+  return kTable[(alpha_test ? 2 : 0) | (blend ? 1 : 0)];
+}
+
+#endif
+
 template <bool kTextured, bool kLinear, bool kModulateStage>
 BandShader PickShader(bool fog, bool alpha_test, bool blend) {
   const int index = (fog ? 4 : 0) | (alpha_test ? 2 : 0) | (blend ? 1 : 0);
@@ -531,6 +591,7 @@ int32_t LastRow(const RasterState& s, const SnappedTriangle& t) {
 
 void SelectShaders(RasterState& s) {
   s.vector_rows = s.vector_rows && VectorRowsFit(s);
+  s.wide_rows = s.wide_rows && s.vector_rows && HasWideRows();
   const bool textured = s.texels != nullptr && s.texture_width > 0 && s.texture_height > 0;
   auto mask_of = [](int32_t size) { return size > 0 && (size & (size - 1)) == 0 ? size - 1 : -1; };
   s.texture_mask_x = mask_of(s.texture_width);
@@ -538,6 +599,13 @@ void SelectShaders(RasterState& s) {
   s.inverse_texture_width = textured ? 1.0f / static_cast<float>(s.texture_width) : 0.0f;
   s.inverse_texture_height = textured ? 1.0f / static_cast<float>(s.texture_height) : 0.0f;
   const bool modulate = IsModulateStage(s);
+#if defined(WZ_WIDE_ROWS)
+  if (textured && modulate && s.fog && s.wide_rows) {
+    s.shade_point = PickWideShader<false>(s.alpha_test, s.blend);
+    s.shade_linear = PickWideShader<true>(s.alpha_test, s.blend);
+    return;
+  }
+#endif
   if (textured && modulate) {
     s.shade_point = PickShader<true, false, true>(s.fog, s.alpha_test, s.blend);
     s.shade_linear = PickShader<true, true, true>(s.fog, s.alpha_test, s.blend);

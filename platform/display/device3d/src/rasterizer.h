@@ -70,6 +70,9 @@ struct RasterState {
   // it; off, they take the scalar path (tests compare the two). Set before SelectShaders, which
   // narrows it.
   bool vector_rows = true;
+  // Those rows go eight pixels at a time where the processor has AVX2; off, four at a time. The
+  // same pixels either way. Narrowed by SelectShaders too.
+  bool wide_rows = true;
 
   // The band shaders for the state above, chosen by SelectShaders: one per texture filter.
   BandShader shade_point = nullptr;

@@ -11,10 +11,10 @@
 namespace wz {
 namespace {
 
-// The SSE2 shading path must give the scalar path's pixels and depths exactly. Each case draws
-// the same scene of overlapping, perspective, lit, fogged and textured triangles twice, once per
-// path, onto the same starting picture.
-constexpr uint32_t kWidth = 61;  // odd, so rows end at every position of a group of four
+// The vector shading paths, four pixels at a time and eight (where the processor has AVX2), must
+// give the scalar path's pixels and depths exactly. Each case draws the same scene of overlapping,
+// perspective, lit, fogged and textured triangles once per path, onto the same starting picture.
+constexpr uint32_t kWidth = 61;  // odd, so rows end at every position of a group of four or eight
 constexpr uint32_t kHeight = 47;
 
 struct ShadingCase {
@@ -132,9 +132,12 @@ struct Rendering {
   uint64_t written = 0;
 };
 
-Rendering Render(const ShadingCase& c, bool vector) {
+enum class Path { kScalar, kFourWide, kEightWide };
+
+Rendering Render(const ShadingCase& c, Path path) {
   Device3D device;
-  device.SetVectorShading(vector);
+  device.SetVectorShading(path != Path::kScalar);
+  device.SetWideShading(path == Path::kEightWide);
   Surface target = *Surface::Create(kWidth, kHeight, PixelFormat::kRgb565);
   Surface depth = *Surface::Create(kWidth, kHeight, PixelFormat::kZ16);
   EXPECT_EQ(device.SetRenderTarget(&target, &depth), kDisplayOk);
@@ -160,14 +163,17 @@ Rendering Render(const ShadingCase& c, bool vector) {
 TEST(VectorShadingTest, VectorAndScalarPathsGiveTheSamePixelsAndDepths) {
   for (const ShadingCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    const Rendering scalar = Render(c, false);
-    const Rendering vector = Render(c, true);
+    const Rendering scalar = Render(c, Path::kScalar);
     // The scene must reach a good share of the target, with overdraw, to mean anything.
     EXPECT_GT(scalar.written, kWidth * kHeight / 3);
-    EXPECT_EQ(vector.written, scalar.written);
-    for (size_t i = 0; i < scalar.pixels.size(); ++i) {
-      ASSERT_EQ(vector.pixels[i], scalar.pixels[i]) << "pixel " << i % kWidth << "," << i / kWidth;
-      ASSERT_EQ(vector.depths[i], scalar.depths[i]) << "depth " << i % kWidth << "," << i / kWidth;
+    for (const Path path : {Path::kFourWide, Path::kEightWide}) {
+      SCOPED_TRACE(path == Path::kFourWide ? "four wide" : "eight wide");
+      const Rendering vector = Render(c, path);
+      EXPECT_EQ(vector.written, scalar.written);
+      for (size_t i = 0; i < scalar.pixels.size(); ++i) {
+        ASSERT_EQ(vector.pixels[i], scalar.pixels[i]) << "pixel " << i % kWidth << "," << i / kWidth;
+        ASSERT_EQ(vector.depths[i], scalar.depths[i]) << "depth " << i % kWidth << "," << i / kWidth;
+      }
     }
   }
 }

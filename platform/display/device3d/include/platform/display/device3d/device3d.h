@@ -91,6 +91,10 @@ class Device3D {
   // everything takes the scalar path. Both give the same pixels and depths.
   void SetVectorShading(bool on) { vector_shading_ = on; }
   bool VectorShading() const { return vector_shading_; }
+  // Whether that path shades eight pixels at a time where the processor has AVX2 (the default),
+  // or four at a time. Both give the same pixels and depths.
+  void SetWideShading(bool on) { wide_shading_ = on; }
+  bool WideShading() const { return wide_shading_; }
 
   // How many threads rasterize (the calling one included); 1, the default, draws every triangle
   // at once on the calling thread. With more, a scene's triangles are queued and rasterized in
@@ -129,6 +133,7 @@ class Device3D {
   std::array<bool, kMaxLights> light_enabled_{};
   bool in_scene_ = false;
   bool vector_shading_ = true;
+  bool wide_shading_ = true;
   DeviceStats stats_;
   std::unique_ptr<VertexWork> work_;
   std::unique_ptr<BandedRaster> banded_;  // none with one thread
