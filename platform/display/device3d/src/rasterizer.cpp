@@ -264,6 +264,13 @@ void RowSpan(const Edge (&edges)[3], int32_t min_x, int32_t max_x, int32_t y, in
   }
 }
 
+// A run of a row for the vector rows, its texel positions stepped as `uv` says.
+[[gnu::always_inline]] inline VectorRow SteppedRow(int32_t x0, int32_t y, uint32_t mask, float fx,
+                                                   float fy, const RowUv& uv) {
+  return {.x0 = x0, .y = y, .mask = mask, .fx = fx, .fy = fy, .tex_u = uv.u, .tex_v = uv.v,
+          .step_u = uv.step_u, .step_v = uv.step_v};
+}
+
 // One run of a triangle's row, at most kRunPixels long. The template flags remove the work a
 // state does not need, so the per-pixel loop holds no decision that is the same for the whole
 // draw. Colours, alpha and fog run in 16.16 fixed point across the run.
@@ -292,17 +299,8 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
   bool fixed_uv = false;
   if constexpr (kTextured) fixed_uv = FixedRowUv(s, t, inv_w, u_w, v_w, mask, uv);
   if constexpr (kVectorable) {
-    VectorRow row;
-    row.x0 = x0;
-    row.y = y;
-    row.mask = mask;
-    row.fx = fx;
-    row.fy = fy;
+    VectorRow row = SteppedRow(x0, y, mask, fx, fy, uv);
     if (fixed_uv && s.vector_rows) {
-      row.tex_u = uv.u;
-      row.tex_v = uv.v;
-      row.step_u = uv.step_u;
-      row.step_v = uv.step_v;
       written += ShadeVectorRow<kLinear, kAlphaTest, kBlend>(s, t, steps, row, depth);
       return;
     }
@@ -471,17 +469,8 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
         ShadeRow<true, kLinear, true, kAlphaTest, kBlend, true>(s, t, steps, y, x0, mask, drawn);
         continue;
       }
-      VectorRow row;
-      row.x0 = x0;
-      row.y = y;
-      row.mask = mask;
-      row.fx = fx;
-      row.fy = fy;
-      row.tex_u = uv.u;
-      row.tex_v = uv.v;
-      row.step_u = uv.step_u;
-      row.step_v = uv.step_v;
-      drawn += ShadeWideRow<kLinear, kAlphaTest, kBlend>(s, t, wide_steps, row, depth);
+      drawn += ShadeWideRow<kLinear, kAlphaTest, kBlend>(s, t, wide_steps,
+                                                         SteppedRow(x0, y, mask, fx, fy, uv), depth);
     }
   }
   written += drawn;
