@@ -441,9 +441,19 @@ void ShadeBand(const RasterState& state, const TriangleSetup& t, int32_t y_first
 
 #if defined(WZ_WIDE_ROWS)
 
-// ShadeBand for textured, modulated, fogged triangles on processors with AVX2: runs whose texel
-// positions step in fixed point go eight pixels at a time, every other run as in ShadeBand. A
-// separate function because only code compiled for AVX2 may run the eight-wide row.
+// A run as ShadeBand shades it, for the few runs of the eight-wide band whose texel positions
+// leave the fixed-point range. Kept out of line: the band needs it rarely, and inlined into all
+// eight of them it would double the rasterizer's build time.
+template <bool kLinear, bool kAlphaTest, bool kBlend>
+[[gnu::noinline]] void ShadeRunFourWide(const RasterState& s, const TriangleSetup& t,
+                                        const ColourSteps& steps, int32_t y, int32_t x0,
+                                        uint32_t mask, uint64_t& written) {
+  ShadeRow<true, kLinear, true, kAlphaTest, kBlend, true>(s, t, steps, y, x0, mask, written);
+}
+
+// ShadeBand for textured, modulated, fogged triangles with power-of-two textures on processors
+// with AVX2: runs whose texel positions step in fixed point go eight pixels at a time. A separate
+// function because only code compiled for AVX2 may run the eight-wide row.
 template <bool kLinear, bool kAlphaTest, bool kBlend>
 [[gnu::target("avx2")]] void ShadeBandWide(const RasterState& state, const TriangleSetup& t,
                                            int32_t y_first, int32_t rows, const int32_t* first,
@@ -466,7 +476,7 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
       RowUv uv;
       if (!FixedRowUv(s, t, t.At(kPlaneInvW, fx, fy), t.At(kPlaneUW, fx, fy),
                       t.At(kPlaneVW, fx, fy), mask, uv)) {
-        ShadeRow<true, kLinear, true, kAlphaTest, kBlend, true>(s, t, steps, y, x0, mask, drawn);
+        ShadeRunFourWide<kLinear, kAlphaTest, kBlend>(s, t, steps, y, x0, mask, drawn);
         continue;
       }
       drawn += ShadeWideRow<kLinear, kAlphaTest, kBlend>(s, t, wide_steps,
@@ -589,7 +599,8 @@ void SelectShaders(RasterState& s) {
   s.inverse_texture_height = textured ? 1.0f / static_cast<float>(s.texture_height) : 0.0f;
   const bool modulate = IsModulateStage(s);
 #if defined(WZ_WIDE_ROWS)
-  if (textured && modulate && s.fog && s.wide_rows) {
+  if (textured && modulate && s.fog && s.wide_rows && s.texture_mask_x >= 0 &&
+      s.texture_mask_y >= 0) {
     s.shade_point = PickWideShader<false>(s.alpha_test, s.blend);
     s.shade_linear = PickWideShader<true>(s.alpha_test, s.blend);
     return;

@@ -25,6 +25,8 @@ struct ShadingCase {
   bool z_write;
   PixelFormat texture_format;
   uint32_t texture_width, texture_height;
+  // Texture positions of the scene's corners lie within +-3 textures times this.
+  float texture_reach = 1.0f;
 };
 
 constexpr ShadingCase kCases[] = {
@@ -38,6 +40,9 @@ constexpr ShadingCase kCases[] = {
     // Point sampling of sides that are not powers of two divides by w per pixel, as trees do.
     {"point see-through, odd texture", TextureFilter::kPoint, true, true, true, PixelFormat::kArgb4444, 12, 24},
     {"point ground, odd height", TextureFilter::kPoint, false, true, true, PixelFormat::kRgb565, 16, 12},
+    // Positions thousands of texels out do not step in fixed point: some runs divide per pixel.
+    {"linear ground, far positions", TextureFilter::kLinear, false, true, true, PixelFormat::kRgb565,
+     16, 8, 700.0f},
 };
 
 // A small deterministic generator, so the scene is the same on every run.
@@ -67,7 +72,7 @@ std::unique_ptr<Texture3D> MakeTexture(const Device3D& device, const ShadingCase
   return texture;
 }
 
-std::vector<DeviceVertex> MakeScene(std::vector<uint16_t>& indices) {
+std::vector<DeviceVertex> MakeScene(float texture_reach, std::vector<uint16_t>& indices) {
   Numbers n;
   std::vector<DeviceVertex> vertices;
   for (uint16_t t = 0; t < 60; ++t) {
@@ -77,8 +82,8 @@ std::vector<DeviceVertex> MakeScene(std::vector<uint16_t>& indices) {
       DeviceVertex v;
       v.position = {cx + n.Next(-size, size), cy + n.Next(-size, size), cz + n.Next(-size, size)};
       v.normal = {n.Next(-1.0f, 1.0f), n.Next(-1.0f, 1.0f), -1.0f};
-      v.tu = n.Next(-3.0f, 3.0f);
-      v.tv = n.Next(-3.0f, 3.0f);
+      v.tu = n.Next(-3.0f, 3.0f) * texture_reach;
+      v.tv = n.Next(-3.0f, 3.0f) * texture_reach;
       indices.push_back(static_cast<uint16_t>(vertices.size()));
       vertices.push_back(v);
     }
@@ -145,7 +150,7 @@ Rendering Render(const ShadingCase& c, Path path) {
   std::unique_ptr<Texture3D> texture = MakeTexture(device, c);
   SetUpDevice(device, c, *texture);
   std::vector<uint16_t> indices;
-  const std::vector<DeviceVertex> vertices = MakeScene(indices);
+  const std::vector<DeviceVertex> vertices = MakeScene(c.texture_reach, indices);
   EXPECT_EQ(device.BeginScene(), kDisplayOk);
   EXPECT_EQ(device.DrawIndexedTriangleList(vertices, indices), kDisplayOk);
   EXPECT_EQ(device.EndScene(), kDisplayOk);
