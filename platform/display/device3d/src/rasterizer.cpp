@@ -442,8 +442,8 @@ void ShadeBand(const RasterState& state, const TriangleSetup& t, int32_t y_first
 #if defined(WZ_WIDE_ROWS)
 
 // A run as ShadeBand shades it, for the few runs of the eight-wide band whose texel positions
-// leave the fixed-point range. Kept out of line: the band needs it rarely, and inlined into all
-// eight of them it would double the rasterizer's build time.
+// leave the fixed-point range. Kept out of line: the bands need it rarely, and a copy inlined into
+// each of the eight made this file's build half as long again.
 template <bool kLinear, bool kAlphaTest, bool kBlend>
 [[gnu::noinline]] void ShadeRunFourWide(const RasterState& s, const TriangleSetup& t,
                                         const ColourSteps& steps, int32_t y, int32_t x0,

@@ -70,8 +70,8 @@ struct RasterState {
   // it; off, they take the scalar path (tests compare the two). Set before SelectShaders, which
   // narrows it.
   bool vector_rows = true;
-  // Those rows go eight pixels at a time where the processor has AVX2; off, four at a time. The
-  // same pixels either way. Narrowed by SelectShaders too.
+  // Those rows go eight pixels at a time where the processor has AVX2 and the texture's sides are
+  // powers of two; off, four at a time. The same pixels either way. Narrowed by SelectShaders too.
   bool wide_rows = true;
 
   // The band shaders for the state above, chosen by SelectShaders: one per texture filter.
