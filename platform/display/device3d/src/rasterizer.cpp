@@ -415,6 +415,12 @@ template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend,
   written += drawn;
 }
 
+// The covered pixels of the run from x on, in a row whose last covered pixel is `last`: bit k
+// for pixel x + k, at most kRunPixels of them.
+uint32_t RunMask(int32_t x, int32_t last) {
+  return last - x >= kRunPixels - 1 ? kFullRun : (1u << (last - x + 1)) - 1u;
+}
+
 // The rows of one band of a triangle, each cut into runs of at most kRunPixels from its first
 // covered pixel, so that a row costs as few run setups as its length allows.
 template <bool kTextured, bool kLinear, bool kFog, bool kAlphaTest, bool kBlend, bool kModulateStage>
@@ -430,10 +436,8 @@ void ShadeBand(const RasterState& state, const TriangleSetup& t, int32_t y_first
   uint64_t drawn = 0;
   for (int32_t k = 0; k < rows; ++k) {
     for (int32_t x = first[k]; x <= last[k]; x += kRunPixels) {
-      const uint32_t mask =
-          last[k] - x >= kRunPixels - 1 ? kFullRun : (1u << (last[k] - x + 1)) - 1u;
-      ShadeRow<kTextured, kLinear, kFog, kAlphaTest, kBlend, kModulateStage>(s, t, steps,
-                                                                             y_first + k, x, mask, drawn);
+      ShadeRow<kTextured, kLinear, kFog, kAlphaTest, kBlend, kModulateStage>(
+          s, t, steps, y_first + k, x, RunMask(x, last[k]), drawn);
     }
   }
   written += drawn;
@@ -445,10 +449,10 @@ void ShadeBand(const RasterState& state, const TriangleSetup& t, int32_t y_first
 // leave the fixed-point range. Kept out of line: the bands need it rarely, and a copy inlined into
 // each of the eight made this file's build half as long again.
 template <bool kLinear, bool kAlphaTest, bool kBlend>
-[[gnu::noinline]] void ShadeRunFourWide(const RasterState& s, const TriangleSetup& t,
-                                        const ColourSteps& steps, int32_t y, int32_t x0,
-                                        uint32_t mask, uint64_t& written) {
-  ShadeRow<true, kLinear, true, kAlphaTest, kBlend, true>(s, t, steps, y, x0, mask, written);
+[[gnu::noinline]] void ShadeRunFourWide(const RasterState& s, const TriangleSetup& t, int32_t y,
+                                        int32_t x0, uint32_t mask, uint64_t& written) {
+  ShadeRow<true, kLinear, true, kAlphaTest, kBlend, true>(s, t, MakeColourSteps(t), y, x0, mask,
+                                                          written);
 }
 
 // ShadeBand for textured, modulated, fogged triangles with power-of-two textures on processors
@@ -459,14 +463,12 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
                                            int32_t y_first, int32_t rows, const int32_t* first,
                                            const int32_t* last, uint64_t& written) {
   const RasterState s = state;  // as in ShadeBand
-  const ColourSteps steps = MakeColourSteps(t);
   const WideColourSteps wide_steps = MakeWideColourSteps(t);
   uint64_t drawn = 0;
   for (int32_t k = 0; k < rows; ++k) {
     const int32_t y = y_first + k;
     for (int32_t x0 = first[k]; x0 <= last[k]; x0 += kRunPixels) {
-      const uint32_t mask =
-          last[k] - x0 >= kRunPixels - 1 ? kFullRun : (1u << (last[k] - x0 + 1)) - 1u;
+      const uint32_t mask = RunMask(x0, last[k]);
       // The steps of ShadeRow, up to the row shader.
       const float fx = static_cast<float>(x0 - t.x_ref);
       const float fy = static_cast<float>(y - t.y_ref);
@@ -476,7 +478,7 @@ template <bool kLinear, bool kAlphaTest, bool kBlend>
       RowUv uv;
       if (!FixedRowUv(s, t, t.At(kPlaneInvW, fx, fy), t.At(kPlaneUW, fx, fy),
                       t.At(kPlaneVW, fx, fy), mask, uv)) {
-        ShadeRunFourWide<kLinear, kAlphaTest, kBlend>(s, t, steps, y, x0, mask, drawn);
+        ShadeRunFourWide<kLinear, kAlphaTest, kBlend>(s, t, y, x0, mask, drawn);
         continue;
       }
       drawn += ShadeWideRow<kLinear, kAlphaTest, kBlend>(s, t, wide_steps,
