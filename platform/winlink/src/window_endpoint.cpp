@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "unix_socket.h"
+
 namespace wz {
 
 namespace {
@@ -18,20 +20,6 @@ namespace {
 // First byte of every packet on a link connection.
 constexpr uint8_t kPacketAck = 3;
 constexpr uint64_t kListenerId = 0;
-
-sockaddr_un AddressOf(const std::filesystem::path& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, path.c_str(), path.native().size());
-  return address;
-}
-
-bool PeerIsSameUser(int fd) {
-  ucred credentials{};
-  socklen_t length = sizeof(credentials);
-  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
-         credentials.uid == ::geteuid();
-}
 
 void SetSendTimeout(int fd, uint32_t ms) {
   timeval tv{};
@@ -288,11 +276,15 @@ SendResult WindowEndpoint::SendOn(int fd, LinkMessage::Kind kind, std::span<cons
 bool WindowExists(const EndpointDirectory& directory, const WindowName& name) {
   const auto path = directory.SocketPath(name);
   if (!path) return false;
-  SendResult why = SendResult::kNoWindow;
-  const int fd = ConnectTo(*path, 1000, &why);
-  if (fd < 0) return false;
+  int fd = -1;
+  switch (ConnectWithoutWaiting(*path, &fd)) {
+    case ConnectAttempt::kNoWindow: return false;
+    case ConnectAttempt::kBusy: return true;
+    case ConnectAttempt::kConnected: break;
+  }
+  const bool ours = PeerIsSameUser(fd);
   ::close(fd);
-  return true;
+  return ours;
 }
 
 }  // namespace wz

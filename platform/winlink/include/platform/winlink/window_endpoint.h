@@ -86,7 +86,8 @@ class WindowEndpoint {
   std::map<std::string, int> outgoing_;     // socket path -> fd
 };
 
-// True when a window of that name answers (finding a window by class and caption).
+// True when a window of that name listens (finding a window by class and caption). A window too
+// busy to take the connection at once exists all the same; the look never waits.
 bool WindowExists(const EndpointDirectory& directory, const WindowName& name);
 
 }  // namespace wz

@@ -1,0 +1,176 @@
+#include "platform/winlink/window_watch.h"
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "platform/winlink/window_endpoint.h"
+
+namespace wz {
+namespace {
+
+namespace fs = std::filesystem;
+
+const WindowName kClient{"TfmMain", "Tarvel"};
+
+// A window owned by another process, as the game watches its client's.
+class OwnerProcess {
+ public:
+  explicit OwnerProcess(const fs::path& dir) {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      CreateResult result{};
+      auto window = WindowEndpoint::Create(EndpointDirectory(dir), kClient, &result, nullptr);
+      const char byte = window ? 'r' : 'x';
+      (void)!::write(ready[1], &byte, 1);
+      // Never takes a message: the window stays as busy as a hung program's.
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    EXPECT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'r');
+    ::close(ready[0]);
+  }
+  ~OwnerProcess() { Kill(); }
+
+  void Signal(int signal) { ::kill(pid_, signal); }
+  void Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+class WindowWatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("wz-watch-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::replace);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Looks until the watch sees its window gone; a generous limit only ends a hanging test.
+  static bool BecomesGone(WindowWatch& watch) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < limit) {
+      if (watch.Gone()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  // A bare listener at the window's path whose backlog is full: a window too busy to take
+  // another connection. Returns the listener; `held` keeps the connections that fill it.
+  int BusyWindow(std::vector<int>& held) {
+    const auto path = EndpointDirectory(dir_).SocketPath(kClient);
+    const int listener = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path->c_str());
+    EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    EXPECT_EQ(::listen(listener, 0), 0);
+    for (;;) {
+      const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+      if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        EXPECT_EQ(errno, EAGAIN);
+        ::close(fd);
+        return listener;
+      }
+      held.push_back(fd);
+    }
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(WindowWatchTest, NoWindowNoWatch) {
+  EXPECT_EQ(WindowWatch::Open(EndpointDirectory(dir_), kClient), nullptr);
+}
+
+TEST_F(WindowWatchTest, AnOwnerThatLivesButNeverAnswersIsNeverGone) {
+  OwnerProcess owner(dir_);
+  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kClient);
+  ASSERT_NE(watch, nullptr);
+  owner.Signal(SIGSTOP);
+  for (int look = 0; look < 200; ++look) {
+    ASSERT_FALSE(watch->Gone()) << look;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  owner.Signal(SIGCONT);
+  EXPECT_FALSE(watch->Gone());
+}
+
+TEST_F(WindowWatchTest, AKilledOwnerIsGoneForGood) {
+  OwnerProcess owner(dir_);
+  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kClient);
+  ASSERT_NE(watch, nullptr);
+  EXPECT_FALSE(watch->Gone());
+  owner.Kill();
+  EXPECT_TRUE(BecomesGone(*watch));
+  EXPECT_TRUE(watch->Gone());
+}
+
+TEST_F(WindowWatchTest, AnOwnerThatClosesItsWindowAndLivesIsGone) {
+  CreateResult result{};
+  auto window = WindowEndpoint::Create(EndpointDirectory(dir_), kClient, &result, nullptr);
+  ASSERT_TRUE(window);
+  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kClient);
+  ASSERT_NE(watch, nullptr);
+  EXPECT_FALSE(watch->Gone());
+  window.reset();
+  EXPECT_TRUE(BecomesGone(*watch));
+}
+
+TEST_F(WindowWatchTest, ABusyWindowExistsAndIsWatchedOnceItTakesTheConnection) {
+  std::vector<int> held;
+  const int listener = BusyWindow(held);
+  EXPECT_TRUE(WindowExists(EndpointDirectory(dir_), kClient));
+  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kClient);
+  ASSERT_NE(watch, nullptr);
+  EXPECT_FALSE(watch->Gone());
+  // The window takes its waiting connections; the watch's own goes through at its next look.
+  for (int fd : held) ::close(fd);
+  for (;;) {
+    const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (accepted < 0) break;
+    ::close(accepted);
+  }
+  EXPECT_FALSE(watch->Gone());
+  ::close(listener);
+  EXPECT_TRUE(BecomesGone(*watch));
+}
+
+TEST_F(WindowWatchTest, ABusyWindowThatClosesIsGone) {
+  std::vector<int> held;
+  const int listener = BusyWindow(held);
+  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kClient);
+  ASSERT_NE(watch, nullptr);
+  EXPECT_FALSE(watch->Gone());
+  ::close(listener);
+  EXPECT_TRUE(watch->Gone());
+  for (int fd : held) ::close(fd);
+}
+
+}  // namespace
+}  // namespace wz
