@@ -47,7 +47,7 @@ void GameProgram::RunEventLoop() {
     WindowEvent event;
     while (window_->PollEvent(event) && !session_.Closing()) DispatchWindowEvent(event);
     if (session_.Closing()) break;
-    if (client_watch_ && client_watch_->ClientGone(clock_.TimeMs())) {
+    if (client_watch_ && client_watch_->Gone()) {
       // Nobody is left to relay the game's messages or to take its result: it ends as if closed.
       CloseGameWindow(instance_.window, window_control_);
       break;

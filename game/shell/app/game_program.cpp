@@ -46,7 +46,9 @@ StartedProgram StartProgram(int argc, char** argv) {
     std::fprintf(stderr, "WZGame: a game already runs in %s\n", root.c_str());
     return {nullptr, 0};
   }
-  const bool client_found = WindowExists(*directory, kClientWindowName);
+  // A game started by its client watches the client's window from here on; without one it plays
+  // alone.
+  std::unique_ptr<WindowWatch> client_watch = WindowWatch::Open(*directory, kClientWindowName);
   CreateResult created = CreateResult::kFailed;
   std::unique_ptr<WindowEndpoint> endpoint =
       WindowEndpoint::Create(*directory, kGameWindowName, &created, &error);
@@ -58,14 +60,14 @@ StartedProgram StartProgram(int argc, char** argv) {
 
   OpenedSoundDevice sound = OpenSoundDevice(ChooseSoundBackendFromEnvironment());
   if (!sound.error.empty()) return {nullptr, FailBeforeConfig(&*settings, sound.error)};
-  return {std::make_unique<GameProgram>(*settings, root, std::move(endpoint), *directory,
-                                        client_found, std::move(sound.device)),
+  return {std::make_unique<GameProgram>(*settings, root, std::move(endpoint),
+                                        std::move(client_watch), std::move(sound.device)),
           0};
 }
 
 GameProgram::GameProgram(const ProgramSettings& settings, const std::filesystem::path& root,
                          std::unique_ptr<WindowEndpoint> endpoint,
-                         const EndpointDirectory& directory, bool client_found,
+                         std::unique_ptr<WindowWatch> client_watch,
                          std::unique_ptr<SoundDevice> sound_device)
     : settings_(settings),
       files_(root),
@@ -81,13 +83,14 @@ GameProgram::GameProgram(const ProgramSettings& settings, const std::filesystem:
       instance_(session_.Instance()),
       client_transport_(*endpoint_, kClientWindowName),
       own_transport_(session_),
-      report_(settings_.display == DisplayBackend::kSdl, instance_.game.config.options) {
+      report_(settings_.display == DisplayBackend::kSdl, instance_.game.config.options),
+      client_watch_(std::move(client_watch)) {
   InitSound(sound_, std::move(sound_device), files_);
   device_.SetRasterThreads(settings_.raster_threads);
   screen_.SetInstance(&instance_);
   // Without a client window every link message goes to the game's own window: it plays alone.
-  session_.SetTransport(client_found ? static_cast<LinkTransport*>(&client_transport_)
-                                     : &own_transport_);
+  session_.SetTransport(client_watch_ ? static_cast<LinkTransport*>(&client_transport_)
+                                      : &own_transport_);
   endpoint_->SetHandler([this](const LinkMessage& message) {
     if (message.kind == LinkMessage::Kind::kClose) {
       destroy_requested_ = true;
@@ -96,10 +99,6 @@ GameProgram::GameProgram(const ProgramSettings& settings, const std::filesystem:
     }
   });
   if (settings_.autoplay) auto_player_.emplace();
-  if (client_found) {
-    client_watch_.emplace([directory] { return WindowExists(directory, kClientWindowName); },
-                          clock_.TimeMs());
-  }
 }
 
 std::optional<int> GameProgram::OpenGame() {

@@ -11,11 +11,11 @@
 #include "error_report.h"
 #include "game/hud/chat_hud.h"
 #include "game/shell/auto_player.h"
-#include "game/shell/client_watch.h"
 #include "game/shell/game_session.h"
 #include "game/state/model_course.h"
 #include "platform/base/rand15.h"
 #include "platform/display/game_window.h"
+#include "platform/winlink/window_watch.h"
 #include "program_parts.h"
 #include "program_settings.h"
 #include "scene_holes.h"
@@ -28,8 +28,8 @@ namespace wz {
 class GameProgram {
  public:
   GameProgram(const ProgramSettings& settings, const std::filesystem::path& root,
-              std::unique_ptr<WindowEndpoint> endpoint, const EndpointDirectory& directory,
-              bool client_found, std::unique_ptr<SoundDevice> sound_device);
+              std::unique_ptr<WindowEndpoint> endpoint, std::unique_ptr<WindowWatch> client_watch,
+              std::unique_ptr<SoundDevice> sound_device);
   GameProgram(const GameProgram&) = delete;
   GameProgram& operator=(const GameProgram&) = delete;
 
@@ -77,7 +77,7 @@ class GameProgram {
   std::unique_ptr<GameWindow> window_;
   std::optional<AutoPlayer> auto_player_;
   // Only a game started by its client watches for the client's end.
-  std::optional<ClientWatch> client_watch_;
+  std::unique_ptr<WindowWatch> client_watch_;
   bool destroy_requested_ = false;
 };
 

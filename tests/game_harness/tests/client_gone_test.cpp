@@ -1,0 +1,119 @@
+// A game started by its client ends itself only once that client has certainly gone: a client
+// that stops for a while keeps its game, a client killed mid-game ends it.
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <thread>
+
+#include "game_harness/harness_install.h"
+#include "game_harness/relay_ledger.h"
+#include "platform/winlink/window_endpoint.h"
+#include "test_support/child_process.h"
+
+namespace wz::testing {
+namespace {
+
+const WindowName kStandInClientWindow{"TfmMain", "Tarvel"};
+const WindowName kStartedGameWindow{"TarvelGame", "Tarvel"};
+
+// One player's game, started by a stand-in client (game_test_relay) in its own install.
+class ClientAndGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartSettings start;
+    start.club_code = kTestClub;
+    start.game_level = 1;
+    start.max_players = 1;
+    start.players[0] = {"P1", 1, 0, 0, 0, 200};
+    WriteGameInstall(install_, start);
+    directory_ = EndpointDirectory::ForInstall(install_.Root(), nullptr);
+    ASSERT_TRUE(directory_);
+    relay_ = test::StartChild(
+        test::ChildLaunch({WZ_TEST_RELAY, Ledger().string(), "840000", install_.Root().string(), "P1"},
+                          install_.Root()));
+    ASSERT_GT(relay_, 0);
+    ASSERT_TRUE(AppearsWithin(kStandInClientWindow, std::chrono::seconds(120)));
+    game_ = test::StartChild(test::ChildLaunch({WZ_GAME_PROGRAM}, install_.Root())
+                                 .Set({{"WZ_HEADLESS", "1"},
+                                       {"SDL_AUDIODRIVER", "dummy"},
+                                       {"WZ_AUTOPLAY", "1"},
+                                       {"WZ_FRAME_MS", "10"}}));
+    ASSERT_GT(game_, 0);
+    ASSERT_TRUE(AppearsWithin(kStartedGameWindow, std::chrono::seconds(120)));
+  }
+  void TearDown() override {
+    for (pid_t child : {relay_, game_}) {
+      if (child > 0) ::kill(child, SIGKILL);
+      test::WaitChild(child);
+    }
+  }
+
+  bool AppearsWithin(const WindowName& window, std::chrono::seconds limit) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!WindowExists(*directory_, window)) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+  }
+  // Connections to `window` until its backlog is full; the caller closes them.
+  std::vector<int> FillBacklog(const WindowName& window) const {
+    const auto path = directory_->SocketPath(window);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path->c_str());
+    std::vector<int> connections;
+    for (;;) {
+      const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+      if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return connections;
+      }
+      connections.push_back(fd);
+    }
+  }
+  std::filesystem::path Ledger() const { return install_.Root() / "ledger.txt"; }
+
+  TempInstall install_;
+  std::optional<EndpointDirectory> directory_;
+  pid_t relay_ = -1;
+  pid_t game_ = -1;
+};
+
+TEST_F(ClientAndGame, AClientThatStopsAnsweringForTenSecondsButLivesKeepsItsGame) {
+  ::kill(relay_, SIGSTOP);
+  // So busy that its window takes no further connection, as a client stalled with others knocking.
+  std::vector<int> knocking = FillBacklog(kStandInClientWindow);
+  std::this_thread::sleep_for(std::chrono::seconds(10));
+  int status = 0;
+  EXPECT_EQ(::waitpid(game_, &status, WNOHANG), 0) << "the game ended while its client lived";
+  ::kill(relay_, SIGCONT);
+  for (int fd : knocking) ::close(fd);
+
+  EXPECT_EQ(test::WaitChild(game_), 0);
+  EXPECT_EQ(test::WaitChild(relay_), 0);
+  game_ = relay_ = -1;
+  RelayLedger ledger = ReadRelayLedger(Ledger());
+  EXPECT_EQ(ledger[GM_HOLE_SCORE].size(), 1u);
+  EXPECT_EQ(ledger[GM_RESULT].size(), 1u);
+}
+
+TEST_F(ClientAndGame, AKilledClientEndsItsGame) {
+  ::kill(relay_, SIGKILL);
+  test::WaitChild(relay_);
+  relay_ = -1;
+  // The game notices at its next frame; the limit only keeps a hanging game from hanging the test.
+  EXPECT_EQ(test::WaitChild(game_, std::chrono::seconds(120)), 0);
+  game_ = -1;
+  EXPECT_EQ(ReadRelayLedger(Ledger())[GM_RESULT].size(), 0u);
+}
+
+}  // namespace
+}  // namespace wz::testing
