@@ -94,6 +94,32 @@ TEST_F(ProgramsTest, QvhostInstallsFromAPageScriptAndShowsTheFrame) {
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST_F(ProgramsTest, QvhostShowsAFailedInstallAndStartsNothing) {
+  const auto drive = temp_.Path() / "drive";
+  std::filesystem::create_directories(drive);
+  const auto zip = temp_.Path() / "Tarvel.zip";
+  // "DATA/x.txt" cannot go below the file "Data": the unpacking fails while it moves files into
+  // place, after the program was placed.
+  ASSERT_TRUE(test::WriteZip(zip, {{"WZChat", kClientScript, 0100755},
+                                   {"Data", "d"},
+                                   {"DATA/x.txt", "x"},
+                                   {"Version.ini", "1.0.0"}}));
+  server_.Serve("/Tarvel.zip", HttpReply::Body(ReadText(zip)));
+  const std::string shot = std::string(WZ_SHOT_FOLDER) + "/qvhost_install_failed.png";
+  std::filesystem::remove(shot);
+  const Outcome run = RunProgram(
+      QVHOST_PROGRAM,
+      {"--drive-root", drive.string(), "--exit", "-e",
+       "call FreeInsExe WZChat \"MULTIWEB player\" Tarvel.zip " + server_.Url("/Tarvel.zip") +
+           " Tarvel Tarvel \"\"",
+       "-e", "wait-idle 30", "-e", "get Status", "-e", "screenshot " + shot},
+      Config(), Out());
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Status = 0\n"), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_EQ(test::ListFiles(drive), std::vector<std::string>{"Tarvel/Tarvel.zip"});
+}
+
 TEST_F(ProgramsTest, QvhostRefusesAHostilePageAndSaysWhy) {
   const auto drive = temp_.Path() / "drive";
   std::filesystem::create_directories(drive);

@@ -124,6 +124,26 @@ TEST_F(InstallerViewsTest, TheUpdaterWindowShowsItsTextsInTheLanguage) {
   }
 }
 
+// A reason longer than its line is shortened in the middle, the whole of it in the tool tip.
+TEST_F(InstallerViewsTest, AReasonLongerThanItsLineIsShortenedToFit) {
+  UpdaterWindow window;
+  UpdaterLook look;
+  look.message = "Update failed.";
+  look.progress =
+      "cannot write Map/Club_01/Hole_01/" + std::string(200, 'n') + ": File name too long";
+  window.ShowLook(look);
+  window.show();
+  const QLabel* line = nullptr;
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->toolTip().toStdString() == look.progress) line = label;
+  }
+  ASSERT_NE(line, nullptr);
+  EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
+  EXPECT_TRUE(line->text().startsWith("cannot write Map/"));
+  EXPECT_TRUE(line->text().endsWith("File name too long"));
+  Shot(window, "updater_failed_long_reason.png");
+}
+
 TEST_F(InstallerViewsTest, LargeCountsAreScaledIntoTheBar) {
   QProgressBar bar;
   SetBarValues(&bar, int64_t{3} << 32, int64_t{4} << 32);
