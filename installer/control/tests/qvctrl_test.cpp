@@ -386,6 +386,39 @@ TEST_F(QVCtrlTest, AnInstallThatDidNotPlaceTheWholeProgramFailsAndStartsNothing)
   }
 }
 
+// Without a drive root from the host and without HOME, "C:\" would be the root of the file
+// system: the control refuses to install or start anything there and says why.
+TEST_F(QVCtrlTest, WithoutADriveRootOrHomeTheControlRefusesAndSaysWhy) {
+  const char* home = std::getenv("HOME");
+  const std::string saved = home != nullptr ? home : "";
+  unsetenv("HOME");
+  const QVHostSettings settings{"", "HKEY_CURRENT_USER\\Software\\Tarvel"};
+  ASSERT_EQ(QVExec_SetHostSite(control_, &site_, &settings), QV_S_OK);
+  // A folder the page may name on any machine; it must stay untouched.
+  const std::string below_root = Drive().relative_path().string();
+  server_.Serve("/Tarvel.zip", HttpReply::Body("PK"));
+  const QVResult install =
+      QVExec_FreeInsExe(control_, "WZChat", "", "Tarvel.zip", server_.Url("/Tarvel.zip").c_str(),
+                        below_root.c_str(), "Tarvel", "");
+  const std::string install_error = QVExec_GetErrorInfo(control_);
+  ASSERT_EQ(QVExec_SetRegist(control_, "HKEY_CURRENT_USER", "Software\\Tarvel", "Folder",
+                             below_root.c_str()),
+            QV_S_OK);
+  const QVResult start =
+      QVExec_Execute(control_, "HKEY_CURRENT_USER", "Software\\Tarvel", "Folder", "WZChat", "");
+  const std::string start_error = QVExec_GetErrorInfo(control_);
+  if (home != nullptr) setenv("HOME", saved.c_str(), 1);
+  EXPECT_EQ(install, QV_E_ACCESSDENIED);
+  EXPECT_EQ(start, QV_E_ACCESSDENIED);
+  for (const std::string& error : {install_error, start_error}) {
+    EXPECT_EQ(error, "No folder stands for C:\\: the host gave no drive root and HOME is not set");
+  }
+  EXPECT_EQ(Status(), 0);
+  EXPECT_TRUE(timers_.empty());
+  EXPECT_TRUE(server_.Requests().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(Drive()));
+}
+
 TEST_F(QVCtrlTest, HostilePageParametersAreRefusedWithTheReason) {
   EXPECT_EQ(QVExec_FreeInsExe(control_, "../../../bin/sh", "", "x.zip", "http://127.0.0.1/x.zip",
                               "Tarvel", "x", ""),
