@@ -2,12 +2,21 @@
 
 #include <QApplication>
 #include <QImage>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
+#include "installer/updater.h"
 #include "installer/views/install_frame_widget.h"
 #include "installer/views/updater_window.h"
+#include "installer_fakes.h"
+#include "platform/net/archive_extraction.h"
+#include "platform/net/http_download.h"
 #include "platform/text/code_page.h"
+#include "test_support/http_test_server.h"
+#include "test_support/zip_maker.h"
 
 namespace wz {
 namespace {
@@ -121,6 +130,53 @@ TEST_F(InstallerViewsTest, TheUpdaterWindowShowsItsTextsInTheLanguage) {
     EXPECT_GT(DarkPixels(image, QRect(60, 16, 200, 12)), 40) << c.language;
     EXPECT_GT(DarkPixels(image, QRect(60, 32, 200, 12)), 40) << c.language;
     EXPECT_GT(ColourDistance(image.pixel(20, 54), image.pixel(300, 54)), 60) << c.language;
+  }
+}
+
+// The updater's window after a real failed update (the package server answers 500), in each
+// language: the failure text of ATString.ini above the reason.
+TEST_F(InstallerViewsTest, TheUpdaterWindowShowsAFailedUpdateWithItsReason) {
+  struct Case {
+    const char* language;
+    const char* caption;
+    const char* failed;
+    const char* file;
+  };
+  test::HttpTestServer server;
+  server.Serve("/update/1.0.0/UpData.zip", test::HttpReply::Status(500, "oops"));
+  for (const Case c :
+       {Case{"KOR", "타벨 업데이트", "업데이트에 실패했습니다.", "updater_failed_kor.png"},
+        Case{"JPN", "タベル アップデート", "アップデートに失敗しました。", "updater_failed_jpn.png"},
+        Case{"ENG", "Tarvel Update", "The update failed.", "updater_failed_eng.png"}}) {
+    test::TempFolder install;
+    test::WriteUpdaterInstall(install.Path(), server.Url("/update/"));
+    std::filesystem::create_directories(install.Path() / "Info" / c.language);
+    const CodePage code_page = CodePageOfLanguage(c.language);
+    std::ofstream(install.Path() / "Option.ini") << "LANGUAGE " << c.language << "\r\n";
+    std::ofstream(install.Path() / "Info" / c.language / "ATString.ini", std::ios::binary)
+        << "01 " << server.Url("/update/") << "\r\n07 " << *FromUtf8(code_page, c.caption)
+        << "\r\n08 " << *FromUtf8(code_page, c.failed) << "\r\n";
+    CurlDownloader downloader;
+    ZipUnpacker unpacker;
+    test::FakeStarter starter;
+    test::FakeTimers timers;
+    Updater updater({downloader, unpacker, starter, timers}, {install.Path(), {}, {}}, nullptr,
+                    nullptr, nullptr);
+    updater.Start();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (updater.State() != Updater::kRelaunch && std::chrono::steady_clock::now() < end) {
+      updater.OnTimer(timers.IsRunning(kTransferTimer) ? kTransferTimer : kStepTimer);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(updater.Look().progress, "the server answered 500") << c.language;
+    UpdaterWindow window;
+    window.ShowLook(updater.Look());
+    window.show();
+    EXPECT_EQ(window.windowTitle().toStdString(), c.caption);
+    const QImage image = Shot(window, c.file);
+    ASSERT_EQ(image.size(), QSize(324, 69)) << c.language;
+    EXPECT_GT(DarkPixels(image, QRect(60, 16, 200, 12)), 40) << c.language;
+    EXPECT_GT(DarkPixels(image, QRect(60, 32, 200, 12)), 40) << c.language;
   }
 }
 
