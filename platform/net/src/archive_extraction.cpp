@@ -301,12 +301,13 @@ class ZipExtraction final : public Job {
 
   // Undoes the moves made so far, the last first.
   void FailCommit(std::string reason) {
-    std::vector<std::string> lost;
+    std::filesystem::path not_restored;
     for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
       std::error_code ec;
       std::filesystem::remove(it->target, ec);
-      if (!it->kept.empty()) std::filesystem::rename(it->kept, it->target, ec);
-      if (ec) lost.push_back(it->target.string());
+      if (it->kept.empty()) continue;
+      std::filesystem::rename(it->kept, it->target, ec);
+      if (ec && not_restored.empty()) not_restored = it->target;
     }
     for (auto it = made_folders_.rbegin(); it != made_folders_.rend(); ++it) {
       std::error_code ignored;
@@ -314,9 +315,9 @@ class ZipExtraction final : public Job {
     }
     placed_.clear();
     made_folders_.clear();
-    if (!lost.empty()) {
-      // The earlier files stay where they were kept, never removed with the staging folder.
-      reason += "; the earlier " + lost.front() + " is kept in " + staging_.string();
+    if (!not_restored.empty()) {
+      // The earlier file stays where it was kept, never removed with the staging folder.
+      reason += "; the earlier " + not_restored.string() + " is kept in " + staging_.string();
       staging_.clear();
     }
     Fail(std::move(reason));
