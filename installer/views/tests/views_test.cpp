@@ -21,6 +21,21 @@
 namespace wz {
 namespace {
 
+// The updater's texts in each language (in UTF-8 here) and the name its shots go by.
+struct UpdaterLanguage {
+  const char* language;
+  const char* caption;
+  const char* receiving;
+  const char* failed;
+  const char* shot_name;
+};
+constexpr UpdaterLanguage kUpdaterLanguages[] = {
+    {"KOR", "타벨 업데이트", "업데이트를 받는 중입니다...", "업데이트에 실패했습니다.", "kor"},
+    {"JPN", "タベル アップデート", "アップデートを受信しています...", "アップデートに失敗しました。",
+     "jpn"},
+    {"ENG", "Tarvel Update", "Receiving the update...", "The update failed.", "eng"},
+};
+
 // Offscreen windows grabbed as the user would see them, written beside the build for review.
 class InstallerViewsTest : public testing::Test {
  protected:
@@ -34,10 +49,10 @@ class InstallerViewsTest : public testing::Test {
     std::filesystem::create_directories(WZ_SHOT_FOLDER);
   }
 
-  static QImage Shot(QWidget& widget, const char* file) {
+  static QImage Shot(QWidget& widget, const std::string& file) {
     QApplication::processEvents();
     const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    image.save(QString(WZ_SHOT_FOLDER) + "/" + file, "PNG");
+    image.save(QString(WZ_SHOT_FOLDER) + "/" + QString::fromStdString(file), "PNG");
     return image;
   }
 
@@ -55,6 +70,18 @@ class InstallerViewsTest : public testing::Test {
   static int ColourDistance(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
            std::abs(qBlue(a) - qBlue(b));
+  }
+
+  // Shows the window and grabs it: its caption is the language's, and both lines hold text.
+  static QImage ShotOfBothLines(UpdaterWindow& window, const UpdaterLanguage& texts,
+                                const char* prefix) {
+    window.show();
+    EXPECT_EQ(window.windowTitle().toStdString(), texts.caption);
+    const QImage image = Shot(window, prefix + std::string(texts.shot_name) + ".png");
+    EXPECT_EQ(image.size(), QSize(324, 69)) << texts.language;
+    EXPECT_GT(DarkPixels(image, QRect(60, 16, 200, 12)), 40) << texts.language;
+    EXPECT_GT(DarkPixels(image, QRect(60, 32, 200, 12)), 40) << texts.language;
+    return image;
   }
 
   static inline QApplication* app_ = nullptr;
@@ -104,31 +131,17 @@ TEST_F(InstallerViewsTest, TheInstallFrameFollowsItsWidthAndHides) {
 }
 
 TEST_F(InstallerViewsTest, TheUpdaterWindowShowsItsTextsInTheLanguage) {
-  struct Case {
-    const char* language;
-    const char* caption;
-    const char* message;
-    const char* file;
-  };
-  for (const Case c :
-       {Case{"KOR", "타르벨 업데이트", "업데이트를 받는 중입니다...", "updater_kor.png"},
-        Case{"JPN", "タルベル アップデート", "アップデートを受信しています...", "updater_jpn.png"},
-        Case{"ENG", "Tarvel Update", "Receiving the update...", "updater_eng.png"}}) {
+  for (const UpdaterLanguage& c : kUpdaterLanguages) {
     UpdaterWindow window;
     UpdaterLook look;
     look.language = c.language;
     look.caption = *FromUtf8(CodePageOfLanguage(c.language), c.caption);
-    look.message = *FromUtf8(CodePageOfLanguage(c.language), c.message);
+    look.message = *FromUtf8(CodePageOfLanguage(c.language), c.receiving);
     look.progress = "120 KByte / 480 KByte";
     look.bar_position = 120;
     look.bar_maximum = 480;
     window.ShowLook(look);
-    window.show();
-    EXPECT_EQ(window.windowTitle().toStdString(), c.caption);
-    const QImage image = Shot(window, c.file);
-    ASSERT_EQ(image.size(), QSize(324, 69)) << c.language;
-    EXPECT_GT(DarkPixels(image, QRect(60, 16, 200, 12)), 40) << c.language;
-    EXPECT_GT(DarkPixels(image, QRect(60, 32, 200, 12)), 40) << c.language;
+    const QImage image = ShotOfBothLines(window, c, "updater_");
     EXPECT_GT(ColourDistance(image.pixel(20, 54), image.pixel(300, 54)), 60) << c.language;
   }
 }
@@ -136,18 +149,9 @@ TEST_F(InstallerViewsTest, TheUpdaterWindowShowsItsTextsInTheLanguage) {
 // The updater's window after a real failed update (the package server answers 500), in each
 // language: the failure text of ATString.ini above the reason.
 TEST_F(InstallerViewsTest, TheUpdaterWindowShowsAFailedUpdateWithItsReason) {
-  struct Case {
-    const char* language;
-    const char* caption;
-    const char* failed;
-    const char* file;
-  };
   test::HttpTestServer server;
   server.Serve("/update/1.0.0/UpData.zip", test::HttpReply::Status(500, "oops"));
-  for (const Case c :
-       {Case{"KOR", "타벨 업데이트", "업데이트에 실패했습니다.", "updater_failed_kor.png"},
-        Case{"JPN", "タベル アップデート", "アップデートに失敗しました。", "updater_failed_jpn.png"},
-        Case{"ENG", "Tarvel Update", "The update failed.", "updater_failed_eng.png"}}) {
+  for (const UpdaterLanguage& c : kUpdaterLanguages) {
     test::TempFolder install;
     test::WriteUpdaterInstall(install.Path(), server.Url("/update/"));
     std::filesystem::create_directories(install.Path() / "Info" / c.language);
@@ -171,12 +175,7 @@ TEST_F(InstallerViewsTest, TheUpdaterWindowShowsAFailedUpdateWithItsReason) {
     ASSERT_EQ(updater.Look().progress, "the server answered 500") << c.language;
     UpdaterWindow window;
     window.ShowLook(updater.Look());
-    window.show();
-    EXPECT_EQ(window.windowTitle().toStdString(), c.caption);
-    const QImage image = Shot(window, c.file);
-    ASSERT_EQ(image.size(), QSize(324, 69)) << c.language;
-    EXPECT_GT(DarkPixels(image, QRect(60, 16, 200, 12)), 40) << c.language;
-    EXPECT_GT(DarkPixels(image, QRect(60, 32, 200, 12)), 40) << c.language;
+    ShotOfBothLines(window, c, "updater_failed_");
   }
 }
 
