@@ -389,11 +389,14 @@ TEST_F(QVCtrlTest, AnInstallThatDidNotPlaceTheWholeProgramFailsAndStartsNothing)
 // Without a drive root from the host and without HOME, "C:\" would be the root of the file
 // system: the control refuses to install or start anything there and says why.
 TEST_F(QVCtrlTest, WithoutADriveRootOrHomeTheControlRefusesAndSaysWhy) {
+  // The host's settings are taken, with HOME, when it hands them over.
   const char* home = std::getenv("HOME");
   const std::string saved = home != nullptr ? home : "";
   unsetenv("HOME");
   const QVHostSettings settings{"", "HKEY_CURRENT_USER\\Software\\Tarvel"};
-  ASSERT_EQ(QVExec_SetHostSite(control_, &site_, &settings), QV_S_OK);
+  const QVResult configured = QVExec_SetHostSite(control_, &site_, &settings);
+  if (home != nullptr) setenv("HOME", saved.c_str(), 1);
+  ASSERT_EQ(configured, QV_S_OK);
   // A folder the page may name on any machine; it must stay untouched.
   const std::string below_root = Drive().relative_path().string();
   server_.Serve("/Tarvel.zip", HttpReply::Body("PK"));
@@ -407,7 +410,6 @@ TEST_F(QVCtrlTest, WithoutADriveRootOrHomeTheControlRefusesAndSaysWhy) {
   const QVResult start =
       QVExec_Execute(control_, "HKEY_CURRENT_USER", "Software\\Tarvel", "Folder", "WZChat", "");
   const std::string start_error = QVExec_GetErrorInfo(control_);
-  if (home != nullptr) setenv("HOME", saved.c_str(), 1);
   EXPECT_EQ(install, QV_E_ACCESSDENIED);
   EXPECT_EQ(start, QV_E_ACCESSDENIED);
   for (const std::string& error : {install_error, start_error}) {
