@@ -1,6 +1,8 @@
 // WZAutoUp: brings the install folder (its own folder) up to date package by package, then starts
-// the client with the arguments it was given itself.
+// the client with the arguments it was given itself. Why an update failed goes to stderr as well
+// as into the window.
 #include <QApplication>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,7 +33,8 @@ int main(int argc, char** argv) {
   updater = std::make_unique<wz::Updater>(
       wz::Updater::Services{downloader, unpacker, starter, timers},
       wz::Updater::Setup{folder, program, arguments}, [&] { window.ShowLook(updater->Look()); },
-      [&] { window.close(); });
+      [&] { window.close(); },
+      [](const std::string& reason) { std::fprintf(stderr, "WZAutoUp: %s\n", reason.c_str()); });
   window.show();
   updater->Start();
   return app.exec();

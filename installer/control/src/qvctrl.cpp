@@ -105,9 +105,11 @@ class SinkEvents final : public ControlEvents {
   }
 };
 
+// The user's home folder; none when HOME is not set to an absolute path, and then only a drive
+// root from the host lets the control install or start anything.
 std::filesystem::path DefaultDriveRoot() {
   const char* home = std::getenv("HOME");
-  return home != nullptr && home[0] == '/' ? home : "/";
+  return home != nullptr && home[0] == '/' ? std::filesystem::path(home) : std::filesystem::path();
 }
 
 }  // namespace

@@ -45,16 +45,9 @@ class QVCtrlTest : public testing::Test {
               QV_S_OK);
     QVClassFactory_Release(static_cast<QVClassFactory*>(factory));
     control_ = static_cast<QVExec*>(object);
-    const QVHostSite site{
-        this,
-        [](void* self, int32_t id, uint32_t ms) {
-          static_cast<QVCtrlTest*>(self)->timers_[id] = ms;
-        },
-        [](void* self, int32_t id) { static_cast<QVCtrlTest*>(self)->timers_.erase(id); },
-        [](void* self) { ++static_cast<QVCtrlTest*>(self)->repaints_; }};
     const std::string drive = Drive().string();
     const QVHostSettings settings{drive.c_str(), "HKEY_CURRENT_USER\\Software\\Tarvel"};
-    ASSERT_EQ(QVExec_SetHostSite(control_, &site, &settings), QV_S_OK);
+    ASSERT_EQ(QVExec_SetHostSite(control_, &site_, &settings), QV_S_OK);
   }
   void TearDown() override {
     if (control_ != nullptr) {
@@ -89,6 +82,13 @@ class QVCtrlTest : public testing::Test {
 
   wz::test::TempFolder temp_;
   wz::test::HttpTestServer server_;
+  const QVHostSite site_{
+      this,
+      [](void* self, int32_t id, uint32_t ms) {
+        static_cast<QVCtrlTest*>(self)->timers_[id] = ms;
+      },
+      [](void* self, int32_t id) { static_cast<QVCtrlTest*>(self)->timers_.erase(id); },
+      [](void* self) { ++static_cast<QVCtrlTest*>(self)->repaints_; }};
   QVExec* control_ = nullptr;
   std::map<int32_t, uint32_t> timers_;
   int repaints_ = 0;
@@ -336,6 +336,89 @@ TEST_F(QVCtrlTest, BothCancelsStopAStalledDownloadAndLeaveNothing) {
     EXPECT_TRUE(timers_.empty());
     EXPECT_EQ(wz::test::ListFiles(Drive()), std::vector<std::string>{}) << button;
   }
+}
+
+// Archives whose unpacking fails while files are moved into place, and one without the program:
+// the install fails and says why, no part of the archive stays, and nothing is started.
+TEST_F(QVCtrlTest, AnInstallThatDidNotPlaceTheWholeProgramFailsAndStartsNothing) {
+  struct Case {
+    std::string what;
+    std::vector<wz::test::ZipEntry> entries;
+    std::string reason;
+    std::vector<std::string> files_left;  // in the install folder, the archive aside
+  };
+  const std::string client =
+      "#!/bin/sh\n{ pwd; echo \"$@\"; } > started.tmp && mv started.tmp started.txt\n";
+  std::string deep;
+  for (int i = 0; i < 20; ++i) deep += std::string(250, 'd') + "/";
+  const Case cases[] = {
+      {"a path too long",
+       {{"WZChat", client, 0100755}, {deep + "x.txt", "x"}, {"Version.ini", "1.0.0"}},
+       "its path is too long",
+       {}},
+      {"a file and a folder that differ in case",
+       {{"WZChat", client, 0100755}, {"Data", "d"}, {"DATA/x.txt", "x"}, {"Version.ini", "1.0.0"}},
+       "Not a directory",
+       {}},
+      {"no program", {{"Info/ENG/ATString.ini", "00 host"}, {"Version.ini", "1.0.0"}},
+       "Tarvel.zip does not hold WZChat",
+       {"Info/ENG/ATString.ini", "Version.ini"}},
+  };
+  for (const Case& c : cases) {
+    const auto zip = temp_.Path() / "Tarvel.zip";
+    ASSERT_TRUE(wz::test::WriteZip(zip, c.entries)) << c.what;
+    server_.Serve("/Tarvel.zip", HttpReply::Body(wz::test::ReadText(zip)));
+    std::filesystem::remove_all(Drive() / "Tarvel");
+    ASSERT_EQ(QVExec_FreeInsExe(control_, "WZChat", "", "Tarvel.zip",
+                                server_.Url("/Tarvel.zip").c_str(), "Tarvel", "Tarvel", ""),
+              QV_S_OK)
+        << QVExec_GetErrorInfo(control_);
+    RunTimersUntil([&] { return Status() == 0; });
+    EXPECT_EQ(Status(), 0) << c.what;
+    EXPECT_STREQ(Frame().message, "Error occurred while installation.") << c.what;
+    EXPECT_NE(std::string(Frame().progress).find(c.reason), std::string::npos)
+        << c.what << ": " << Frame().progress;
+    EXPECT_TRUE(Frame().visible) << c.what;
+    EXPECT_TRUE(timers_.empty()) << c.what;
+    auto files = wz::test::ListFiles(Drive() / "Tarvel");
+    std::erase(files, "Tarvel.zip");
+    EXPECT_EQ(files, c.files_left) << c.what;
+  }
+}
+
+// Without a drive root from the host and without HOME, "C:\" would be the root of the file
+// system: the control refuses to install or start anything there and says why.
+TEST_F(QVCtrlTest, WithoutADriveRootOrHomeTheControlRefusesAndSaysWhy) {
+  // The host's settings are taken, with HOME, when it hands them over.
+  const char* home = std::getenv("HOME");
+  const std::string saved = home != nullptr ? home : "";
+  unsetenv("HOME");
+  const QVHostSettings settings{"", "HKEY_CURRENT_USER\\Software\\Tarvel"};
+  const QVResult configured = QVExec_SetHostSite(control_, &site_, &settings);
+  if (home != nullptr) setenv("HOME", saved.c_str(), 1);
+  ASSERT_EQ(configured, QV_S_OK);
+  // A folder the page may name on any machine; it must stay untouched.
+  const std::string below_root = Drive().relative_path().string();
+  server_.Serve("/Tarvel.zip", HttpReply::Body("PK"));
+  const QVResult install =
+      QVExec_FreeInsExe(control_, "WZChat", "", "Tarvel.zip", server_.Url("/Tarvel.zip").c_str(),
+                        below_root.c_str(), "Tarvel", "");
+  const std::string install_error = QVExec_GetErrorInfo(control_);
+  ASSERT_EQ(QVExec_SetRegist(control_, "HKEY_CURRENT_USER", "Software\\Tarvel", "Folder",
+                             below_root.c_str()),
+            QV_S_OK);
+  const QVResult start =
+      QVExec_Execute(control_, "HKEY_CURRENT_USER", "Software\\Tarvel", "Folder", "WZChat", "");
+  const std::string start_error = QVExec_GetErrorInfo(control_);
+  EXPECT_EQ(install, QV_E_ACCESSDENIED);
+  EXPECT_EQ(start, QV_E_ACCESSDENIED);
+  for (const std::string& error : {install_error, start_error}) {
+    EXPECT_EQ(error, "No folder stands for C:\\: the host gave no drive root and HOME is not set");
+  }
+  EXPECT_EQ(Status(), 0);
+  EXPECT_TRUE(timers_.empty());
+  EXPECT_TRUE(server_.Requests().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(Drive()));
 }
 
 TEST_F(QVCtrlTest, HostilePageParametersAreRefusedWithTheReason) {

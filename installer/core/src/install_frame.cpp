@@ -94,25 +94,29 @@ void InstallFrame::PumpTransfer() {
     case JobState::kRunning:
       break;
     case JobState::kDone:
-      look_.message = unpacking_ ? "Installation is complete." : "...";
-      if (!unpacking_) state_ = kUnpack;
       EndTransfer();
-      services_.timers.Start(kStepTimer, kStepIntervalMs);
-      break;
-    case JobState::kFailed:
-    case JobState::kCancelled:
-      look_.progress = transfer_->Error();
-      if (unpacking_) {
-        look_.message = "Error occurred while installation.";
-        EndTransfer();
+      if (!unpacking_) {
+        look_.message = "...";
+        state_ = kUnpack;
+        services_.timers.Start(kStepTimer, kStepIntervalMs);
+      } else if (ProgramPlaced()) {
+        look_.message = "Installation is complete.";
         services_.timers.Start(kStepTimer, kStepIntervalMs);
       } else {
-        // The install ends here: the page sees Status 0 and the user sees why.
-        look_.message = "Error occurred while downloading.";
-        EndTransfer();
-        busy_->busy = false;
+        EndInstall("Error occurred while installation.", order_.file_name + " does not hold " +
+                                                             order_.program.filename().string());
       }
       break;
+    case JobState::kFailed:
+    case JobState::kCancelled: {
+      // The unpacking put back whatever it had placed, so nothing half made is started.
+      const std::string error = transfer_->Error();
+      EndTransfer();
+      EndInstall(unpacking_ ? "Error occurred while installation."
+                            : "Error occurred while downloading.",
+                 error);
+      break;
+    }
   }
   Changed();
 }
@@ -122,11 +126,28 @@ void InstallFrame::EndTransfer() {
   services_.timers.Stop(kTransferTimer);
 }
 
+void InstallFrame::EndInstall(std::string message, std::string reason) {
+  look_.message = std::move(message);
+  look_.progress = std::move(reason);
+  services_.timers.Stop(kStepTimer);
+  // The install ends here: the page sees Status 0 and the user sees why.
+  busy_->busy = false;
+}
+
+bool InstallFrame::ProgramPlaced() const {
+  std::error_code ec;
+  return !order_.program.empty() && std::filesystem::is_regular_file(order_.program, ec);
+}
+
 void InstallFrame::StepRun() {
+  if (!ProgramPlaced()) {
+    EndInstall("Error occurred while installation.",
+               "the install did not bring " + order_.program.filename().string());
+    Changed();
+    return;
+  }
   services_.timers.Stop(kStepTimer);
   busy_->busy = false;
-  std::error_code ec;
-  if (order_.program.empty() || !std::filesystem::is_regular_file(order_.program, ec)) return;
   MakeRunnable(order_.program);
   std::string error;
   if (services_.starter.Start(order_.program, order_.arguments, order_.folder, error)) {

@@ -11,6 +11,12 @@ namespace {
 
 MemberAnswer Refuse(HResult result, std::string error) { return {result, std::move(error)}; }
 
+// Without a folder for "C:\" every path a page names would land in the root of the file system.
+MemberAnswer RefuseWithoutDrive() {
+  return Refuse(kEAccessDenied,
+                "No folder stands for C:\\: the host gave no drive root and HOME is not set");
+}
+
 }  // namespace
 
 QVExecControl::QVExecControl(InstallFrame::Services services, RegistryStore& registry,
@@ -87,6 +93,7 @@ MemberAnswer QVExecControl::Execute(const std::string& root, const std::string& 
                                     const std::string& parameter) {
   const RegistryAnswer folder_name = registry_.Get(root, key, name);
   if (folder_name.result != kSOk) return {folder_name.result, folder_name.error};
+  if (settings_.drive_root.empty()) return RefuseWithoutDrive();
   if (!IsBareFileName(file_name)) {
     return Refuse(kEInvalidArg, "The program must be a file name: " + file_name);
   }
@@ -114,6 +121,7 @@ MemberAnswer QVExecControl::FreeInsExe(const std::string& exe_file, const std::s
   if (!IsPageDownloadUrl(ins_source)) {
     return Refuse(kEInvalidArg, "Only http and https addresses can be fetched: " + ins_source);
   }
+  if (settings_.drive_root.empty()) return RefuseWithoutDrive();
   const auto folder = FolderBelowDriveRoot(settings_.drive_root, ins_path);
   if (!folder) return Refuse(kEAccessDenied, "The install folder leaves the drive: " + ins_path);
 

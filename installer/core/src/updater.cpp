@@ -23,13 +23,18 @@ std::optional<std::string> ReadInstallText(const InstallPaths& paths, std::strin
 }  // namespace
 
 Updater::Updater(Services services, Setup setup, std::function<void()> changed,
-                 std::function<void()> close)
+                 std::function<void()> close, std::function<void(const std::string&)> failed)
     : services_(services),
       setup_(std::move(setup)),
       changed_(std::move(changed)),
-      close_(std::move(close)) {}
+      close_(std::move(close)),
+      failed_(std::move(failed)) {}
 
 void Updater::Start() {
+  look_ = UpdaterLook{};
+  packages_ = 0;
+  fetched_versions_.clear();
+  error_.clear();
   if (LoadLanguage()) {
     state_ = kDownload;
     look_.message = texts_[updater_text::kFirst];
@@ -38,6 +43,7 @@ void Updater::Start() {
     // Without its texts the updater cannot fetch anything; the user sees why and gets the
     // client as it is.
     look_.message = error_;
+    Report(error_);
     state_ = kRelaunch;
   }
   services_.timers.Start(kStepTimer, kStepIntervalMs);
@@ -97,19 +103,20 @@ std::optional<std::string> Updater::ReadVersion() {
 void Updater::StepDownload() {
   state_ = kWorking;
   if (packages_ >= kMaxPackages) {
-    EndChain("stopped after " + std::to_string(kMaxPackages) + " packages");
+    FailChain("stopped after " + std::to_string(kMaxPackages) + " packages");
     return;
   }
   const auto version = ReadVersion();
   if (!version) {
-    EndChain("Cannot read Version.ini");
+    FailChain("Cannot read Version.ini");
     return;
   }
   if (!IsSafeVersion(*version)) {
-    EndChain("The installed version cannot be part of an address: " + *version);
+    FailChain("The installed version cannot be part of an address: " + *version);
     return;
   }
   version_ = *version;
+  fetched_versions_.insert(version_);
   const auto upgrade = InstallPaths(setup_.install_folder).ResolveForWrite("Upgrade");
   std::error_code ignored;
   if (upgrade) std::filesystem::create_directory(*upgrade, ignored);
@@ -126,7 +133,7 @@ void Updater::StepUnpack() {
   state_ = kWorking;
   const auto archive = InstallPaths(setup_.install_folder).Resolve("Upgrade\\UpData.zip");
   if (!archive) {
-    EndChain("The package is missing");
+    FailChain("The package is missing");
     return;
   }
   transfer_ = services_.unpacker.Unpack(*archive, setup_.install_folder, "Version.ini");
@@ -148,12 +155,17 @@ void Updater::PumpTransfer() {
     return;
   }
   const std::string error = transfer_->Error();
+  const bool no_package = !unpacking_ && transfer_->NotFound();
   transfer_.reset();
   services_.timers.Stop(kTransferTimer);
   services_.timers.Start(kStepTimer, kStepIntervalMs);
+  if (no_package) {
+    // How the chain normally ends: the server has no package for the newest version.
+    EndChain();
+    return;
+  }
   if (state != JobState::kDone) {
-    // A failed download is how the chain normally ends (no package for the newest version).
-    EndChain(unpacking_ ? error : std::string());
+    FailChain(error);
     return;
   }
   if (!unpacking_) {
@@ -164,19 +176,34 @@ void Updater::PumpTransfer() {
   }
   ++packages_;
   const auto installed = ReadVersion();
-  if (installed && *installed == version_) {
-    EndChain("the package did not advance the version " + version_);
+  if (installed && fetched_versions_.contains(*installed)) {
+    FailChain(*installed == version_
+                  ? "the package of " + version_ + " left the version as it was"
+                  : "the package of " + version_ + " leads back to " + *installed +
+                        ", which this run has already installed");
     return;
   }
   state_ = kDownload;
   Changed();
 }
 
-void Updater::EndChain(std::string error) {
-  error_ = std::move(error);
+void Updater::EndChain() {
   look_.message = texts_[Updated() ? updater_text::kUpdated : updater_text::kUpToDate];
   state_ = kRelaunch;
   Changed();
+}
+
+void Updater::FailChain(std::string reason) {
+  look_.message = texts_[updater_text::kFailed];
+  look_.progress = reason;
+  Report(std::move(reason));
+  state_ = kRelaunch;
+  Changed();
+}
+
+void Updater::Report(std::string reason) {
+  error_ = std::move(reason);
+  if (failed_) failed_(error_);
 }
 
 void Updater::ReplaceOwnProgram() {
@@ -196,8 +223,8 @@ void Updater::StepRelaunch() {
   if (!services_.starter.Start(client.value_or(setup_.install_folder / "WZChat"), setup_.arguments,
                                setup_.install_folder, error)) {
     // The window stays, so the user learns why no client came.
-    error_ = error;
     look_.message = error;
+    Report(std::move(error));
     Changed();
     return;
   }

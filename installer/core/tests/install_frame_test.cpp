@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "installer_fakes.h"
+#include "platform/net/archive_extraction.h"
+#include "platform/net/http_download.h"
+#include "test_support/http_test_server.h"
 #include "test_support/zip_maker.h"
 
 namespace wz {
@@ -134,26 +139,44 @@ TEST_F(InstallFrameTest, AFailedDownloadShowsWhyStopsTheTimersAndClearsBusy) {
   EXPECT_TRUE(starter_.starts.empty());
 }
 
-TEST_F(InstallFrameTest, AFailedUnpackingShowsTheErrorAndStillStartsAnExistingProgram) {
+TEST_F(InstallFrameTest, AFailedUnpackingShowsWhyAndStartsNothing) {
   DownloadWhole();
-  PutProgram();
   Unpacking().state = JobState::kFailed;
-  Unpacking().error = "the archive holds a name that leaves its folder: ../x";
+  Unpacking().error = "cannot write WZChat: File name too long";
   Pump();
   EXPECT_EQ(frame_.Look().message, "Error occurred while installation.");
-  Tick();
+  EXPECT_EQ(frame_.Look().progress, "cannot write WZChat: File name too long");
+  EXPECT_TRUE(frame_.Look().visible);
   EXPECT_FALSE(busy_->busy);
-  EXPECT_EQ(starter_.starts.size(), 1u);
+  EXPECT_TRUE(timers_.running.empty());
+  EXPECT_TRUE(starter_.starts.empty());
 }
 
-TEST_F(InstallFrameTest, WithoutTheProgramTheFrameKeepsItsLastMessage) {
-  DownloadWhole();
-  Unpacking().state = JobState::kDone;
-  Pump();
-  Tick();
-  EXPECT_FALSE(busy_->busy);
-  EXPECT_TRUE(frame_.Look().visible);
-  EXPECT_EQ(frame_.Look().message, "Installation is complete.");
+// An install that did not bring the program failed, whether the file was unpacked or not.
+TEST_F(InstallFrameTest, AnInstallWithoutTheProgramFailsAndSaysSo) {
+  struct Case {
+    std::string file_name;
+    std::string reason;
+  };
+  for (const Case& c : {Case{"Tarvel.zip", "Tarvel.zip does not hold WZChat"},
+                        Case{"setup.bin", "the install did not bring WZChat"}}) {
+    InstallOrder order = frame_.Order();
+    order.file_name = c.file_name;
+    frame_.Fill(order);
+    busy_->busy = true;
+    DownloadWhole();
+    if (c.file_name.ends_with(".zip")) {
+      Unpacking().state = JobState::kDone;
+      Pump();
+    } else {
+      Tick();
+    }
+    EXPECT_EQ(frame_.Look().message, "Error occurred while installation.") << c.file_name;
+    EXPECT_EQ(frame_.Look().progress, c.reason);
+    EXPECT_TRUE(frame_.Look().visible);
+    EXPECT_FALSE(busy_->busy);
+    EXPECT_TRUE(timers_.running.empty());
+  }
   EXPECT_TRUE(starter_.starts.empty());
 }
 
@@ -198,6 +221,62 @@ TEST_F(InstallFrameTest, CancelStopsTheTransferInEveryStep) {
     }
   }
   EXPECT_TRUE(starter_.starts.empty());
+}
+
+// The frame with real downloads from a server on loopback that sends 4 bytes a second. The
+// speed is measured on a clock that moves only when the test says so.
+TEST(InstallFrameDownload, ATrickleEndsTheInstallWithItsReasonAndCancelStopsItAtAnyMoment) {
+  test::HttpTestServer server;
+  server.Serve("/Tarvel.zip", test::HttpReply::Trickle(10'000'000, 4, 1000));
+  test::TempFolder temp;
+  VirtualClock clock;
+  DownloadOptions options;
+  options.speed_minimum = {10'000, 1000};
+  options.clock = &clock;
+  CurlDownloader downloader(options);
+  ZipUnpacker unpacker;
+  test::FakeStarter starter;
+  test::FakeTimers timers;
+  auto busy = std::make_shared<InstallBusy>();
+  InstallFrame frame({downloader, unpacker, starter, timers}, busy, nullptr);
+  InstallOrder order;
+  order.name = "Tarvel";
+  order.file_name = "Tarvel.zip";
+  order.source = server.Url("/Tarvel.zip");
+  order.folder = temp.Path();
+  order.program = temp.Path() / "WZChat";
+  for (const bool cancel : {true, false}) {
+    frame.Fill(order);
+    busy->busy = true;
+    frame.BeginInstall();
+    frame.OnTimer(kStepTimer);
+    frame.OnTimer(kStepTimer);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (frame.Look().bar_position < 4 && std::chrono::steady_clock::now() < end) {
+      frame.OnTimer(kTransferTimer);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_GE(frame.Look().bar_position, 4) << cancel;
+    EXPECT_EQ(frame.Look().message, "Downloading Tarvel...");
+    if (cancel) {
+      frame.Cancel();
+      EXPECT_FALSE(frame.Look().visible);
+    } else {
+      clock.Advance(9'999);
+      frame.OnTimer(kTransferTimer);
+      EXPECT_EQ(frame.Look().message, "Downloading Tarvel...");
+      clock.Advance(1);
+      frame.OnTimer(kTransferTimer);
+      EXPECT_EQ(frame.Look().message, "Error occurred while downloading.");
+      EXPECT_NE(frame.Look().progress.find("too slowly"), std::string::npos)
+          << frame.Look().progress;
+      EXPECT_TRUE(frame.Look().visible);
+    }
+    EXPECT_FALSE(busy->busy) << cancel;
+    EXPECT_TRUE(timers.running.empty()) << cancel;
+    EXPECT_TRUE(test::ListFiles(temp.Path()).empty()) << cancel;
+  }
+  EXPECT_TRUE(starter.starts.empty());
 }
 
 TEST(InstallFrameLayout, ControlsFollowTheFrameWidth) {

@@ -27,6 +27,7 @@ class FakeJob final : public Job {
   JobState Poll() override { return state; }
   JobProgress Progress() const override { return progress; }
   const std::string& Error() const override { return error; }
+  bool NotFound() const override { return not_found; }
   void Cancel() override {
     cancelled = true;
     state = JobState::kCancelled;
@@ -35,6 +36,7 @@ class FakeJob final : public Job {
   JobState state = JobState::kRunning;
   JobProgress progress;
   std::string error;
+  bool not_found = false;
   bool cancelled = false;
 };
 
@@ -47,6 +49,7 @@ class FakeJobs {
     JobState Poll() override { return job->Poll(); }
     JobProgress Progress() const override { return job->Progress(); }
     const std::string& Error() const override { return job->Error(); }
+    bool NotFound() const override { return job->NotFound(); }
     void Cancel() override { job->Cancel(); }
     std::shared_ptr<FakeJob> job;
   };
@@ -117,7 +120,8 @@ inline void WriteUpdaterInstall(const std::filesystem::path& root,
   write("Option.ini", "HELPMODE 0\r\nLANGUAGE ENG\r\n");
   write("Info/ENG/ATString.ini", "00 127.0.0.1\r\n01 " + package_base +
                                      "\r\n02 Received.\r\n03 Updated.\r\n04 Up to date.\r\n"
-                                     "05 Looking...\r\n06 Receiving...\r\n07 Tarvel Update\r\n");
+                                     "05 Looking...\r\n06 Receiving...\r\n07 Tarvel Update\r\n"
+                                     "08 Update failed.\r\n");
   write("Version.ini", "1.0.0\r\n");
   write("WZChat", "#!/bin/sh\n");
 }

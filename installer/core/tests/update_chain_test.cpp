@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "installer/updater.h"
@@ -47,6 +49,7 @@ class UpdateChainTest : public testing::Test {
     while (!closed_ && std::chrono::steady_clock::now() < end) {
       if (timers_.IsRunning(kTransferTimer)) {
         updater_.OnTimer(kTransferTimer);
+        clock_.Advance(virtual_ms_per_pump_);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       } else if (timers_.IsRunning(kStepTimer)) {
         updater_.OnTimer(kStepTimer);
@@ -60,9 +63,16 @@ class UpdateChainTest : public testing::Test {
   test::HttpTestServer server_;
   test::TempFolder temp_;
   test::FakeTimers timers_;
-  static DownloadOptions Options() {
+  // The downloads' speed is measured on this clock, which moves only as far as a test lets it
+  // move at each pump of the transfer timer: a download is too slow only when a test says so.
+  VirtualClock clock_;
+  uint32_t virtual_ms_per_pump_ = 0;
+  DownloadOptions Options() {
     DownloadOptions options;
     options.stall_timeout_s = 1;
+    options.speed_minimum = {10'000, 1000};
+    options.max_bytes = 100'000;
+    options.clock = &clock_;
     return options;
   }
 
@@ -70,10 +80,12 @@ class UpdateChainTest : public testing::Test {
   ZipUnpacker unpacker_;
   test::FakeStarter starter_;
   bool closed_ = false;
+  std::vector<std::string> failures_;
   Updater updater_{{downloader_, unpacker_, starter_, timers_},
                    {temp_.Path(), temp_.Path() / "WZAutoUp", {"MULTI", "id", "pw"}},
                    nullptr,
-                   [this] { closed_ = true; }};
+                   [this] { closed_ = true; },
+                   [this](const std::string& reason) { failures_.push_back(reason); }};
 };
 
 TEST_F(UpdateChainTest, ThreePackagesInARowThenTheChainEndsAtTheMissingFourth) {
@@ -92,43 +104,82 @@ TEST_F(UpdateChainTest, ThreePackagesInARowThenTheChainEndsAtTheMissingFourth) {
   EXPECT_EQ(test::ReadText(Install() / "WZAutoUp"), "new updater");
   ASSERT_EQ(starter_.starts.size(), 1u);
   EXPECT_EQ(starter_.starts[0].args, (std::vector<std::string>{"MULTI", "id", "pw"}));
+  // The missing fourth package is how the chain ends, not a failure.
+  EXPECT_TRUE(updater_.Error().empty()) << updater_.Error();
+  EXPECT_TRUE(failures_.empty());
 }
 
-TEST_F(UpdateChainTest, APackageThatDoesNotAdvanceTheVersionIsFetchedOnce) {
-  ServePackage("1.0.0", {{"Version.ini", "1.0.0\r\n"}, {"readme.txt", "same"}});
-  Run();
-  EXPECT_EQ(Asked(), std::vector<std::string>{"1.0.0"});
-  EXPECT_EQ(updater_.Packages(), 1);
-  EXPECT_EQ(updater_.Look().message, "Updated.");
-  EXPECT_EQ(starter_.starts.size(), 1u);
-}
-
-TEST_F(UpdateChainTest, AHostilePackageIsRefusedWithNothingWritten) {
-  ServePackage("1.0.0", {{"Version.ini", "1.0.1\r\n"}, {"../../evil.txt", "x"}});
-  const auto before = test::ListFiles(Install());
-  Run();
-  EXPECT_EQ(updater_.Look().message, "Up to date.");
-  EXPECT_NE(updater_.Error().find("leaves its folder"), std::string::npos) << updater_.Error();
-  EXPECT_EQ(test::ReadText(Install() / "Version.ini"), "1.0.0\r\n");
-  auto after = test::ListFiles(Install());
-  std::erase(after, "Upgrade/UpData.zip");
-  EXPECT_EQ(after, before);
-  EXPECT_EQ(starter_.starts.size(), 1u);
-}
-
-TEST_F(UpdateChainTest, TruncatedAndStalledPackagesEndTheChainWithNothingLeft) {
-  for (const auto& reply :
-       {HttpReply::Truncated("PK partial", 5000), HttpReply::Stalled("PK partial", 5000)}) {
-    server_.Serve("/update/1.0.0/UpData.zip", reply);
+// Every way a package server can fail ends the chain with the reason in the window and in the
+// report, leaves the install as it was, and still starts the client.
+TEST_F(UpdateChainTest, AFailingServerIsShownWithItsReasonAndTheClientStillStarts) {
+  struct Case {
+    std::string what;
+    std::optional<HttpReply> reply;  // else a package of `entries`
+    std::vector<ZipEntry> entries;
+    std::string reason;
+    uint32_t virtual_ms_per_pump = 0;
+  };
+  const std::string too_long(300, 'n');
+  const std::vector<Case> cases = {
+      {"server error", HttpReply::Status(500, "oops"), {}, "the server answered 500"},
+      {"redirect to a file", HttpReply::Redirect(302, "file:///etc/passwd"), {}, "file"},
+      {"truncated", HttpReply::Truncated("PK partial", 5000), {}, "transfer closed"},
+      {"stalled", HttpReply::Stalled("PK partial", 5000), {}, "stopped sending"},
+      {"too large", HttpReply::Body(std::string(100'001, 'P')), {}, "larger than 100000 bytes"},
+      {"trickle", HttpReply::Trickle(90'000, 4, 1000), {}, "too slowly", 500},
+      {"link", std::nullopt,
+       {{"Version.ini", "1.0.1\r\n"}, {"WZChat", "new client"}, {"x", "/etc", S_IFLNK | 0777}},
+       "link"},
+      {"name leaves the folder", std::nullopt,
+       {{"Version.ini", "1.0.1\r\n"}, {"../../evil.txt", "x"}}, "leaves its folder"},
+      {"name too long", std::nullopt,
+       {{"Version.ini", "1.0.1\r\n"}, {"WZChat", "new client"}, {too_long, "x"}},
+       "too long for this file system"},
+      {"file and folder differ in case", std::nullopt,
+       {{"Version.ini", "1.0.1\r\n"}, {"WZChat", "new client"}, {"Data", "d"}, {"DATA/x", "x"}},
+       "Not a directory"},
+      {"no Version.ini", std::nullopt, {{"readme.txt", "same"}}, "left the version as it was"},
+  };
+  for (const Case& c : cases) {
+    if (c.reply) {
+      server_.Serve("/update/1.0.0/UpData.zip", *c.reply);
+    } else {
+      ServePackage("1.0.0", c.entries);
+    }
+    auto before = test::ListFiles(Install());
     closed_ = false;
     starter_.starts.clear();
+    failures_.clear();
+    virtual_ms_per_pump_ = c.virtual_ms_per_pump;
     Run();
-    EXPECT_EQ(updater_.Look().message, "Up to date.");
-    EXPECT_EQ(updater_.Packages(), 0);
-    EXPECT_FALSE(std::filesystem::exists(Install() / "Upgrade" / "UpData.zip"));
-    EXPECT_FALSE(std::filesystem::exists(Install() / "Upgrade" / "UpData.zip.part"));
-    EXPECT_EQ(starter_.starts.size(), 1u);
+    EXPECT_EQ(updater_.Look().message, "Update failed.") << c.what;
+    EXPECT_NE(updater_.Look().progress.find(c.reason), std::string::npos)
+        << c.what << ": " << updater_.Look().progress;
+    EXPECT_EQ(failures_, std::vector<std::string>{updater_.Look().progress}) << c.what;
+    EXPECT_EQ(updater_.Error(), updater_.Look().progress) << c.what;
+    EXPECT_EQ(test::ReadText(Install() / "Version.ini"), "1.0.0\r\n") << c.what;
+    EXPECT_EQ(test::ReadText(Install() / "WZChat"), "#!/bin/sh\n") << c.what;
+    EXPECT_EQ(starter_.starts.size(), 1u) << c.what;
+    // A package without a new Version.ini did land whole; every other left the install alone.
+    std::filesystem::remove(Install() / "readme.txt");
+    auto after = test::ListFiles(Install());
+    std::erase(after, "Upgrade/UpData.zip");
+    std::erase(before, "Upgrade/UpData.zip");
+    EXPECT_EQ(after, before) << c.what;
   }
+}
+
+TEST_F(UpdateChainTest, PackagesThatGoRoundInACircleStopAtTheFirstVersionSeenAgain) {
+  ServePackage("1.0.0", {{"Version.ini", "1.0.1\r\n"}});
+  ServePackage("1.0.1", {{"Version.ini", "1.0.0\r\n"}});
+  Run();
+  EXPECT_EQ(Asked(), (std::vector<std::string>{"1.0.0", "1.0.1"}));
+  EXPECT_EQ(updater_.Packages(), 2);
+  EXPECT_EQ(updater_.Look().message, "Update failed.");
+  EXPECT_EQ(updater_.Look().progress,
+            "the package of 1.0.1 leads back to 1.0.0, which this run has already installed");
+  EXPECT_EQ(failures_.size(), 1u);
+  EXPECT_EQ(starter_.starts.size(), 1u);
 }
 
 }  // namespace

@@ -27,10 +27,12 @@ class UpdaterTest : public testing::Test {
   test::FakeUnpacker unpacker_;
   test::FakeStarter starter_;
   bool closed_ = false;
+  std::vector<std::string> failures_;
   Updater updater_{{downloader_, unpacker_, starter_, timers_},
                    {temp_.Path(), temp_.Path() / "WZAutoUp", {"MULTI", "id", "pw"}},
                    nullptr,
-                   [this] { closed_ = true; }};
+                   [this] { closed_ = true; },
+                   [this](const std::string& reason) { failures_.push_back(reason); }};
 };
 
 TEST_F(UpdaterTest, StartShowsTheFirstTextAndFetchesTheInstalledVersion) {
@@ -79,10 +81,13 @@ TEST_F(UpdaterTest, UnreadableSettingsShowTheErrorAndStartTheClientAnyway) {
       std::ofstream(folder.Path() / c.file) << c.text;
     test::FakeStarter starter;
     bool closed = false;
+    std::vector<std::string> failures;
     Updater updater({downloader_, unpacker_, starter, timers_}, {folder.Path(), {}, {"NORMAL"}},
-                    nullptr, [&] { closed = true; });
+                    nullptr, [&] { closed = true; },
+                    [&](const std::string& reason) { failures.push_back(reason); });
     updater.Start();
     EXPECT_EQ(updater.Look().message, c.error);
+    EXPECT_EQ(failures, std::vector<std::string>{c.error});
     EXPECT_EQ(updater.Look().caption, "Autoup");
     updater.OnTimer(kStepTimer);
     ASSERT_EQ(starter.starts.size(), 1u) << c.error;
@@ -99,11 +104,14 @@ TEST_F(UpdaterTest, AnUnsafeOrUnreadableVersionEndsTheChainAndStartsTheClient) {
     else
       std::filesystem::remove(Install() / "Version.ini");
     starter_.starts.clear();
+    failures_.clear();
     updater_.Start();
     Tick();
     EXPECT_TRUE(downloader_.urls.empty());
-    EXPECT_EQ(updater_.Look().message, "Up to date.");
+    EXPECT_EQ(updater_.Look().message, "Update failed.");
     EXPECT_FALSE(updater_.Error().empty());
+    EXPECT_EQ(updater_.Look().progress, updater_.Error());
+    EXPECT_EQ(failures_, std::vector<std::string>{updater_.Error()});
     Tick();
     EXPECT_EQ(starter_.starts.size(), 1u);
   }
@@ -113,8 +121,11 @@ TEST_F(UpdaterTest, TheClientGetsTheUpdatersOwnArgumentsInItsFolder) {
   updater_.Start();
   Tick();
   downloader_.jobs.Last().state = JobState::kFailed;
+  downloader_.jobs.Last().not_found = true;
   Pump();
   EXPECT_EQ(updater_.Look().message, "Up to date.");
+  EXPECT_TRUE(updater_.Error().empty());
+  EXPECT_TRUE(failures_.empty());
   EXPECT_FALSE(closed_);
   Tick();
   ASSERT_EQ(starter_.starts.size(), 1u);
@@ -130,10 +141,13 @@ TEST_F(UpdaterTest, AClientThatCannotStartKeepsTheWindowWithTheReason) {
   updater_.Start();
   Tick();
   downloader_.jobs.Last().state = JobState::kFailed;
+  downloader_.jobs.Last().not_found = true;
   Pump();
   Tick();
   EXPECT_FALSE(closed_);
   EXPECT_NE(updater_.Look().message.find("cannot start"), std::string::npos);
+  ASSERT_EQ(failures_.size(), 1u);
+  EXPECT_NE(failures_[0].find("cannot start"), std::string::npos);
 }
 
 TEST_F(UpdaterTest, ANewUpdaterFromAPackageReplacesTheOldByRename) {
@@ -170,7 +184,8 @@ TEST_F(UpdaterTest, TheChainStopsAfterAHundredPackages) {
   EXPECT_EQ(updater_.Packages(), Updater::kMaxPackages);
   EXPECT_EQ(downloader_.urls.size(), 100u);
   EXPECT_EQ(updater_.State(), Updater::kRelaunch);
-  EXPECT_EQ(updater_.Look().message, "Updated.");
+  EXPECT_EQ(updater_.Look().message, "Update failed.");
+  EXPECT_EQ(updater_.Look().progress, "stopped after 100 packages");
 }
 
 }  // namespace

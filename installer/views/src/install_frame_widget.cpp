@@ -1,5 +1,7 @@
 #include "installer/views/install_frame_widget.h"
 
+#include <QFontMetrics>
+#include <algorithm>
 #include <climits>
 
 #include "platform/text/face_substitution.h"
@@ -19,6 +21,13 @@ void SetBarValues(QProgressBar* bar, int64_t position, int64_t maximum) {
   }
   bar->setRange(0, static_cast<int>(std::max<int64_t>(maximum, 1)));
   bar->setValue(static_cast<int>(std::clamp<int64_t>(position, 0, maximum)));
+}
+
+void SetFittedText(QLabel* label, const QString& text) {
+  const QString fitted =
+      label->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(label->width() - 4, 0));
+  label->setText(fitted);
+  label->setToolTip(fitted == text ? QString() : text);
 }
 
 InstallFrameWidget::InstallFrameWidget(QWidget* parent, std::function<void()> cancel_clicked)
@@ -46,7 +55,7 @@ void InstallFrameWidget::ShowLook(const InstallFrameLook& look) {
   bar_->setGeometry(ToQt(layout.bar));
   cancel_->setGeometry(ToQt(layout.cancel));
   message_->setText(QString::fromStdString(look.message));
-  progress_->setText(QString::fromStdString(look.progress));
+  SetFittedText(progress_, QString::fromStdString(look.progress));
   SetBarValues(bar_, look.bar_position, look.bar_maximum);
   setVisible(look.visible);
 }

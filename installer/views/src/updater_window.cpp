@@ -55,7 +55,7 @@ void UpdaterWindow::ShowLook(const UpdaterLook& look) {
   }
   setWindowTitle(FromCodePage(language_, look.caption));
   message_->setText(FromCodePage(language_, look.message));
-  progress_->setText(QString::fromStdString(look.progress));
+  SetFittedText(progress_, QString::fromStdString(look.progress));
   SetBarValues(bar_, look.bar_position, look.bar_maximum);
 }
 

@@ -94,6 +94,32 @@ TEST_F(ProgramsTest, QvhostInstallsFromAPageScriptAndShowsTheFrame) {
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST_F(ProgramsTest, QvhostShowsAFailedInstallAndStartsNothing) {
+  const auto drive = temp_.Path() / "drive";
+  std::filesystem::create_directories(drive);
+  const auto zip = temp_.Path() / "Tarvel.zip";
+  // "DATA/x.txt" cannot go below the file "Data": the unpacking fails while it moves files into
+  // place, after the program was placed.
+  ASSERT_TRUE(test::WriteZip(zip, {{"WZChat", kClientScript, 0100755},
+                                   {"Data", "d"},
+                                   {"DATA/x.txt", "x"},
+                                   {"Version.ini", "1.0.0"}}));
+  server_.Serve("/Tarvel.zip", HttpReply::Body(ReadText(zip)));
+  const std::string shot = std::string(WZ_SHOT_FOLDER) + "/qvhost_install_failed.png";
+  std::filesystem::remove(shot);
+  const Outcome run = RunProgram(
+      QVHOST_PROGRAM,
+      {"--drive-root", drive.string(), "--exit", "-e",
+       "call FreeInsExe WZChat \"MULTIWEB player\" Tarvel.zip " + server_.Url("/Tarvel.zip") +
+           " Tarvel Tarvel \"\"",
+       "-e", "wait-idle 30", "-e", "get Status", "-e", "screenshot " + shot},
+      Config(), Out());
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Status = 0\n"), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_EQ(test::ListFiles(drive), std::vector<std::string>{"Tarvel/Tarvel.zip"});
+}
+
 TEST_F(ProgramsTest, QvhostRefusesAHostilePageAndSaysWhy) {
   const auto drive = temp_.Path() / "drive";
   std::filesystem::create_directories(drive);
@@ -113,18 +139,24 @@ TEST_F(ProgramsTest, QvhostRefusesAHostilePageAndSaysWhy) {
   EXPECT_TRUE(server_.Requests().empty());
 }
 
-TEST_F(ProgramsTest, WZAutoUpUpdatesItsFolderAndStartsTheClientWithItsArguments) {
-  const auto install = temp_.Path() / "install";
+// An install folder with WZAutoUp, English texts whose packages come from the test's server,
+// version 1.0.0 and a client that notes where and with what it was started.
+void WriteAutoUpInstall(const std::filesystem::path& install, const std::string& package_base) {
   std::filesystem::create_directories(install / "Info" / "ENG");
   std::filesystem::copy_file(WZAUTOUP_PROGRAM, install / "WZAutoUp");
   std::ofstream(install / "Option.ini") << "LANGUAGE ENG\r\n";
   std::ofstream(install / "Info/ENG/ATString.ini")
-      << "00 127.0.0.1\r\n01 " << server_.Url("/update/")
+      << "00 127.0.0.1\r\n01 " << package_base
       << "\r\n02 Received.\r\n03 Updated.\r\n04 Up to date.\r\n05 Looking...\r\n"
-         "06 Receiving...\r\n07 Tarvel Update\r\n";
+         "06 Receiving...\r\n07 Tarvel Update\r\n08 Update failed.\r\n";
   std::ofstream(install / "Version.ini") << "1.0.0\r\n";
   std::ofstream(install / "WZChat") << kClientScript;
   std::filesystem::permissions(install / "WZChat", std::filesystem::perms::owner_all);
+}
+
+TEST_F(ProgramsTest, WZAutoUpUpdatesItsFolderAndStartsTheClientWithItsArguments) {
+  const auto install = temp_.Path() / "install";
+  WriteAutoUpInstall(install, server_.Url("/update/"));
   const auto package = temp_.Path() / "UpData.zip";
   ASSERT_TRUE(test::WriteZip(package, {{"Version.ini", "1.0.1\r\n"}, {"Map/new.txt", "new"}}));
   server_.Serve("/update/1.0.0/UpData.zip", HttpReply::Body(ReadText(package)));
@@ -136,6 +168,20 @@ TEST_F(ProgramsTest, WZAutoUpUpdatesItsFolderAndStartsTheClientWithItsArguments)
   EXPECT_EQ(ReadText(install / "Map/new.txt"), "new");
   EXPECT_EQ(server_.Requests(),
             (std::vector<std::string>{"/update/1.0.0/UpData.zip", "/update/1.0.1/UpData.zip"}));
+  EXPECT_EQ(run.output.find("WZAutoUp:"), std::string::npos) << run.output;
+}
+
+TEST_F(ProgramsTest, WZAutoUpReportsAFailedUpdateAndStillStartsTheClient) {
+  const auto install = temp_.Path() / "install";
+  WriteAutoUpInstall(install, server_.Url("/update/"));
+  server_.Serve("/update/1.0.0/UpData.zip", HttpReply::Status(500, "oops"));
+  const Outcome run =
+      RunProgram((install / "WZAutoUp").string(), {"MULTI", "id", "pw"}, Config(), Out());
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("WZAutoUp: the server answered 500\n"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(WaitForFile(install / "started.txt"), install.string() + "\nMULTI id pw\n");
+  EXPECT_EQ(ReadText(install / "Version.ini"), "1.0.0\r\n");
 }
 
 }  // namespace

@@ -2,15 +2,39 @@
 
 #include <QApplication>
 #include <QImage>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
+#include "installer/updater.h"
 #include "installer/views/install_frame_widget.h"
 #include "installer/views/updater_window.h"
+#include "installer_fakes.h"
+#include "platform/net/archive_extraction.h"
+#include "platform/net/http_download.h"
 #include "platform/text/code_page.h"
+#include "test_support/http_test_server.h"
+#include "test_support/zip_maker.h"
 
 namespace wz {
 namespace {
+
+// The updater's texts in each language (in UTF-8 here) and the name its shots go by.
+struct UpdaterLanguage {
+  const char* language;
+  const char* caption;
+  const char* receiving;
+  const char* failed;
+  const char* shot_name;
+};
+constexpr UpdaterLanguage kUpdaterLanguages[] = {
+    {"KOR", "타벨 업데이트", "업데이트를 받는 중입니다...", "업데이트에 실패했습니다.", "kor"},
+    {"JPN", "タベル アップデート", "アップデートを受信しています...", "アップデートに失敗しました。",
+     "jpn"},
+    {"ENG", "Tarvel Update", "Receiving the update...", "The update failed.", "eng"},
+};
 
 // Offscreen windows grabbed as the user would see them, written beside the build for review.
 class InstallerViewsTest : public testing::Test {
@@ -25,10 +49,10 @@ class InstallerViewsTest : public testing::Test {
     std::filesystem::create_directories(WZ_SHOT_FOLDER);
   }
 
-  static QImage Shot(QWidget& widget, const char* file) {
+  static QImage Shot(QWidget& widget, const std::string& file) {
     QApplication::processEvents();
     const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    image.save(QString(WZ_SHOT_FOLDER) + "/" + file, "PNG");
+    image.save(QString(WZ_SHOT_FOLDER) + "/" + QString::fromStdString(file), "PNG");
     return image;
   }
 
@@ -46,6 +70,18 @@ class InstallerViewsTest : public testing::Test {
   static int ColourDistance(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
            std::abs(qBlue(a) - qBlue(b));
+  }
+
+  // Shows the window and grabs it: its caption is the language's, and both lines hold text.
+  static QImage ShotOfBothLines(UpdaterWindow& window, const UpdaterLanguage& texts,
+                                const char* prefix) {
+    window.show();
+    EXPECT_EQ(window.windowTitle().toStdString(), texts.caption);
+    const QImage image = Shot(window, prefix + std::string(texts.shot_name) + ".png");
+    EXPECT_EQ(image.size(), QSize(324, 69)) << texts.language;
+    EXPECT_GT(DarkPixels(image, QRect(60, 16, 200, 12)), 40) << texts.language;
+    EXPECT_GT(DarkPixels(image, QRect(60, 32, 200, 12)), 40) << texts.language;
+    return image;
   }
 
   static inline QApplication* app_ = nullptr;
@@ -95,33 +131,72 @@ TEST_F(InstallerViewsTest, TheInstallFrameFollowsItsWidthAndHides) {
 }
 
 TEST_F(InstallerViewsTest, TheUpdaterWindowShowsItsTextsInTheLanguage) {
-  struct Case {
-    const char* language;
-    const char* caption;
-    const char* message;
-    const char* file;
-  };
-  for (const Case c :
-       {Case{"KOR", "타르벨 업데이트", "업데이트를 받는 중입니다...", "updater_kor.png"},
-        Case{"JPN", "タルベル アップデート", "アップデートを受信しています...", "updater_jpn.png"},
-        Case{"ENG", "Tarvel Update", "Receiving the update...", "updater_eng.png"}}) {
+  for (const UpdaterLanguage& c : kUpdaterLanguages) {
     UpdaterWindow window;
     UpdaterLook look;
     look.language = c.language;
     look.caption = *FromUtf8(CodePageOfLanguage(c.language), c.caption);
-    look.message = *FromUtf8(CodePageOfLanguage(c.language), c.message);
+    look.message = *FromUtf8(CodePageOfLanguage(c.language), c.receiving);
     look.progress = "120 KByte / 480 KByte";
     look.bar_position = 120;
     look.bar_maximum = 480;
     window.ShowLook(look);
-    window.show();
-    EXPECT_EQ(window.windowTitle().toStdString(), c.caption);
-    const QImage image = Shot(window, c.file);
-    ASSERT_EQ(image.size(), QSize(324, 69)) << c.language;
-    EXPECT_GT(DarkPixels(image, QRect(60, 16, 200, 12)), 40) << c.language;
-    EXPECT_GT(DarkPixels(image, QRect(60, 32, 200, 12)), 40) << c.language;
+    const QImage image = ShotOfBothLines(window, c, "updater_");
     EXPECT_GT(ColourDistance(image.pixel(20, 54), image.pixel(300, 54)), 60) << c.language;
   }
+}
+
+// The updater's window after a real failed update (the package server answers 500), in each
+// language: the failure text of ATString.ini above the reason.
+TEST_F(InstallerViewsTest, TheUpdaterWindowShowsAFailedUpdateWithItsReason) {
+  test::HttpTestServer server;
+  server.Serve("/update/1.0.0/UpData.zip", test::HttpReply::Status(500, "oops"));
+  for (const UpdaterLanguage& c : kUpdaterLanguages) {
+    test::TempFolder install;
+    test::WriteUpdaterInstall(install.Path(), server.Url("/update/"));
+    std::filesystem::create_directories(install.Path() / "Info" / c.language);
+    const CodePage code_page = CodePageOfLanguage(c.language);
+    std::ofstream(install.Path() / "Option.ini") << "LANGUAGE " << c.language << "\r\n";
+    std::ofstream(install.Path() / "Info" / c.language / "ATString.ini", std::ios::binary)
+        << "01 " << server.Url("/update/") << "\r\n07 " << *FromUtf8(code_page, c.caption)
+        << "\r\n08 " << *FromUtf8(code_page, c.failed) << "\r\n";
+    CurlDownloader downloader;
+    ZipUnpacker unpacker;
+    test::FakeStarter starter;
+    test::FakeTimers timers;
+    Updater updater({downloader, unpacker, starter, timers}, {install.Path(), {}, {}}, nullptr,
+                    nullptr, nullptr);
+    updater.Start();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (updater.State() != Updater::kRelaunch && std::chrono::steady_clock::now() < end) {
+      updater.OnTimer(timers.IsRunning(kTransferTimer) ? kTransferTimer : kStepTimer);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(updater.Look().progress, "the server answered 500") << c.language;
+    UpdaterWindow window;
+    window.ShowLook(updater.Look());
+    ShotOfBothLines(window, c, "updater_failed_");
+  }
+}
+
+// A reason longer than its line is shortened in the middle, the whole of it in the tool tip.
+TEST_F(InstallerViewsTest, AReasonLongerThanItsLineIsShortenedToFit) {
+  UpdaterWindow window;
+  UpdaterLook look;
+  look.message = "Update failed.";
+  look.progress =
+      "cannot write Map/Club_01/Hole_01/" + std::string(200, 'n') + ": File name too long";
+  window.ShowLook(look);
+  window.show();
+  const QLabel* line = nullptr;
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->toolTip().toStdString() == look.progress) line = label;
+  }
+  ASSERT_NE(line, nullptr);
+  EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
+  EXPECT_TRUE(line->text().startsWith("cannot write Map/"));
+  EXPECT_TRUE(line->text().endsWith("File name too long"));
+  Shot(window, "updater_failed_long_reason.png");
 }
 
 TEST_F(InstallerViewsTest, LargeCountsAreScaledIntoTheBar) {

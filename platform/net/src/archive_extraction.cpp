@@ -109,6 +109,8 @@ class ZipExtraction final : public Job {
 
  private:
   bool CheckAll(const ExtractLimits& limits) {
+    const long limit = ::pathconf(folder_.c_str(), _PC_NAME_MAX);
+    const size_t name_max = limit > 0 ? static_cast<size_t>(limit) : size_t{255};
     const zip_int64_t count = zip_get_num_entries(archive_, 0);
     if (count < 0 || static_cast<uint64_t>(count) > limits.max_entries) {
       return Fail("the archive holds too many entries");
@@ -122,6 +124,11 @@ class ZipExtraction final : public Job {
       const std::string raw = stat.name;
       const auto parts = SplitEntryName(raw);
       if (!parts) return Fail("the archive holds a name that leaves its folder: " + raw);
+      for (const auto& part : *parts) {
+        if (part.size() > name_max) {
+          return Fail("the archive holds a name too long for this file system: " + raw);
+        }
+      }
       if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
         return Fail("the archive holds an encrypted entry: " + raw);
       }
@@ -217,32 +224,103 @@ class ZipExtraction final : public Job {
     return true;
   }
 
-  // Moves every staged file into place.
+  // Moves every staged file into place, each file it replaces kept aside in the staging folder.
+  // A move that fails (a name too long for the file system, a file where a folder must go) puts
+  // every kept file back and removes what was placed, so the folder is as it was.
   void Commit() {
     const InstallPaths paths(folder_);
     for (size_t i = 0; i < entries_.size(); ++i) {
       const Entry& entry = entries_[i];
       const auto target = paths.ResolveForWrite(entry.name);
-      std::error_code ec;
       if (!target) {
-        Fail("cannot unpack " + entry.name + " inside " + folder_.string());
+        // Its name passed the checks, so the path is too long here or a link leads out.
+        FailCommit("cannot write " + entry.name + ": its path is too long or leads out of " +
+                   folder_.string());
         return;
       }
+      std::error_code ec;
       if (entry.folder) {
-        std::filesystem::create_directories(*target, ec);
+        MakeFolders(paths.Root(), *target, ec);
       } else {
-        std::filesystem::create_directories(target->parent_path(), ec);
-        const auto staged = StagedPath(i);
-        if (entry.runnable) ::chmod(staged.c_str(), 0755);
-        if (!ec) std::filesystem::rename(staged, *target, ec);
+        MakeFolders(paths.Root(), target->parent_path(), ec);
+        if (!ec) Place(i, *target, ec);
       }
       if (ec) {
-        Fail("cannot write " + entry.name + ": " + ec.message());
+        FailCommit("cannot write " + entry.name + ": " + ec.message());
         return;
       }
     }
     RemoveStaging();
     state_ = JobState::kDone;
+  }
+
+  // Makes every missing folder from the install folder down to `folder`, noting each for the undo.
+  void MakeFolders(const std::filesystem::path& root, const std::filesystem::path& folder,
+                   std::error_code& ec) {
+    std::filesystem::path current = root;
+    for (const auto& part : folder.lexically_relative(root)) {
+      if (part.empty() || part == ".") continue;
+      current /= part;
+      const auto status = std::filesystem::status(current, ec);
+      if (std::filesystem::is_directory(status)) continue;
+      if (std::filesystem::exists(status)) {
+        ec = std::make_error_code(std::errc::not_a_directory);
+        return;
+      }
+      if (!std::filesystem::create_directory(current, ec)) {
+        if (!ec) ec = std::make_error_code(std::errc::file_exists);
+        return;
+      }
+      made_folders_.push_back(current);
+    }
+  }
+
+  void Place(size_t i, const std::filesystem::path& target, std::error_code& ec) {
+    const auto staged = StagedPath(i);
+    if (entries_[i].runnable) ::chmod(staged.c_str(), 0755);
+    std::filesystem::path kept;
+    const auto status = std::filesystem::symlink_status(target, ec);
+    ec.clear();
+    if (std::filesystem::is_directory(status)) {
+      ec = std::make_error_code(std::errc::is_a_directory);
+      return;
+    }
+    if (std::filesystem::exists(status)) {
+      kept = staging_ / ("kept-" + std::to_string(i));
+      std::filesystem::rename(target, kept, ec);
+      if (ec) return;
+    }
+    std::filesystem::rename(staged, target, ec);
+    if (ec) {
+      std::error_code ignored;
+      if (!kept.empty()) std::filesystem::rename(kept, target, ignored);
+      return;
+    }
+    placed_.push_back({target, kept});
+  }
+
+  // Undoes the moves made so far, the last first.
+  void FailCommit(std::string reason) {
+    std::filesystem::path not_restored;
+    for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
+      std::error_code ec;
+      std::filesystem::remove(it->target, ec);
+      if (it->kept.empty()) continue;
+      std::filesystem::rename(it->kept, it->target, ec);
+      if (ec && not_restored.empty()) not_restored = it->target;
+    }
+    for (auto it = made_folders_.rbegin(); it != made_folders_.rend(); ++it) {
+      std::error_code ignored;
+      std::filesystem::remove(*it, ignored);
+    }
+    placed_.clear();
+    made_folders_.clear();
+    if (!not_restored.empty()) {
+      // The earlier file stays where it was kept, never removed with the staging folder.
+      reason += "; the earlier " + not_restored.string() + " is kept in " + staging_.string();
+      staging_.clear();
+    }
+    Fail(std::move(reason));
   }
 
   std::filesystem::path StagedPath(size_t i) const { return staging_ / std::to_string(i); }
@@ -273,6 +351,13 @@ class ZipExtraction final : public Job {
   std::filesystem::path staging_;
   zip_t* archive_ = nullptr;
   std::vector<Entry> entries_;
+  // What the commit did so far: each file placed with the one it replaced, each folder made.
+  struct Placed {
+    std::filesystem::path target;
+    std::filesystem::path kept;  // empty when nothing was replaced
+  };
+  std::vector<Placed> placed_;
+  std::vector<std::filesystem::path> made_folders_;
   size_t next_ = 0;
   zip_file_t* current_ = nullptr;
   int out_fd_ = -1;

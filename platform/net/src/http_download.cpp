@@ -29,7 +29,11 @@ class HttpDownload final : public Job {
  public:
   HttpDownload(const std::string& url, const std::filesystem::path& target,
                const DownloadOptions& options)
-      : target_(target), part_(target.string() + ".part"), max_bytes_(options.max_bytes) {
+      : target_(target),
+        part_(target.string() + ".part"),
+        max_bytes_(options.max_bytes),
+        clock_(options.clock != nullptr ? options.clock : &system_clock_),
+        speed_(options.speed_minimum, clock_->TimeMs()) {
     if (!IsHttpUrl(url)) {
       Fail("only http and https addresses can be fetched: " + url);
       return;
@@ -78,11 +82,16 @@ class HttpDownload final : public Job {
     while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
       if (message->msg == CURLMSG_DONE) Finish(message->data.result);
     }
+    if (state_ == JobState::kRunning) {
+      std::string too_slow = speed_.Check(clock_->TimeMs(), progress_.done);
+      if (!too_slow.empty()) Fail(std::move(too_slow));
+    }
     return state_;
   }
 
   JobProgress Progress() const override { return progress_; }
   const std::string& Error() const override { return error_; }
+  bool NotFound() const override { return not_found_; }
 
   void Cancel() override {
     if (state_ != JobState::kRunning) return;
@@ -96,7 +105,10 @@ class HttpDownload final : public Job {
   static size_t OnBody(char* data, size_t size, size_t count, void* self_pointer) {
     auto* self = static_cast<HttpDownload*>(self_pointer);
     const size_t bytes = size * count;
-    if (self->progress_.done + bytes > self->max_bytes_) return 0;
+    if (self->progress_.done + bytes > self->max_bytes_) {
+      self->too_large_ = true;
+      return 0;
+    }
     size_t written = 0;
     while (written < bytes) {
       const ssize_t n = ::write(self->fd_, data + written, bytes - written);
@@ -120,12 +132,16 @@ class HttpDownload final : public Job {
     long code = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
     if (result == CURLE_HTTP_RETURNED_ERROR) {
+      not_found_ = code == 404 || code == 410;
       Fail("the server answered " + std::to_string(code));
       return;
     }
     if (result != CURLE_OK) {
       std::string reason = error_buffer_[0] != '\0' ? error_buffer_ : curl_easy_strerror(result);
       if (write_failed_) reason = "cannot write " + part_.string();
+      if (too_large_ || result == CURLE_FILESIZE_EXCEEDED) {
+        reason = "the file is larger than " + std::to_string(max_bytes_) + " bytes";
+      }
       if (result == CURLE_OPERATION_TIMEDOUT) reason = "the server stopped sending: " + reason;
       Fail(reason);
       return;
@@ -170,11 +186,16 @@ class HttpDownload final : public Job {
   std::filesystem::path target_;
   std::filesystem::path part_;
   uint64_t max_bytes_;
+  SystemClock system_clock_;
+  Clock* clock_;
+  SpeedFloor speed_;
   int fd_ = -1;
   CURLM* multi_ = nullptr;
   CURL* easy_ = nullptr;
   char error_buffer_[CURL_ERROR_SIZE] = {};
   bool write_failed_ = false;
+  bool too_large_ = false;
+  bool not_found_ = false;
   JobProgress progress_;
   JobState state_ = JobState::kRunning;
   std::string error_;

@@ -111,15 +111,68 @@ TEST_F(ArchiveExtractionTest, ABadChecksumAnywhereWritesNothing) {
 }
 
 TEST_F(ArchiveExtractionTest, TheVersionFileIsPutInPlaceAfterEveryOther) {
-  // "blocker" exists as a file, so "blocker/file.txt" cannot be written: everything before it is
-  // in place, the version file (first in the archive) is not.
+  // Both the version file (first in the archive; a folder holds its name) and "blocker/file.txt"
+  // ("blocker" is a file) cannot be placed: the move that fails is the other one, so the version
+  // file was to come last.
+  std::filesystem::create_directory(Install() / "version.ini");
   std::ofstream(Install() / "blocker") << "a file";
   ASSERT_TRUE(test::WriteZip(
-      Zip(), {{"version.INI", "9.9.9"}, {"early.txt", "e"}, {"blocker/file.txt", "x"}}));
+      Zip(), {{"VERSION.ini", "9.9.9"}, {"early.txt", "e"}, {"blocker/file.txt", "x"}}));
   auto job = Extract();
   EXPECT_EQ(RunToEnd(*job), JobState::kFailed);
-  EXPECT_FALSE(std::filesystem::exists(Install() / "version.INI"));
-  EXPECT_TRUE(std::filesystem::exists(Install() / "early.txt"));
+  EXPECT_NE(job->Error().find("blocker/file.txt"), std::string::npos) << job->Error();
+  EXPECT_FALSE(std::filesystem::exists(Install() / "early.txt"));
+}
+
+// Failures that show only while the files are moved into place: whatever was placed goes, every
+// file it replaced comes back, and no folder made for it stays.
+TEST_F(ArchiveExtractionTest, AMoveThatFailsPutsTheFolderBackAsItWas) {
+  struct Case {
+    std::string what;
+    std::vector<ZipEntry> entries;
+    std::string error_part;
+  };
+  const std::string too_long(300, 'n');
+  std::string deep;
+  for (int i = 0; i < 20; ++i) deep += std::string(250, 'd') + "/";
+  deep += "x.txt";
+  const Case cases[] = {
+      {"a name too long for the file system",
+       {{"WZChat", "new client"}, {"Map/Club_01/new.txt", "n"}, {"Map/" + too_long, "x"}},
+       "too long for this file system"},
+      {"a path too long for the file system",
+       {{"WZChat", "new client"}, {"Map/Club_01/new.txt", "n"}, {deep, "x"}},
+       "its path is too long"},
+      {"a file, then a folder of the same name in another case",
+       {{"WZChat", "new client"}, {"Map/new.txt", "n"}, {"Data", "d"}, {"DATA/inner.txt", "i"}},
+       "Not a directory"},
+      {"a folder, then a file of the same name in another case",
+       {{"WZChat", "new client"}, {"Map/new.txt", "n"}, {"DATA/inner.txt", "i"}, {"Data", "d"}},
+       "Is a directory"},
+      {"a folder where the install has a file",
+       {{"WZChat", "new client"}, {"Map/new.txt", "n"}, {"blocker/file.txt", "x"}},
+       "Not a directory"},
+  };
+  std::ofstream(Install() / "WZChat") << "old client";
+  std::ofstream(Install() / "Version.ini") << "1.0.0";
+  std::ofstream(Install() / "blocker") << "a file";
+  for (const Case& c : cases) {
+    auto entries = c.entries;
+    entries.insert(entries.begin(), {"Version.ini", "1.0.1"});
+    ASSERT_TRUE(test::WriteZip(Zip(), entries)) << c.what;
+    auto job = Extract();
+    EXPECT_EQ(RunToEnd(*job), JobState::kFailed) << c.what;
+    EXPECT_NE(job->Error().find(c.error_part), std::string::npos) << c.what << ": " << job->Error();
+    EXPECT_EQ(ListFiles(Install()), (std::vector<std::string>{"Version.ini", "WZChat", "blocker"}))
+        << c.what;
+    EXPECT_EQ(ReadText(Install() / "WZChat"), "old client") << c.what;
+    EXPECT_EQ(ReadText(Install() / "Version.ini"), "1.0.0") << c.what;
+    size_t entries_left = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Install())) {
+      ++entries_left;
+    }
+    EXPECT_EQ(entries_left, 3u) << c.what << ": a folder or the staging folder stayed";
+  }
 }
 
 TEST_F(ArchiveExtractionTest, CancelLeavesTheFolderAsItWas) {

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "platform/base/clock.h"
+
 #include "job_runner.h"
 #include "test_support/http_test_server.h"
 #include "test_support/zip_maker.h"
@@ -48,17 +50,22 @@ TEST_F(HttpDownloadTest, FailuresLeaveNothingBehind) {
   server_.Serve("/stalled", HttpReply::Stalled(std::string(100, 'a'), 1000));
   server_.Serve("/to-file", HttpReply::Redirect(302, "file:///etc/passwd"));
   server_.Serve("/too-big", HttpReply::Body(std::string(2000, 'a')));
+  server_.Serve("/gone", HttpReply::Status(410, "gone"));
+  server_.Serve("/announced-too-big", HttpReply::Truncated("a", 2000));
   struct Case {
     std::string url;
     std::string error_part;
+    bool not_found = false;  // the server has no such file
   };
   const Case cases[] = {
-      {server_.Url("/missing"), "404"},
+      {server_.Url("/missing"), "404", true},
+      {server_.Url("/gone"), "410", true},
       {server_.Url("/server-error"), "500"},
       {server_.Url("/truncated"), ""},
       {server_.Url("/stalled"), "stopped sending"},
       {server_.Url("/to-file"), ""},
-      {server_.Url("/too-big"), ""},
+      {server_.Url("/too-big"), "larger than 1500 bytes"},
+      {server_.Url("/announced-too-big"), "larger than 1500 bytes"},
       {"file:///etc/passwd", "only http and https"},
       {"ftp://127.0.0.1/x", "only http and https"},
       {"http://127.0.0.1:1/refused", ""},
@@ -70,6 +77,7 @@ TEST_F(HttpDownloadTest, FailuresLeaveNothingBehind) {
     EXPECT_EQ(RunToEnd(*job), JobState::kFailed) << c.url;
     EXPECT_NE(job->Error().find(c.error_part), std::string::npos) << c.url << ": " << job->Error();
     EXPECT_FALSE(job->Error().empty());
+    EXPECT_EQ(job->NotFound(), c.not_found) << c.url;
     EXPECT_TRUE(ListFiles(folder_.Path()).empty()) << c.url;
   }
 }
@@ -82,21 +90,60 @@ TEST_F(HttpDownloadTest, ARedirectWithinHttpIsFollowed) {
   EXPECT_EQ(ReadText(Target()), "moved");
 }
 
-TEST_F(HttpDownloadTest, CancelStopsAWaitingTransferAndRemovesThePart) {
-  server_.Serve("/stalled", HttpReply::Stalled(std::string(100, 'a'), 1000));
-  DownloadOptions options = Options();
-  options.stall_timeout_s = 30;
-  auto job = StartDownload(server_.Url("/stalled"), Target(), options);
+// Polls until the first `bytes` of the body came (however long that takes on this machine).
+void WaitForBytes(Job& job, uint64_t bytes) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (job->Progress().done < 100 && std::chrono::steady_clock::now() < end) {
-    ASSERT_EQ(job->Poll(), JobState::kRunning);
+  while (job.Progress().done < bytes && std::chrono::steady_clock::now() < end) {
+    ASSERT_EQ(job.Poll(), JobState::kRunning);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  EXPECT_EQ(job->Progress().done, 100u);
-  EXPECT_TRUE(std::filesystem::exists(Target().string() + ".part"));
-  job->Cancel();
-  EXPECT_EQ(job->Poll(), JobState::kCancelled);
+  ASSERT_GE(job.Progress().done, bytes);
+}
+
+TEST_F(HttpDownloadTest, CancelStopsAWaitingOrTricklingTransferAndRemovesThePart) {
+  server_.Serve("/stalled", HttpReply::Stalled(std::string(100, 'a'), 1000));
+  server_.Serve("/trickle", HttpReply::Trickle(10'000'000, 4, 1000));
+  DownloadOptions options = Options();
+  options.stall_timeout_s = 30;
+  for (const char* path : {"/stalled", "/trickle"}) {
+    auto job = StartDownload(server_.Url(path), Target(), options);
+    WaitForBytes(*job, 4);
+    EXPECT_TRUE(std::filesystem::exists(Target().string() + ".part"));
+    job->Cancel();
+    EXPECT_EQ(job->Poll(), JobState::kCancelled);
+    EXPECT_TRUE(ListFiles(folder_.Path()).empty()) << path;
+  }
+}
+
+// 4 bytes a second of an announced 10 MB: the download fails once a window passed below the
+// minimum speed. The speed is measured on a clock that moves only when the test moves it, so
+// the verdict does not depend on how fast this machine is.
+TEST_F(HttpDownloadTest, ATrickleFailsOnceAWindowPassesBelowTheMinimumSpeed) {
+  server_.Serve("/trickle", HttpReply::Trickle(10'000'000, 4, 1000));
+  VirtualClock clock;
+  DownloadOptions options = Options();
+  options.stall_timeout_s = 30;
+  options.speed_minimum = {10'000, 1000};
+  options.clock = &clock;
+  auto job = StartDownload(server_.Url("/trickle"), Target(), options);
+  WaitForBytes(*job, 4);
+  clock.Advance(9'999);
+  EXPECT_EQ(job->Poll(), JobState::kRunning);
+  clock.Advance(1);
+  EXPECT_EQ(job->Poll(), JobState::kFailed);
+  EXPECT_NE(job->Error().find("the server sends too slowly"), std::string::npos) << job->Error();
+  EXPECT_FALSE(job->NotFound());
   EXPECT_TRUE(ListFiles(folder_.Path()).empty());
+}
+
+TEST_F(HttpDownloadTest, TheSpeedIsMeasuredOnTheGivenClock) {
+  server_.Serve("/Setup.zip", HttpReply::Body(std::string(5000, 'x')));
+  VirtualClock clock;
+  DownloadOptions options = Options();
+  options.speed_minimum = {1, 1'000'000};
+  options.clock = &clock;
+  auto job = StartDownload(server_.Url("/Setup.zip"), Target(), options);
+  EXPECT_EQ(RunToEnd(*job), JobState::kDone) << job->Error();
 }
 
 TEST_F(HttpDownloadTest, AnExistingFileIsKeptWhenTheDownloadFails) {

@@ -180,6 +180,7 @@ LanguageTexts EnglishTexts() {
       {5, "Looking for updates..."},
       {6, "Receiving the update..."},
       {7, "Tarvel Update"},
+      {8, "The update failed."},
   };
   t.chat_macros = {"Hello!",          "Nice shot!",      "Good luck!", "Thank you!",
                    "Sorry, my fault.", "Take your time.", "Well played!", "See you again!"};

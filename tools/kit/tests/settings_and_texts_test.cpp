@@ -150,6 +150,7 @@ TEST(KitTexts, ClientAndUpdaterLinesKeepTheirColumns) {
   EXPECT_EQ(updater.substr(0, 13), "00 127.0.0.1\r");
   EXPECT_NE(updater.find("\r\n01 http://127.0.0.1/tarvel/update/\r\n"), std::string::npos);
   EXPECT_NE(updater.find("\r\n07 Tarvel Update\r\n"), std::string::npos);
+  EXPECT_NE(updater.find("\r\n08 The update failed.\r\n"), std::string::npos);
   EXPECT_EQ(ReadText(install.Root() / "Url.ini").substr(0, 9), "NOTICURL ");
 }
 

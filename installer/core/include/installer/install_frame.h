@@ -58,7 +58,8 @@ InstallFrameLayout LayoutInstallFrame(int width);
 
 // The install progress frame: downloads the page's file into the install folder, unpacks it there
 // when it is a zip archive and starts the program, one step per tick of a 500 ms timer, while a
-// short timer drives the running transfer.
+// short timer drives the running transfer. A failed download or unpacking, or an install that
+// did not bring the program, ends the install with the reason shown and starts nothing.
 class InstallFrame {
  public:
   enum State : int32_t { kPrepare = 0, kDownload = 1, kUnpack = 2, kRun = 9, kWorking = 99 };
@@ -92,6 +93,10 @@ class InstallFrame {
   void StepRun();
   void PumpTransfer();
   void EndTransfer();
+  // Ends a failed install: the message and its reason stay shown, nothing is started, Busy is
+  // cleared and the step timer stops.
+  void EndInstall(std::string message, std::string reason);
+  bool ProgramPlaced() const;
   void Changed();
 
   Services services_;

@@ -16,7 +16,8 @@ namespace wz {
 
 // What the hosting program decides, never the page.
 struct ControlSettings {
-  std::filesystem::path drive_root;  // the folder that stands for "C:\"
+  // The folder that stands for "C:\"; without one, Execute and FreeInsExe refuse.
+  std::filesystem::path drive_root;
   std::vector<RegistryScope> registry_scopes = DefaultRegistryScopes();
 };
 

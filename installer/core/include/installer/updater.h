@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,11 @@ struct UpdaterLook {
 };
 
 // The updater: fetches the package of the installed version, unpacks it over the install folder,
-// and repeats with the version the package installed until a download or an unpacking fails, the
-// version stops advancing or 100 packages came; then it starts the client with its own arguments.
+// and repeats with the version the package installed until the server has no package for it;
+// then it starts the client with its own arguments. Any other end of the chain is a failure
+// shown with its reason (entry 8 above it) and reported, and the client is started all the same:
+// a download or an unpacking that failed, a version this run has already installed (the
+// packages go round in a circle), 100 packages in a row, a Version.ini that cannot be read.
 class Updater {
  public:
   enum State : int32_t { kIdle = 0, kDownload = 1, kUnpack = 2, kRelaunch = 3, kWorking = 99 };
@@ -43,9 +47,10 @@ class Updater {
     std::vector<std::string> arguments;    // handed on to the client unchanged
   };
 
-  // `changed` after every change of the look; `close` when the window should close.
+  // `changed` after every change of the look; `close` when the window should close; `failed`
+  // with the reason of each failure, as it happens.
   Updater(Services services, Setup setup, std::function<void()> changed,
-          std::function<void()> close);
+          std::function<void()> close, std::function<void(const std::string&)> failed);
 
   // Reads the settings and texts and starts the step timer.
   void Start();
@@ -55,7 +60,7 @@ class Updater {
   int32_t State() const { return state_; }
   bool Updated() const { return packages_ > 0; }
   int Packages() const { return packages_; }
-  // Why the chain ended early or the settings could not be read; empty otherwise.
+  // Why the update failed or the client could not be started; empty otherwise.
   const std::string& Error() const { return error_; }
 
  private:
@@ -64,7 +69,9 @@ class Updater {
   void StepUnpack();
   void StepRelaunch();
   void PumpTransfer();
-  void EndChain(std::string error = {});
+  void EndChain();
+  void FailChain(std::string reason);
+  void Report(std::string reason);
   void ReplaceOwnProgram();
   std::optional<std::string> ReadVersion();
   void Changed();
@@ -73,10 +80,12 @@ class Updater {
   Setup setup_;
   std::function<void()> changed_;
   std::function<void()> close_;
+  std::function<void(const std::string&)> failed_;
   UpdaterTexts texts_;
   UpdaterLook look_;
   int32_t state_ = kIdle;
   std::string version_;
+  std::set<std::string> fetched_versions_;
   int packages_ = 0;
   std::unique_ptr<Job> transfer_;
   bool unpacking_ = false;

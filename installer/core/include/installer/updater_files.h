@@ -8,7 +8,8 @@
 namespace wz {
 
 // The updater's numbered texts, Info\<language>\ATString.ini: entry 0 the update server's host,
-// 1 the packages' base address, 2-6 messages, 7 the window's caption.
+// 1 the packages' base address, 2-6 messages, 7 the window's caption, 8 the message of an update
+// that failed (its reason is shown below it).
 inline constexpr size_t kUpdaterTextCount = 100;
 using UpdaterTexts = std::array<std::string, kUpdaterTextCount>;
 
@@ -21,6 +22,7 @@ inline constexpr size_t kUpToDate = 4;
 inline constexpr size_t kFirst = 5;
 inline constexpr size_t kReceiving = 6;
 inline constexpr size_t kCaption = 7;
+inline constexpr size_t kFailed = 8;
 }  // namespace updater_text
 
 struct UpdaterTextsResult {

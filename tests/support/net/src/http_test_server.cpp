@@ -1,6 +1,8 @@
 #include "test_support/http_test_server.h"
 
+#include <algorithm>
 #include <asio.hpp>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -57,6 +59,13 @@ struct HttpTestServer::State {
     if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
     head += "Connection: close\r\n\r\n";
     auto bytes = std::make_shared<std::string>(head + reply.body);
+    if (reply.trickle_bytes > 0) {
+      asio::async_write(*socket, asio::buffer(*bytes),
+                        [this, socket, bytes, reply](const asio::error_code& ec, size_t) {
+                          if (!ec) Trickle(socket, reply, reply.announced_length.value_or(0));
+                        });
+      return;
+    }
     const bool stall = reply.stall;
     asio::async_write(*socket, asio::buffer(*bytes),
                       [this, socket, bytes, stall](const asio::error_code&, size_t) {
@@ -68,6 +77,23 @@ struct HttpTestServer::State {
                         socket->shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
                         socket->close(ignored);
                       });
+  }
+
+  void Trickle(const std::shared_ptr<asio::ip::tcp::socket>& socket, const HttpReply& reply,
+               uint64_t left) {
+    if (left == 0) return;
+    auto bytes = std::make_shared<std::string>(std::min<uint64_t>(left, reply.trickle_bytes), 'T');
+    asio::async_write(
+        *socket, asio::buffer(*bytes),
+        [this, socket, bytes, reply, left](const asio::error_code& ec, size_t) {
+          if (ec) return;
+          auto timer = std::make_shared<asio::steady_timer>(
+              io, std::chrono::milliseconds(reply.trickle_interval_ms));
+          timer->async_wait([this, socket, timer, reply, left, sent = bytes->size()](
+                                const asio::error_code& wait_error) {
+            if (!wait_error) Trickle(socket, reply, left - sent);
+          });
+        });
   }
 };
 

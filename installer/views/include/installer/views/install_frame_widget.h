@@ -28,4 +28,8 @@ class InstallFrameWidget final : public QWidget {
 // A QProgressBar holds int values; larger byte counts are scaled down together.
 void SetBarValues(QProgressBar* bar, int64_t position, int64_t maximum);
 
+// Shows a line that may be longer than its label (the reason of a failure names files and
+// addresses): shortened in the middle to fit, the whole line in the label's tool tip.
+void SetFittedText(QLabel* label, const QString& text);
+
 }  // namespace wz

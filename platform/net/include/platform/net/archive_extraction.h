@@ -25,11 +25,13 @@ struct ExtractLimits {
 std::optional<std::vector<std::string>> SplitEntryName(std::string_view name);
 
 // Unpacks a zip archive over a folder through libzip. The whole archive is checked before
-// anything is written (names as above, no links or other special files, no encryption, sizes
-// within the limits); then every entry is unpacked into a staging folder beside the target with
-// its CRC checked, and only when all are whole are they moved into place (the `write_last` entry
-// last). A refused archive, a bad CRC or a cancel leave the folder as it was. Entries land on
-// existing files and folders whose names differ only in letter case.
+// anything is written (names as above and within the file system's name length, no links or
+// other special files, no encryption, sizes within the limits); then every entry is unpacked
+// into a staging folder beside the target with its CRC checked, and only when all are whole are
+// they moved into place (the `write_last` entry last). Every entry lands or none does: a refused
+// archive, a bad CRC, a cancel or a move that fails (the files it replaced are put back) leave
+// the folder as it was. Entries land on existing files and folders whose names differ only in
+// letter case.
 std::unique_ptr<Job> StartExtraction(const std::filesystem::path& archive,
                                      const std::filesystem::path& folder,
                                      const std::string& write_last, const ExtractLimits& limits);

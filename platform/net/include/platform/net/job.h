@@ -25,6 +25,9 @@ class Job {
   virtual JobProgress Progress() const = 0;
   // Why the job failed, for the user; empty otherwise.
   virtual const std::string& Error() const = 0;
+  // A download that failed because the server has no such file (it answered 404 or 410), which
+  // a caller may expect rather than report.
+  virtual bool NotFound() const { return false; }
   // Stops the job and removes what it left half made; its state becomes kCancelled.
   virtual void Cancel() = 0;
 };

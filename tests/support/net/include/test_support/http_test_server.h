@@ -17,6 +17,10 @@ struct HttpReply {
   std::optional<uint64_t> announced_length;
   // Sends the body, then keeps the connection open without sending more (a stalled server).
   bool stall = false;
+  // When not zero: after the head, `trickle_bytes` bytes of filler every `trickle_interval_ms`,
+  // the first at once, up to the announced length (a server that sends, but far too slowly).
+  uint32_t trickle_bytes = 0;
+  uint32_t trickle_interval_ms = 0;
   std::string location;  // a Location header, for redirects
 
   static HttpReply Body(std::string body) {
@@ -37,6 +41,12 @@ struct HttpReply {
   static HttpReply Stalled(std::string body, uint64_t announced) {
     HttpReply reply = Truncated(std::move(body), announced);
     reply.stall = true;
+    return reply;
+  }
+  static HttpReply Trickle(uint64_t announced, uint32_t bytes, uint32_t interval_ms) {
+    HttpReply reply = Truncated("", announced);
+    reply.trickle_bytes = bytes;
+    reply.trickle_interval_ms = interval_ms;
     return reply;
   }
   static HttpReply Redirect(int status, std::string location) {

@@ -14,7 +14,7 @@ struct LanguageTexts {
   std::string_view language;          // folder name: "ENG", "KOR", "JPN"
   std::map<int, std::string> game;    // Image\<L>\GameString.ini
   std::map<int, std::string> client;  // ChatImg\<L>\String.ini
-  std::map<int, std::string> updater; // Info\<L>\ATString.ini, entries 2 to 7 (0 and 1 are the
+  std::map<int, std::string> updater; // Info\<L>\ATString.ini, entries 2 to 8 (0 and 1 are the
                                       // update server's address, filled in by the kit)
   std::array<std::string, 8> chat_macros;
   std::vector<std::string> forbidden_words;
