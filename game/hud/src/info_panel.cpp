@@ -90,8 +90,10 @@ void DrawHoleScores(HudContext& hud, const PlayerState& shooter) {
 
 void DrawInfoPanel(HudContext& hud) {
   const Game& game = hud.game;
-  const size_t s = game.shot.player % kMaxPlayers;
-  const PlayerState& shooter = game.players[s];
+  // A shooter number that names no player of the game has no panel to show.
+  const PlayerState* shot_player = PlayerInGame(game, game.shot.player);
+  if (shot_player == nullptr) return;
+  const PlayerState& shooter = *shot_player;
   FillSurfaceRect(hud.back_buffer, kInfoFirstLine, kPanelColour);
   DrawPlayerLine(hud, shooter, kInfoFirstLine.top);
 
@@ -108,7 +110,7 @@ void DrawInfoPanel(HudContext& hud) {
   if (phase == 1 && count > 1) {
     int32_t top = kRowsTop;
     for (int32_t i = 0; i < count; ++i) {
-      if (static_cast<size_t>(i) == s) continue;
+      if (i == game.shot.player) continue;
       DarkenRect(hud.back_buffer, {10, top, 300, top + kPlayerRowHeight - 2});
       DrawPlayerLine(hud, game.players[static_cast<size_t>(i)], top - 1);
       top += kPlayerRowHeight;

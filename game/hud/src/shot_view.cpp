@@ -124,10 +124,11 @@ void DrawAimPole(HudContext& hud) {
 void DrawSmallGolfer(HudContext& hud) {
   const Game& game = hud.game;
   if (!game.input.golfer_shown && game.match.game_state != STATE_FLIGHT) return;
-  const PlayerState& shooter = game.players[game.shot.player % kMaxPlayers];
+  const PlayerState* shooter = PlayerInGame(game, game.shot.player);
+  if (shooter == nullptr) return;
   const size_t kind = std::min<size_t>(game.shot.swing_kind, kSwingKindCount - 1);
   DrawPicture(hud.back_buffer,
-              hud.pictures.small_golfers[GolferSexIndex(shooter)][GolferTypeIndex(shooter)][kind],
+              hud.pictures.small_golfers[GolferSexIndex(*shooter)][GolferTypeIndex(*shooter)][kind],
               kSwingPicture.x, kSwingPicture.y);
 }
 

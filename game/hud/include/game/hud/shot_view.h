@@ -19,7 +19,7 @@ LieEffect ChooseLieEffect(float first_click_error, int32_t start_lie, int32_t cl
                           bool first_stroke);
 
 // Loads the shooter's swing strip and the shot's lie effect; gives their frame counts (the swing
-// at least 1, the lie effect 0 when none is shown).
+// at least 1, the lie effect 0 when none is shown). A shooter outside the game loads neither.
 void LoadSwingPictures(HudPictures& pictures, const InstallPaths& files, const Game& game,
                        int32_t& swing_frames, int32_t& lie_effect_frames);
 void FreeSwingPictures(HudPictures& pictures);
