@@ -45,13 +45,13 @@ BallStoppedCaption MakeBallStoppedCaption(const Game& game, const Trajectory& pa
   return caption;
 }
 
-void DrawStoppedScene(HudContext& hud) {
+void DrawStoppedScene(const HudContext& hud) {
   const Game& game = hud.game;
   const HudPictures& p = hud.pictures;
   Surface& out = hud.back_buffer;
   RestoreViewBackground(hud);
   if (game.shot.lie_difficulty == 2) DrawPictureCentred(out, p.divot, kAddress.x, kAddress.y);
-  if (game.shot.lie != SURFACE_WATER) DrawBallPicture(hud);
+  if (game.shot.lie != SURFACE_WATER) DrawBallPicture(hud, PlaybackBall(hud.playback));
   if (p.lie_effect_frames > 0 && !p.lie_effect.IsEmpty()) {
     const int32_t frame_height = Height(p.lie_effect) / p.lie_effect_frames;
     DrawPicturePart(out, p.lie_effect, StripRow(p.lie_effect, hud.playback.lie_effect_frame, frame_height),
@@ -71,7 +71,7 @@ void DrawStoppedScene(HudContext& hud) {
   DrawMapMarkers(hud);
 }
 
-void DrawBallStoppedScreen(HudContext& hud) {
+void DrawBallStoppedScreen(const HudContext& hud) {
   const Game& game = hud.game;
   DrawStoppedScene(hud);
 

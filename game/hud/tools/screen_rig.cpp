@@ -210,8 +210,7 @@ HudContext ScreenRig::Context() {
   return HudContext{*display_.back_buffer, &*display_.view_copy, &*display_.overview_map, *text,
                     language_font,          files_,                pictures,                state,
                     game,                   rules,                 aim,                     gauge,
-                    playback,
-                    *views_,                *chat,                 now,                     false};
+                    playback,               *views_,               *chat,                   now};
 }
 
 bool ScreenRig::WaterOnScreen(Vector3& point, int32_t& x, int32_t& y) {
