@@ -86,8 +86,8 @@ class HudBench {
     return HudContext{*display_.back_buffer, &*display_.view_copy, &*display_.overview_map, text_,
                       "Arial",               *paths_,             pictures_,                state_,
                       game_,                 rules_,              aim_,                     gauge_,
-                      playback_,             *views_,             chat_,                    clock_.TimeMs(),
-                      false};
+                      playback_,             *views_,             chat_,
+                      clock_.TimeMs()};
   }
   ViewInputs& Inputs() { return inputs_; }
   Game& GameRecord() { return game_; }
@@ -150,7 +150,7 @@ void BM_AimChangeFrame(benchmark::State& state) {
     SetMainCamera(context.device, context.camera);
     DrawMainView(context, inputs);
     HudContext hud = bench.Hud();
-    DrawAimHud(hud);
+    DrawAimHud(hud, HudFrameOf(hud));
     PresentFrame(bench.Display(), {});
   }
 }
@@ -166,13 +166,13 @@ void BM_HoverRedrawsControlPanel(benchmark::State& state) {
   }
   {
     HudContext hud = bench.Hud();
-    DrawAimHud(hud);
+    DrawAimHud(hud, HudFrameOf(hud));
   }
   int step = 0;
   for (auto _ : state) {
     bench.Aim().hover.button[kHudShot] = static_cast<uint8_t>(++step & 1);
     HudContext hud = bench.Hud();
-    DrawBottomPanel(hud, true);
+    DrawBottomPanel(hud, HudFrameOf(hud), true);
   }
 }
 BENCHMARK(BM_HoverRedrawsControlPanel)->Unit(benchmark::kMicrosecond)->UseRealTime();

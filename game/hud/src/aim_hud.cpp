@@ -12,7 +12,7 @@
 
 namespace wz {
 
-void DrawLoadingPicture(HudContext& hud, RandomSource& random) {
+void DrawLoadingPicture(const HudContext& hud, RandomSource& random) {
   FillSurface(hud.back_buffer, kBlack);
   std::string name = "Main_start";
   if (hud.game.match.current_hole != hud.game.config.start.start_hole) {
@@ -25,28 +25,30 @@ void DrawLoadingPicture(HudContext& hud, RandomSource& random) {
   ReleaseImage(picture);
 }
 
-void DrawAimHud(HudContext& hud) {
-  const Game& game = hud.game;
-  hud.playback.ball_picture_size = 0;
-  hud.playback.ball_visible = 1;
-  hud.playback.ball_screen_x = kAddress.x;
-  hud.playback.ball_screen_y = kAddress.y;
-  hud.playback.ball_3d = game.shot.shot_start;
-  hud.state.gauge_drawn = -1;
-  PlaceAimPole(hud);
+HudFrame HudFrameOf(const HudContext& hud) {
+  ScreenProjection aim_point;
+  aim_point.in_front =
+      hud.views.WorldToScreen(hud.game.shot.aim_point, aim_point.x, aim_point.y, aim_point.depth);
+  return ComputeHudFrame(
+      {hud.game, hud.rules, hud.aim, hud.gauge, hud.pictures, hud.now, aim_point});
+}
 
+void DrawAimHud(const HudContext& hud, const HudFrame& frame) {
+  // A new aim screen: the next gauge draws its first value whatever it is.
+  hud.state.gauge_drawn = -1;
   RestoreViewBackground(hud);
-  if (game.shot.lie_difficulty == 2) {
+  if (hud.game.shot.lie_difficulty == 2) {
     DrawPictureCentred(hud.back_buffer, hud.pictures.divot, kAddress.x, kAddress.y);
   }
-  DrawBallPicture(hud);
-  DrawAimPole(hud);
+  // The aim screen shows the full-size ball at the address.
+  DrawBallPicture(hud, {true, kAddress.x, kAddress.y, 0});
+  DrawAimPole(hud, frame);
   DrawSmallGolfer(hud);
   DrawInfoPanel(hud);
   DrawMapMarkers(hud);
-  DrawBottomPanel(hud, false);
+  DrawBottomPanel(hud, frame, false);
   hud.chat.DrawChatLines(hud.back_buffer);
-  if (hud.aim.chat_menu_open) hud.chat.DrawChatMenu(hud.back_buffer);
+  if (frame.chat_menu_open) hud.chat.DrawChatMenu(hud.back_buffer);
 }
 
 }  // namespace wz

@@ -32,9 +32,9 @@ BallStoppedCaption MakeBallStoppedCaption(const Game& game, const Trajectory& pa
   const ShotRecord& shot = game.shot;
   const SurfaceKind last_surface = LieOfGroupKind(LastPoint(path).surface);
   BallStoppedCaption caption;
-  if (shot.holed) {
-    const PlayerState& shooter = game.players[shot.player % kMaxPlayers];
-    caption.caption = std::string(ScoreName(game.hole.par, shooter.strokes_this_hole));
+  const PlayerState* shooter = PlayerInGame(game, shot.player);
+  if (shot.holed && shooter != nullptr) {
+    caption.caption = std::string(ScoreName(game.hole.par, shooter->strokes_this_hole));
   }
   // A hole whose par has no score names shows where the ball went, as an unholed shot does.
   if (caption.caption.empty()) caption.caption = std::string(SurfaceName(last_surface));
@@ -45,13 +45,13 @@ BallStoppedCaption MakeBallStoppedCaption(const Game& game, const Trajectory& pa
   return caption;
 }
 
-void DrawStoppedScene(HudContext& hud) {
+void DrawStoppedScene(const HudContext& hud) {
   const Game& game = hud.game;
   const HudPictures& p = hud.pictures;
   Surface& out = hud.back_buffer;
   RestoreViewBackground(hud);
   if (game.shot.lie_difficulty == 2) DrawPictureCentred(out, p.divot, kAddress.x, kAddress.y);
-  if (game.shot.lie != SURFACE_WATER) DrawBallPicture(hud);
+  if (game.shot.lie != SURFACE_WATER) DrawBallPicture(hud, PlaybackBall(hud.playback));
   if (p.lie_effect_frames > 0 && !p.lie_effect.IsEmpty()) {
     const int32_t frame_height = Height(p.lie_effect) / p.lie_effect_frames;
     DrawPicturePart(out, p.lie_effect, StripRow(p.lie_effect, hud.playback.lie_effect_frame, frame_height),
@@ -71,15 +71,16 @@ void DrawStoppedScene(HudContext& hud) {
   DrawMapMarkers(hud);
 }
 
-void DrawBallStoppedScreen(HudContext& hud) {
+void DrawBallStoppedScreen(const HudContext& hud) {
   const Game& game = hud.game;
   DrawStoppedScene(hud);
 
   FillSurfaceRect(hud.back_buffer, kResultFirstLine, kPanelColour);
-  const PlayerState& shooter = game.players[game.shot.player % kMaxPlayers];
-  DrawLevelIcon(hud, shooter.level, 245, 94);
-  DrawHudText(hud, HudFont(hud, hud.language_font, 10, 20, 1), 245 + LevelIconWidth(hud) + 3, 94,
-              kWhite, FieldText(shooter.id));
+  if (const PlayerState* shooter = PlayerInGame(game, game.shot.player)) {
+    DrawLevelIcon(hud, shooter->level, 245, 94);
+    DrawHudText(hud, HudFont(hud, hud.language_font, 10, 20, 1), 245 + LevelIconWidth(hud) + 3, 94,
+                kWhite, FieldText(shooter->id));
+  }
   DarkenRect(hud.back_buffer, kResultSecondArea);
 
   const BallStoppedCaption caption = MakeBallStoppedCaption(game, hud.playback.path);

@@ -16,8 +16,6 @@ namespace wz {
 
 namespace {
 
-constexpr uint32_t kToggleReturnMs = 4000;
-constexpr int32_t kPoleOverPanelX = 408;
 constexpr double kWindStrengthScale = 1.6666666;
 constexpr float kCalmBelow = 0.4f;
 
@@ -25,13 +23,13 @@ const PaletteImage& Lit(const ButtonPictures& button, bool lit) {
   return lit ? button.lit : button.normal;
 }
 
-const PaletteImage& ToggleLook(const TogglePictures& toggle, bool on, bool hovered) {
-  return Lit(on ? toggle.on : toggle.off, hovered);
+const PaletteImage& ToggleLook(const TogglePictures& toggle, const FrameButton& button) {
+  return Lit(button.on ? toggle.on : toggle.off, button.lit);
 }
 
 int32_t PictureWidth(const PaletteImage& picture) { return picture.header.width; }
 
-void DrawWind(HudContext& hud) {
+void DrawWind(const HudContext& hud) {
   const WindCell cell = ChooseWindCell(hud.game.wind, hud.views.CameraBall(), hud.views.CameraAim());
   const HudPictures& p = hud.pictures;
   if (cell.column < 0) {
@@ -43,7 +41,7 @@ void DrawWind(HudContext& hud) {
                   kWindPicture.x, kWindPicture.y);
 }
 
-void DrawClubNames(HudContext& hud, int32_t club, int32_t centre_x, int32_t name_y,
+void DrawClubNames(const HudContext& hud, int32_t club, int32_t centre_x, int32_t name_y,
                    int32_t nickname_y, bool with_carry) {
   const ClubSpec& spec = kClubTable[static_cast<size_t>(std::clamp(club, 0, kClubCount - 1))];
   std::string name(spec.name);
@@ -58,72 +56,71 @@ void DrawClubNames(HudContext& hud, int32_t club, int32_t centre_x, int32_t name
               spec.nickname, kTextAlignCenter);
 }
 
-void DrawSelectors(HudContext& hud) {
-  const HudPictures& p = hud.pictures;
-  const SwingState& swing = hud.game.swing;
-  const HoverFlags& hover = hud.aim.hover;
-  Surface& out = hud.back_buffer;
-  if (hover.button[kHudAngleDown] || hover.button[kHudAngleUp]) {
-    DrawPicture(out, p.angle_steps[std::min<size_t>(swing.trajectory_selector, kSelectorSteps - 1)],
-                kSelectors.x, kSelectors.y);
-  }
-  if (hover.button[kHudCurveLeft] || hover.button[kHudCurveRight]) {
-    DrawPicture(out, p.curve_steps[std::min<size_t>(swing.curve_selector, kSelectorSteps - 1)],
-                kSelectors.x, kSelectors.y);
-  }
-  const auto pressed = [&](HudButton button) { return hover.pressed == static_cast<int32_t>(button); };
-  DrawPicture(out, Lit(p.angle_down, pressed(kHudAngleDown)), kAngleDown.x, kAngleDown.y);
-  DrawPicture(out, Lit(p.angle_up, pressed(kHudAngleUp)), kAngleUp.x, kAngleUp.y);
-  DrawPicture(out, Lit(p.curve_left, pressed(kHudCurveLeft)), kCurveLeft.x, kCurveLeft.y);
-  DrawPicture(out, Lit(p.curve_right, pressed(kHudCurveRight)), kCurveRight.x, kCurveRight.y);
+// A button of the frame, in its lit or normal look, when the frame shows it.
+void DrawButton(const HudContext& hud, const HudFrame& frame, HudButton button,
+                const ButtonPictures& pictures, HudPoint at) {
+  const FrameButton& b = frame.buttons[button];
+  if (b.shown) DrawPicture(hud.back_buffer, Lit(pictures, b.lit), at.x, at.y);
 }
 
-void DrawShooterControls(HudContext& hud) {
-  const Game& game = hud.game;
-  const HudPictures& p = hud.pictures;
-  const HoverFlags& hover = hud.aim.hover;
-  const TurnInput& input = game.input;
-  Surface& out = hud.back_buffer;
-  const bool beginner = game.config.start.game_level == kBeginnerLevel;
+void DrawToggle(const HudContext& hud, const HudFrame& frame, HudButton button,
+                const TogglePictures& pictures, HudPoint at) {
+  const FrameButton& b = frame.buttons[button];
+  if (b.shown) DrawPicture(hud.back_buffer, ToggleLook(pictures, b), at.x, at.y);
+}
 
-  DrawPicture(out, Lit(p.club, hover.button[kHudClub] != 0), kClubButton.x, kClubButton.y);
-  DrawClubNames(hud, game.shot.club, kClubButton.x + PictureWidth(p.club.normal) / 2, kClubNameY,
-                kClubNicknameY, false);
-  if (input.power_ball_allowed && input.power_balls_left > 0) {
-    DrawPicture(out, Lit(p.power_ball, hover.button[kHudPowerBall] != 0), kPowerBallButton.x,
-                kPowerBallButton.y);
+void DrawSelectors(const HudContext& hud, const HudFrame& frame) {
+  const HudPictures& p = hud.pictures;
+  Surface& out = hud.back_buffer;
+  if (frame.buttons[kHudTrajectorySelector].shown) {
+    DrawPicture(out, p.angle_steps[static_cast<size_t>(frame.trajectory_step)], kSelectors.x,
+                kSelectors.y);
   }
-  if (input.spin_allowed) {
-    DrawPicture(out, ToggleLook(p.spin, input.backspin_choice != 0, hover.button[kHudSpin] != 0),
-                kSpinButton.x, kSpinButton.y);
+  if (frame.buttons[kHudCurveSelector].shown) {
+    DrawPicture(out, p.curve_steps[static_cast<size_t>(frame.curve_step)], kSelectors.x,
+                kSelectors.y);
   }
-  if (input.selectors_shown) DrawSelectors(hud);
-  const bool shot_lit = hover.button[kHudShot] != 0 || game.match.game_state == STATE_GAUGE;
-  DrawPicture(out, Lit(p.shot, shot_lit), kGaugeOrigin.x, kGaugeOrigin.y);
-  if (beginner) {
+  DrawButton(hud, frame, kHudAngleDown, p.angle_down, kAngleDown);
+  DrawButton(hud, frame, kHudAngleUp, p.angle_up, kAngleUp);
+  DrawButton(hud, frame, kHudCurveLeft, p.curve_left, kCurveLeft);
+  DrawButton(hud, frame, kHudCurveRight, p.curve_right, kCurveRight);
+}
+
+void DrawShooterControls(const HudContext& hud, const HudFrame& frame) {
+  const HudPictures& p = hud.pictures;
+  Surface& out = hud.back_buffer;
+  DrawButton(hud, frame, kHudClub, p.club, kClubButton);
+  DrawClubNames(hud, hud.game.shot.club, kClubButton.x + PictureWidth(p.club.normal) / 2,
+                kClubNameY, kClubNicknameY, false);
+  DrawButton(hud, frame, kHudPowerBall, p.power_ball, kPowerBallButton);
+  DrawToggle(hud, frame, kHudSpin, p.spin, kSpinButton);
+  DrawSelectors(hud, frame);
+  DrawButton(hud, frame, kHudShot, p.shot, kGaugeOrigin);
+  if (frame.beginner) {
     ToggleBeginnerBlink(hud);
-    if (!hud.rules.swing_started) {
-      DrawPicture(out, p.guides[hover.button[kHudShot] ? 1 : 0], kBeginnerGuide.x, kBeginnerGuide.y);
+    if (frame.beginner_guide) {
+      DrawPicture(out, p.guides[static_cast<size_t>(frame.guide)], kBeginnerGuide.x,
+                  kBeginnerGuide.y);
       DrawPicture(out, p.big_arrows[hud.state.blink & 1], kBigArrow.x, kBigArrow.y);
     }
   }
 }
 
-void DrawClubMenu(HudContext& hud) {
+void DrawClubMenu(const HudContext& hud, const HudFrame& frame) {
   const HudPictures& p = hud.pictures;
   Surface& out = hud.back_buffer;
-  if (hud.aim.club_menu.state == kClubMenuOpening || hud.aim.club_menu.state == kClubMenuClosing) {
-    const size_t frame = static_cast<size_t>(std::clamp(hud.aim.club_menu.frame, 0, 2));
-    DrawPicture(out, p.club_menu_frames[frame], kClubMenuOrigin.x, kClubMenuOrigin.y);
+  if (frame.club_menu_state == kClubMenuOpening || frame.club_menu_state == kClubMenuClosing) {
+    DrawPicture(out, p.club_menu_frames[static_cast<size_t>(frame.club_menu_frame)],
+                kClubMenuOrigin.x, kClubMenuOrigin.y);
     return;
   }
   DrawPicture(out, p.club_menu, kClubMenuOrigin.x, kClubMenuOrigin.y);
-  if (!hud.aim.club_menu.hover || hud.aim.club_menu.hovered_club < 0 || hud.aim.club_menu.hovered_club >= kClubCount) return;
-  const PaletteImage& club = p.club_pictures[static_cast<size_t>(hud.aim.club_menu.hovered_club)];
+  if (frame.club_menu_club < 0) return;
+  const PaletteImage& club = p.club_pictures[static_cast<size_t>(frame.club_menu_club)];
   const int32_t right = kClubMenuOrigin.x + PictureWidth(p.club_menu);
   DrawPicture(out, club, right - PictureWidth(club), kClubMenuOrigin.y);
-  DrawClubNames(hud, hud.aim.club_menu.hovered_club, kClubMenuNameCentre.x, kClubMenuNameCentre.y,
-                kClubMenuNicknameY, hud.game.config.start.game_level == kBeginnerLevel);
+  DrawClubNames(hud, frame.club_menu_club, kClubMenuNameCentre.x, kClubMenuNameCentre.y,
+                kClubMenuNicknameY, frame.beginner);
 }
 
 }  // namespace
@@ -148,45 +145,29 @@ WindCell ChooseWindCell(const WindState& wind, const Vector3& ball, const Vector
   return cell;
 }
 
-void DrawBottomPanel(HudContext& hud, bool restore) {
-  const Game& game = hud.game;
+void DrawBottomPanel(const HudContext& hud, const HudFrame& frame, bool restore) {
   const HudPictures& p = hud.pictures;
-  const HoverFlags& hover = hud.aim.hover;
-  Surface& out = hud.back_buffer;
-  const bool shooters_game = game.shot.player == game.MyNumber();
-
-  if (shooters_game || ElapsedMs(hud.now, hud.aim.golfer_toggle_used) > kToggleReturnMs) {
-    hud.aim.golfer_toggle_visible = 1;
-  }
-  if (shooters_game || ElapsedMs(hud.now, hud.aim.grid_toggle_used) > kToggleReturnMs) {
-    hud.aim.grid_toggle_visible = 1;
-  }
   if (restore) RestoreViewRect(hud, kControlPanel);
-  DrawPicturePart(out, p.lies, StripRow(p.lies, game.shot.lie_difficulty, kLieRowHeight),
-                  kLiePicture.x, kLiePicture.y);
-  if (hud.state.pole_x >= kPoleOverPanelX) DrawAimPole(hud);
-  if (game.match.game_state != STATE_GAUGE && game.shot.lie != SURFACE_GREEN) DrawWind(hud);
+  DrawPicturePart(hud.back_buffer, p.lies,
+                  StripRow(p.lies, hud.game.shot.lie_difficulty, kLieRowHeight), kLiePicture.x,
+                  kLiePicture.y);
+  if (frame.pole_over_panel) DrawAimPole(hud, frame);
+  if (frame.wind_shown) DrawWind(hud);
 
-  if (hud.aim.club_menu.state == kClubMenuClosed) {
-    if (shooters_game) {
-      DrawShooterControls(hud);
-    } else if (hud.give_offered) {
-      DrawPicture(out, Lit(p.give, hover.button[kHudGive] != 0), kGiveButton.x, kGiveButton.y);
-    }
-    if (hud.aim.golfer_toggle_visible) {
-      DrawPicture(out, ToggleLook(p.golfer_toggle, game.input.golfer_shown != 0,
-                                  hover.button[kHudGolferToggle] != 0),
-                  kGolferToggle.x, kGolferToggle.y);
-    }
-    if (hud.aim.grid_toggle_visible) {
-      DrawPicture(out, ToggleLook(p.grid_toggle, game.input.grid_shown != 0,
-                                  hover.button[kHudGridToggle] != 0),
-                  kGridToggle.x, kGridToggle.y);
-    }
-    DrawPicture(out, Lit(p.chat, hover.button[kHudChat] != 0), kChatButton.x, kChatButton.y);
-    DrawPicture(out, p.close, kCloseButton.x, kCloseButton.y);
+  if (frame.club_menu_state != kClubMenuClosed) {
+    DrawClubMenu(hud, frame);
+    return;
+  }
+  if (frame.shooters_game) {
+    DrawShooterControls(hud, frame);
   } else {
-    DrawClubMenu(hud);
+    DrawButton(hud, frame, kHudGive, p.give, kGiveButton);
+  }
+  DrawToggle(hud, frame, kHudGolferToggle, p.golfer_toggle, kGolferToggle);
+  DrawToggle(hud, frame, kHudGridToggle, p.grid_toggle, kGridToggle);
+  DrawButton(hud, frame, kHudChat, p.chat, kChatButton);
+  if (frame.buttons[kHudClose].shown) {
+    DrawPicture(hud.back_buffer, p.close, kCloseButton.x, kCloseButton.y);
   }
 }
 

@@ -26,32 +26,34 @@ int32_t GaugeValue(const SwingState& swing, bool rising, TimeStamp now) {
                                                   INT32_MIN, INT32_MAX));
 }
 
-void DrawGauge(HudContext& hud) {
+void DrawGauge(const HudContext& hud, const HudFrame& frame) {
   const Game& game = hud.game;
   const HudPictures& p = hud.pictures;
   HudState& s = hud.state;
-  const bool beginner = game.config.start.game_level == kBeginnerLevel;
-  if (beginner) ToggleBeginnerBlink(hud);
+  if (frame.beginner) ToggleBeginnerBlink(hud);
 
   const int32_t value = GaugeValue(game.swing, hud.gauge.running != 0, hud.now);
   if (value != s.gauge_drawn) {
     s.gauge_drawn = value;
     const size_t shown = static_cast<size_t>(std::clamp(value, 0, kGaugeTop));
     DrawPicture(hud.back_buffer, p.gauge[shown], kGaugeOrigin.x, kGaugeOrigin.y);
-    if (beginner) DrawPicture(hud.back_buffer, p.guides[2], kBeginnerGuide.x, kBeginnerGuide.y);
+    if (frame.beginner) {
+      DrawPicture(hud.back_buffer, p.guides[2], kBeginnerGuide.x, kBeginnerGuide.y);
+    }
   }
-  if (!beginner) return;
   const PaletteImage& arrow = p.small_arrows[s.blink & 1];
   const size_t mark = static_cast<size_t>(
       std::clamp(game.swing.power_hint_mark, 0, static_cast<int32_t>(kPowerHintArrows.size()) - 1));
   const HudPoint at = kPowerHintArrows[mark];
-  if (hud.gauge.running) {
-    DrawPicture(hud.back_buffer, arrow, at.x, at.y);
-  } else if (!hud.gauge.first_frame_drawn) {
-    hud.gauge.first_frame_drawn = 1;
-    RestoreViewArea(hud, at.x, at.y, Width(arrow), Height(arrow));
-  } else if (hud.rules.swing_started) {
-    DrawPicture(hud.back_buffer, arrow, kArrowAfterClick.x, kArrowAfterClick.y);
+  switch (frame.gauge_arrow) {
+    case GaugeArrow::kAtHintMark: DrawPicture(hud.back_buffer, arrow, at.x, at.y); break;
+    case GaugeArrow::kClearHintMark:
+      RestoreViewArea(hud, at.x, at.y, Width(arrow), Height(arrow));
+      break;
+    case GaugeArrow::kAfterClick:
+      DrawPicture(hud.back_buffer, arrow, kArrowAfterClick.x, kArrowAfterClick.y);
+      break;
+    case GaugeArrow::kNone: break;
   }
 }
 

@@ -31,7 +31,7 @@ std::string StrokesAndScore(const PlayerState& player) {
 }
 
 // One player's line: swatch, level icon, ID, strokes and score, the wait sign, the ball count.
-void DrawPlayerLine(HudContext& hud, const PlayerState& player, int32_t top) {
+void DrawPlayerLine(const HudContext& hud, const PlayerState& player, int32_t top) {
   const FontState font = HudFont(hud, hud.language_font, 8, 16, 1);
   FillSurfaceRect(hud.back_buffer, {13, top + 4, 18, top + 22}, kPlayerColours[player.colour % 4]);
   DrawLevelIcon(hud, player.level, 20, top + 4);
@@ -47,7 +47,7 @@ void DrawPlayerLine(HudContext& hud, const PlayerState& player, int32_t top) {
 }
 
 // Stroke number, ordinal, lie and distance, numbers in yellow and words in white.
-void DrawShotLine(HudContext& hud, const PlayerState& shooter) {
+void DrawShotLine(const HudContext& hud, const PlayerState& shooter) {
   const Game& game = hud.game;
   const FontState font = HudFont(hud, "Arial", 6, 16, 1);
   // The turn preparation has already counted the stroke being aimed.
@@ -69,7 +69,7 @@ void DrawShotLine(HudContext& hud, const PlayerState& shooter) {
 }
 
 // The strokes and score of each finished hole, the last nine at most.
-void DrawHoleScores(HudContext& hud, const PlayerState& shooter) {
+void DrawHoleScores(const HudContext& hud, const PlayerState& shooter) {
   const Game& game = hud.game;
   const int32_t start = game.config.start.start_hole;
   const int32_t finished = std::clamp(game.match.current_hole - start, 0, kHoleCount);
@@ -88,10 +88,12 @@ void DrawHoleScores(HudContext& hud, const PlayerState& shooter) {
 
 }  // namespace
 
-void DrawInfoPanel(HudContext& hud) {
+void DrawInfoPanel(const HudContext& hud) {
   const Game& game = hud.game;
-  const size_t s = game.shot.player % kMaxPlayers;
-  const PlayerState& shooter = game.players[s];
+  // A shooter number that names no player of the game has no panel to show.
+  const PlayerState* shot_player = PlayerInGame(game, game.shot.player);
+  if (shot_player == nullptr) return;
+  const PlayerState& shooter = *shot_player;
   FillSurfaceRect(hud.back_buffer, kInfoFirstLine, kPanelColour);
   DrawPlayerLine(hud, shooter, kInfoFirstLine.top);
 
@@ -108,7 +110,7 @@ void DrawInfoPanel(HudContext& hud) {
   if (phase == 1 && count > 1) {
     int32_t top = kRowsTop;
     for (int32_t i = 0; i < count; ++i) {
-      if (static_cast<size_t>(i) == s) continue;
+      if (i == game.shot.player) continue;
       DarkenRect(hud.back_buffer, {10, top, 300, top + kPlayerRowHeight - 2});
       DrawPlayerLine(hud, game.players[static_cast<size_t>(i)], top - 1);
       top += kPlayerRowHeight;

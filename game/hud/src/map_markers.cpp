@@ -36,7 +36,7 @@ std::array<bool, kMaxPlayers> ShownBalls(const Game& game) {
   return shown;
 }
 
-void DrawPinMarker(HudContext& hud) {
+void DrawPinMarker(const HudContext& hud) {
   const Game& game = hud.game;
   const int32_t x = kOverviewMap.left + game.match.first_markers[0];
   const int32_t y = kOverviewMap.top + game.match.first_markers[1];
@@ -48,7 +48,7 @@ void DrawPinMarker(HudContext& hud) {
   }
 }
 
-void DrawAimMarker(HudContext& hud, const MapGeometry& map) {
+void DrawAimMarker(const HudContext& hud, const MapGeometry& map) {
   const Game& game = hud.game;
   const PaletteImage& marker = hud.pictures.map_aim;
   int32_t x = 0, bottom = 0;
@@ -104,7 +104,7 @@ void MapPosition(const MapGeometry& map, const Vector3& point, int32_t& x, int32
   y = SaturatingToInt32(double{kOverviewMap.top} + map.reference_y + along);
 }
 
-void DrawBallMarker(HudContext& hud, int32_t player) {
+void DrawBallMarker(const HudContext& hud, int32_t player) {
   if (player < 0 || player >= kMaxPlayers) return;
   const std::array<int32_t, 2>& at = hud.state.ball_markers[static_cast<size_t>(player)];
   if (!InsideMap(at[0], at[1])) return;
@@ -115,7 +115,7 @@ void DrawBallMarker(HudContext& hud, int32_t player) {
                   at[0] - frame_width / 2, at[1] - Height(balls) / 2);
 }
 
-void DrawMapMarkers(HudContext& hud) {
+void DrawMapMarkers(const HudContext& hud) {
   const Game& game = hud.game;
   if (hud.overview_map != nullptr) {
     const Rect area = kOverviewMap;

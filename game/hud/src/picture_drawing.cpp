@@ -70,19 +70,20 @@ void DrawPicturePart(Surface& surface, const PaletteImage& picture, const Rect& 
   BlitImageKeyed(surface, picture, x, y, &source);
 }
 
-void RestoreViewBackground(HudContext& hud) {
+void RestoreViewBackground(const HudContext& hud) {
   if (hud.view_copy == nullptr) return;
   hud.back_buffer.Blit(nullptr, *hud.view_copy, nullptr);
 }
 
-void RestoreViewRect(HudContext& hud, const Rect& rect) {
+void RestoreViewRect(const HudContext& hud, const Rect& rect) {
   if (hud.view_copy == nullptr) return;
   const Rect area = Intersect(rect, hud.back_buffer.Bounds());
   if (area.IsEmpty()) return;
   hud.back_buffer.Blit(&area, *hud.view_copy, &area);
 }
 
-void RestoreViewArea(HudContext& hud, int32_t left, int32_t top, int32_t width, int32_t height) {
+void RestoreViewArea(const HudContext& hud, int32_t left, int32_t top, int32_t width,
+                     int32_t height) {
   RestoreViewRect(hud, {left, top, left + width, top + height});
 }
 
@@ -99,7 +100,7 @@ std::string FormatDistance(float yards) {
 
 int32_t LevelIconWidth(const HudContext& hud) { return Width(hud.pictures.levels) + 2; }
 
-void DrawLevelIcon(HudContext& hud, int32_t level, int32_t x, int32_t y) {
+void DrawLevelIcon(const HudContext& hud, int32_t level, int32_t x, int32_t y) {
   const PaletteImage& strip = hud.pictures.levels;
   const Rect frame{x, y, x + Width(strip) + 2, y + kLevelIconHeight + 2};
   FillSurfaceRect(hud.back_buffer, frame, kLevelFrameColour);
@@ -116,23 +117,23 @@ FontState HudFont(const HudContext& hud, std::string_view face, int32_t width, i
   return font;
 }
 
-int32_t TextWidth(HudContext& hud, const FontState& font, std::string_view text) {
+int32_t TextWidth(const HudContext& hud, const FontState& font, std::string_view text) {
   const std::string_view face(font.face.data(), font.face.size());
   return hud.text.Measure({std::string(UpToNul(face)), font.width, font.height, font.bold != 0}, text);
 }
 
-void DrawHudText(HudContext& hud, const FontState& font, int32_t x, int32_t y, uint32_t colour,
-                 std::string_view text, int32_t alignment) {
+void DrawHudText(const HudContext& hud, const FontState& font, int32_t x, int32_t y,
+                 uint32_t colour, std::string_view text, int32_t alignment) {
   DrawTextAt(hud.text, font, hud.back_buffer, x, y, colour, text, alignment);
 }
 
-void DrawShadowedText(HudContext& hud, const FontState& font, int32_t x, int32_t y,
+void DrawShadowedText(const HudContext& hud, const FontState& font, int32_t x, int32_t y,
                       uint32_t colour, std::string_view text, int32_t alignment) {
   DrawHudText(hud, font, x + 1, y + 1, kBlack, text, alignment);
   DrawHudText(hud, font, x, y, colour, text, alignment);
 }
 
-void ToggleBeginnerBlink(HudContext& hud) {
+void ToggleBeginnerBlink(const HudContext& hud) {
   constexpr uint32_t kBlinkMs = 400;
   if (ElapsedMs(hud.now, hud.state.blink_time) > kBlinkMs) {
     hud.state.blink_time = hud.now;

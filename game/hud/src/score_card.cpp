@@ -31,7 +31,7 @@ struct Heading {
   int32_t second_x;
 };
 
-void DrawHeadings(HudContext& hud, int32_t left, int32_t y0) {
+void DrawHeadings(const HudContext& hud, int32_t left, int32_t y0) {
   const StartSettings& start = hud.game.config.start;
   const FontState font = HudFont(hud, hud.language_font, 6, 12, 1);
   const bool prizes = start.opt_near || start.opt_longist;
@@ -59,7 +59,7 @@ std::string_view PrizeOf(const Game& game, int32_t player) {
   return {};
 }
 
-void DrawPlayerRow(HudContext& hud, int32_t player, int32_t left, int32_t y) {
+void DrawPlayerRow(const HudContext& hud, int32_t player, int32_t left, int32_t y) {
   const Game& game = hud.game;
   const StartSettings& start = game.config.start;
   const PlayerState& p = game.players[static_cast<size_t>(player)];
@@ -89,7 +89,7 @@ std::string ScoreCardHoleText(const Game& game) {
                     start.end_hole - start.start_hole + 1);
 }
 
-void DrawScoreCard(HudContext& hud) {
+void DrawScoreCard(const HudContext& hud) {
   const Game& game = hud.game;
   const StartSettings& start = game.config.start;
   DrawStoppedScene(hud);

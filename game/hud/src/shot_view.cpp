@@ -9,7 +9,6 @@
 #include "game/hud/picture_drawing.h"
 #include "game/hud/score_card.h"
 #include "game/hud/shot_view.h"
-#include "platform/base/saturate.h"
 
 namespace wz {
 
@@ -17,16 +16,12 @@ namespace {
 
 constexpr size_t kSlopeLeftLabel = 28;
 constexpr size_t kSlopeRightLabel = 29;
-constexpr uint32_t kSlopeShownMs = 3000;
 constexpr float kInsetAfterYards = 10.0f;
 constexpr float kNearPinYards = 2.0f;
 constexpr float kNearStartYards = 1.5f;
-constexpr int32_t kPoleFarDepth = 100;
 
 int32_t Width(const PaletteImage& picture) { return picture.header.width; }
 int32_t Height(const PaletteImage& picture) { return picture.header.height; }
-
-bool ShootersGame(const Game& game) { return game.shot.player == game.MyNumber(); }
 
 bool SplashRunning(const ShotPlayback& playback) {
   return playback.splash_counter >= 0 && playback.splash_counter < kSplashSteps;
@@ -36,13 +31,7 @@ const TrajectoryPoint& LastPoint(const Trajectory& path) {
   return path.points[static_cast<size_t>(std::clamp(path.last_index, 0, kTrajectoryPoints - 1))];
 }
 
-bool PoleOnScreen(const HudContext& hud) {
-  const HudState& s = hud.state;
-  return s.pole_in_front && s.pole_x >= 0 && s.pole_x + kPoleColumnWidth <= kScreenWidth &&
-         s.pole_y >= 0 && s.pole_y + Height(hud.pictures.aim_pole) <= kScreenHeight;
-}
-
-void DrawSlopePanel(HudContext& hud) {
+void DrawSlopePanel(const HudContext& hud) {
   Surface& out = hud.back_buffer;
   FillSurfaceRect(out, kSlopeLabelLeft, kSlopeLabelColour);
   FillSurfaceRect(out, kSlopeLabelRight, kSlopeLabelColour);
@@ -62,7 +51,7 @@ void DrawSlopePanel(HudContext& hud) {
 }
 
 // The inset's pictures: the view of the ball camera in a double black frame.
-void DrawInsetView(HudContext& hud, const Vector3& ball) {
+void DrawInsetView(const HudContext& hud, const Vector3& ball) {
   hud.views.DrawBallCamView(ball);
   OutlineRect(hud.back_buffer, {549, 409, 786, 586}, kBlack);
   OutlineRect(hud.back_buffer, {548, 408, 787, 587}, kBlack);
@@ -70,68 +59,54 @@ void DrawInsetView(HudContext& hud, const Vector3& ball) {
 
 }  // namespace
 
-void PlaceAimPole(HudContext& hud) {
-  HudState& s = hud.state;
-  int32_t x = 0, y = 0;
-  float depth = 0.0f;
-  s.pole_in_front = hud.views.WorldToScreen(hud.game.shot.aim_point, x, y, depth);
-  // Behind the eye the depth is negative: the column stays in the strip all the same.
-  if (!std::isfinite(depth)) depth = 0.0f;
-  s.pole_column = depth >= kPoleFarDepth
-                      ? kPoleColumns - 1
-                      : std::clamp(SaturatingToInt32(std::trunc(double{depth} / kPoleFarDepth * kPoleColumns)),
-                                   0, kPoleColumns - 1);
-  s.pole_x = x - 4;
-  s.pole_y = y - Height(hud.pictures.aim_pole);
+BallPicture PlaybackBall(const ShotPlayback& playback) {
+  return {playback.ball_visible != 0, playback.ball_screen_x, playback.ball_screen_y,
+          playback.ball_picture_size};
 }
 
-void DrawBallPicture(HudContext& hud) {
-  const int32_t x = hud.playback.ball_screen_x, y = hud.playback.ball_screen_y;
-  if (!hud.playback.ball_visible || x < 10 || x > kScreenWidth - 10 || y < 10 || y > kScreenHeight - 10) {
+void DrawBallPicture(const HudContext& hud, const BallPicture& ball) {
+  if (!ball.visible || ball.x < 10 || ball.x > kScreenWidth - 10 || ball.y < 10 ||
+      ball.y > kScreenHeight - 10) {
     return;
   }
   const PaletteImage& balls = hud.pictures.balls;
-  DrawPicturePart(hud.back_buffer, balls, StripRow(balls, hud.playback.ball_picture_size, kBallRowHeight),
-                  x - Width(balls) / 2, y - kBallRowHeight / 2);
+  DrawPicturePart(hud.back_buffer, balls, StripRow(balls, ball.size, kBallRowHeight),
+                  ball.x - Width(balls) / 2, ball.y - kBallRowHeight / 2);
 }
 
-void DrawAimPole(HudContext& hud) {
+void DrawAimPole(const HudContext& hud, const HudFrame& frame) {
+  if (!frame.pole_shown) return;
   const Game& game = hud.game;
-  if (!ShootersGame(game) || !PoleOnScreen(hud)) return;
-  const HudState& s = hud.state;
-  const PaletteImage& pole = hud.pictures.aim_pole;
+  const AimPole& pole = frame.pole;
+  const PaletteImage& picture = hud.pictures.aim_pole;
   RestoreViewRect(hud, kSlopeArea);
 
   const FontState font = HudFont(hud, "Arial", 7, 15, 1);
   const std::string text = FormatDistance(DistanceXZ(game.shot.shot_start, game.shot.aim_point)) + " yard";
-  const int32_t text_y =
-      s.pole_y + Height(pole) - 20 - (kPoleColumns - s.pole_column) * 20;
-  if (s.pole_x < kScreenMiddleX) {
-    DrawShadowedText(hud, font, s.pole_x + 13, text_y, kYellow, text);
+  const int32_t text_y = pole.y + Height(picture) - 20 - (kPoleColumns - pole.column) * 20;
+  if (pole.x < kScreenMiddleX) {
+    DrawShadowedText(hud, font, pole.x + 13, text_y, kYellow, text);
   } else {
-    DrawShadowedText(hud, font, s.pole_x - 5, text_y, kYellow, text, kTextAlignRight);
+    DrawShadowedText(hud, font, pole.x - 5, text_y, kYellow, text, kTextAlignRight);
   }
-  DrawPicturePart(hud.back_buffer, pole, StripColumn(pole, s.pole_column, kPoleColumnWidth),
-                  s.pole_x + 1, s.pole_y);
-  const bool recent = hud.aim.aim_changed && ElapsedMs(hud.now, hud.aim.aim_change_time) < kSlopeShownMs;
-  if (!game.config.start.free_mode && (recent || game.shot.lie == SURFACE_GREEN)) {
-    DrawSlopePanel(hud);
-    if (ElapsedMs(hud.now, hud.aim.aim_change_time) > kSlopeShownMs) hud.aim.aim_changed = 0;
-  }
+  DrawPicturePart(hud.back_buffer, picture, StripColumn(picture, pole.column, kPoleColumnWidth),
+                  pole.x + 1, pole.y);
+  if (frame.slope_panel) DrawSlopePanel(hud);
   DrawMapMarkers(hud);
 }
 
-void DrawSmallGolfer(HudContext& hud) {
+void DrawSmallGolfer(const HudContext& hud) {
   const Game& game = hud.game;
   if (!game.input.golfer_shown && game.match.game_state != STATE_FLIGHT) return;
-  const PlayerState& shooter = game.players[game.shot.player % kMaxPlayers];
+  const PlayerState* shooter = PlayerInGame(game, game.shot.player);
+  if (shooter == nullptr) return;
   const size_t kind = std::min<size_t>(game.shot.swing_kind, kSwingKindCount - 1);
   DrawPicture(hud.back_buffer,
-              hud.pictures.small_golfers[GolferSexIndex(shooter)][GolferTypeIndex(shooter)][kind],
+              hud.pictures.small_golfers[GolferSexIndex(*shooter)][GolferTypeIndex(*shooter)][kind],
               kSwingPicture.x, kSwingPicture.y);
 }
 
-void DrawBallCamInset(HudContext& hud) {
+void DrawBallCamInset(const HudContext& hud) {
   const Game& game = hud.game;
   const ShotRecord& shot = game.shot;
   if (shot.holed && hud.playback.ball_index >= hud.playback.path.last_index - 1) return;
@@ -147,7 +122,7 @@ void DrawBallCamInset(HudContext& hud) {
   DrawInsetView(hud, hud.playback.ball_3d);
 }
 
-void DrawFlightScene(HudContext& hud) {
+void DrawFlightScene(const HudContext& hud) {
   const Game& game = hud.game;
   const HudPictures& p = hud.pictures;
   HudState& s = hud.state;
@@ -176,7 +151,9 @@ void DrawFlightScene(HudContext& hud) {
   }
   s.previous_ball_x = hud.playback.ball_screen_x;
   s.previous_ball_y = hud.playback.ball_screen_y;
-  if (hud.playback.ball_visible && !SplashRunning(hud.playback)) DrawBallPicture(hud);
+  if (hud.playback.ball_visible && !SplashRunning(hud.playback)) {
+    DrawBallPicture(hud, PlaybackBall(hud.playback));
+  }
   DrawPicturePart(out, p.swing, StripRow(p.swing, hud.playback.swing_frame, kSwingFrameHeight),
                   kSwingPicture.x, kSwingPicture.y);
 
@@ -187,7 +164,7 @@ void DrawFlightScene(HudContext& hud) {
   DrawMapMarkers(hud);
 }
 
-void DrawFlightFrame(HudContext& hud) {
+void DrawFlightFrame(const HudContext& hud) {
   RestoreViewBackground(hud);
   DrawFlightScene(hud);
   hud.chat.DrawChatLines(hud.back_buffer);

@@ -42,8 +42,12 @@ LieEffect ChooseLieEffect(float first_click_error, int32_t start_lie, int32_t cl
 void LoadSwingPictures(HudPictures& pictures, const InstallPaths& files, const Game& game,
                        int32_t& swing_frames, int32_t& lie_effect_frames) {
   FreeSwingPictures(pictures);
+  swing_frames = 1;
+  lie_effect_frames = 0;
   const ShotRecord& shot = game.shot;
-  const PlayerState& shooter = game.players[shot.player % kMaxPlayers];
+  const PlayerState* shot_player = PlayerInGame(game, shot.player);
+  if (shot_player == nullptr) return;
+  const PlayerState& shooter = *shot_player;
   const size_t kind = std::min<size_t>(shot.swing_kind, kSwingKindCount - 1);
   char type[8];
   std::snprintf(type, sizeof type, "%02zu", GolferTypeIndex(shooter));
@@ -52,7 +56,6 @@ void LoadSwingPictures(HudPictures& pictures, const InstallPaths& files, const G
   pictures.swing = LoadPicture(files, MakeAssetPath(AssetFolder::kGolfer, strip), false);
   swing_frames = std::max(StripRowCount(pictures.swing, kSwingFrameHeight), 1);
 
-  lie_effect_frames = 0;
   const LieEffect effect = ChooseLieEffect(shot.first_click_error, shot.start_lie, shot.club,
                                            shooter.strokes_this_hole <= 1);
   if (effect.picture.empty()) return;

@@ -77,14 +77,14 @@ TEST(LieEffect, ChosenByErrorLieAndClub) {
 TEST(Pictures, AMissingPictureIsSkippedAndTheScreenStillDraws) {
   auto rig = MakeRig();
   HudContext hud = rig->Context();
-  DrawAimHud(hud);
+  DrawAimHud(hud, HudFrameOf(hud));
   // The panels are drawn even with no picture at all.
   EXPECT_EQ(rig->Pixel(250, 12), rig->PixelOf(kPanelColour));
   DrawFlightFrame(hud);
   DrawBallStoppedScreen(hud);
   DrawScoreCard(hud);
   rig->game.match.game_state = STATE_GAUGE;
-  DrawGauge(hud);
+  DrawGauge(hud, HudFrameOf(hud));
   EXPECT_EQ(rig->chat.lines, 4);
 }
 
@@ -109,7 +109,7 @@ TEST(Pictures, EveryFrameIndexIsClampedToItsStrip) {
   rig->playback.ball_screen_x = 300;
   rig->playback.ball_screen_y = 300;
   rig->playback.ball_picture_size = 99;
-  DrawBallPicture(hud);
+  DrawBallPicture(hud, PlaybackBall(rig->playback));
   EXPECT_EQ(rig->Pixel(300, 300), rig->PixelOf(kGreen));
 
   // A splash beyond its sizes and steps, a swing frame beyond the strip.
@@ -131,10 +131,10 @@ TEST(Pictures, PicturesAreClippedAtTheScreenEdges) {
   rig->pictures.club_menu = Solid(400, 400, kBlue, true);
   rig->aim.club_menu.state = kClubMenuOpen;
   HudContext hud = rig->Context();
-  DrawBottomPanel(hud, true);
+  DrawBottomPanel(hud, HudFrameOf(hud), true);
   EXPECT_EQ(rig->Pixel(799, 599), rig->PixelOf(kBlue));
   rig->aim.club_menu.state = kClubMenuClosed;
-  DrawBottomPanel(hud, true);
+  DrawBottomPanel(hud, HudFrameOf(hud), true);
   EXPECT_EQ(rig->Pixel(799, 10), rig->PixelOf(kRed));
 }
 
@@ -148,7 +148,7 @@ TEST(BallPicture, NotDrawnWithinTenPixelsOfTheEdge) {
     rig->back.Blit(nullptr, rig->view, nullptr);
     rig->playback.ball_screen_x = x;
     rig->playback.ball_screen_y = y;
-    DrawBallPicture(hud);
+    DrawBallPicture(hud, PlaybackBall(rig->playback));
     EXPECT_EQ(!rig->IsView(x, y), drawn) << x << "," << y;
   }
 }
@@ -166,18 +166,18 @@ TEST(AimPole, SizeColumnByDepthAndClampedBehindTheEye) {
                        Case{5.0f, true, 0}, Case{-50.0f, false, 0}, Case{-1e30f, false, 0}}) {
     rig->views.depth = c.depth;
     rig->views.in_front = c.in_front;
-    PlaceAimPole(hud);
-    EXPECT_EQ(rig->state.pole_column, c.column) << c.depth;
+    EXPECT_EQ(HudFrameOf(hud).pole.column, c.column) << c.depth;
   }
   // Behind the eye the pole is not drawn.
   rig->back.Blit(nullptr, rig->view, nullptr);
-  DrawAimPole(hud);
-  EXPECT_TRUE(rig->IsView(rig->state.pole_x + 1, rig->state.pole_y + 10));
+  const HudFrame behind = HudFrameOf(hud);
+  DrawAimPole(hud, behind);
+  EXPECT_TRUE(rig->IsView(behind.pole.x + 1, behind.pole.y + 10));
   rig->views.in_front = true;
   rig->views.depth = 50.0f;
-  PlaceAimPole(hud);
-  DrawAimPole(hud);
-  EXPECT_EQ(rig->Pixel(rig->state.pole_x + 1, rig->state.pole_y + 10), rig->PixelOf(kRed));
+  const HudFrame in_front = HudFrameOf(hud);
+  DrawAimPole(hud, in_front);
+  EXPECT_EQ(rig->Pixel(in_front.pole.x + 1, in_front.pole.y + 10), rig->PixelOf(kRed));
 }
 
 TEST(Gauge, NeverBeyondItsLastPictureNorBelowTheFirst) {
@@ -191,20 +191,20 @@ TEST(Gauge, NeverBeyondItsLastPictureNorBelowTheFirst) {
   rig->gauge.running = 1;
   hud.now = 60000;  // far past the top: value 6001
   EXPECT_EQ(GaugeValue(rig->game.swing, true, hud.now), 6001);
-  DrawGauge(hud);
+  DrawGauge(hud, HudFrameOf(hud));
   EXPECT_EQ(rig->Pixel(kGaugeOrigin.x + 5, kGaugeOrigin.y + 5), rig->PixelOf(kRed));
   // Falling back long after the first click: below zero, drawn as the empty gauge.
   rig->gauge.running = 0;
   rig->game.swing.first_click = 1000;
   hud.now = 5000;
   EXPECT_EQ(GaugeValue(rig->game.swing, false, hud.now), (1000 - 4000) * 100 / 1000);
-  DrawGauge(hud);
+  DrawGauge(hud, HudFrameOf(hud));
   EXPECT_EQ(rig->Pixel(kGaugeOrigin.x + 5, kGaugeOrigin.y + 5), rig->PixelOf(kGreen));
   // The power hint arrow at a mark outside 0..8 stays on its table.
   rig->game.config.start.game_level = 2;
   rig->game.swing.power_hint_mark = 40;
   rig->gauge.running = 1;
-  DrawGauge(hud);
+  DrawGauge(hud, HudFrameOf(hud));
 }
 
 TEST(BottomPanel, WindPictureNotOnTheGreenAndTheDivotFollowsTheDifficulty) {
@@ -213,19 +213,19 @@ TEST(BottomPanel, WindPictureNotOnTheGreenAndTheDivotFollowsTheDifficulty) {
   rig->pictures.divot = Solid(20, 10, kRed);
   rig->game.wind = {0.0f, 0.39f};
   HudContext hud = rig->Context();
-  DrawBottomPanel(hud, true);
+  DrawBottomPanel(hud, HudFrameOf(hud), true);
   EXPECT_EQ(rig->Pixel(kWindPicture.x + 5, kWindPicture.y + 5), rig->PixelOf(kBlue));
   rig->game.shot.lie = SURFACE_GREEN;
-  DrawBottomPanel(hud, true);
+  DrawBottomPanel(hud, HudFrameOf(hud), true);
   EXPECT_TRUE(rig->IsView(kWindPicture.x + 5, kWindPicture.y + 5));
 
   rig->game.shot.lie = SURFACE_FAIRWAY;
   rig->game.shot.lie_difficulty = 2;
-  DrawAimHud(hud);
+  DrawAimHud(hud, HudFrameOf(hud));
   EXPECT_EQ(rig->Pixel(kAddress.x, kAddress.y + 3), rig->PixelOf(kRed));
   rig->game.shot.lie = SURFACE_BUNKER;
   rig->game.shot.lie_difficulty = 1;
-  DrawAimHud(hud);
+  DrawAimHud(hud, HudFrameOf(hud));
   EXPECT_TRUE(rig->IsView(kAddress.x, kAddress.y + 3));
 }
 
@@ -237,13 +237,13 @@ TEST(BottomPanel, AnotherPlayersToggleReturnsFourSecondsAfterItsUse) {
   rig->aim.golfer_toggle_used = rig->now - 3000;
   rig->game.input.golfer_shown = 1;
   HudContext hud = rig->Context();
-  DrawBottomPanel(hud, true);
-  EXPECT_EQ(rig->aim.golfer_toggle_visible, 0);
+  DrawBottomPanel(hud, HudFrameOf(hud), true);
   EXPECT_TRUE(rig->IsView(kGolferToggle.x + 5, kGolferToggle.y + 5));
   hud.now = rig->aim.golfer_toggle_used + 4001;
-  DrawBottomPanel(hud, true);
-  EXPECT_EQ(rig->aim.golfer_toggle_visible, 1);
+  DrawBottomPanel(hud, HudFrameOf(hud), true);
   EXPECT_EQ(rig->Pixel(kGolferToggle.x + 5, kGolferToggle.y + 5), rig->PixelOf(kRed));
+  // The drawing showed it from the frame; the aim screen's record is the flow's to change.
+  EXPECT_EQ(rig->aim.golfer_toggle_visible, 0);
 }
 
 TEST(MapMarkers, TeamPlayShowsTheShootersAndTheOtherTeamsBall) {

@@ -95,7 +95,7 @@ struct HudRig {
 
   HudContext Context() {
     return HudContext{back, &view, &map, text, "Arial", files, pictures, state, game, rules, aim,
-                      gauge, playback, views, chat, now, false};
+                      gauge, playback, views, chat, now};
   }
   uint32_t Pixel(int32_t x, int32_t y) const { return back.ReadPixel(x, y); }
   uint32_t PixelOf(uint32_t rgb) const { return ColorToPixel(back, rgb); }

@@ -70,6 +70,7 @@ TEST(BallStoppedCaption, ScoreNameOrGroundAndTheShotLength) {
   };
   for (const CaptionCase& c : cases) {
     Game game;
+    game.match.player_count = 1;
     game.hole.par = static_cast<uint8_t>(c.par);
     game.players[0].strokes_this_hole = c.strokes;
     game.shot.holed = c.holed;
@@ -83,6 +84,19 @@ TEST(BallStoppedCaption, ScoreNameOrGroundAndTheShotLength) {
     EXPECT_EQ(caption.caption, c.caption) << c.what;
     EXPECT_EQ(caption.length, c.with_length ? "150yd Shot" : "") << c.what;
   }
+}
+
+TEST(BallStoppedCaption, AShooterOutsideTheGameIsNeverTakenForAnother) {
+  Game game;
+  game.match.player_count = 2;
+  game.hole.par = 4;
+  game.players[1].strokes_this_hole = 2;
+  game.shot.player = 5;  // names no player; wrapped it would be player 1 with an eagle
+  game.shot.holed = 1;
+  Trajectory path;
+  path.last_index = 10;
+  path.points[10].surface = SURFACE_GREEN;
+  EXPECT_EQ(MakeBallStoppedCaption(game, path).caption, "Green");
 }
 
 TEST(ScoreCard, HoleOfTheGameWithItsTrailingBlank) {

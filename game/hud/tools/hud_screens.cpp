@@ -16,7 +16,7 @@ void PlainAimScreen(ScreenRig& rig) {
   rig.gauge = GaugeRun{};
   rig.aim.hover.button[kHudShot] = 1;
   HudContext hud = rig.Context();
-  DrawAimHud(hud);
+  DrawAimHud(hud, HudFrameOf(hud));
 }
 
 void ClubMenuScreen(ScreenRig& rig) {
@@ -27,7 +27,7 @@ void ClubMenuScreen(ScreenRig& rig) {
   rig.aim.club_menu.hover = 1;
   rig.aim.club_menu.hovered_club = 6;
   HudContext hud = rig.Context();
-  DrawAimHud(hud);
+  DrawAimHud(hud, HudFrameOf(hud));
 }
 
 // A chat as it runs during a turn, in the install's language: a notice, a refusal, players'
@@ -69,7 +69,7 @@ void ChatMenuScreen(ScreenRig& rig) {
   rig.aim.chat_menu_item = 2;
   rig.aim.hover.button[kHudChat] = 1;
   HudContext hud = rig.Context();
-  DrawAimHud(hud);
+  DrawAimHud(hud, HudFrameOf(hud));
   rig.DrawChatInputLine();
 }
 
@@ -97,7 +97,7 @@ void ChatLinesScreen(ScreenRig& rig) {
   rig.aim = AimScreen{};
   rig.gauge = GaugeRun{};
   HudContext hud = rig.Context();
-  DrawAimHud(hud);
+  DrawAimHud(hud, HudFrameOf(hud));
   rig.DrawChatInputLine();
 }
 
@@ -109,8 +109,9 @@ void GaugeScreen(ScreenRig& rig) {
   rig.game.swing.gauge_speed = 80;
   rig.game.swing.gauge_start = rig.now - 1000;
   HudContext hud = rig.Context();
-  DrawBottomPanel(hud, true);
-  DrawGauge(hud);
+  const HudFrame frame = HudFrameOf(hud);
+  DrawBottomPanel(hud, frame, true);
+  DrawGauge(hud, frame);
 }
 
 void FlightFrame(ScreenRig& rig, int32_t steps) {

@@ -210,8 +210,7 @@ HudContext ScreenRig::Context() {
   return HudContext{*display_.back_buffer, &*display_.view_copy, &*display_.overview_map, *text,
                     language_font,          files_,                pictures,                state,
                     game,                   rules,                 aim,                     gauge,
-                    playback,
-                    *views_,                *chat,                 now,                     false};
+                    playback,               *views_,               *chat,                   now};
 }
 
 bool ScreenRig::WaterOnScreen(Vector3& point, int32_t& x, int32_t& y) {
@@ -250,8 +249,9 @@ void ScreenRig::ComputeDrive() {
 }
 
 void ScreenRig::SetPlayback(int32_t steps) {
-  const PlayerState& shooter = game.players[game.shot.player % kMaxPlayers];
-  const int32_t impact = game.config.impact_frames[shooter.sex % 2][shooter.golfer_type % 8]
+  const PlayerState* shooter = PlayerInGame(game, game.shot.player);
+  if (shooter == nullptr) return;
+  const int32_t impact = game.config.impact_frames[shooter->sex % 2][shooter->golfer_type % 8]
                                                  [game.shot.swing_kind % kSwingKindCount];
   const int32_t last = std::clamp(playback.path.last_index, 0, kTrajectoryPoints - 1);
   playback.swing_step = playback.ball_index = playback.swing_frame = playback.lie_effect_frame = 0;
@@ -278,7 +278,7 @@ void ScreenRig::StopBall() {
   const TrajectoryPoint& last = playback.path.points[static_cast<size_t>(std::clamp(playback.path.last_index, 0, kTrajectoryPoints - 1))];
   game.shot.ball = last.position;
   game.shot.lie = static_cast<uint8_t>(LieOfGroupKind(last.surface));
-  game.players[game.shot.player % kMaxPlayers].ball = last.position;
+  if (PlayerState* shooter = PlayerInGame(game, game.shot.player)) shooter->ball = last.position;
   game.match.game_state = STATE_BALL_STOPPED;
 }
 

@@ -30,13 +30,13 @@ void ConcedePutt(Game& game, RulesServices& services) {
   services.messages.SendBallStopped(game.shot);
 }
 
-bool GiveRuleHolds(const Game& game) {
+bool GiveOnOffer(const Game& game) {
   const StartSettings& start = game.config.start;
   const int32_t shooter = game.shot.player;
   const PlayerState* shot_player = PlayerInGame(game, shooter);
   if (!start.opt_give || PlayersInGame(game.match) <= 1 ||
       (start.game_mode != 1 && start.game_mode != 2) || start.my_observer ||
-      !game.input.give_vote_available || shot_player == nullptr || IsShootersGame(game)) {
+      shot_player == nullptr || IsShootersGame(game)) {
     return false;
   }
   if (shot_player->holed) return false;
@@ -47,6 +47,8 @@ bool GiveRuleHolds(const Game& game) {
   }
   return game.shot.distance_to_pin <= 1.0f;
 }
+
+bool GiveRuleHolds(const Game& game) { return game.input.give_vote_available && GiveOnOffer(game); }
 
 void HandleGiveVote(Game& game, RulesState& rules, RulesServices& services,
                     std::string_view sender_id) {

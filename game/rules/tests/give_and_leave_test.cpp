@@ -34,6 +34,11 @@ TEST(GiveVoteTest, GiveRuleNeedsEveryOtherPlayerHoledAndTheShooterAtTheCup) {
   game.players[0].strokes_this_hole = 4;
   game.players[1].strokes_this_hole = 4;
   EXPECT_TRUE(GiveRuleHolds(game));
+  // Once this game has voted, the give stays on offer but takes no second vote.
+  game.input.give_vote_available = 0;
+  EXPECT_TRUE(GiveOnOffer(game));
+  EXPECT_FALSE(GiveRuleHolds(game));
+  game.input.give_vote_available = 1;
   game.shot.distance_to_pin = 1.5f;
   EXPECT_FALSE(GiveRuleHolds(game));
   game.shot.distance_to_pin = 0.8f;

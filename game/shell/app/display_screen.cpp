@@ -11,7 +11,6 @@
 #include "game/hud/picture_drawing.h"
 #include "game/hud/score_card.h"
 #include "game/hud/shot_view.h"
-#include "game/rules/give_and_leave.h"
 #include "scene_holes.h"
 
 namespace wz {
@@ -19,16 +18,6 @@ namespace wz {
 namespace {
 
 constexpr Rect kWaitingBox{150, 260, 650, 340};
-
-// The give button stays on the panel after this game's vote: the panel asks the give rule
-// without its once-per-hole part.
-bool GiveOffered(Game& game) {
-  const uint8_t vote_available = game.input.give_vote_available;
-  game.input.give_vote_available = 1;
-  const bool offered = GiveRuleHolds(game);
-  game.input.give_vote_available = vote_available;
-  return offered;
-}
 
 }  // namespace
 
@@ -48,44 +37,45 @@ void DisplayScreen::WithHud(Draw draw) {
   hud_views_.SetInputs(Inputs());
   const Surface* view_copy = display_.view_copy ? &*display_.view_copy : nullptr;
   const Surface* overview_map = display_.overview_map ? &*display_.overview_map : nullptr;
-  HudContext hud{*display_.back_buffer, view_copy,     overview_map, *text_,
-                 g.faces.language_font, files_,        g.hud,        g.hud_state,
-                 g.game,                g.rules,       g.aim,        g.gauge,
-                 g.playback,            hud_views_,    *chat_,       clock_.TimeMs(),
-                 GiveOffered(g.game)};
+  const HudContext hud{*display_.back_buffer, view_copy,  overview_map, *text_,
+                       g.faces.language_font, files_,     g.hud,        g.hud_state,
+                       g.game,                g.rules,    g.aim,        g.gauge,
+                       g.playback,            hud_views_, *chat_,       clock_.TimeMs()};
   draw(hud);
 }
 
 void DisplayScreen::DrawLoadingPicture() {
-  WithHud([&](HudContext& hud) { wz::DrawLoadingPicture(hud, loading_random_); });
+  WithHud([&](const HudContext& hud) { wz::DrawLoadingPicture(hud, loading_random_); });
 }
 
 void DisplayScreen::DrawAimHud() {
-  WithHud([](HudContext& hud) { wz::DrawAimHud(hud); });
+  WithHud([](const HudContext& hud) { wz::DrawAimHud(hud, HudFrameOf(hud)); });
 }
 
 void DisplayScreen::DrawBottomPanel(bool restore) {
-  WithHud([restore](HudContext& hud) { wz::DrawBottomPanel(hud, restore); });
+  WithHud([restore](const HudContext& hud) {
+    wz::DrawBottomPanel(hud, HudFrameOf(hud), restore);
+  });
 }
 
 void DisplayScreen::DrawGauge() {
-  WithHud([](HudContext& hud) { wz::DrawGauge(hud); });
+  WithHud([](const HudContext& hud) { wz::DrawGauge(hud, HudFrameOf(hud)); });
 }
 
 void DisplayScreen::DrawFlightFrame() {
-  WithHud([](HudContext& hud) { wz::DrawFlightFrame(hud); });
+  WithHud([](const HudContext& hud) { wz::DrawFlightFrame(hud); });
 }
 
 void DisplayScreen::DrawBallStoppedScreen() {
-  WithHud([](HudContext& hud) { wz::DrawBallStoppedScreen(hud); });
+  WithHud([](const HudContext& hud) { wz::DrawBallStoppedScreen(hud); });
 }
 
 void DisplayScreen::DrawScoreCard() {
-  WithHud([](HudContext& hud) { wz::DrawScoreCard(hud); });
+  WithHud([](const HudContext& hud) { wz::DrawScoreCard(hud); });
 }
 
 void DisplayScreen::RestoreBeginnerGuideArea() {
-  WithHud([](HudContext& hud) {
+  WithHud([](const HudContext& hud) {
     const PaletteImage& guide = hud.pictures.guides[0];
     RestoreViewArea(hud, kBeginnerGuide.x, kBeginnerGuide.y, guide.header.width,
                     guide.header.height);

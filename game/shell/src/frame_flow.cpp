@@ -7,6 +7,7 @@
 #include "engine/geometry/surface_kind.h"
 #include "engine/sound/sound_id.h"
 #include "game/flight/ball_flight.h"
+#include "game/hud/hud_layout.h"
 #include "game/records/club_table.h"
 #include "game/shell/frame_tick.h"
 #include "game/shell/mouse_input.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int32_t kBallPictureSizes = 7;
 constexpr int32_t kSplashSizes = 3;
-constexpr int32_t kAddressX = 400;
-constexpr int32_t kAddressY = 530;
 constexpr float kSlowBallSpeed = 5.0f;
 
 bool EveryPlayerReady(const Game& game) {
@@ -52,11 +51,22 @@ bool AnimateClubMenu(ClubMenu& menu, TimeStamp now) {
   return true;
 }
 
+// A view toggle, once back, stays back; an aim change stops being recent once its slope panel time
+// has passed.
+void KeepAimScreenTimes(AimScreen& aim, bool shooters_game, TimeStamp now) {
+  aim.golfer_toggle_visible =
+      ToggleVisible(aim.golfer_toggle_visible, aim.golfer_toggle_used, shooters_game, now) ? 1 : 0;
+  aim.grid_toggle_visible =
+      ToggleVisible(aim.grid_toggle_visible, aim.grid_toggle_used, shooters_game, now) ? 1 : 0;
+  if (ElapsedMs(now, aim.aim_change_time) > kSlopePanelShownMs) aim.aim_changed = 0;
+}
+
 void RunAimFlow(GameInstance& instance, ShellServices& services, TimeStamp now) {
   Game& game = instance.game;
   AimScreen& aim = instance.aim;
   TurnInput& input = game.input;
   GameScreen& screen = services.screen;
+  KeepAimScreenTimes(aim, IsShootersGame(game), now);
   const bool menu_was_hovered = aim.club_menu.hover != 0;
   const int32_t menu_state_before = aim.club_menu.state;
   bool redraw_panel = AnimateClubMenu(aim.club_menu, now);
@@ -143,6 +153,7 @@ void RunGaugeFlow(GameInstance& instance, ShellServices& services, TimeStamp now
     HandleClick(instance, services, 0, 0);
   } else {
     services.screen.DrawGauge();
+    instance.gauge.first_frame_drawn = 1;
   }
 }
 
@@ -343,9 +354,7 @@ void StartShotPlayback(GameInstance& instance, ShellServices& services, const Sh
   playback.lie_effect_frame = 0;
   playback.splash_counter = -1;
   playback.clock = services.game_services.clock.TimeMs();
-  playback.ball_screen_x = kAddressX;
-  playback.ball_screen_y = kAddressY;
-  playback.ball_3d = playback.path.points[0].position;
+  PutBallAtAddress(playback, playback.path.points[0].position);
   int32_t swing_frames = 1;
   int32_t lie_effect_frames = 0;
   services.screen.LoadSwingPictures(swing_frames, lie_effect_frames);
@@ -354,6 +363,14 @@ void StartShotPlayback(GameInstance& instance, ShellServices& services, const Sh
   playback.lie_effect_frames = std::max(lie_effect_frames, 0);
   services.screen.DrawFlightFrame();
   instance.game.match.game_state = STATE_FLIGHT;
+}
+
+void PutBallAtAddress(ShotPlayback& playback, const Vector3& position) {
+  playback.ball_picture_size = 0;
+  playback.ball_visible = 1;
+  playback.ball_screen_x = kAddress.x;
+  playback.ball_screen_y = kAddress.y;
+  playback.ball_3d = position;
 }
 
 void ResetPowerBalls(TurnInput& input) { input.power_balls_left = kPowerBallStock; }

@@ -140,6 +140,7 @@ void RunLoadHolePhase(GameInstance& instance, ShellServices& services) {
 void EnterAimState(GameInstance& instance, ShellServices& services) {
   Game& game = instance.game;
   PrepareTurn(game, services.game_services);
+  PutBallAtAddress(instance.playback, game.shot.shot_start);
   services.screen.UpdateCameras();
   services.screen.DrawMainView();
   if (!game.config.start.free_mode && game.shot.lie == SURFACE_GREEN) {

@@ -7,8 +7,6 @@
 #include "engine/geometry/surface_kind.h"
 #include "engine/sound/sound_id.h"
 #include "game/records/swing_kind.h"
-#include "game/rules/club_choice.h"
-#include "game/rules/give_and_leave.h"
 #include "game/shell/frame_flow.h"
 #include "game/shell/frame_tick.h"
 #include "game/shell/shell_texts.h"
@@ -19,58 +17,37 @@ namespace wz {
 
 namespace {
 
-bool OnButton(const HudPictures& hud, HudButton button, int32_t x, int32_t y) {
-  const HitRect r = ButtonHitRect(hud, button);
-  return PointInRect(x, y, r.left, r.top, r.width, r.height);
-}
-
-bool InChatMenu(int32_t x, int32_t y) {
-  return x >= kChatMenuLeft && x < kChatMenuRight && y >= kChatMenuTop && y < kChatMenuBottom;
-}
-
-bool InMapClickArea(int32_t x, int32_t y) {
-  return x >= kMapClickLeft && x <= kMapClickRight && y >= kMapClickTop && y <= kMapClickBottom;
-}
-
 std::string OwnPlayerId(const Game& game) {
   const PlayerState* me = PlayerInGame(game, game.MyNumber());
   return me != nullptr ? std::string(FieldText(me->id)) : std::string();
 }
 
-// The hover flag of each button whose condition holds; false for the others.
-void ComputeButtonHover(GameInstance& instance, GameScreen& screen, int32_t x, int32_t y) {
-  const Game& game = instance.game;
-  const TurnInput& input = game.input;
+// The hover flag of each button the pointer is on in the frame; the chat menu's item follows the
+// pointer.
+void HoverButtons(GameInstance& instance, GameScreen& screen, const HudFrame& frame, int32_t x,
+                  int32_t y) {
   AimScreen& aim = instance.aim;
   HoverFlags& hover = aim.hover;
-  const bool my_turn = input.my_turn != 0;
   const std::array<uint8_t, kHudButtonCount> before = hover.button;
-  auto set = [&](HudButton button, bool condition) {
-    hover.button[button] = condition && OnButton(instance.hud, button, x, y) ? 1 : 0;
+  const auto set = [&](HudButton button) {
+    hover.button[button] = PointerOn(frame, button, x, y) ? 1 : 0;
   };
-  set(kHudGolferToggle, aim.golfer_toggle_visible);
-  set(kHudGridToggle, aim.grid_toggle_visible);
-  set(kHudGive, GiveRuleHolds(game));
-  set(kHudPowerBall, my_turn && input.power_ball_allowed);
-  set(kHudSpin, input.spin_allowed);
-  set(kHudChat, true);
-  if (aim.chat_menu_open) {
-    hover.chat_menu = InChatMenu(x, y) ? 1 : 0;
-    if (hover.chat_menu) {
-      const int32_t item = std::min((y - kChatMenuTop) / kChatMenuItemHeight, kChatMenuItems - 1);
-      if (item != aim.chat_menu_item) {
-        aim.chat_menu_item = static_cast<uint8_t>(item);
-        screen.DrawChatMenu();
-      }
+  for (HudButton button : {kHudGolferToggle, kHudGridToggle, kHudGive, kHudPowerBall, kHudSpin,
+                           kHudChat}) {
+    set(button);
+  }
+  if (frame.chat_menu_live) {
+    const std::optional<int32_t> item = ChatMenuItemAt(frame, x, y);
+    hover.chat_menu = item ? 1 : 0;
+    if (item && *item != aim.chat_menu_item) {
+      aim.chat_menu_item = static_cast<uint8_t>(*item);
+      screen.DrawChatMenu();
     }
   }
   for (HudButton button : {kHudTrajectorySelector, kHudCurveSelector, kHudAngleDown, kHudAngleUp,
-                           kHudCurveLeft, kHudCurveRight}) {
-    set(button, my_turn);
+                           kHudCurveLeft, kHudCurveRight, kHudClose, kHudShot, kHudClub}) {
+    set(button);
   }
-  set(kHudClose, true);
-  set(kHudShot, my_turn);
-  set(kHudClub, my_turn);
   for (HudButton button : {kHudGolferToggle, kHudGridToggle, kHudGive, kHudPowerBall, kHudSpin,
                            kHudClose, kHudShot, kHudClub}) {
     if (hover.button[button] != before[button]) {
@@ -78,18 +55,6 @@ void ComputeButtonHover(GameInstance& instance, GameScreen& screen, int32_t x, i
       return;
     }
   }
-}
-
-int32_t ClubUnderPointer(const Game& game, int32_t x, int32_t y) {
-  for (int32_t club = 0; club < kClubCount; ++club) {
-    if (!ClubOffered(club, game.shot.lie_difficulty)) continue;
-    const ClubMenuRect& r = kClubMenuRects[static_cast<size_t>(club)];
-    if (PointInRect(x, y, kClubMenuX + r.left, kClubMenuY + r.top, r.right - r.left,
-                    r.bottom - r.top)) {
-      return club;
-    }
-  }
-  return -1;
 }
 
 void ChooseClubFromMenu(Game& game, ClubMenu& menu, ShellServices& services) {
@@ -114,14 +79,14 @@ void ChooseClubFromMenu(Game& game, ClubMenu& menu, ShellServices& services) {
 
 void NoticeToSelf(ClientLink& link, std::string_view text) { link.SendNoticeToSelf(text, false); }
 
-bool ClickChatMenu(const Game& game, AimScreen& aim, ShellServices& services, int32_t x,
-                   int32_t y) {
+bool ClickChatMenu(const Game& game, AimScreen& aim, ShellServices& services,
+                   const HudFrame& frame, int32_t x, int32_t y) {
   const bool on_chat_button = aim.hover.button[kHudChat] != 0;
   if (!aim.chat_menu_open) {
     if (on_chat_button) aim.chat_menu_open = 1;
     return false;
   }
-  const bool in_menu = InChatMenu(x, y);
+  const bool in_menu = InChatMenu(frame, x, y);
   if (in_menu) {
     const StartSettings& start = game.config.start;
     if (start.my_observer && !start.ob_chat) {
@@ -184,10 +149,11 @@ bool ClickSelectors(Game& game, HoverFlags& hover, ShellServices& services) {
   return false;
 }
 
-bool ClickToggle(Game& game, AimScreen& aim, ShellServices& services, HudButton button) {
+bool ClickToggle(Game& game, AimScreen& aim, ShellServices& services, const HudFrame& frame,
+                 HudButton button) {
   const bool golfer = button == kHudGolferToggle;
+  if (!aim.hover.button[button] || !frame.buttons[button].live) return false;
   uint8_t& visible = golfer ? aim.golfer_toggle_visible : aim.grid_toggle_visible;
-  if (!aim.hover.button[button] || !visible) return false;
   int32_t& shown = golfer ? game.input.golfer_shown : game.input.grid_shown;
   services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   shown = shown ? 0 : 1;
@@ -198,11 +164,11 @@ bool ClickToggle(Game& game, AimScreen& aim, ShellServices& services, HudButton 
   return true;
 }
 
-bool ClickGive(GameInstance& instance, ClientLink& link, int32_t x, int32_t y) {
-  Game& game = instance.game;
-  if (!instance.aim.hover.button[kHudGive] || !GiveRuleHolds(game)) return false;
-  if (OnButton(instance.hud, kHudGive, x, y)) link.SendGiveVote();
-  game.input.give_vote_available = 0;
+bool ClickGive(GameInstance& instance, ClientLink& link, const HudFrame& frame, int32_t x,
+               int32_t y) {
+  if (!instance.aim.hover.button[kHudGive] || !frame.buttons[kHudGive].live) return false;
+  if (InButtonArea(frame, kHudGive, x, y)) link.SendGiveVote();
+  instance.game.input.give_vote_available = 0;
   return true;
 }
 
@@ -247,14 +213,16 @@ void MarkAimChange(AimScreen& aim, Clock& clock) {
 void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, int32_t y) {
   Game& game = instance.game;
   AimScreen& aim = instance.aim;
-  if (ClickChatMenu(game, aim, services, x, y)) return;
+  Clock& clock = services.game_services.clock;
+  const HudFrame frame = PointerFrame(instance, clock.TimeMs());
+  if (ClickChatMenu(game, aim, services, frame, x, y)) return;
   if (ClickSpin(game, aim.hover, services) || ClickSelectors(game, aim.hover, services) ||
-      ClickToggle(game, aim, services, kHudGolferToggle) ||
-      ClickToggle(game, aim, services, kHudGridToggle) ||
-      ClickGive(instance, services.link, x, y) || ClickPowerBall(game, aim.hover, services)) {
+      ClickToggle(game, aim, services, frame, kHudGolferToggle) ||
+      ClickToggle(game, aim, services, frame, kHudGridToggle) ||
+      ClickGive(instance, services.link, frame, x, y) ||
+      ClickPowerBall(game, aim.hover, services)) {
     return;
   }
-  Clock& clock = services.game_services.clock;
   const bool my_turn = game.input.my_turn != 0;
   if (aim.hover.button[kHudChat]) {
     services.sound.PlaySoundEffect(SOUND_BUTTONOV);
@@ -267,7 +235,7 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
     CloseGameWindow(instance.window, services.window);
     return;
   }
-  if ((aim.hover.button[kHudShot] || OnButton(instance.hud, kHudShot, x, y)) && my_turn) {
+  if ((aim.hover.button[kHudShot] || InButtonArea(frame, kHudShot, x, y)) && my_turn) {
     StartGauge(instance, services);
     return;
   }
@@ -281,9 +249,9 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
     services.screen.DrawBottomPanel(true);
     return;
   }
-  if (!my_turn) return;
+  const AimClick aim_click = AimClickAt(frame, x, y);
   CourseTerrain& course = services.game_services.course;
-  if (InMapClickArea(x, y)) {
+  if (aim_click == AimClick::kMap) {
     MarkAimChange(aim, clock);
     MapClickToAim(game, services, x, y);
     if (!game.config.start.free_mode) {
@@ -291,7 +259,7 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
     }
     return;
   }
-  if (y < kMainViewBottom) {
+  if (aim_click == AimClick::kMainView) {
     MarkAimChange(aim, clock);
     Vector3 point;
     if (services.screen.ScreenToWorld(x, y, point)) {
@@ -327,29 +295,19 @@ void ClickGauge(GameInstance& instance, ShellServices& services) {
 
 }  // namespace
 
-bool PointInRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int32_t height) {
-  return x >= left && x < left + width && y >= top && y < top + height;
-}
-
-HitRect ButtonHitRect(const HudPictures& pictures, HudButton button) {
-  const PictureSize size = pictures.buttons[button];
-  const HudButtonLayout& layout = kHudButtons[button];
-  switch (button) {
-    case kHudShot:
-      return {kShotHitX, kShotHitY, size.width - kShotHitWidthLess,
-              size.height - kShotHitHeightLess};
-    case kHudClub: return {layout.x, layout.y, size.width - kClubHitWidthLess, size.height};
-    default: return {layout.x, layout.y, size.width, size.height};
-  }
+HudFrame PointerFrame(const GameInstance& instance, TimeStamp now) {
+  return ComputeHudFrame({instance.game, instance.rules, instance.aim, instance.gauge, instance.hud,
+                          now, std::nullopt});
 }
 
 void HandleHover(GameInstance& instance, ShellServices& services, int32_t x, int32_t y) {
   if (instance.game.match.game_state != STATE_AIM) return;
+  const HudFrame frame = PointerFrame(instance, services.game_services.clock.TimeMs());
   ClubMenu& menu = instance.aim.club_menu;
   if (menu.state == kClubMenuClosed) {
-    ComputeButtonHover(instance, services.screen, x, y);
+    HoverButtons(instance, services.screen, frame, x, y);
   } else if (menu.state == kClubMenuOpen) {
-    const int32_t club = ClubUnderPointer(instance.game, x, y);
+    const int32_t club = ClubAt(frame, x, y);
     menu.hover = club >= 0 ? 1 : 0;
     if (club != menu.hovered_club) {
       menu.hovered_club = club;

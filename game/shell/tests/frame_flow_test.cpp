@@ -70,13 +70,18 @@ TEST(FrameFlow, AlonePlayerHasNoTimeLimit) {
   EXPECT_EQ(rig.G().match.game_state, STATE_AIM);
 }
 
+// The pointer moves onto the shot button and clicks it.
+void ClickShotButton(ShellRig& rig) {
+  const HitRect shot = ButtonHitRect(rig.Instance().hud, kHudShot);
+  rig.session.MouseMove(shot.left + 1, shot.top + 1);
+  rig.session.MouseDown(shot.left + 1, shot.top + 1);
+}
+
 TEST(FrameFlow, AGaugeLeftAloneStopsAtTheTopAndShootsAfterTheSameTimeAgain) {
   ShellRig rig;
   rig.EnterMyTurn();
   rig.session.Frame();
-  const HitRect shot = ButtonHitRect(rig.Instance().hud, kHudShot);
-  rig.session.MouseMove(shot.left + 1, shot.top + 1);
-  rig.session.MouseDown(shot.left + 1, shot.top + 1);
+  ClickShotButton(rig);
   ASSERT_EQ(rig.G().match.game_state, STATE_GAUGE);
   const uint32_t rise_ms = 120u * 1000u / rig.G().swing.gauge_speed;
   const TimeStamp start = rig.G().swing.gauge_start;
@@ -86,6 +91,25 @@ TEST(FrameFlow, AGaugeLeftAloneStopsAtTheTopAndShootsAfterTheSameTimeAgain) {
   const SwingState& swing = rig.G().swing;
   EXPECT_NEAR(ElapsedMs(swing.first_click, start), rise_ms, 10);
   EXPECT_NEAR(ElapsedMs(swing.second_click, swing.first_click), rise_ms, 20);
+}
+
+TEST(FrameFlow, TheGaugeKeepsThatItWasDrawnFallingBack) {
+  ShellRig rig;
+  rig.EnterMyTurn();
+  rig.session.Frame();
+  ClickShotButton(rig);
+  ASSERT_EQ(rig.G().match.game_state, STATE_GAUGE);
+  rig.clock.Advance(200);
+  rig.session.Frame();
+  rig.session.MouseDown(0, 0);  // the first click
+  EXPECT_EQ(rig.Instance().gauge.first_frame_drawn, 0);
+  rig.clock.Advance(10);
+  rig.session.Frame();
+  EXPECT_EQ(rig.Instance().gauge.first_frame_drawn, 1);
+  // The next gauge starts without it.
+  rig.G().match.game_state = STATE_AIM;
+  ClickShotButton(rig);
+  EXPECT_EQ(rig.Instance().gauge.first_frame_drawn, 0);
 }
 
 // A shot from the tee of the test hole, computed and played back on this game.

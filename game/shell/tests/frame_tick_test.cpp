@@ -94,5 +94,27 @@ TEST(FrameTick, TurnBeginOnEveryGameEntersTheAimStateAndReportsReady) {
   EXPECT_EQ(rig.Instance().cursor.visible, 1);
 }
 
+TEST(FrameTick, ATurnPutsThePlaybacksBallBackAtTheAddress) {
+  ShellRig rig;
+  Game& game = rig.G();
+  game.match.game_state = STATE_WAIT;
+  // Where the last shot's playback left the ball.
+  ShotPlayback& playback = rig.Instance().playback;
+  playback.ball_visible = 0;
+  playback.ball_picture_size = 5;
+  playback.ball_screen_x = 123;
+  playback.ball_screen_y = 45;
+  ShotRecord turn = game.shot;
+  turn.player = 0;
+  rig.Receive("ALICE", "", ShotPayload(GM_TURN_BEGIN, turn));
+  rig.session.Frame();
+  ASSERT_EQ(game.match.game_state, STATE_AIM);
+  EXPECT_EQ(playback.ball_visible, 1);
+  EXPECT_EQ(playback.ball_picture_size, 0);
+  EXPECT_EQ(playback.ball_screen_x, 400);
+  EXPECT_EQ(playback.ball_screen_y, 530);
+  EXPECT_EQ(playback.ball_3d, game.shot.shot_start);
+}
+
 }  // namespace
 }  // namespace wz::testing

@@ -75,22 +75,46 @@ TEST(MouseInput, SelectorsStayWithinTheirRange) {
   EXPECT_EQ(rig.G().swing.trajectory_selector, 4);
 }
 
-TEST(MouseInput, ClicksOnAnotherPlayersTurnReachOnlyTheButtonsOfEveryTurn) {
-  ShellRig rig;
+// Every player is ready and BOB shoots: this game aims at nothing.
+void EnterBobsTurn(ShellRig& rig) {
   rig.EnterMyTurn();
   rig.G().shot.player = 1;
   rig.G().match.current_player = 1;
   RunFrameFlow(rig.Instance(), rig.session.Services());
+}
+
+// The pointer moves onto the button and clicks it.
+void ClickButton(ShellRig& rig, HudButton button) {
+  const HitRect r = ButtonHitRect(rig.Instance().hud, button);
+  rig.session.MouseMove(r.left + 1, r.top + 1);
+  rig.session.MouseDown(r.left + 1, r.top + 1);
+}
+
+TEST(MouseInput, ClicksOnAnotherPlayersTurnReachOnlyTheButtonsOfEveryTurn) {
+  ShellRig rig;
+  EnterBobsTurn(rig);
   ASSERT_FALSE(rig.G().input.my_turn);
-  const HitRect shot = ButtonHitRect(rig.Instance().hud, kHudShot);
-  rig.session.MouseMove(shot.left + 1, shot.top + 1);
-  rig.session.MouseDown(shot.left + 1, shot.top + 1);
+  ClickButton(rig, kHudShot);
   EXPECT_EQ(rig.G().match.game_state, STATE_AIM);
-  const HitRect close = ButtonHitRect(rig.Instance().hud, kHudClose);
-  rig.session.MouseMove(close.left + 1, close.top + 1);
-  rig.session.MouseDown(close.left + 1, close.top + 1);
+  ClickButton(rig, kHudClose);
   EXPECT_TRUE(rig.session.Closing());
   EXPECT_EQ(rig.transport.Codes(), std::vector<GameMessageCode>{GM_GAME_END});
+}
+
+TEST(MouseInput, AToggleUsedOnAnotherPlayersTurnTakesNoClickUntilItIsBack) {
+  ShellRig rig;
+  EnterBobsTurn(rig);
+  const int32_t shown = rig.G().input.golfer_shown;
+  ClickButton(rig, kHudGolferToggle);
+  EXPECT_NE(rig.G().input.golfer_shown, shown);
+  rig.clock.Advance(4000);
+  ClickButton(rig, kHudGolferToggle);  // gone from the panel: the click finds nothing
+  EXPECT_NE(rig.G().input.golfer_shown, shown);
+  rig.clock.Advance(1);
+  RunFrameFlow(rig.Instance(), rig.session.Services());
+  EXPECT_EQ(rig.Instance().aim.golfer_toggle_visible, 1);
+  ClickButton(rig, kHudGolferToggle);
+  EXPECT_EQ(rig.G().input.golfer_shown, shown);
 }
 
 TEST(MouseInput, MapClickAimsOnlyNearerThePinAndNeverWithoutAScale) {

@@ -4,6 +4,7 @@
 
 #include "engine/math/vector3.h"
 #include "game/hud/hud_context.h"
+#include "game/hud/hud_frame.h"
 #include "game/records/wind_and_pin.h"
 #include "platform/base/rand15.h"
 
@@ -19,15 +20,19 @@ WindCell ChooseWindCell(const WindState& wind, const Vector3& ball, const Vector
 
 // Fills the back buffer black and draws the loading picture of this hole: Main_start on the first
 // hole, otherwise one of Main_00 .. Main_02 at random after seeding the generator with the clock.
-void DrawLoadingPicture(HudContext& hud, RandomSource& random);
+void DrawLoadingPicture(const HudContext& hud, RandomSource& random);
 
 // The information panel at the upper left.
-void DrawInfoPanel(HudContext& hud);
+void DrawInfoPanel(const HudContext& hud);
+
+// The frame the aim screen is drawn from: the game's state, with the aim point where the main view
+// shows it.
+HudFrame HudFrameOf(const HudContext& hud);
 
 // The control panel at the lower right; with restore, over its restored background.
-void DrawBottomPanel(HudContext& hud, bool restore);
+void DrawBottomPanel(const HudContext& hud, const HudFrame& frame, bool restore);
 
 // The whole aim screen.
-void DrawAimHud(HudContext& hud);
+void DrawAimHud(const HudContext& hud, const HudFrame& frame);
 
 }  // namespace wz

@@ -36,14 +36,8 @@ class HudChat {
   virtual void DrawChatMenu(Surface& surface) = 0;
 };
 
-// The HUD's own state between frames.
+// What the HUD's drawing remembers between its drawings; the game's records it only reads.
 struct HudState {
-  // The aim pole: its top-left corner on the screen, its size column 0..8, and whether its aim
-  // point lies in front of the eye.
-  int32_t pole_x = 0;
-  int32_t pole_y = 0;
-  int32_t pole_column = 0;
-  bool pole_in_front = false;
   // The gauge value drawn last (-1: none yet) and the beginner blink.
   int32_t gauge_drawn = -1;
   uint8_t blink = 0;
@@ -55,8 +49,8 @@ struct HudState {
   std::array<std::array<int32_t, 2>, kMaxPlayers> ball_markers = {};
 };
 
-// Everything one HUD drawing reads and writes. The game records are the game's own; the shell
-// fills the rest before each drawing.
+// Everything one HUD drawing reads, and what it draws on. The game's records are read only; the
+// drawing keeps its own memory in `state`.
 struct HudContext {
   Surface& back_buffer;
   const Surface* view_copy = nullptr;     // the last rendered main view
@@ -64,18 +58,16 @@ struct HudContext {
   TextRenderer& text;
   std::string_view language_font;  // LanguageFont
   const InstallPaths& files;
-  HudPictures& pictures;
+  const HudPictures& pictures;
   HudState& state;
   const Game& game;
   const RulesState& rules;
-  AimScreen& aim;
-  GaugeRun& gauge;
-  ShotPlayback& playback;
+  const AimScreen& aim;
+  const GaugeRun& gauge;
+  const ShotPlayback& playback;
   HudViews& views;
   HudChat& chat;
   TimeStamp now = 0;
-  // This game may offer the give button now (the give rule without its once-per-turn part).
-  bool give_offered = false;
 };
 
 }  // namespace wz

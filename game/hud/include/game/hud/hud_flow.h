@@ -55,6 +55,8 @@ struct AimScreen {
 // The power gauge between the shot button and the second click.
 struct GaugeRun {
   int32_t running = 0;  // GaugeRunning: rising toward its top, before the first click
+  // The gauge has been drawn falling back after the first click; until then the beginner arrow's
+  // place at the power hint mark is still to be cleared.
   uint8_t first_frame_drawn = 0;
 };
 

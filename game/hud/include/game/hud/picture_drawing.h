@@ -32,15 +32,16 @@ void DrawPicturePart(Surface& surface, const PaletteImage& picture, const Rect& 
                      int32_t y);
 
 // Copies the view background onto the back buffer: whole, one rectangle, or one area.
-void RestoreViewBackground(HudContext& hud);
-void RestoreViewRect(HudContext& hud, const Rect& rect);
-void RestoreViewArea(HudContext& hud, int32_t left, int32_t top, int32_t width, int32_t height);
+void RestoreViewBackground(const HudContext& hud);
+void RestoreViewRect(const HudContext& hud, const Rect& rect);
+void RestoreViewArea(const HudContext& hud, int32_t left, int32_t top, int32_t width,
+                     int32_t height);
 
 // "%3d" of the whole yards from 5 on, else "%4.2f".
 std::string FormatDistance(float yards);
 
 // The level icon (0..17) in its frame of 0xEFB45C on black.
-void DrawLevelIcon(HudContext& hud, int32_t level, int32_t x, int32_t y);
+void DrawLevelIcon(const HudContext& hud, int32_t level, int32_t x, int32_t y);
 // The width of the icon with its frame.
 int32_t LevelIconWidth(const HudContext& hud);
 
@@ -49,17 +50,17 @@ FontState HudFont(const HudContext& hud, std::string_view face, int32_t width, i
                   uint8_t bold);
 
 // The width the text takes when drawn in the font.
-int32_t TextWidth(HudContext& hud, const FontState& font, std::string_view text);
+int32_t TextWidth(const HudContext& hud, const FontState& font, std::string_view text);
 
-void DrawHudText(HudContext& hud, const FontState& font, int32_t x, int32_t y, uint32_t colour,
-                 std::string_view text, int32_t alignment = kTextAlignLeft);
+void DrawHudText(const HudContext& hud, const FontState& font, int32_t x, int32_t y,
+                 uint32_t colour, std::string_view text, int32_t alignment = kTextAlignLeft);
 // Black one pixel down and right, then the colour.
-void DrawShadowedText(HudContext& hud, const FontState& font, int32_t x, int32_t y,
+void DrawShadowedText(const HudContext& hud, const FontState& font, int32_t x, int32_t y,
                       uint32_t colour, std::string_view text, int32_t alignment = kTextAlignLeft);
 
 // The beginner level's pictures blink every 400 ms.
 inline constexpr int32_t kBeginnerLevel = 2;
-void ToggleBeginnerBlink(HudContext& hud);
+void ToggleBeginnerBlink(const HudContext& hud);
 
 // The score against par: "+n" above 0, "E" for 0, "-n" below.
 std::string ScoreAgainstParText(int32_t score);

@@ -23,8 +23,8 @@ std::optional<MapGeometry> OverviewMapGeometry(const Game& game);
 // The screen position of a world point (x, z) on the overview map.
 void MapPosition(const MapGeometry& map, const Vector3& point, int32_t& x, int32_t& y);
 
-void DrawBallMarker(HudContext& hud, int32_t player);
-void DrawMapMarkers(HudContext& hud);
+void DrawBallMarker(const HudContext& hud, int32_t player);
+void DrawMapMarkers(const HudContext& hud);
 
 // The caption of the ball-stopped screen: the score name of a holed ball, else the name of the
 // ground where it stopped; and the shot's length, empty when it is not shown.
@@ -36,10 +36,10 @@ BallStoppedCaption MakeBallStoppedCaption(const Game& game, const Trajectory& pa
 
 // The scene under the result panel and the score card: the ball, lie effect and swing where they
 // stopped, the ball-camera inset and the map.
-void DrawStoppedScene(HudContext& hud);
-void DrawBallStoppedScreen(HudContext& hud);
+void DrawStoppedScene(const HudContext& hud);
+void DrawBallStoppedScreen(const HudContext& hud);
 // "Hole %d / %d " with the hole's number within the game and the game's number of holes.
 std::string ScoreCardHoleText(const Game& game);
-void DrawScoreCard(HudContext& hud);
+void DrawScoreCard(const HudContext& hud);
 
 }  // namespace wz

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/hud/hud_context.h"
+#include "game/hud/hud_frame.h"
 
 namespace wz {
 
@@ -19,24 +20,32 @@ LieEffect ChooseLieEffect(float first_click_error, int32_t start_lie, int32_t cl
                           bool first_stroke);
 
 // Loads the shooter's swing strip and the shot's lie effect; gives their frame counts (the swing
-// at least 1, the lie effect 0 when none is shown).
+// at least 1, the lie effect 0 when none is shown). A shooter outside the game loads neither.
 void LoadSwingPictures(HudPictures& pictures, const InstallPaths& files, const Game& game,
                        int32_t& swing_frames, int32_t& lie_effect_frames);
 void FreeSwingPictures(HudPictures& pictures);
 
-// Places the aim pole over the aim point: its top-left corner and its size column.
-void PlaceAimPole(HudContext& hud);
+// The ball picture: whether it shows, its centre and its size 0..6.
+struct BallPicture {
+  bool visible = false;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t size = 0;
+};
+// The ball where the playback has it.
+BallPicture PlaybackBall(const ShotPlayback& playback);
 
-void DrawBallPicture(HudContext& hud);
-void DrawAimPole(HudContext& hud);
-void DrawSmallGolfer(HudContext& hud);
-void DrawBallCamInset(HudContext& hud);
+void DrawBallPicture(const HudContext& hud, const BallPicture& ball);
+// The aim pole and its distance, with the slope panel when the frame shows it.
+void DrawAimPole(const HudContext& hud, const HudFrame& frame);
+void DrawSmallGolfer(const HudContext& hud);
+void DrawBallCamInset(const HudContext& hud);
 // One playback frame over the restored rectangles, and the whole frame.
-void DrawFlightScene(HudContext& hud);
-void DrawFlightFrame(HudContext& hud);
+void DrawFlightScene(const HudContext& hud);
+void DrawFlightFrame(const HudContext& hud);
 
 // The gauge value at `now`: rising from the gauge start, or falling back after the first click.
 int32_t GaugeValue(const SwingState& swing, bool rising, TimeStamp now);
-void DrawGauge(HudContext& hud);
+void DrawGauge(const HudContext& hud, const HudFrame& frame);
 
 }  // namespace wz

@@ -8,9 +8,14 @@
 
 namespace wz {
 
-// Whether this game may concede the shooter's putt now: a give option of a stroke or skins game
-// with others in it, a player's game other than the shooter's that still has its vote, every
-// other player holed in no more strokes, and the ball within a yard of the pin.
+// Whether the shooter's putt is up for a give on this game: a give option of a stroke or skins
+// game with others in it, a player's game other than the shooter's, every other player holed in no
+// more strokes, and the ball within a yard of the pin. The give button shows while this holds,
+// also after this game has voted.
+bool GiveOnOffer(const Game& game);
+
+// Whether this game may concede the shooter's putt now: the give is on offer and this game still
+// has its vote of this hole.
 bool GiveRuleHolds(const Game& game);
 
 // GM_GIVE_VOTE: the sender votes to concede the shooter's putt; on the shooter's game, before the

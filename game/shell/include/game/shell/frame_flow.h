@@ -17,7 +17,6 @@ inline constexpr uint32_t kBallStoppedPauseMs = 2000;
 inline constexpr uint32_t kScoreCardPauseMs = 5000;
 inline constexpr int32_t kPowerBallStock = 1000;
 inline constexpr int32_t kPowerBallMinimumBalls = 5;
-inline constexpr int32_t kSwingFrameHeight = 320;
 inline constexpr int32_t kSplashEndCount = 9;
 
 // The work of the playing states, once per frame.
@@ -28,6 +27,10 @@ void RunFrameFlow(GameInstance& instance, ShellServices& services);
 // of the GM_SHOT that carried the shot.
 void StartShotPlayback(GameInstance& instance, ShellServices& services, const ShotRecord& shot,
                        uint8_t shot_spare_byte);
+
+// The playback's ball at the address, where a turn and a shot's playback start: the full-size ball
+// at (400, 530) over the given point.
+void PutBallAtAddress(ShotPlayback& playback, const Vector3& position);
 
 void ResetPowerBalls(TurnInput& input);
 
