@@ -9,6 +9,7 @@
 #include "platform/net/archive_extraction.h"
 #include "platform/net/http_download.h"
 #include "test_support/http_test_server.h"
+#include "test_support/wait_until.h"
 #include "test_support/zip_maker.h"
 
 namespace wz {
@@ -16,6 +17,19 @@ namespace {
 
 using test::HttpReply;
 using test::ZipEntry;
+
+// Real downloads whose stall limit a case may shorten: the package server runs on a thread of the
+// test and may be slow to answer on a loaded machine, so only a case whose server stalls for good
+// takes a second without a byte for a stall.
+class TestDownloader final : public Downloader {
+ public:
+  std::unique_ptr<Job> Download(const std::string& url,
+                                const std::filesystem::path& target) override {
+    return StartDownload(url, target, options);
+  }
+
+  DownloadOptions options;
+};
 
 // The updater against a package server on loopback, with real downloads and unpacking; only the
 // timers (driven here as fast as the work allows) and the client start are stand-ins.
@@ -43,7 +57,7 @@ class UpdateChainTest : public testing::Test {
   // Runs the updater until it closes its window.
   void Run() {
     updater_.Start();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto end = std::chrono::steady_clock::now() + test::kEventLimit;
     while (!closed_ && std::chrono::steady_clock::now() < end) {
       if (timers_.IsRunning(kTransferTimer)) {
         updater_.OnTimer(kTransferTimer);
@@ -60,13 +74,7 @@ class UpdateChainTest : public testing::Test {
   test::HttpTestServer server_;
   test::TempFolder temp_;
   test::FakeTimers timers_;
-  static DownloadOptions Options() {
-    DownloadOptions options;
-    options.stall_timeout_s = 1;
-    return options;
-  }
-
-  CurlDownloader downloader_{Options()};
+  TestDownloader downloader_;
   ZipUnpacker unpacker_;
   test::FakeStarter starter_;
   bool closed_ = false;
@@ -117,6 +125,7 @@ TEST_F(UpdateChainTest, AHostilePackageIsRefusedWithNothingWritten) {
 }
 
 TEST_F(UpdateChainTest, TruncatedAndStalledPackagesEndTheChainWithNothingLeft) {
+  downloader_.options.stall_timeout_s = 1;
   for (const auto& reply :
        {HttpReply::Truncated("PK partial", 5000), HttpReply::Stalled("PK partial", 5000)}) {
     server_.Serve("/update/1.0.0/UpData.zip", reply);

@@ -6,6 +6,7 @@
 
 #include "job_runner.h"
 #include "test_support/http_test_server.h"
+#include "test_support/wait_until.h"
 #include "test_support/zip_maker.h"
 
 namespace wz {
@@ -18,9 +19,11 @@ using test::RunToEnd;
 
 class HttpDownloadTest : public testing::Test {
  protected:
-  DownloadOptions Options() const {
+  // A server of the test's own thread may be slow to answer on a loaded machine, so a download
+  // is judged stalled after a second only where the server stalls for good.
+  static DownloadOptions Options() { return DownloadOptions{}; }
+  static DownloadOptions StallOptions() {
     DownloadOptions options;
-    options.connect_timeout_s = 5;
     options.stall_timeout_s = 1;
     return options;
   }
@@ -51,21 +54,22 @@ TEST_F(HttpDownloadTest, FailuresLeaveNothingBehind) {
   struct Case {
     std::string url;
     std::string error_part;
+    bool stalls = false;
   };
   const Case cases[] = {
       {server_.Url("/missing"), "404"},
       {server_.Url("/server-error"), "500"},
       {server_.Url("/truncated"), ""},
-      {server_.Url("/stalled"), "stopped sending"},
+      {server_.Url("/stalled"), "stopped sending", true},
       {server_.Url("/to-file"), ""},
       {server_.Url("/too-big"), ""},
       {"file:///etc/passwd", "only http and https"},
       {"ftp://127.0.0.1/x", "only http and https"},
       {"http://127.0.0.1:1/refused", ""},
   };
-  DownloadOptions options = Options();
-  options.max_bytes = 1500;
   for (const auto& c : cases) {
+    DownloadOptions options = c.stalls ? StallOptions() : Options();
+    options.max_bytes = 1500;
     auto job = StartDownload(c.url, Target(), options);
     EXPECT_EQ(RunToEnd(*job), JobState::kFailed) << c.url;
     EXPECT_NE(job->Error().find(c.error_part), std::string::npos) << c.url << ": " << job->Error();
@@ -84,10 +88,9 @@ TEST_F(HttpDownloadTest, ARedirectWithinHttpIsFollowed) {
 
 TEST_F(HttpDownloadTest, CancelStopsAWaitingTransferAndRemovesThePart) {
   server_.Serve("/stalled", HttpReply::Stalled(std::string(100, 'a'), 1000));
-  DownloadOptions options = Options();
-  options.stall_timeout_s = 30;
-  auto job = StartDownload(server_.Url("/stalled"), Target(), options);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // The default stall limit: the job still runs when it is cancelled, however slow the machine.
+  auto job = StartDownload(server_.Url("/stalled"), Target(), Options());
+  const auto end = std::chrono::steady_clock::now() + test::kEventLimit;
   while (job->Progress().done < 100 && std::chrono::steady_clock::now() < end) {
     ASSERT_EQ(job->Poll(), JobState::kRunning);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
