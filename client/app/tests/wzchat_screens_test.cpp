@@ -271,8 +271,10 @@ TEST_F(WZChatScreens, ASecondClientInTheSameFolderEndsAtOnce) {
   ASSERT_GT(first, 0);
   const std::optional<EndpointDirectory> endpoints = EndpointDirectory::ForInstall(Root(), nullptr);
   ASSERT_TRUE(endpoints);
-  ASSERT_TRUE(test::WaitUntil([&] { return WindowExists(*endpoints, {"TfmMain", "Tarvel"}); }))
-      << "the first client's window never showed";
+  if (!test::WaitUntil([&] { return WindowExists(*endpoints, {"TfmMain", "Tarvel"}); })) {
+    test::WaitChild(first, std::chrono::milliseconds(0));  // killed at once
+    FAIL() << "the first client's window never showed";
+  }
   const std::filesystem::path shots = Root() / "second";
   EXPECT_EQ(RunClient(Root(), {"WZ_SHOTS=" + shots.string(), "WZ_SHOTS_USER=park",
                                         "WZ_SHOTS_PASSWORD=pw"}),

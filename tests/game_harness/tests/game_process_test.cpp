@@ -61,9 +61,12 @@ TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheE
   const auto second_dir = EndpointDirectory::ForInstall(second.Root(), nullptr);
   ASSERT_TRUE(first_dir && second_dir);
   // A game looks for its client's window once, as it starts: without it, it plays alone.
-  ASSERT_TRUE(test::WaitUntil([&] {
-    return WindowExists(*first_dir, kClientWindow) && WindowExists(*second_dir, kClientWindow);
-  })) << "the relay never opened the clients' windows";
+  if (!test::WaitUntil([&] {
+        return WindowExists(*first_dir, kClientWindow) && WindowExists(*second_dir, kClientWindow);
+      })) {
+    test::WaitChild(relay, std::chrono::milliseconds(0));  // killed at once
+    FAIL() << "the relay never opened the clients' windows";
+  }
 
   const pid_t game_one = test::StartChild(Headless(first.Root()));
   const pid_t game_two = test::StartChild(Headless(second.Root()));

@@ -2,6 +2,7 @@
 // automatic player at the mouse, plays a hole to the end.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -45,8 +46,10 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
   ASSERT_GT(relay, 0);
   const auto directory = EndpointDirectory::ForInstall(root, nullptr);
   ASSERT_TRUE(directory);
-  ASSERT_TRUE(test::WaitUntil([&] { return WindowExists(*directory, kClientWindow); }))
-      << "the relay never opened the client's window";
+  if (!test::WaitUntil([&] { return WindowExists(*directory, kClientWindow); })) {
+    test::WaitChild(relay, std::chrono::milliseconds(0));  // killed at once
+    FAIL() << "the relay never opened the client's window";
+  }
 
   // SDL's offscreen driver loads the system's EGL libraries, which keep allocations to the end;
   // the leak check of the game's own memory is the headless game tests'.
