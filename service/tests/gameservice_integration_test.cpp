@@ -1,8 +1,5 @@
 #include <arpa/inet.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,10 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
-#include <thread>
 
 #include "client/core/byte_codec.h"
 #include "client/core/lobby_records.h"
@@ -25,35 +23,44 @@
 #include "service_harness/service_process.h"
 #include "service/login_result.h"
 #include "service_harness/test_client.h"
-
-extern char** environ;
+#include "test_support/child_process.h"
+#include "test_support/wait_until.h"
 
 namespace wz {
 namespace {
 
 // Runs gameservice with the arguments to its end; its exit status, -1 when it did not exit by
-// itself within a few seconds.
+// itself.
 int ExitStatusOf(std::vector<std::string> args) {
   args.insert(args.begin(), GAMESERVICE_PROGRAM);
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  for (int waited = 0; waited < 100; ++waited) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return test::RunChild(test::ChildLaunch(args).OutputTo("/dev/null"), test::kEventLimit).exit_code;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The bytes waiting in the receive queue of the UDP socket bound to 127.0.0.1:port, as the
+// kernel shows them; empty when no such socket is open.
+std::optional<uint64_t> ReceiveQueueBytes(uint16_t port) {
+  char local[16];
+  std::snprintf(local, sizeof local, "0100007F:%04X", port);
+  std::ifstream table("/proc/net/udp");
+  std::string line;
+  std::getline(table, line);  // the column names
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, address, remote, state, queues;
+    fields >> slot >> address >> remote >> state >> queues;
+    const size_t colon = queues.find(':');
+    if (address == local && colon != std::string::npos) {
+      return std::stoull(queues.substr(colon + 1), nullptr, 16);
+    }
   }
-  kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
-  return -1;
+  return std::nullopt;
 }
 
 class GameServiceTest : public testing::Test {
@@ -121,7 +128,13 @@ TEST_F(GameServiceTest, RequestsBeforeLoginAreIgnored) {
   TestClient client;
   client.Connect(service_->GamePort());
   ASSERT_TRUE(client.Send(EncodeKeyRequest(PKT_MY_INFO, TUserKey{0, "NOBODY", 0})));
-  EXPECT_TRUE(client.NothingArrives(PKT_MY_INFO));
+  // A login is answered without one, after whatever came before it.
+  LoginRequest login;
+  login.key.UserID = "NOBODY";
+  login.password = ScramblePassword("nobody", "NOBODY").value_or(ScrambledPassword{});
+  login.version = "1.0";
+  login.site_code = "WZ";
+  EXPECT_TRUE(client.NothingArrivesBefore(PKT_MY_INFO, EncodeLoginRequest(login), PKT_LOGIN));
 }
 
 TEST_F(GameServiceTest, RelayReachesTheNamedConnectionStampedWithTheSender) {
@@ -165,7 +178,8 @@ TEST_F(GameServiceTest, MemoGoesToItsAddresseeWithTheRealSenderAndTheTime) {
   EXPECT_EQ(received->text, "see you at the first tee");
   // Some day after 2020 (43831) in the service's local time.
   EXPECT_GT(received->time, 43831.0);
-  EXPECT_TRUE(a->NothingArrives(PKT_MEMO));
+  EXPECT_TRUE(a->NothingArrivesBefore(PKT_MEMO, EncodeKeyRequest(PKT_MY_INFO, a->Key()), PKT_MY_INFO))
+      << "the writer gets no copy";
 }
 
 TEST_F(GameServiceTest, LobbyChatComesBackToEveryLobbyUserItsSenderIncluded) {
@@ -177,9 +191,13 @@ TEST_F(GameServiceTest, LobbyChatComesBackToEveryLobbyUserItsSenderIncluded) {
     ASSERT_TRUE(body);
     EXPECT_EQ(DecodeLobbyChat(*body), "[TALKER] hello all");
   }
-  // A line that names someone else as its writer goes nowhere.
+  // A line that names someone else as its writer goes nowhere: the service takes one
+  // connection's lines in order, so the next line LISTENER gets is the one sent after it.
   ASSERT_TRUE(a->Send(EncodeLobbyChat("[LISTENER] I owe TALKER")));
-  EXPECT_TRUE(b->NothingArrives(PKT_LOBBY_CHAT));
+  ASSERT_TRUE(a->Send(EncodeLobbyChat("[TALKER] bye")));
+  const auto next = b->WaitFor(PKT_LOBBY_CHAT);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(DecodeLobbyChat(*next), "[TALKER] bye");
 }
 
 RoomUpdate UpdateOf(uint16_t number, const TUserKey& host, const std::string& name) {
@@ -258,7 +276,8 @@ TEST_F(GameServiceTest, MalformedFramesAreDroppedAndTheConnectionGoesOn) {
   junk.insert(junk.end(), good.begin(), good.end());
   client->SendRaw(junk);
   EXPECT_TRUE(client->WaitFor(PKT_MY_INFO));
-  EXPECT_TRUE(client->NothingArrives(PKT_MY_INFO));
+  EXPECT_TRUE(client->NothingArrivesBefore(PKT_MY_INFO, EncodePageRequest(PKT_ROOM_LIST, PageRequest{}),
+                                           PKT_ROOM_LIST));
 }
 
 TEST_F(GameServiceTest, AbuseReportDatagramsAreAppendedToTheLog) {
@@ -275,16 +294,14 @@ TEST_F(GameServiceTest, AbuseReportDatagramsAreAppendedToTheLog) {
             static_cast<ssize_t>(datagram.size()));
   ::close(fd);
 
+  const std::string logged = "CT KIM CL 0 0 0 R [LEE] rude\\x0Aforged line\n";
   std::string log;
-  for (int attempt = 0; attempt < 50 && log.empty(); ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::ifstream in(service_->ReportLog());
-    std::stringstream text;
-    text << in.rdbuf();
-    log = text.str();
-  }
+  test::WaitUntil([&] {
+    log = FileText(service_->ReportLog());
+    return log.find(logged) != std::string::npos;
+  });
   EXPECT_NE(log.find(" 127.0.0.1:"), std::string::npos);
-  EXPECT_NE(log.find("CT KIM CL 0 0 0 R [LEE] rude\\x0Aforged line\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(logged), std::string::npos) << log;
 }
 
 // Sends one datagram to the report port from the given local address.
@@ -309,13 +326,6 @@ int ReportSocketFrom(const char* local_address) {
   return fd;
 }
 
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(GameServiceReports, AFloodStaysWithinTheLogCapAndAnotherSendersReportStillLands) {
   constexpr uint64_t kCap = 16384;
   std::optional<ServiceProcess> service = ServiceProcess::Start(
@@ -330,16 +340,20 @@ TEST(GameServiceReports, AFloodStaysWithinTheLogCapAndAnotherSendersReportStillL
   int sent = 0;
   for (int i = 0; i < 5000; ++i) sent += SendReport(flooder, service->ReportPort(), junk) ? 1 : 0;
   EXPECT_GT(sent, 1000);
+  // The kernel drops what comes while the port's queue is full, so the other sender's report is
+  // sent once the service has taken in the flood, however long that takes.
+  ASSERT_TRUE(test::WaitUntil([&] { return ReceiveQueueBytes(service->ReportPort()) == 0u; }))
+      << "the service never took in the flood";
   const std::string valid = "CT LEE CL 0 0 0 R you are a cheat";
   ASSERT_TRUE(SendReport(reporter, service->ReportPort(), valid + '\0'));
   ::close(flooder);
   ::close(reporter);
 
   std::string log;
-  for (int attempt = 0; attempt < 100 && log.find(valid) == std::string::npos; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  test::WaitUntil([&] {
     log = FileText(service->ReportLog());
-  }
+    return log.find(valid) != std::string::npos;
+  });
   EXPECT_NE(log.find(" 127.0.0.2:"), std::string::npos) << "the other sender's report landed";
   EXPECT_NE(log.find(valid + "\n"), std::string::npos);
   EXPECT_LE(std::filesystem::file_size(service->ReportLog()), kCap);

@@ -33,7 +33,9 @@ namespace wz {
 namespace {
 
 constexpr int32_t kStartingBalls = 10000;  // what the service gives a new account
-constexpr auto kRunLimit = std::chrono::seconds(300);
+// What a whole game may take before it counts as hung: minutes more than a slow, shared machine
+// needs, yet within the test's CTest time-out.
+constexpr auto kRunLimit = std::chrono::seconds(540);
 
 std::filesystem::path TestFolder() {
   return std::filesystem::temp_directory_path() / ("wz-e2e-" + std::to_string(::getpid()));

@@ -12,13 +12,15 @@
 #include <QPainter>
 #include <chrono>
 #include <functional>
-#include <thread>
+#include <optional>
 
 #include "game/config/game_info.h"
 #include "platform/text/face_substitution.h"
+#include "platform/winlink/window_endpoint.h"
 #include "game/testing/temp_install.h"
 #include "service_harness/service_process.h"
 #include "test_support/child_process.h"
+#include "test_support/wait_until.h"
 #include "tools/kit/client_pictures.h"
 #include "tools/kit/kit_output.h"
 #include "tools/kit/settings_and_texts.h"
@@ -61,9 +63,10 @@ pid_t StartClient(const std::filesystem::path& folder, const std::vector<std::st
   return test::StartChild(ClientLaunch(folder, extra_env));
 }
 
-// Runs WZChat to its end; its exit status, -1 when it did not end within the time.
+// Runs WZChat to its end; its exit status, -1 when it did not end within minutes more than a
+// slow, shared machine needs.
 int RunClient(const std::filesystem::path& folder, const std::vector<std::string>& extra_env) {
-  return test::WaitChild(StartClient(folder, extra_env), std::chrono::seconds(60));
+  return test::WaitChild(StartClient(folder, extra_env), std::chrono::seconds(240));
 }
 
 // The share of a rectangle's pixels that pass a test.
@@ -266,7 +269,12 @@ TEST_F(WZChatScreens, ASecondClientInTheSameFolderEndsAtOnce) {
   // The first stays on the server selection; the second finds its window and leaves silently.
   const pid_t first = StartClient(Root(), {});
   ASSERT_GT(first, 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const std::optional<EndpointDirectory> endpoints = EndpointDirectory::ForInstall(Root(), nullptr);
+  ASSERT_TRUE(endpoints);
+  if (!test::WaitUntil([&] { return WindowExists(*endpoints, {"TfmMain", "Tarvel"}); })) {
+    test::WaitChild(first, std::chrono::milliseconds(0));  // killed at once
+    FAIL() << "the first client's window never showed";
+  }
   const std::filesystem::path shots = Root() / "second";
   EXPECT_EQ(RunClient(Root(), {"WZ_SHOTS=" + shots.string(), "WZ_SHOTS_USER=park",
                                         "WZ_SHOTS_PASSWORD=pw"}),

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "client/core/client_core.h"
 #include "client/core/login_screen.h"
 #include "client/core/server_sel_screen.h"
 #include "client_fixture.h"
 #include "service_harness/service_process.h"
 #include "service_harness/socket_transport.h"
+#include "test_support/wait_until.h"
 
 namespace wz {
 namespace {
@@ -27,12 +30,14 @@ class ClientAgainstService : public testing::Test {
     return config;
   }
 
-  // Moves bytes both ways until the login screen is gone or nothing more can happen.
-  void PumpUntilLobby(ClientCore& client, SocketTransport& dispatch, SocketTransport& game) {
-    for (int round = 0; round < 200 && client.Login() != nullptr; ++round) {
+  // Moves bytes both ways until `done` holds or it never will.
+  static void PumpUntil(SocketTransport& dispatch, SocketTransport& game,
+                        const std::function<bool()>& done) {
+    test::WaitUntil([&] {
       dispatch.Pump(10);
       game.Pump(10);
-    }
+      return done();
+    });
   }
 
   std::optional<ServiceProcess> service_;
@@ -52,7 +57,7 @@ TEST_F(ClientAgainstService, LogsInThroughTheDispatchAndGameServersAndOpensTheLo
 
   client.Activate();
   client.ServerSel()->ServerClick(0);
-  PumpUntilLobby(client, dispatch, game);
+  PumpUntil(dispatch, game, [&] { return client.Login() == nullptr; });
 
   ASSERT_EQ(client.Login(), nullptr) << "still on the login screen";
   EXPECT_EQ(ui.shown.back(), ScreenId::kLobby);
@@ -82,10 +87,7 @@ TEST_F(ClientAgainstService, AWrongPasswordIsRefusedWithItsMessage) {
                       ParseLaunchArgs({"multi", "kim", password}, CodePage::kCp949));
     client.Activate();
     client.ServerSel()->ServerClick(0);
-    for (int round = 0; round < 200 && ui.boxes.empty() && client.Login() != nullptr; ++round) {
-      dispatch.Pump(10);
-      game.Pump(10);
-    }
+    PumpUntil(dispatch, game, [&] { return !ui.boxes.empty() || client.Login() == nullptr; });
     if (std::string(password) == "right") {
       EXPECT_EQ(client.Login(), nullptr);
     } else {

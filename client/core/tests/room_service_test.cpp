@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "client/core/client_core.h"
@@ -10,6 +11,7 @@
 #include "client_fixture.h"
 #include "service_harness/service_process.h"
 #include "service_harness/socket_transport.h"
+#include "test_support/wait_until.h"
 
 namespace wz {
 namespace {
@@ -55,10 +57,11 @@ class RoomsAgainstService : public testing::Test {
     SocketClient& c = *clients_.back();
     c.client.Activate();
     c.client.ServerSel()->ServerClick(0);
-    for (int round = 0; round < 300 && c.client.Login() != nullptr; ++round) {
+    test::WaitUntil([&c] {
       c.dispatch.Pump(5);
       c.game.Pump(5);
-    }
+      return c.client.Login() == nullptr;
+    });
     EXPECT_NE(c.client.Lobby(), nullptr) << id << " reached no lobby";
     return c;
   }
@@ -70,6 +73,14 @@ class RoomsAgainstService : public testing::Test {
         if (c->game.IsConnected()) c->game.Pump(5);
       }
     }
+  }
+
+  // Reads what arrives on every connection until `done` holds; false when it never did.
+  bool PumpUntil(const std::function<bool()>& done) {
+    return test::WaitUntil([&] {
+      Pump(1);
+      return done();
+    });
   }
 
   // Moves every client's time on in steps of one second, reading in between.
@@ -94,24 +105,29 @@ TEST_F(RoomsAgainstService, ThreeClientsCreateListJoinAndChatAndSeeALostOneGo) {
   a.client.RoomInfoSel()->SetRoomName("links");
   a.client.RoomInfoSel()->OkClick();
   a.client.ClubSel()->ClubClick(0);
-  Pump();
-  ASSERT_NE(a.client.ChatRoom(), nullptr) << "the service answered the creation";
+  ASSERT_TRUE(PumpUntil([&] { return a.client.ChatRoom() != nullptr; }))
+      << "the service answered the creation";
 
   for (SocketClient* joiner : {&b, &c}) {
     joiner->client.Lobby()->RequestRoomPage();
-    Pump();
-    ASSERT_TRUE(joiner->client.Lobby()->Rows()[0].visible) << "the room is listed";
+    ASSERT_TRUE(PumpUntil([&] { return joiner->client.Lobby()->Rows()[0].visible; }))
+        << "the room is listed";
     EXPECT_EQ(joiner->client.Lobby()->Rows()[0].name, "links");
     EXPECT_EQ(joiner->client.Lobby()->Rows()[0].host_id, "ANN");
     joiner->client.Lobby()->JoinClick(0);
-    Pump();
-    ASSERT_NE(joiner->client.ChatRoom(), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return joiner->client.ChatRoom() != nullptr; }));
   }
+  const auto all_see = [&](const std::function<bool(SocketClient&)>& seen) {
+    return PumpUntil([&] { return seen(a) && seen(b) && seen(c); });
+  };
+  all_see([](SocketClient& m) { return m.client.Room().PlayerCount == 3; });
   for (SocketClient* m : {&a, &b, &c}) EXPECT_EQ(m->client.Room().PlayerCount, 3);
 
   b.client.ChatRoom()->SetChatInput("good luck");
   b.client.ChatRoom()->ChatKey(0, false);
-  Pump();
+  all_see([](SocketClient& m) {
+    return m.client.ChatRoom()->ChatLines().back().text == "[BEN] good luck";
+  });
   for (SocketClient* m : {&a, &b, &c}) {
     EXPECT_EQ(m->client.ChatRoom()->ChatLines().back().text, "[BEN] good luck");
   }
@@ -119,6 +135,9 @@ TEST_F(RoomsAgainstService, ThreeClientsCreateListJoinAndChatAndSeeALostOneGo) {
   // CAT's connection goes without a word; the ring finds it within 80 s.
   c.game.Close();
   Advance(80000);
+  PumpUntil([&] {
+    return a.client.Room().PlayerCount == 2 && b.client.Room().PlayerCount == 2;
+  });
   for (SocketClient* m : {&a, &b}) {
     ASSERT_NE(m->client.ChatRoom(), nullptr);
     EXPECT_EQ(m->client.Room().PlayerCount, 2);
@@ -126,13 +145,18 @@ TEST_F(RoomsAgainstService, ThreeClientsCreateListJoinAndChatAndSeeALostOneGo) {
   }
   // The room list the service keeps follows the host's report.
   a.client.ChatRoom()->QuitClick();
-  Pump();
+  PumpUntil([&] { return a.client.Lobby() != nullptr && b.client.My().IsHost == 1; });
   Advance(1000);
   EXPECT_EQ(b.client.Room().Players[0].Key.UserID, "BEN");
   EXPECT_EQ(b.client.My().IsHost, 1);
-  EXPECT_NE(a.client.Lobby(), nullptr);
-  a.client.Lobby()->RequestRoomPage();
-  Pump();
+  ASSERT_NE(a.client.Lobby(), nullptr);
+  // BEN reports the room on its own connection: the list is asked for again until the service
+  // has taken the report, however slow the machine.
+  int looks = 0;
+  PumpUntil([&] {
+    if (looks++ % 20 == 0) a.client.Lobby()->RequestRoomPage();
+    return a.client.Lobby()->Rows()[0].visible && a.client.Lobby()->Rows()[0].host_id == "BEN";
+  });
   ASSERT_TRUE(a.client.Lobby()->Rows()[0].visible);
   EXPECT_EQ(a.client.Lobby()->Rows()[0].user_count, "1/4");
   EXPECT_EQ(a.client.Lobby()->Rows()[0].host_id, "BEN");

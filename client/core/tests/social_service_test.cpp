@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include "client/core/client_core.h"
 #include "client/core/client_social.h"
@@ -17,6 +15,7 @@
 #include "service_harness/service_process.h"
 #include "service_harness/socket_transport.h"
 #include "social_fixture.h"
+#include "test_support/wait_until.h"
 
 namespace wz {
 namespace {
@@ -95,20 +94,20 @@ class SocialAgainstService : public testing::Test {
     auto client = std::make_unique<LiveClient>(Config(refuse_memos), user_id);
     client->core.Activate();
     client->core.ServerSel()->ServerClick(0);
-    for (int round = 0; round < 400 && client->core.Login() != nullptr; ++round) client->Pump();
+    PumpUntil({client.get()}, [&] { return client->core.Login() == nullptr; });
     EXPECT_EQ(client->core.Login(), nullptr) << user_id << " is still on the login screen";
     return client;
   }
 
   // Moves bytes for every client until the condition holds or time runs out.
   bool PumpUntil(std::initializer_list<LiveClient*> clients, const std::function<bool()>& done) {
-    for (int round = 0; round < 400; ++round) {
+    return test::WaitUntil([&] {
       if (done()) return true;
       for (LiveClient* client : clients) {
         if (client != nullptr) client->Pump();
       }
-    }
-    return done();
+      return done();
+    });
   }
 
   std::vector<std::string> ReportLogLines() const {
@@ -173,6 +172,16 @@ TEST_F(SocialAgainstService, AFriendsWhereaboutsFollowHimBetweenLobbyRoomAndOffl
     PumpUntil({kim.get(), lee.get()}, [&] { return friends.MessageLine().empty(); });
     return friends.Statuses()[0];
   };
+  // LEE's news reaches the service on his own connection, KIM's question on hers: she asks again
+  // until the service has taken the news, however slow the machine.
+  const auto status_once_it_is = [&](const std::optional<std::string>& news) {
+    std::optional<std::string> status;
+    test::WaitUntil([&] {
+      status = status_after_a_second();
+      return status == news;
+    });
+    return status;
+  };
   friends.ShowFriends();
   EXPECT_EQ(status_after_a_second(), "S104");
 
@@ -181,19 +190,16 @@ TEST_F(SocialAgainstService, AFriendsWhereaboutsFollowHimBetweenLobbyRoomAndOffl
   lee->core.My().RoomNo = 5;
   lee->core.SendKeepAlive();
   lee->Pump();
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(status_after_a_second(), "room 6 S50");
+  EXPECT_EQ(status_once_it_is("room 6 S50"), "room 6 S50");
 
   lee->core.My().Location = LOC_LOBBY;
   lee->core.SendKeepAlive();
   lee->Pump();
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(status_after_a_second(), "S104");
+  EXPECT_EQ(status_once_it_is("S104"), "S104");
 
   lee->core.CloseMainForm();
   lee.reset();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(status_after_a_second(), std::nullopt) << "offline: no whereabouts";
+  EXPECT_EQ(status_once_it_is(std::nullopt), std::nullopt) << "offline: no whereabouts";
 
   // The next login brings the friend list with the friend in his group.
   kim->core.CloseMainForm();
@@ -228,10 +234,10 @@ TEST_F(SocialAgainstService, AbuseReportsArriveOnTheReportPortInTheirLineFormats
       "CT KIM CL 0 3 1 G LEE: cheat",
   };
   std::vector<std::string> logged;
-  for (int wait = 0; wait < 100 && logged.size() < expected.size(); ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  test::WaitUntil([&] {
     logged = ReportLogLines();
-  }
+    return logged.size() >= expected.size();
+  });
   ASSERT_EQ(logged.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_TRUE(logged[i].ends_with(" " + expected[i])) << logged[i];

@@ -10,6 +10,7 @@
 
 #include "platform/registry/registry_store.h"
 #include "test_support/http_test_server.h"
+#include "test_support/wait_until.h"
 #include "test_support/zip_maker.h"
 
 namespace {
@@ -69,10 +70,11 @@ class QVCtrlTest : public testing::Test {
     EXPECT_EQ(QVExec_get_Status(control_, &status), QV_S_OK);
     return status;
   }
-  // Runs the control's timers as the host's message loop would, until `done` or 20 s.
+  // Runs the control's timers as the host's message loop would, until `done` or a limit only a
+  // fault reaches.
   template <typename Done>
   void RunTimersUntil(Done done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto end = std::chrono::steady_clock::now() + wz::test::kEventLimit;
     while (!done() && !timers_.empty() && std::chrono::steady_clock::now() < end) {
       const int32_t id = timers_.contains(2) ? 2 : timers_.begin()->first;
       QVExec_OnTimer(control_, id);
@@ -280,9 +282,7 @@ TEST_F(QVCtrlTest, FreeInsExeInstallsFromTheServerAndStartsTheProgram) {
   EXPECT_FALSE(Frame().visible);
   EXPECT_TRUE(timers_.empty());
   const auto started = Drive() / "Tarvel" / "started.txt";
-  for (int i = 0; i < 500 && !std::filesystem::exists(started); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  wz::test::WaitUntil([&] { return std::filesystem::exists(started); });
   EXPECT_EQ(wz::test::ReadText(started),
             std::filesystem::weakly_canonical(Drive() / "Tarvel").string() + "\nMULTIWEB player\n");
   EXPECT_EQ(wz::test::ReadText(Drive() / "Tarvel" / "Info/ENG/ATString.ini"), "00 host");

@@ -11,6 +11,7 @@
 #include "platform/net/archive_extraction.h"
 #include "platform/net/http_download.h"
 #include "test_support/http_test_server.h"
+#include "test_support/wait_until.h"
 #include "test_support/zip_maker.h"
 
 namespace wz {
@@ -18,6 +19,20 @@ namespace {
 
 using test::HttpReply;
 using test::ZipEntry;
+
+// Real downloads whose stall limit a case may shorten: the package server runs on a thread of the
+// test and may be slow to answer on a loaded machine, so only a case whose server stalls for good
+// takes a second without a byte for a stall.
+class TestDownloader final : public Downloader {
+ public:
+  explicit TestDownloader(DownloadOptions start) : options(start) {}
+  std::unique_ptr<Job> Download(const std::string& url,
+                                const std::filesystem::path& target) override {
+    return StartDownload(url, target, options);
+  }
+
+  DownloadOptions options;
+};
 
 // The updater against a package server on loopback, with real downloads and unpacking; only the
 // timers (driven here as fast as the work allows) and the client start are stand-ins.
@@ -45,7 +60,7 @@ class UpdateChainTest : public testing::Test {
   // Runs the updater until it closes its window.
   void Run() {
     updater_.Start();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto end = std::chrono::steady_clock::now() + test::kEventLimit;
     while (!closed_ && std::chrono::steady_clock::now() < end) {
       if (timers_.IsRunning(kTransferTimer)) {
         updater_.OnTimer(kTransferTimer);
@@ -69,14 +84,13 @@ class UpdateChainTest : public testing::Test {
   uint32_t virtual_ms_per_pump_ = 0;
   DownloadOptions Options() {
     DownloadOptions options;
-    options.stall_timeout_s = 1;
     options.speed_minimum = {10'000, 1000};
     options.max_bytes = 100'000;
     options.clock = &clock_;
     return options;
   }
 
-  CurlDownloader downloader_{Options()};
+  TestDownloader downloader_{Options()};
   ZipUnpacker unpacker_;
   test::FakeStarter starter_;
   bool closed_ = false;
@@ -118,13 +132,14 @@ TEST_F(UpdateChainTest, AFailingServerIsShownWithItsReasonAndTheClientStillStart
     std::vector<ZipEntry> entries;
     std::string reason;
     uint32_t virtual_ms_per_pump = 0;
+    bool stalls_for_good = false;
   };
   const std::string too_long(300, 'n');
   const std::vector<Case> cases = {
       {"server error", HttpReply::Status(500, "oops"), {}, "the server answered 500"},
       {"redirect to a file", HttpReply::Redirect(302, "file:///etc/passwd"), {}, "file"},
       {"truncated", HttpReply::Truncated("PK partial", 5000), {}, "transfer closed"},
-      {"stalled", HttpReply::Stalled("PK partial", 5000), {}, "stopped sending"},
+      {"stalled", HttpReply::Stalled("PK partial", 5000), {}, "stopped sending", 0, true},
       {"too large", HttpReply::Body(std::string(100'001, 'P')), {}, "larger than 100000 bytes"},
       {"trickle", HttpReply::Trickle(90'000, 4, 1000), {}, "too slowly", 500},
       {"link", std::nullopt,
@@ -151,6 +166,7 @@ TEST_F(UpdateChainTest, AFailingServerIsShownWithItsReasonAndTheClientStillStart
     starter_.starts.clear();
     failures_.clear();
     virtual_ms_per_pump_ = c.virtual_ms_per_pump;
+    downloader_.options.stall_timeout_s = c.stalls_for_good ? 1 : Options().stall_timeout_s;
     Run();
     EXPECT_EQ(updater_.Look().message, "Update failed.") << c.what;
     EXPECT_NE(updater_.Look().progress.find(c.reason), std::string::npos)

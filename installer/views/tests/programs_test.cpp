@@ -5,10 +5,10 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "test_support/child_process.h"
 #include "test_support/http_test_server.h"
+#include "test_support/wait_until.h"
 #include "test_support/zip_maker.h"
 
 namespace wz {
@@ -35,9 +35,7 @@ Outcome RunProgram(const std::string& program, const std::vector<std::string>& a
 }
 
 std::string WaitForFile(const std::filesystem::path& file) {
-  for (int i = 0; i < 1000 && !std::filesystem::exists(file); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  test::WaitUntil([&] { return std::filesystem::exists(file); });
   return ReadText(file);
 }
 

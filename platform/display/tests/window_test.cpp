@@ -42,8 +42,10 @@ TEST(HeadlessWindowTest, DeliversPushedEventsInOrderWithClampedMouse) {
   EXPECT_EQ(window.ClientAreaOnScreen(), (Rect{0, 0, 800, 600}));
 }
 
-// The wait ends on a pending event or a readable descriptor at once, else after its time.
+// The wait ends on a pending event or a readable descriptor at once, else after its time. "At
+// once" is told from "after its time" by a time no machine's slowness reaches.
 TEST(HeadlessWindowTest, WaitsForAnEventTheDescriptorOrTheTime) {
+  constexpr uint32_t kLongMs = 30000;
   using Clock = std::chrono::steady_clock;
   auto waited_ms = [](HeadlessWindow& window, uint32_t timeout, int fd) {
     const auto start = Clock::now();
@@ -55,11 +57,11 @@ TEST(HeadlessWindowTest, WaitsForAnEventTheDescriptorOrTheTime) {
   ASSERT_EQ(::pipe(pipe_ends), 0);
   EXPECT_GE(waited_ms(window, 30, pipe_ends[0]), 25);
   window.PushEvent({});
-  EXPECT_LT(waited_ms(window, 5000, pipe_ends[0]), 1000) << "an event is pending";
+  EXPECT_LT(waited_ms(window, kLongMs, pipe_ends[0]), kLongMs) << "an event is pending";
   WindowEvent event;
   ASSERT_TRUE(window.PollEvent(event));
   ASSERT_EQ(::write(pipe_ends[1], "x", 1), 1);
-  EXPECT_LT(waited_ms(window, 5000, pipe_ends[0]), 1000) << "a message came";
+  EXPECT_LT(waited_ms(window, kLongMs, pipe_ends[0]), kLongMs) << "a message came";
   EXPECT_GE(waited_ms(window, 20, -1), 15) << "no descriptor: the time alone";
   ::close(pipe_ends[0]);
   ::close(pipe_ends[1]);

@@ -8,6 +8,7 @@
 
 #include "job_runner.h"
 #include "test_support/http_test_server.h"
+#include "test_support/wait_until.h"
 #include "test_support/zip_maker.h"
 
 namespace wz {
@@ -20,9 +21,11 @@ using test::RunToEnd;
 
 class HttpDownloadTest : public testing::Test {
  protected:
-  DownloadOptions Options() const {
+  // A server of the test's own thread may be slow to answer on a loaded machine, so a download
+  // is judged stalled after a second only where the server stalls for good.
+  static DownloadOptions Options() { return DownloadOptions{}; }
+  static DownloadOptions StallOptions() {
     DownloadOptions options;
-    options.connect_timeout_s = 5;
     options.stall_timeout_s = 1;
     return options;
   }
@@ -56,13 +59,14 @@ TEST_F(HttpDownloadTest, FailuresLeaveNothingBehind) {
     std::string url;
     std::string error_part;
     bool not_found = false;  // the server has no such file
+    bool stalls = false;
   };
   const Case cases[] = {
       {server_.Url("/missing"), "404", true},
       {server_.Url("/gone"), "410", true},
       {server_.Url("/server-error"), "500"},
       {server_.Url("/truncated"), ""},
-      {server_.Url("/stalled"), "stopped sending"},
+      {server_.Url("/stalled"), "stopped sending", false, true},
       {server_.Url("/to-file"), ""},
       {server_.Url("/too-big"), "larger than 1500 bytes"},
       {server_.Url("/announced-too-big"), "larger than 1500 bytes"},
@@ -70,9 +74,9 @@ TEST_F(HttpDownloadTest, FailuresLeaveNothingBehind) {
       {"ftp://127.0.0.1/x", "only http and https"},
       {"http://127.0.0.1:1/refused", ""},
   };
-  DownloadOptions options = Options();
-  options.max_bytes = 1500;
   for (const auto& c : cases) {
+    DownloadOptions options = c.stalls ? StallOptions() : Options();
+    options.max_bytes = 1500;
     auto job = StartDownload(c.url, Target(), options);
     EXPECT_EQ(RunToEnd(*job), JobState::kFailed) << c.url;
     EXPECT_NE(job->Error().find(c.error_part), std::string::npos) << c.url << ": " << job->Error();
@@ -92,7 +96,7 @@ TEST_F(HttpDownloadTest, ARedirectWithinHttpIsFollowed) {
 
 // Polls until the first `bytes` of the body came (however long that takes on this machine).
 void WaitForBytes(Job& job, uint64_t bytes) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto end = std::chrono::steady_clock::now() + test::kEventLimit;
   while (job.Progress().done < bytes && std::chrono::steady_clock::now() < end) {
     ASSERT_EQ(job.Poll(), JobState::kRunning);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

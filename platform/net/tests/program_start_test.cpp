@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "test_support/wait_until.h"
 #include "test_support/zip_maker.h"
 
 namespace wz {
@@ -26,9 +25,7 @@ TEST(ProgramStart, ArgumentsReachTheProgramUnchangedInItsWorkingFolder) {
                                    temp.Path() / "work", error))
       << error;
   const auto out = temp.Path() / "work" / "out.txt";
-  for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  test::WaitUntil([&] { return std::filesystem::exists(out); });
   EXPECT_EQ(test::ReadText(out),
             (temp.Path() / "work").string() + "\n[MULTI]\n[a b]\n[$(touch pwned); x]\n[]\n");
   EXPECT_FALSE(std::filesystem::exists(temp.Path() / "work" / "pwned"));
@@ -54,11 +51,11 @@ TEST(ProgramStart, AProgramThatEndsIsNotLeftBehindAsAZombie) {
   ASSERT_TRUE(pid) << error;
   EXPECT_GT(*pid, 0);
   ReapWhenEnded(*pid);
-  std::optional<char> state = ProcessState(*pid);
-  for (int i = 0; i < 500 && state; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::optional<char> state;
+  test::WaitUntil([&] {
     state = ProcessState(*pid);
-  }
+    return !state;
+  });
   EXPECT_FALSE(state) << "still there in state " << *state;
 }
 

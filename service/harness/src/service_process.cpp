@@ -22,7 +22,9 @@ namespace {
 // Reads lines from the child's output until all three ports are named or the time is up.
 bool ReadPorts(int fd, uint16_t& dispatch, uint16_t& game, uint16_t& report) {
   std::string text;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  // Far beyond what a loaded, slow machine needs to start the service: the wait ends with the
+  // third port.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (std::chrono::steady_clock::now() < deadline) {
     pollfd waiting{fd, POLLIN, 0};
     if (::poll(&waiting, 1, 100) <= 0) continue;
@@ -119,7 +121,8 @@ std::string ServiceProcess::Admin(const std::string& command) {
     if (::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size())) {
       char c = 0;
       pollfd waiting{fd, POLLIN, 0};
-      while (::poll(&waiting, 1, 5000) > 0 && ::read(fd, &c, 1) == 1 && c != '\n') answer += c;
+      // A limit only a hung service reaches.
+      while (::poll(&waiting, 1, 30000) > 0 && ::read(fd, &c, 1) == 1 && c != '\n') answer += c;
     }
   }
   ::close(fd);

@@ -47,8 +47,11 @@ std::optional<std::vector<uint8_t>> TestClient::WaitFor(int32_t code, int timeou
   }
 }
 
-bool TestClient::NothingArrives(int32_t code, int timeout_ms) {
-  return !WaitFor(code, timeout_ms).has_value();
+bool TestClient::NothingArrivesBefore(int32_t code, const std::vector<uint8_t>& request,
+                                      int32_t answer) {
+  if (code == answer || !Send(request) || !WaitFor(answer)) return false;
+  return std::none_of(received_.begin(), received_.end(),
+                      [code](const auto& body) { return PacketCodeOf(body) == code; });
 }
 
 bool TestClient::WaitForClose(int timeout_ms) {

@@ -11,6 +11,7 @@
 #include "game_harness/harness_install.h"
 #include "platform/winlink/window_endpoint.h"
 #include "test_support/child_process.h"
+#include "test_support/wait_until.h"
 
 namespace wz::testing {
 namespace {
@@ -50,7 +51,8 @@ TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheE
   WriteGameInstall(second, TwoPlayerHole(1));
   const std::filesystem::path ledger = first.Root() / "ledger.txt";
 
-  const pid_t relay = test::StartChild(test::ChildLaunch({WZ_TEST_RELAY, ledger.string(), "240000",
+  // The relay waits long enough for a slow, shared machine, yet ends before the test's time-out.
+  const pid_t relay = test::StartChild(test::ChildLaunch({WZ_TEST_RELAY, ledger.string(), "540000",
                                                         first.Root().string(), "P1",
                                                         second.Root().string(), "P2"},
                                                        first.Root()));
@@ -58,10 +60,12 @@ TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheE
   const auto first_dir = EndpointDirectory::ForInstall(first.Root(), nullptr);
   const auto second_dir = EndpointDirectory::ForInstall(second.Root(), nullptr);
   ASSERT_TRUE(first_dir && second_dir);
-  for (int i = 0; i < 500 && !(WindowExists(*first_dir, kClientWindow) &&
-                               WindowExists(*second_dir, kClientWindow));
-       ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // A game looks for its client's window once, as it starts: without it, it plays alone.
+  if (!test::WaitUntil([&] {
+        return WindowExists(*first_dir, kClientWindow) && WindowExists(*second_dir, kClientWindow);
+      })) {
+    test::WaitChild(relay, std::chrono::milliseconds(0));  // killed at once
+    FAIL() << "the relay never opened the clients' windows";
   }
 
   const pid_t game_one = test::StartChild(Headless(first.Root()));

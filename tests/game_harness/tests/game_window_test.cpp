@@ -8,13 +8,13 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game/config/start_settings.h"
 #include "game/link/game_message_codes.h"
 #include "platform/winlink/window_endpoint.h"
 #include "test_support/child_process.h"
+#include "test_support/wait_until.h"
 #include "tools/kit/kit_writer.h"
 
 namespace wz {
@@ -46,8 +46,9 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
   ASSERT_GT(relay, 0);
   const auto directory = EndpointDirectory::ForInstall(root, nullptr);
   ASSERT_TRUE(directory);
-  for (int i = 0; i < 500 && !WindowExists(*directory, kClientWindow); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (!test::WaitUntil([&] { return WindowExists(*directory, kClientWindow); })) {
+    test::WaitChild(relay, std::chrono::milliseconds(0));  // killed at once
+    FAIL() << "the relay never opened the client's window";
   }
 
   // SDL's offscreen driver loads the system's EGL libraries, which keep allocations to the end;

@@ -25,12 +25,18 @@ class TestClient final : private TPacketHandler {
   bool Send(const std::vector<uint8_t>& body) { return connection_.SendFrame(body); }
   void SendRaw(std::span<const uint8_t> bytes) { transport_.Send(bytes); }
 
+  // How long a wait for the service lasts before it counts as a fault: far beyond what a loaded
+  // machine four times slower needs, as a wait ends once what it waits for has come.
+  static constexpr int kWaitLimitMs = 30000;
+
   // The next received body with that code, dropping none of the others; empty after the timeout.
-  std::optional<std::vector<uint8_t>> WaitFor(int32_t code, int timeout_ms = 5000);
-  // True when nothing with that code arrives within the time.
-  bool NothingArrives(int32_t code, int timeout_ms = 300);
+  std::optional<std::vector<uint8_t>> WaitFor(int32_t code, int timeout_ms = kWaitLimitMs);
+  // True when nothing with that code has come by the time the answer to `request` (whose code
+  // `answer` is another) comes: the service answers each connection in order, so whatever it sent
+  // this connection before has arrived by then, however slow the machine.
+  bool NothingArrivesBefore(int32_t code, const std::vector<uint8_t>& request, int32_t answer);
   // True once the service has closed the connection.
-  bool WaitForClose(int timeout_ms = 5000);
+  bool WaitForClose(int timeout_ms = kWaitLimitMs);
 
   // Dispatch then login with the scrambled password; the answer, empty when none came.
   std::optional<LoginAnswer> Login(uint16_t dispatch_port, const std::string& user_id,

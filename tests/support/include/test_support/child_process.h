@@ -14,8 +14,9 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "test_support/wait_until.h"
 
 extern char** environ;
 
@@ -94,17 +95,14 @@ inline pid_t StartChild(const ChildLaunch& launch) {
 // killed or ended by a signal.
 inline int WaitChild(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(600)) {
   if (pid <= 0) return -1;
-  const auto end = std::chrono::steady_clock::now() + limit;
   int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > end) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  pid_t ended = 0;
+  if (!WaitUntil([&] { return (ended = ::waitpid(pid, &status, WNOHANG)) != 0; }, limit)) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ended == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 struct ChildRun {
