@@ -1,6 +1,7 @@
 #include "platform/winlink/window_endpoint.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -237,11 +238,18 @@ TEST_F(WindowEndpointTest, ForeignUserIsRefused) {
     // The connection is closed without an answer.
     ::_exit(::recv(fd, &reply, 1, 0) <= 0 ? 0 : 4);
   }
+  // Serves until the other user's program has ended; a generous limit only ends a hanging test.
   int status = 0;
-  for (int i = 0; i < 500 && ::waitpid(child, &status, WNOHANG) == 0; ++i) {
+  pid_t ended = 0;
+  for (int i = 0; i < 6000 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++i) {
     game->DispatchPending();
     ::usleep(10'000);
   }
+  if (ended == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  ASSERT_EQ(ended, child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(got, 0);

@@ -16,6 +16,7 @@
 #include "game_harness/relay_ledger.h"
 #include "platform/winlink/window_endpoint.h"
 #include "test_support/child_process.h"
+#include "test_support/wait_until.h"
 
 namespace wz::testing {
 namespace {
@@ -39,14 +40,14 @@ class ClientAndGame : public ::testing::Test {
         test::ChildLaunch({WZ_TEST_RELAY, Ledger().string(), "840000", install_.Root().string(), "P1"},
                           install_.Root()));
     ASSERT_GT(relay_, 0);
-    ASSERT_TRUE(AppearsWithin(kStandInClientWindow, std::chrono::seconds(120)));
+    ASSERT_TRUE(Appears(kStandInClientWindow));
     game_ = test::StartChild(test::ChildLaunch({WZ_GAME_PROGRAM}, install_.Root())
                                  .Set({{"WZ_HEADLESS", "1"},
                                        {"SDL_AUDIODRIVER", "dummy"},
                                        {"WZ_AUTOPLAY", "1"},
                                        {"WZ_FRAME_MS", "10"}}));
     ASSERT_GT(game_, 0);
-    ASSERT_TRUE(AppearsWithin(kStartedGameWindow, std::chrono::seconds(120)));
+    ASSERT_TRUE(Appears(kStartedGameWindow));
   }
   void TearDown() override {
     for (pid_t child : {relay_, game_}) {
@@ -55,13 +56,8 @@ class ClientAndGame : public ::testing::Test {
     }
   }
 
-  bool AppearsWithin(const WindowName& window, std::chrono::seconds limit) const {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!WindowExists(*directory_, window)) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
+  bool Appears(const WindowName& window) const {
+    return test::WaitUntil([&] { return WindowExists(*directory_, window); });
   }
   // Connections to `window` until its backlog is full; the caller closes them.
   std::vector<int> FillBacklog(const WindowName& window) const {
@@ -110,7 +106,7 @@ TEST_F(ClientAndGame, AKilledClientEndsItsGame) {
   test::WaitChild(relay_);
   relay_ = -1;
   // The game notices at its next frame; the limit only keeps a hanging game from hanging the test.
-  EXPECT_EQ(test::WaitChild(game_, std::chrono::seconds(120)), 0);
+  EXPECT_EQ(test::WaitChild(game_, test::kEventLimit), 0);
   game_ = -1;
   EXPECT_EQ(ReadRelayLedger(Ledger())[GM_RESULT].size(), 0u);
 }

@@ -9,6 +9,7 @@
 
 #include "game/link/game_message_codes.h"
 #include "game_harness/harness_install.h"
+#include "game_harness/relay_ledger.h"
 #include "platform/winlink/window_endpoint.h"
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
@@ -77,17 +78,7 @@ TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheE
   ASSERT_EQ(test::WaitChild(relay), 0);
 
   // Each game's client got its result, equal to the other's, and its player's hole score.
-  std::map<GameMessageCode, std::vector<std::pair<int, std::string>>> by_code;
-  std::ifstream lines(ledger);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    int member = -1;
-    GameMessageCode code = -1;
-    std::string body;
-    fields >> member >> code >> body;
-    by_code[code].emplace_back(member, body);
-  }
+  RelayLedger by_code = ReadRelayLedger(ledger);
   ASSERT_EQ(by_code[GM_RESULT].size(), 2u);
   EXPECT_NE(by_code[GM_RESULT][0].first, by_code[GM_RESULT][1].first);
   EXPECT_EQ(by_code[GM_RESULT][0].second, by_code[GM_RESULT][1].second);

@@ -12,6 +12,7 @@
 
 #include "game/config/start_settings.h"
 #include "game/link/game_message_codes.h"
+#include "game_harness/relay_ledger.h"
 #include "platform/winlink/window_endpoint.h"
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
@@ -66,18 +67,9 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
   ASSERT_EQ(test::WaitChild(relay), 0);
   // The game read its set-up and deleted it, and its client got the hole score and the result.
   EXPECT_FALSE(std::filesystem::exists(start_file));
-  std::map<GameMessageCode, int> codes;
-  std::ifstream lines(ledger);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    int member = -1;
-    GameMessageCode code = -1;
-    fields >> member >> code;
-    ++codes[code];
-  }
-  EXPECT_EQ(codes[GM_HOLE_SCORE], 1);
-  EXPECT_EQ(codes[GM_RESULT], 1);
+  testing::RelayLedger codes = testing::ReadRelayLedger(ledger);
+  EXPECT_EQ(codes[GM_HOLE_SCORE].size(), 1u);
+  EXPECT_EQ(codes[GM_RESULT].size(), 1u);
   std::filesystem::remove_all(root);
 }
 
