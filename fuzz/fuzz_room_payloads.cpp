@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <span>
 
-#include "client/core/room_records.h"
+#include "protocol/room/room_records.h"
 
 // Reads the bytes as every room payload, and checks that whatever is taken writes back to a payload
 // that reads the same, and that a record passing the checks stays within its limits.

@@ -8,12 +8,12 @@
 
 #include "client/core/game_bodies.h"
 #include "client/core/link_envelope.h"
-#include "client/core/report_records.h"
 #include "client/core/start_ini.h"
 #include "game/config/start_settings.h"
 #include "game/link/link_envelope.h"
 #include "game/link/message_payloads.h"
 #include "game/records/ball_transfer_kind.h"
+#include "protocol/lobby/report_records.h"
 
 namespace wz {
 namespace {

@@ -14,9 +14,9 @@
 #include <functional>
 #include <thread>
 
-#include "game/config/game_info.h"
-#include "platform/text/face_substitution.h"
 #include "game/testing/temp_install.h"
+#include "platform/text/face_substitution.h"
+#include "protocol/game_info/game_info_file.h"
 #include "service_harness/service_process.h"
 #include "test_support/child_process.h"
 #include "tools/kit/client_pictures.h"

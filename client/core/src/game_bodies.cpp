@@ -1,6 +1,6 @@
 #include "client/core/game_bodies.h"
 
-#include "client/core/byte_codec.h"
+#include "platform/base/byte_codec.h"
 
 namespace wz {
 namespace link {

@@ -1,6 +1,6 @@
 #include "client/core/game_router.h"
 
-#include "client/core/byte_codec.h"
+#include "platform/base/byte_codec.h"
 
 namespace wz {
 namespace {

@@ -1,6 +1,6 @@
 #include "client/core/link_envelope.h"
 
-#include "client/core/byte_codec.h"
+#include "platform/base/byte_codec.h"
 
 namespace wz::link {
 namespace {

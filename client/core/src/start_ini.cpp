@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <map>
 
-#include "client/core/byte_codec.h"
+#include "platform/base/byte_codec.h"
 
 namespace wz {
 namespace {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "client/core/byte_codec.h"
+#include "platform/base/byte_codec.h"
+#include "protocol/frame/packet_codes.h"
 #include "fake_game_link.h"
 #include "temp_folder.h"
 

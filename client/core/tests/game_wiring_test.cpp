@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "client/core/byte_codec.h"
 #include "client/core/client_game.h"
 #include "client/core/link_envelope.h"
-#include "client/core/lobby_records.h"
+#include "platform/base/byte_codec.h"
+#include "protocol/lobby/lobby_records.h"
 #include "fake_game_link.h"
 #include "room_fixture.h"
 #include "temp_folder.h"

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "client/core/client_game_info.h"
 #include "client/core/client_settings.h"
 #include "platform/base/install_paths.h"
 #include "platform/text/code_page.h"
+#include "protocol/game_info/client_game_info.h"
 
 namespace wz {
 

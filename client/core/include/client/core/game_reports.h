@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "client/core/game_bodies.h"
-#include "client/core/report_records.h"
-#include "client/core/user_records.h"
+#include "protocol/lobby/report_records.h"
+#include "protocol/lobby/user_records.h"
 
 namespace wz {
 

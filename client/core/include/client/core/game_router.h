@@ -8,7 +8,7 @@
 
 #include "client/core/game_reports.h"
 #include "client/core/link_envelope.h"
-#include "client/core/user_records.h"
+#include "protocol/lobby/user_records.h"
 
 namespace wz {
 
