@@ -1,8 +1,8 @@
 #include "game/config/option_file.h"
 
 #include "engine/assets/text_utils.h"
-#include "game/config/text_lines.h"
 #include "platform/text/code_page.h"
+#include "platform/text/text_lines.h"
 
 namespace wz {
 

@@ -10,7 +10,7 @@
 namespace wz {
 namespace {
 
-// A record written as {key, A, B, C, D, text} with the numbers and the text left out when 0 or empty.
+// A record written as {key, A, B, C, D, text}, the numbers and the text left out when 0 or empty.
 struct Rec : GameInfoRecord {
   Rec(std::string key_, int32_t a_ = 0, int32_t b_ = 0, int32_t c_ = 0, int32_t d_ = 0,
       std::string text_ = {})
@@ -64,7 +64,9 @@ TEST(GameInfo, ValuesOutsideTheirFieldStopTheReading) {
       {{"SVRCOUNT", 70000}},
       {{"SVRCOUNT", 1}, {"SVRIP", 0, 0, 0, -1, "h"}},
   };
-  for (const auto& records : bad) EXPECT_FALSE(ParseInfo(records).error.empty()) << records.back().key;
+  for (const auto& records : bad) {
+    EXPECT_FALSE(ParseInfo(records).error.empty()) << records.back().key;
+  }
 }
 
 TEST(GameInfo, AForeignTitleReadsNothing) {

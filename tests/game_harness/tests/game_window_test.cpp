@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "game/config/start_settings.h"
-#include "game/link/game_message_codes.h"
 #include "platform/winlink/window_endpoint.h"
+#include "protocol/link/game_message_codes.h"
+#include "protocol/start_ini/start_settings.h"
 #include "test_support/child_process.h"
 #include "tools/kit/kit_writer.h"
 

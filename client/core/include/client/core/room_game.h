@@ -8,6 +8,7 @@
 #include "client/core/start_ini.h"
 #include "protocol/game_info/client_game_info.h"
 #include "protocol/room/room_records.h"
+#include "protocol/start_ini/start_ini_check.h"
 
 namespace wz {
 

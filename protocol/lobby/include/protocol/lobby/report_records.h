@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "protocol/link/ball_transfer_kind.h"
 #include "protocol/lobby/user_records.h"
 
 namespace wz {
@@ -53,9 +54,10 @@ std::vector<uint8_t> EncodeHoleScore(const THoleScore& score);
 std::optional<THoleScore> DecodeHoleScore(std::span<const uint8_t> body);
 
 // The kind byte of PKT_BALL_TRANSFER: the game's transfer kind, passed on as the game sent it.
-inline constexpr uint8_t TRANSFER_SETTLEMENT = 0;
-inline constexpr uint8_t TRANSFER_PENALTY_BALL = 1;
-inline constexpr uint8_t TRANSFER_POWER_BALL = 2;
+inline constexpr uint8_t TRANSFER_SETTLEMENT = static_cast<uint8_t>(BallTransferKind::kSettlement);
+inline constexpr uint8_t TRANSFER_PENALTY_BALL =
+    static_cast<uint8_t>(BallTransferKind::kPenaltyBall);
+inline constexpr uint8_t TRANSFER_POWER_BALL = static_cast<uint8_t>(BallTransferKind::kPowerBall);
 
 // PKT_BALL_TRANSFER: a change of another player's balls (positive credit, negative debit).
 struct TBallTransfer {

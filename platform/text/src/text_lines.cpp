@@ -1,4 +1,4 @@
-#include "game/config/text_lines.h"
+#include "platform/text/text_lines.h"
 
 #include <limits>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/records/game_limits.h"
 #include "platform/text/code_page.h"
+#include "protocol/link/player_limits.h"
 
 namespace wz {
 
@@ -55,7 +55,6 @@ inline constexpr int32_t kGameLevelCount = 3;
 inline constexpr int32_t kGolferTypeCount = 8;
 inline constexpr size_t kClubNameBytes = 51;
 inline constexpr size_t kObserverIdBytes = 15;
-inline constexpr size_t kStartLineBytes = 254;
 
 enum class StartFileError {
   kNone,
@@ -82,7 +81,9 @@ std::string DescribeStartFileError(const StartParseResult& result);
 // golfer type, level) are clamped into their range; texts are cut to their fields.
 StartParseResult ParseStartFile(std::string_view text, CodePage code_page);
 
-// The text the lobby client writes: each key blank-filled to 17 characters, CR LF line ends.
+// The text the lobby client writes: each key blank-filled to 17 characters, CR LF line ends; the
+// players up to MAXPLAYERS, then MYNO and, on an observer's game, the observer's lines. Names and
+// IDs lose quotes and control characters, so no value can end its line or its quotes early.
 std::string WriteStartFile(const StartSettings& settings);
 
 }  // namespace wz

@@ -1,4 +1,4 @@
-#include "game/config/start_settings.h"
+#include "protocol/start_ini/start_settings.h"
 
 #include <gtest/gtest.h>
 

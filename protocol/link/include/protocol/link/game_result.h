@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/records/game_limits.h"
+#include "protocol/link/player_limits.h"
 
 namespace wz {
 

@@ -37,10 +37,16 @@ constexpr bool IsChatCode(GameMessageCode code) {
   return code == GM_CHAT || code == GM_NOTICE_SOUND || code == GM_NOTICE || code == GM_WARNING;
 }
 
-// The codes the client answers itself; they never reach a game.
+// The codes the client answers itself when its own game sends them; they are never relayed and
+// never reach a game.
 constexpr bool IsClientAnsweredCode(GameMessageCode code) {
   return code == GM_HOLE_SCORE || code == GM_CHAT_REPORT || code == GM_RESULT ||
          code == GM_BALL_TRANSFER || code == GM_GAME_END || code == GM_OBSERVER_LIST;
+}
+
+// The codes only a client writes, and only into its own game.
+constexpr bool IsClientMadeCode(GameMessageCode code) {
+  return code == GM_PLAYER_LEFT || code == GM_OBSERVER_JOINED || code == GM_FORCED_END;
 }
 
 // Body sizes after the code.

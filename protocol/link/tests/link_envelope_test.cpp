@@ -1,9 +1,9 @@
-#include "game/link/link_envelope.h"
+#include "protocol/link/link_envelope.h"
 
 #include <gtest/gtest.h>
 
-#include "game/link/message_payloads.h"
 #include "platform/base/char_field.h"
+#include "protocol/link/message_payloads.h"
 
 namespace wz {
 namespace {
@@ -78,7 +78,6 @@ TEST(LinkEnvelope, AcceptsTheClientsNoticeWithoutSpareByteInItsLength) {
 
 TEST(MessagePayloads, LengthsOfEveryCodeTheGameBuilds) {
   PlayerId id = MakeField<kPlayerIdBytes>("ALICE");
-  const std::vector<uint8_t> snapshot(550, 0);
   const std::vector<std::string> lines = {"one", "two"};
   struct Case {
     const char* what;
@@ -87,14 +86,10 @@ TEST(MessagePayloads, LengthsOfEveryCodeTheGameBuilds) {
   };
   const Case cases[] = {
       {"chat", TextPayload(GM_CHAT, "hello"), 11},
-      {"turn", ShotPayload(GM_TURN_BEGIN, {}), 107},
       {"ready", PlayerNumberPayload(GM_READY, 1), 5},
       {"give vote", CodeOnlyPayload(GM_GIVE_VOTE), 5},
       {"hole score", HoleScorePayload(3, 4), 7},
-      {"snapshot", SnapshotPayload(snapshot), 555},
       {"chat report", ChatReportPayload(lines), 1220},
-      {"pin", PinPayload({}), 18},
-      {"wind", WindPayload({}), 13},
       {"transfer", BallTransferPayload(id, -5, 2), 23},
       {"game end", GameEndPayload(), 13},
       {"result", ResultPayload({}), 70},

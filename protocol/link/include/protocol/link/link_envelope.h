@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/link/game_message_codes.h"
+#include "protocol/link/game_message_codes.h"
 
 namespace wz {
 
@@ -40,8 +40,8 @@ struct LinkEnvelope {
 // The block of payload size + 45 bytes, the spare byte 0.
 std::vector<uint8_t> EncodeEnvelope(const LinkEnvelope& envelope);
 
-// The envelope in `block`, or nothing when the block is too short for the header and a code, the
-// length is negative, smaller than a code or reaches past the block. Sender and target are cut at
+// The envelope of a block that is exactly payload length + 45 bytes long, with a length from a
+// code's 4 bytes up to kMaxEnvelopePayloadBytes; nothing otherwise. Sender and target are cut at
 // their last byte with a NUL so they always end inside their fields.
 std::optional<LinkEnvelope> DecodeEnvelope(std::span<const uint8_t> block);
 

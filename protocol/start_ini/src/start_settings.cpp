@@ -1,16 +1,16 @@
-#include "game/config/start_settings.h"
+#include "protocol/start_ini/start_settings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
-#include "engine/assets/text_utils.h"
-#include "game/config/text_lines.h"
+#include "platform/text/text_lines.h"
+#include "protocol/start_ini/start_ini_fields.h"
 
 namespace wz {
 
 namespace {
 
-constexpr size_t kStartFields = 5;
 constexpr int32_t kPlayerColourCount = kMaxPlayers;
 
 struct RawPlayer {
@@ -24,6 +24,17 @@ uint8_t ClampToByte(int32_t value, int32_t max) {
 
 std::string CutField(std::string_view text, size_t max_bytes, CodePage cp) {
   return std::string(CutToBytes(cp, text, max_bytes));
+}
+
+// A value stays on its line and inside its quotes: quotes and control characters are left out.
+std::string LineSafe(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || c == '"') continue;
+    out.push_back(c);
+  }
+  return out;
 }
 
 StartFileError Validate(const StartSettings& s) {
@@ -53,10 +64,7 @@ StartParseResult ParseStartFile(std::string_view text, CodePage cp) {
   };
   auto flag = [&](std::string_view field) { return number(field) == 1; };
 
-  for (std::string_view line : SplitTextLines(text)) {
-    line = line.substr(0, kStartLineBytes);
-    std::array<std::string, kStartFields> fields;
-    SplitFields(line, fields, kFieldBufferBytes, cp);
+  for (const StartIniFields& fields : SplitStartIni(text, cp)) {
     const std::string& key = fields[0];
     const std::string& value = fields[1];
 
@@ -100,7 +108,7 @@ StartParseResult ParseStartFile(std::string_view text, CodePage cp) {
 
 std::string DescribeStartFileError(const StartParseResult& result) {
   const StartSettings& s = result.settings;
-  auto is = [](int32_t value) { return " (it is " + FormatInteger(value) + ")"; };
+  auto is = [](int32_t value) { return " (it is " + std::to_string(value) + ")"; };
   switch (result.error) {
     case StartFileError::kNone: return {};
     case StartFileError::kNumberOverflow: return "a number is too large";
@@ -112,7 +120,7 @@ std::string DescribeStartFileError(const StartParseResult& result) {
       return "MYNO must name a player below MAXPLAYERS, or be 10 for an observer" + is(s.my_no);
     case StartFileError::kBadHoles:
       return "STARTHOLE and ENDHOLE must be holes 0 to 17, the end not before the start (they are " +
-             FormatInteger(s.start_hole) + " and " + FormatInteger(s.end_hole) + ")";
+             std::to_string(s.start_hole) + " and " + std::to_string(s.end_hole) + ")";
     case StartFileError::kBadGameMode: return "GAMEMODE must be 0 to 2" + is(s.game_mode);
     case StartFileError::kBadGameLevel: return "GAMELEVEL must be 0 to 2" + is(s.game_level);
   }
@@ -130,11 +138,11 @@ std::string WriteStartFile(const StartSettings& s) {
   };
   auto quoted = [](std::string_view value) {
     std::string text(1, '"');
-    text.append(value);
+    text.append(LineSafe(value));
     text.push_back('"');
     return text;
   };
-  auto num = [](int32_t value) { return FormatInteger(value); };
+  auto num = [](int32_t value) { return std::to_string(value); };
   auto bit = [](bool on) { return std::string(on ? "1" : "0"); };
 
   line("GAMENAME", quoted(s.game_name));
@@ -157,18 +165,20 @@ std::string WriteStartFile(const StartSettings& s) {
   for (int32_t p = 0; p < s.max_players && p < kMaxPlayers; ++p) {
     const StartPlayer& player = s.players[static_cast<size_t>(p)];
     const std::string prefix = num(p) + " ";
-    line("PLAYERID", prefix + player.id);
+    line("PLAYERID", prefix + LineSafe(player.id));
     line("PLAYERLEVEL", prefix + num(player.level));
     line("PLAYERCOLOR", prefix + num(player.colour));
     line("PLAYERTYPE", prefix + num(player.golfer_type));
     line("PLAYERSEX", prefix + (player.sex == 1 ? "0" : "1"));
     line("PLAYERBALLS", prefix + num(player.balls));
   }
-  line("MYNO", FormatText("%2d", s.my_no));
+  std::array<char, 16> my_no{};
+  std::snprintf(my_no.data(), my_no.size(), "%2d", s.my_no);
+  line("MYNO", my_no.data());
   if (s.my_observer) {
     line("OBSGAMEJOIN", bit(s.obs_game_join));
     line("MYOBSERVER", "1");
-    line("OBSERVERID", s.observer_id);
+    line("OBSERVERID", LineSafe(s.observer_id));
   }
   return text;
 }

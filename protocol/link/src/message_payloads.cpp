@@ -1,8 +1,10 @@
-#include "game/link/message_payloads.h"
+#include "protocol/link/message_payloads.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/base/byte_codec.h"
+#include "protocol/link/ball_transfer_kind.h"
 
 namespace wz {
 
@@ -14,7 +16,25 @@ void Append(std::vector<uint8_t>& payload, std::span<const uint8_t> bytes) {
   payload.insert(payload.end(), bytes.begin(), bytes.end());
 }
 
+// The code, the text and its NUL. A text ends at its first NUL on the wire, so one inside it would
+// cut it anyway.
+std::vector<uint8_t> CodeAndText(GameMessageCode code, std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  std::vector<uint8_t> payload = Begin(code);
+  Append(payload, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+  payload.push_back(0);
+  return payload;
+}
+
 }  // namespace
+
+std::vector<uint8_t> RecordPayload(GameMessageCode code, std::span<const uint8_t> record,
+                                   uint8_t spare_byte) {
+  std::vector<uint8_t> payload = Begin(code);
+  Append(payload, record);
+  payload.push_back(spare_byte);
+  return payload;
+}
 
 std::vector<uint8_t> CodeOnlyPayload(GameMessageCode code) {
   std::vector<uint8_t> payload = Begin(code);
@@ -29,33 +49,7 @@ std::vector<uint8_t> PlayerNumberPayload(GameMessageCode code, uint8_t player_nu
 }
 
 std::vector<uint8_t> TextPayload(GameMessageCode code, std::string_view text) {
-  // A text ends at its first NUL on the wire, so one inside it would cut it anyway.
-  text = text.substr(0, text.find('\0'));
-  std::vector<uint8_t> payload = Begin(code);
-  Append(payload, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
-  payload.push_back(0);
-  payload.push_back(0);
-  return payload;
-}
-
-std::vector<uint8_t> ShotPayload(GameMessageCode code, const ShotRecord& shot,
-                                 uint8_t spare_byte) {
-  std::vector<uint8_t> payload = Begin(code);
-  Append(payload, EncodeShotRecord(shot));
-  payload.push_back(spare_byte);
-  return payload;
-}
-
-std::vector<uint8_t> PinPayload(const PinRecord& pin) {
-  std::vector<uint8_t> payload = Begin(GM_PIN);
-  Append(payload, EncodePinRecord(pin));
-  payload.push_back(0);
-  return payload;
-}
-
-std::vector<uint8_t> WindPayload(const WindState& wind) {
-  std::vector<uint8_t> payload = Begin(GM_WIND);
-  Append(payload, EncodeWindState(wind));
+  std::vector<uint8_t> payload = CodeAndText(code, text);
   payload.push_back(0);
   return payload;
 }
@@ -64,13 +58,6 @@ std::vector<uint8_t> HoleScorePayload(uint8_t hole, uint8_t strokes) {
   std::vector<uint8_t> payload = Begin(GM_HOLE_SCORE);
   payload.push_back(hole);
   payload.push_back(strokes);
-  payload.push_back(0);
-  return payload;
-}
-
-std::vector<uint8_t> SnapshotPayload(std::span<const uint8_t> snapshot) {
-  std::vector<uint8_t> payload = Begin(GM_SNAPSHOT);
-  Append(payload, snapshot);
   payload.push_back(0);
   return payload;
 }
@@ -117,6 +104,10 @@ std::vector<uint8_t> ResultPayload(const GameResult& result) {
   return writer.Take();
 }
 
+std::vector<uint8_t> ClientNoticePayload(bool sound, std::string_view text) {
+  return CodeAndText(sound ? GM_NOTICE_SOUND : GM_NOTICE, text);
+}
+
 std::optional<GameResult> ReadResultBody(std::span<const uint8_t> body) {
   ByteReader reader(body);
   GameResult result;
@@ -126,7 +117,9 @@ std::optional<GameResult> ReadResultBody(std::span<const uint8_t> body) {
     entry.present = reader.U8();
     entry.total_strokes = reader.I16();
   }
-  if (!reader.Ok() || result.players_at_start > kMaxPlayers) return std::nullopt;
+  if (!reader.Ok() || result.players_at_start == 0 || result.players_at_start > kMaxPlayers) {
+    return std::nullopt;
+  }
   return result;
 }
 
@@ -151,8 +144,18 @@ std::optional<BallTransferBody> ReadBallTransferBody(std::span<const uint8_t> bo
   transfer.id = ReadCharField<kPlayerIdBytes>(reader);
   transfer.amount = reader.I32();
   transfer.kind = reader.U8();
-  if (!reader.Ok() || transfer.kind >= kBallTransferKindCount) return std::nullopt;
+  if (!reader.Ok() || FieldText(transfer.id).empty() || transfer.kind >= kBallTransferKindCount) {
+    return std::nullopt;
+  }
   return transfer;
+}
+
+std::optional<std::vector<std::string>> ReadChatReportBody(std::span<const uint8_t> body) {
+  ByteReader reader(body);
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < kChatReportLines; ++i) lines.push_back(reader.Chars(kChatReportLineBytes));
+  if (!reader.Ok()) return std::nullopt;
+  return lines;
 }
 
 }  // namespace wz

@@ -1,4 +1,4 @@
-#include "game/link/link_envelope.h"
+#include "protocol/link/link_envelope.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,7 +47,7 @@ std::optional<LinkEnvelope> DecodeEnvelope(std::span<const uint8_t> block) {
   const int32_t length = reader.I32();
   if (!reader.Ok() || length < static_cast<int32_t>(kCodeBytes) ||
       static_cast<size_t>(length) > kMaxEnvelopePayloadBytes ||
-      static_cast<size_t>(length) > reader.Remaining()) {
+      block.size() != static_cast<size_t>(length) + kEnvelopeOverheadBytes) {
     return std::nullopt;
   }
   const std::span<const uint8_t> payload = reader.Bytes(static_cast<size_t>(length));
