@@ -147,14 +147,6 @@ TEST(LoadClientConfig, AMissingOrForeignWordListLoadsNoWord) {
   }
 }
 
-TEST(LettersOnly, KeepsAsciiLettersAndTheAtSignAndDropsKoreanWhole) {
-  EXPECT_EQ(LettersOnly(CodePage::kCp949, "a1b-C"), "abC");
-  EXPECT_EQ(LettersOnly(CodePage::kCp949, "@x[y]"), "@xy");
-  // "바보a": two Korean characters; the second's trail byte 0x61 is not the letter a.
-  EXPECT_EQ(LettersOnly(CodePage::kCp949, "\xB9\xD9\x81\x61z"), "z");
-  EXPECT_EQ(LettersOnly(CodePage::kCp949, "\xBF\xE5 \xBC\xB3"), "");
-}
-
 TEST(PicturePaths, FoundInThePublicAndLanguageFoldersInAnyCase) {
   TempFolder folder;
   folder.Write("ChatImg/Public/BServerUp.bmp", "x");

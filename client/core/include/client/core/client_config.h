@@ -54,8 +54,4 @@ std::optional<std::string> LangImagePath(const InstallPaths& install, std::strin
 // The words of Abuse.qls as the client keeps them: nothing for a missing or foreign file.
 std::vector<std::string> LoadAbuseWords(const InstallPaths& install, std::string_view language);
 
-// The ASCII letters and '@' of a text, in order; digits, blanks, punctuation and every double-byte
-// character (as a whole, never its trail byte) are dropped.
-std::string LettersOnly(CodePage cp, std::string_view text);
-
 }  // namespace wz
