@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/byte_codec.h"
+#include "platform/text/code_page.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
 #include "protocol/lobby/lobby_records.h"
@@ -252,6 +253,23 @@ TEST(Records, ReportsRoundTrip) {
   const std::vector<uint8_t> hole = EncodeHoleScore({.sender = Key("A", 1), .hole = 7, .strokes = 4});
   EXPECT_EQ(hole[28], 7);
   EXPECT_EQ(hole[29], 4);
+}
+
+// A Japanese line longer than the 60 bytes of a lobby chat field: 58 letters, the half-width "ｱ"
+// (B1, one byte in CP932 but a lead byte in CP949) and "漢" (8A BF). Read by CP949's rules the
+// field would end with B1 8A and cut "漢" in two.
+TEST(Records, AJapaneseTextIsNeverCutInsideACharacter) {
+  const std::string line = std::string(58, 'a') + "\xB1\x8A\xBF";
+  ASSERT_GT(line.size(), kLobbyChatWidth - 1);
+  const std::optional<std::string> written = DecodeLobbyChat(EncodeLobbyChat(line));
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(line.starts_with(*written));
+  EXPECT_EQ(CutToBytes(CodePage::kCp932, line, written->size()).size(), written->size());
+
+  // The line cut to its field by its own code page keeps "ｱ" and is written whole.
+  const std::string_view cut = CutToBytes(CodePage::kCp932, line, kLobbyChatWidth - 1);
+  ASSERT_EQ(cut.size(), 59u);
+  EXPECT_EQ(DecodeLobbyChat(EncodeLobbyChat(cut)), std::string(cut));
 }
 
 }  // namespace
