@@ -25,11 +25,11 @@
 #include <thread>
 #include <vector>
 
-#include "client/core/byte_codec.h"
-#include "client/core/frame.h"
-#include "client/core/login_records.h"
-#include "client/core/packet_codes.h"
-#include "client/core/relay.h"
+#include "platform/base/byte_codec.h"
+#include "protocol/frame/frame.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/frame/relay.h"
+#include "protocol/lobby/login_records.h"
 #include "service_harness/service_process.h"
 
 extern char** environ;

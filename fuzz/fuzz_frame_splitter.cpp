@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <span>
 
-#include "client/core/frame.h"
-#include "client/core/byte_codec.h"
-#include "client/core/packet_codes.h"
-#include "client/core/relay.h"
+#include "platform/base/byte_codec.h"
+#include "protocol/frame/frame.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/frame/relay.h"
 
 // Feeds the bytes in pieces whose sizes the input itself picks, and checks that every body handed
 // out is a frame a receiver may accept and that the buffer never grows past what is pending.

@@ -5,6 +5,7 @@
 #include "game/config/game_strings.h"
 #include "game/config/option_file.h"
 #include "platform/text/code_page.h"
+#include "platform/text/word_filter.h"
 
 // GameString.ini, ChatMessage.ini and Option.ini from the same bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

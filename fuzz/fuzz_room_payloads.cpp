@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <span>
 
-#include "client/core/room_records.h"
+#include "protocol/link/link_envelope.h"
+#include "protocol/room/game_payloads.h"
+#include "protocol/room/room_records.h"
 
 // Reads the bytes as every room payload, and checks that whatever is taken writes back to a payload
 // that reads the same, and that a record passing the checks stays within its limits.
@@ -33,5 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   (void)wz::DecodeKeyPayload(payload);
   (void)wz::DecodeRemoved(payload);
+  (void)wz::ReadStartGameText(payload);
+  // A member's game message: the envelope it carries reads the same once written again.
+  if (const auto message = wz::ReadGameMessagePayload(payload)) {
+    const auto envelope = wz::DecodeEnvelope(message->envelope);
+    if (envelope && wz::DecodeEnvelope(wz::EncodeEnvelope(*envelope)) != envelope) __builtin_trap();
+  }
   return 0;
 }

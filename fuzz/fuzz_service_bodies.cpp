@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "client/core/login_records.h"
 #include "platform/base/clock.h"
+#include "protocol/lobby/login_records.h"
 #include "service_core.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/assets/text_utils.h"
+#include "protocol/start_ini/start_ini_fields.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <vector>
 
-#include "client/core/lobby_records.h"
-#include "client/core/packet_codes.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/lobby/lobby_records.h"
 #include "printable_text.h"
 #include "service_core.h"
 

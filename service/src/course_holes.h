@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "client/core/client_game_info.h"
+#include "protocol/game_info/client_game_info.h"
 
 namespace wz {
 

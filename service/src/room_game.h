@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "client/core/lobby_records.h"
+#include "protocol/lobby/lobby_records.h"
 #include "settlement_pot.h"
 
 namespace wz {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <set>
 
-#include "client/core/lobby_records.h"
 #include "platform/base/clock.h"
+#include "protocol/lobby/lobby_records.h"
 #include "room_game.h"
 
 namespace wz {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <ctime>
 
-#include "client/core/byte_codec.h"
-#include "client/core/lobby_records.h"
-#include "client/core/login_records.h"
-#include "client/core/packet_codes.h"
-#include "client/core/relay.h"
+#include "platform/base/byte_codec.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/frame/relay.h"
+#include "protocol/lobby/lobby_records.h"
+#include "protocol/lobby/login_records.h"
 
 namespace wz {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "account_store.h"
 #include "course_holes.h"
-#include "client/core/report_records.h"
-#include "client/core/user_records.h"
 #include "platform/base/clock.h"
+#include "protocol/lobby/report_records.h"
+#include "protocol/lobby/user_records.h"
 #include "room_registry.h"
 #include "service/login_result.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "client/core/report_records.h"
+#include "protocol/lobby/report_records.h"
 #include "service_core.h"
 
 namespace wz {

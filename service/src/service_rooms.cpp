@@ -1,4 +1,4 @@
-#include "client/core/lobby_records.h"
+#include "protocol/lobby/lobby_records.h"
 #include "service_core.h"
 
 namespace wz {

@@ -1,6 +1,6 @@
-#include "client/core/lobby_records.h"
-#include "client/core/packet_codes.h"
-#include "client/core/social_records.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/lobby/lobby_records.h"
+#include "protocol/lobby/social_records.h"
 #include "service_core.h"
 
 namespace wz {

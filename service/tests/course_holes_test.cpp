@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/config/game_info.h"
 #include "platform/base/files.h"
+#include "protocol/game_info/game_info_file.h"
 #include "service_fixture.h"
 
 namespace wz {

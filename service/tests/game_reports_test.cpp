@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/core/report_records.h"
+#include "protocol/lobby/report_records.h"
 #include "service_fixture.h"
 
 namespace wz {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "client/core/lobby_records.h"
-#include "client/core/packet_codes.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/lobby/lobby_records.h"
 
 namespace wz {
 namespace {

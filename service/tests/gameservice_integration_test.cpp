@@ -14,14 +14,14 @@
 #include <optional>
 #include <sstream>
 
-#include "client/core/byte_codec.h"
-#include "client/core/lobby_records.h"
-#include "client/core/packet_codes.h"
-#include "client/core/relay.h"
-#include "client/core/social_records.h"
-#include "client/core/user_records.h"
-#include "service_harness/service_process.h"
+#include "platform/base/byte_codec.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/frame/relay.h"
+#include "protocol/lobby/lobby_records.h"
+#include "protocol/lobby/social_records.h"
+#include "protocol/lobby/user_records.h"
 #include "service/login_result.h"
+#include "service_harness/service_process.h"
 #include "service_harness/test_client.h"
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"

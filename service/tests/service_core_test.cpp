@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "client/core/relay.h"
-#include "client/core/social_records.h"
+#include "protocol/frame/relay.h"
+#include "protocol/lobby/social_records.h"
 #include "service_fixture.h"
 
 namespace wz {

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "client/core/byte_codec.h"
-#include "client/core/lobby_records.h"
-#include "client/core/login_records.h"
-#include "client/core/packet_codes.h"
+#include "platform/base/byte_codec.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/lobby/lobby_records.h"
+#include "protocol/lobby/login_records.h"
 #include "service_core.h"
 
 namespace wz {

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/config/game_info.h"
+#include "protocol/game_info/game_info_file.h"
 #include "service_harness/service_process.h"
 #include "tools/kit/language_texts.h"
 #include "tools/kit/settings_and_texts.h"

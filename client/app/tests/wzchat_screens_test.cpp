@@ -14,10 +14,10 @@
 #include <functional>
 #include <optional>
 
-#include "game/config/game_info.h"
+#include "game/testing/temp_install.h"
 #include "platform/text/face_substitution.h"
 #include "platform/winlink/window_endpoint.h"
-#include "game/testing/temp_install.h"
+#include "protocol/game_info/game_info_file.h"
 #include "service_harness/service_process.h"
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"

@@ -118,15 +118,4 @@ std::vector<std::string> LoadAbuseWords(const InstallPaths& install, std::string
   return std::move(decoded.words);
 }
 
-std::string LettersOnly(CodePage cp, std::string_view text) {
-  std::string letters;
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t length = CharLengthAt(cp, text, pos);
-    const unsigned char c = static_cast<unsigned char>(text[pos]);
-    if (length == 1 && ((c >= 0x40 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A))) letters += text[pos];
-    pos += length;
-  }
-  return letters;
-}
-
 }  // namespace wz

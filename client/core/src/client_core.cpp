@@ -2,13 +2,13 @@
 
 #include "client/core/client_game.h"
 #include "client/core/client_social.h"
-#include "client/core/lobby_records.h"
 #include "client/core/login_screen.h"
-#include "client/core/packet_codes.h"
 #include "client/core/room_creation.h"
 #include "client/core/room_screen.h"
 #include "client/core/server_sel_screen.h"
 #include "client/core/updater_copy.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/lobby/lobby_records.h"
 
 namespace wz {
 namespace {

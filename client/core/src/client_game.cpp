@@ -5,6 +5,7 @@
 #include "client/core/room_game.h"
 #include "client/core/room_screen.h"
 #include "client/core/start_ini.h"
+#include "protocol/room/game_payloads.h"
 
 namespace wz {
 namespace {

@@ -1,8 +1,8 @@
 #include "client/core/client_social.h"
 
 #include "client/core/client_core.h"
-#include "client/core/login_records.h"
-#include "client/core/packet_codes.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/lobby/login_records.h"
 
 namespace wz {
 

@@ -5,7 +5,7 @@
 #include "client/core/client_core.h"
 #include "client/core/client_social.h"
 #include "client/core/memo_center.h"
-#include "client/core/packet_codes.h"
+#include "protocol/frame/packet_codes.h"
 
 namespace wz {
 namespace {

@@ -1,17 +1,15 @@
 #include "client/core/game_router.h"
 
-#include "client/core/byte_codec.h"
+#include "protocol/link/client_envelopes.h"
+#include "protocol/link/message_payloads.h"
+#include "protocol/room/game_payloads.h"
 
 namespace wz {
 namespace {
 
-using link::LinkEnvelope;
-
 constexpr uint8_t kBeginnerLevel = 2;
-constexpr size_t kChatReportLines = 15;
-constexpr size_t kChatReportLineWidth = 81;
 
-const TUserKey* FindById(const std::vector<TUserKey>& keys, const std::string& id) {
+const TUserKey* FindById(const std::vector<TUserKey>& keys, std::string_view id) {
   for (const TUserKey& key : keys) {
     if (!id.empty() && key.UserID == id) return &key;
   }
@@ -20,13 +18,6 @@ const TUserKey* FindById(const std::vector<TUserKey>& keys, const std::string& i
 
 }  // namespace
 
-std::vector<uint8_t> EncodeGameMessagePayload(uint16_t room_number,
-                                              std::span<const uint8_t> envelope) {
-  ByteWriter out(kRoomHeadSize + envelope.size() + 1);
-  out.I32(kRoomGameMessage).U16(room_number).Bytes(envelope).U8(0);
-  return out.Take();
-}
-
 void GameMessageRouter::BeginGame() {
   running_ = true;
   ended_ = false;
@@ -34,34 +25,32 @@ void GameMessageRouter::BeginGame() {
 }
 
 void GameMessageRouter::FromGame(std::span<const uint8_t> block) {
-  const std::optional<LinkEnvelope> envelope = link::DecodeEnvelope(block);
+  const std::optional<LinkEnvelope> envelope = DecodeEnvelope(block);
   if (!envelope) return;
   switch (envelope->Code()) {
-    case link::GM_RESULT:
+    case GM_RESULT:
       ReportResult(envelope->Body());
       return;
-    case link::GM_HOLE_SCORE:
+    case GM_HOLE_SCORE:
       ReportHoleScore(envelope->Body());
       return;
-    case link::GM_GAME_END:
+    case GM_GAME_END:
       output_.GameClosedItself();
       return;
-    case link::GM_BALL_TRANSFER:
+    case GM_BALL_TRANSFER:
       ReportTransfer(envelope->Body());
       return;
-    case link::GM_OBSERVER_LIST:
+    case GM_OBSERVER_LIST:
       SendObserverList();
       return;
-    case link::GM_CHAT_REPORT: {
-      ByteReader in(envelope->Body());
-      std::vector<std::string> lines;
-      for (size_t i = 0; i < kChatReportLines; ++i) lines.push_back(in.Chars(kChatReportLineWidth));
-      if (in.Ok()) output_.ChatReport(std::move(lines));
+    case GM_CHAT_REPORT:
+      if (std::optional<std::vector<std::string>> lines = ReadChatReportBody(envelope->Body())) {
+        output_.ChatReport(std::move(*lines));
+      }
       return;
-    }
-    case link::GM_PLAYER_LEFT:
-    case link::GM_OBSERVER_JOINED:
-    case link::GM_FORCED_END:
+    case GM_PLAYER_LEFT:
+    case GM_OBSERVER_JOINED:
+    case GM_FORCED_END:
       return;  // only a client writes these, and only into its own game
     default:
       Relay(*envelope, block);
@@ -71,22 +60,22 @@ void GameMessageRouter::FromGame(std::span<const uint8_t> block) {
 
 void GameMessageRouter::Relay(const LinkEnvelope& envelope, std::span<const uint8_t> block) {
   const std::vector<uint8_t> payload = EncodeGameMessagePayload(room_.RoomNumber, block);
-  if (envelope.Target.empty()) {
+  if (envelope.TargetText().empty()) {
     for (const TUserKey& player : room_.Players) output_.SendRelay(player.ConnNo, payload);
     if (room_.ObserversAllowed) {
       for (const TUserKey& observer : room_.Observers) output_.SendRelay(observer.ConnNo, payload);
     }
     return;
   }
-  if (const TUserKey* player = FindById(room_.Players, envelope.Target)) {
+  if (const TUserKey* player = FindById(room_.Players, envelope.TargetText())) {
     output_.SendRelay(player->ConnNo, payload);
-  } else if (const TUserKey* observer = FindById(room_.Observers, envelope.Target)) {
+  } else if (const TUserKey* observer = FindById(room_.Observers, envelope.TargetText())) {
     output_.SendRelay(observer->ConnNo, payload);
   }
 }
 
 void GameMessageRouter::ReportResult(std::span<const uint8_t> body) {
-  const std::optional<link::GameResultBody> result = link::ReadGameResultBody(body);
+  const std::optional<GameResult> result = ReadResultBody(body);
   if (!result || !running_) return;
   ended_ = true;
   running_ = false;
@@ -97,14 +86,14 @@ void GameMessageRouter::ReportResult(std::span<const uint8_t> body) {
 }
 
 void GameMessageRouter::ReportHoleScore(std::span<const uint8_t> body) {
-  const std::optional<link::HoleScoreBody> score = link::ReadHoleScoreBody(body);
-  if (!score || room_.IsObserver || holes_reported_.test(score->Hole)) return;
-  holes_reported_.set(score->Hole);
+  const std::optional<HoleScoreBody> score = ReadHoleScoreBody(body);
+  if (!score || room_.IsObserver || holes_reported_.test(score->hole)) return;
+  holes_reported_.set(score->hole);
   output_.SendToService(EncodeHoleScore(MakeHoleScore(room_.Report, *score)));
 }
 
 void GameMessageRouter::ReportTransfer(std::span<const uint8_t> body) {
-  const std::optional<link::BallTransferBody> transfer = link::ReadBallTransferBody(body);
+  const std::optional<BallTransferBody> transfer = ReadBallTransferBody(body);
   if (!transfer || room_.IsObserver) return;
   output_.SendToService(EncodeBallTransfer(MakeBallTransfer(room_.Report.Own, *transfer)));
 }
@@ -126,51 +115,45 @@ const TUserKey* GameMessageRouter::MemberOnConnection(int32_t conn_no) const {
 }
 
 bool GameMessageRouter::FromMember(int32_t sender_conn, std::span<const uint8_t> payload) {
-  ByteReader head(payload);
-  const int32_t sub_code = head.I32();
-  const uint16_t room_number = head.U16();
-  if (!head.Ok() || sub_code != kRoomGameMessage || room_number != room_.RoomNumber ||
-      payload.size() < kRoomHeadSize + LinkEnvelope::kOverhead + LinkEnvelope::kCodeSize + 1) {
-    return false;
-  }
+  const std::optional<GameMessagePayload> message = ReadGameMessagePayload(payload);
+  if (!message || message->room_number != room_.RoomNumber) return false;
   const TUserKey* member = MemberOnConnection(sender_conn);
   if (member == nullptr) return false;
-  const std::span<const uint8_t> block =
-      payload.subspan(kRoomHeadSize, payload.size() - kRoomHeadSize - 1);
-  const std::optional<LinkEnvelope> envelope = link::DecodeEnvelope(block);
+  const std::optional<LinkEnvelope> envelope = DecodeEnvelope(message->envelope);
   if (!envelope) return false;
   const int32_t code = envelope->Code();
-  if (link::IsAnsweredByClient(code) || link::IsMadeByClient(code)) return false;
+  if (IsClientAnsweredCode(code) || IsClientMadeCode(code)) return false;
   // A game names itself as the sender; only a snapshot may come from a player's game unnamed.
-  const bool sender_ok =
-      envelope->Sender == member->UserID || (envelope->Sender.empty() && code == link::GM_SNAPSHOT);
+  const std::string_view sender = envelope->SenderText();
+  const bool sender_ok = sender == member->UserID || (sender.empty() && code == GM_SNAPSHOT);
   if (!sender_ok) return false;
-  if (!envelope->Target.empty() && envelope->Target != room_.Own.UserID) return false;
+  const std::string_view target = envelope->TargetText();
+  if (!target.empty() && target != room_.Own.UserID) return false;
   ToGame(*envelope, true);
   return true;
 }
 
 void GameMessageRouter::ToGame(const LinkEnvelope& envelope, bool wait_for_window) {
-  output_.DeliverToGame(link::EncodeEnvelope(envelope), wait_for_window);
+  output_.DeliverToGame(EncodeEnvelope(envelope), wait_for_window);
 }
 
 void GameMessageRouter::SendNoticeToGame(bool sound, const std::string& sender,
                                          const std::string& text) {
-  ToGame(link::NoticeEnvelope(sound, sender, room_.Own.UserID, text), true);
+  ToGame(NoticeEnvelope(sound, sender, room_.Own.UserID, text), true);
 }
 
 void GameMessageRouter::SendPlayerLeftToGame(const std::string& leaver_id) {
   if (!running_ || ended_) return;
-  ToGame(link::PlayerLeftEnvelope(leaver_id), false);
+  ToGame(PlayerLeftEnvelope(leaver_id), false);
 }
 
 void GameMessageRouter::SendObserverJoinedToGame(const std::string& observer_id) {
-  ToGame(link::ObserverJoinedEnvelope(observer_id, room_.Own.UserID), true);
+  ToGame(ObserverJoinedEnvelope(observer_id, room_.Own.UserID), true);
 }
 
 void GameMessageRouter::SendForcedEndToGame(const std::string& id) {
   if (!running_ || ended_) return;
-  ToGame(link::ForcedEndEnvelope(id), false);
+  ToGame(ForcedEndEnvelope(id), false);
 }
 
 }  // namespace wz

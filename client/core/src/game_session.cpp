@@ -1,6 +1,8 @@
 #include "client/core/game_session.h"
 
 #include "platform/base/files.h"
+#include "platform/text/code_page.h"
+#include "protocol/room/game_payloads.h"
 
 namespace wz {
 
@@ -51,9 +53,9 @@ GameSession::StartResult GameSession::StartChecked(const std::string& language,
                                                    const StartIniExpectation& expect,
                                                    std::string& error) {
   if (router_.Running() || launcher_.Running()) return StartResult::kIgnored;
-  const StartIniParse parse = ParseStartIni(text, expect);
-  if (parse.Error != StartIniError::kNone) return StartResult::kRefused;
-  return StartWithText(language, StartIniText(parse.File), error);
+  const StartIniCheck check = CheckStartIni(text, CodePageOfLanguage(language), expect);
+  if (check.error != StartIniError::kNone) return StartResult::kRefused;
+  return StartWithText(language, WriteStartFile(check.settings), error);
 }
 
 void GameSession::SendRelay(int32_t conn_no, std::vector<uint8_t> payload) {

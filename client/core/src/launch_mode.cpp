@@ -1,6 +1,6 @@
 #include "client/core/launch_mode.h"
 
-#include "client/core/user_records.h"
+#include "protocol/lobby/user_records.h"
 
 namespace wz {
 namespace {

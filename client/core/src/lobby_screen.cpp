@@ -6,11 +6,12 @@
 #include "client/core/client_core.h"
 #include "client/core/client_game.h"
 #include "client/core/client_social.h"
-#include "client/core/packet_codes.h"
-#include "client/core/relay.h"
 #include "client/core/room_creation.h"
 #include "client/core/room_screen.h"
 #include "platform/text/code_page.h"
+#include "platform/text/word_filter.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/frame/relay.h"
 
 namespace wz {
 namespace {
@@ -30,25 +31,17 @@ enum LobbyText : size_t {
   kPremiumJoinR = 137,
 };
 
+// A chat line or a room name is tested on its first 127 bytes.
+constexpr size_t kForbiddenWordTestBytes = 127;
 constexpr int kDetailOffsetLeft = 156;
 constexpr int kDetailOffsetTop = 23;
 
 }  // namespace
 
 bool HasForbiddenWord(const ClientConfig& config, std::string_view text) {
-  std::string letters = LettersOnly(config.Cp(), CutToBytes(config.Cp(), text, 127));
-  auto upper = [](std::string s) {
-    for (char& c : s) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
-  };
-  letters = upper(letters);
-  for (const std::string& word : config.abuse_words) {
-    const std::string w = upper(word);
-    if (!w.empty() && letters.find(w) != std::string::npos) return true;
-  }
-  return false;
+  return HoldsForbiddenWord(config.abuse_words, config.Cp(),
+                            CutToBytes(config.Cp(), text, kForbiddenWordTestBytes),
+                            LetterCase::kIgnored);
 }
 
 std::string DefaultRoomName(const ClientCore& client) {

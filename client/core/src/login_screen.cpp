@@ -1,8 +1,8 @@
 #include "client/core/login_screen.h"
 
 #include "client/core/client_core.h"
-#include "client/core/packet_codes.h"
-#include "client/core/social_records.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/lobby/social_records.h"
 
 namespace wz {
 namespace {

@@ -6,6 +6,7 @@
 #include "client/core/client_core.h"
 #include "client/core/client_social.h"
 #include "client/core/launch_mode.h"
+#include "platform/text/word_filter.h"
 
 namespace wz {
 namespace {
@@ -40,17 +41,6 @@ std::string WholeCharacters(CodePage cp, std::string_view text, size_t max_bytes
   return std::string(cut.substr(0, end));
 }
 
-// True when one of the forbidden words occurs in the letters of the text; the compose dialog
-// compares both in upper case, the reply as they stand.
-bool HoldsForbiddenWord(const ClientConfig& config, std::string_view text, bool upper) {
-  std::string letters = LettersOnly(config.Cp(), text);
-  if (upper) letters = UpperAsciiLetters(config.Cp(), letters);
-  for (const std::string& word : config.abuse_words) {
-    const std::string listed = upper ? UpperAsciiLetters(config.Cp(), word) : word;
-    if (!listed.empty() && letters.find(listed) != std::string::npos) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -154,7 +144,9 @@ void MemoComposer::SendClick() {
   const TUserKey addressee{target_level_,
                            NormalizeUserId(core.Config().Cp(), TrimBlanks(user_id_text_)),
                            target_conn_no_};
-  if (HoldsForbiddenWord(core.Config(), text_, true)) {
+  // The compose dialog compares the letters and the words upper-cased, the reply as they stand.
+  const ClientConfig& config = core.Config();
+  if (HoldsForbiddenWord(config.abuse_words, config.Cp(), text_, LetterCase::kIgnored)) {
     core.ShowMsg({core.String(kMindYourLanguage)});
     return;
   }
@@ -307,7 +299,8 @@ void MemoCenter::ReplyClick() {
     return;
   }
   const TUserKey addressee{0, UpperAsciiLetters(core.Config().Cp(), TrimBlanks(SenderId())), 0};
-  if (HoldsForbiddenWord(core.Config(), reply_text_, false)) {
+  const ClientConfig& config = core.Config();
+  if (HoldsForbiddenWord(config.abuse_words, config.Cp(), reply_text_, LetterCase::kExact)) {
     core.ShowMsg({core.String(kMindYourLanguage)});
     ViewerChanged();
     return;

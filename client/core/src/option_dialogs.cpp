@@ -4,7 +4,7 @@
 
 #include "client/core/client_core.h"
 #include "client/core/client_social.h"
-#include "client/core/launch_mode.h"
+#include "platform/text/word_filter.h"
 
 namespace wz {
 namespace {
@@ -63,13 +63,9 @@ void ChatHotKeyDialog::OkClick() {
   ClientConfig& config = core.MutableConfig();
   config.chat_macros = edits_;
   for (const std::string& macro : config.chat_macros) {
-    const std::string letters = UpperAsciiLetters(config.Cp(), LettersOnly(config.Cp(), macro));
-    for (const std::string& word : config.abuse_words) {
-      const std::string upper = UpperAsciiLetters(config.Cp(), word);
-      if (!upper.empty() && letters.find(upper) != std::string::npos) {
-        core.ShowMsg({core.String(kMindYourLanguage)});
-        return;
-      }
+    if (HoldsForbiddenWord(config.abuse_words, config.Cp(), macro, LetterCase::kIgnored)) {
+      core.ShowMsg({core.String(kMindYourLanguage)});
+      return;
     }
   }
   SaveChatMessages(core.Install(), config);

@@ -1,6 +1,6 @@
 #include "client/core/packet_connection.h"
 
-#include "client/core/relay.h"
+#include "protocol/frame/relay.h"
 
 namespace wz {
 

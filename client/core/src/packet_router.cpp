@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "client/core/byte_codec.h"
-#include "client/core/packet_codes.h"
+#include "platform/base/byte_codec.h"
+#include "protocol/frame/packet_codes.h"
 
 namespace wz {
 

@@ -1,9 +1,9 @@
 #include "client/core/client_core.h"
 #include "client/core/client_game.h"
-#include "client/core/packet_codes.h"
-#include "client/core/relay.h"
 #include "client/core/room_screen.h"
 #include "platform/text/code_page.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/frame/relay.h"
 
 namespace wz {
 namespace {

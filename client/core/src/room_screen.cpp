@@ -7,8 +7,8 @@
 #include "client/core/client_game.h"
 #include "client/core/client_social.h"
 #include "client/core/lobby_screen.h"
-#include "client/core/packet_codes.h"
 #include "client/core/room_creation.h"
+#include "protocol/frame/packet_codes.h"
 
 namespace wz {
 namespace {

@@ -1,7 +1,7 @@
 #include "client/core/user_list_model.h"
 
 #include "client/core/client_settings.h"
-#include "client/core/packet_codes.h"
+#include "protocol/frame/packet_codes.h"
 
 namespace wz {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "client/core/client_core.h"
-#include "client/core/frame.h"
-#include "client/core/login_records.h"
 #include "client/core/login_screen.h"
-#include "client/core/packet_codes.h"
-#include "client/core/social_records.h"
 #include "client/core/server_sel_screen.h"
+#include "protocol/frame/frame.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/lobby/login_records.h"
+#include "protocol/lobby/social_records.h"
 
 namespace wz::testing_client {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "client/core/byte_codec.h"
-#include "client/core/packet_codes.h"
+#include "platform/base/byte_codec.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/room/game_payloads.h"
 
 namespace wz {
 namespace {
 
-using link::LinkEnvelope;
 
 struct Sent {
   int32_t conn = 0;
@@ -72,7 +72,8 @@ std::vector<uint8_t> Payload(int32_t code, std::vector<uint8_t> body = {0}) {
 
 std::vector<uint8_t> Block(const std::string& sender, const std::string& target,
                            std::vector<uint8_t> payload) {
-  return link::EncodeEnvelope(LinkEnvelope{sender, target, std::move(payload)});
+  return EncodeEnvelope(
+      LinkEnvelope{MakeEnvelopeId(sender), MakeEnvelopeId(target), std::move(payload)});
 }
 
 std::vector<uint8_t> ResultBody(uint8_t players,
@@ -102,7 +103,7 @@ struct RouterFixture : ::testing::Test {
 };
 
 TEST_F(RouterFixture, MessagesToEveryoneGoToEachPlayerAndToObserversWhenAllowed) {
-  const std::vector<uint8_t> chat = Block("amy", "", Payload(link::GM_CHAT, {'h', 'i', 0, 0}));
+  const std::vector<uint8_t> chat = Block("amy", "", Payload(GM_CHAT, {'h', 'i', 0, 0}));
   router.FromGame(chat);
   EXPECT_EQ(out.RelayTargets(), (std::vector<int32_t>{101, 102, 103, 201}));
   EXPECT_EQ(out.relays[0].payload, EncodeGameMessagePayload(12, chat));
@@ -117,9 +118,9 @@ TEST_F(RouterFixture, MessagesToEveryoneGoToEachPlayerAndToObserversWhenAllowed)
 }
 
 TEST_F(RouterFixture, AddressedMessagesGoToTheOneMemberTheyName) {
-  router.FromGame(Block("", "eve", Payload(link::GM_SNAPSHOT, std::vector<uint8_t>(551))));
-  router.FromGame(Block("amy", "cid", Payload(link::GM_CHAT, {'x', 0, 0})));
-  router.FromGame(Block("amy", "nobody", Payload(link::GM_CHAT, {'x', 0, 0})));
+  router.FromGame(Block("", "eve", Payload(GM_SNAPSHOT, std::vector<uint8_t>(551))));
+  router.FromGame(Block("amy", "cid", Payload(GM_CHAT, {'x', 0, 0})));
+  router.FromGame(Block("amy", "nobody", Payload(GM_CHAT, {'x', 0, 0})));
   EXPECT_EQ(out.RelayTargets(), (std::vector<int32_t>{201, 103}));
 }
 
@@ -133,7 +134,7 @@ TEST_F(RouterFixture, CodesTheClientAnswersOrMakesAreNeverRelayed) {
 TEST_F(RouterFixture, TheHostReportsTheResultOnceWithSharedAndLastPlaces) {
   const std::vector<uint8_t> result = Block(
       "amy", "",
-      Payload(link::GM_RESULT,
+      Payload(GM_RESULT,
               ResultBody(4, {{"amy", 1, 40}, {"bob", 1, 40}, {"cid", 1, 45}, {"dan", 0, 30}})));
   router.FromGame(result);
   router.FromGame(result);
@@ -167,7 +168,7 @@ TEST_F(RouterFixture, TheHostReportsTheResultOnceWithSharedAndLastPlaces) {
 
 TEST_F(RouterFixture, OnlyTheHostOutsideBeginnerRoomsReportsTheResult) {
   const std::vector<uint8_t> result =
-      Block("amy", "", Payload(link::GM_RESULT, ResultBody(2, {{"amy", 1, 40}, {"bob", 1, 41}})));
+      Block("amy", "", Payload(GM_RESULT, ResultBody(2, {{"amy", 1, 40}, {"bob", 1, 41}})));
   GameRoomView beginner = Room();
   beginner.Report.GameLevel = 2;
   router.SetRoom(beginner);
@@ -192,26 +193,26 @@ TEST_F(RouterFixture, OnlyTheHostOutsideBeginnerRoomsReportsTheResult) {
 }
 
 TEST_F(RouterFixture, AResultOfMoreThanFourPlayersOrAShortOneIsRefused) {
-  router.FromGame(Block("amy", "", Payload(link::GM_RESULT, ResultBody(5, {{"amy", 1, 40}}))));
+  router.FromGame(Block("amy", "", Payload(GM_RESULT, ResultBody(5, {{"amy", 1, 40}}))));
   std::vector<uint8_t> short_body = ResultBody(1, {{"amy", 1, 40}});
   short_body.resize(40);
-  router.FromGame(Block("amy", "", Payload(link::GM_RESULT, short_body)));
+  router.FromGame(Block("amy", "", Payload(GM_RESULT, short_body)));
   EXPECT_EQ(out.finished, 0);
   EXPECT_TRUE(out.service.empty());
   EXPECT_TRUE(router.Running());
 }
 
 TEST_F(RouterFixture, HoleScoresAreReportedOncePerHoleAndTransfersOnceEach) {
-  const std::vector<uint8_t> hole = Block("amy", "", Payload(link::GM_HOLE_SCORE, {4, 5, 0}));
+  const std::vector<uint8_t> hole = Block("amy", "", Payload(GM_HOLE_SCORE, {4, 5, 0}));
   router.FromGame(hole);
   router.FromGame(hole);
-  router.FromGame(Block("amy", "", Payload(link::GM_HOLE_SCORE, {18, 5, 0})));
+  router.FromGame(Block("amy", "", Payload(GM_HOLE_SCORE, {18, 5, 0})));
   ByteWriter transfer;
   transfer.Chars("bob", 13).I32(-30).U8(0).U8(0);
-  router.FromGame(Block("amy", "", Payload(link::GM_BALL_TRANSFER, transfer.Data())));
+  router.FromGame(Block("amy", "", Payload(GM_BALL_TRANSFER, transfer.Data())));
   ByteWriter bad_kind;
   bad_kind.Chars("bob", 13).I32(-30).U8(3).U8(0);
-  router.FromGame(Block("amy", "", Payload(link::GM_BALL_TRANSFER, bad_kind.Data())));
+  router.FromGame(Block("amy", "", Payload(GM_BALL_TRANSFER, bad_kind.Data())));
   ASSERT_EQ(out.ServiceCodes(), (std::vector<int32_t>{PKT_HOLE_SCORE, PKT_BALL_TRANSFER}));
   ASSERT_EQ(out.service[0].size(), THoleScore::kSize);
   EXPECT_EQ(out.service[0][28], 4);
@@ -230,43 +231,43 @@ TEST_F(RouterFixture, HoleScoresAreReportedOncePerHoleAndTransfersOnceEach) {
 }
 
 TEST_F(RouterFixture, TheObserverListAndTheChatReportAreAnsweredByTheClient) {
-  router.FromGame(Block("amy", "", Payload(link::GM_OBSERVER_LIST)));
+  router.FromGame(Block("amy", "", Payload(GM_OBSERVER_LIST)));
   ASSERT_EQ(out.to_game.size(), 2u);
-  const auto title = link::DecodeEnvelope(out.to_game[0]);
+  const auto title = DecodeEnvelope(out.to_game[0]);
   ASSERT_TRUE(title);
-  EXPECT_EQ(title->Code(), link::GM_NOTICE);
-  EXPECT_EQ(title->Sender, "amy");
-  EXPECT_EQ(title->Payload.size(), std::string("Observers:").size() + 5);
-  EXPECT_EQ(link::DecodeEnvelope(out.to_game[1])->Payload,
-            Payload(link::GM_NOTICE, {'e', 'v', 'e', 0}));
+  EXPECT_EQ(title->Code(), GM_NOTICE);
+  EXPECT_EQ(title->SenderText(), "amy");
+  EXPECT_EQ(title->payload.size(), std::string("Observers:").size() + 5);
+  EXPECT_EQ(DecodeEnvelope(out.to_game[1])->payload,
+            Payload(GM_NOTICE, {'e', 'v', 'e', 0}));
 
   ByteWriter lines;
   lines.Chars("hello", 81);
   for (int i = 1; i < 15; ++i) lines.Chars("", 81);
   lines.U8(0);
-  router.FromGame(Block("amy", "", Payload(link::GM_CHAT_REPORT, lines.Data())));
+  router.FromGame(Block("amy", "", Payload(GM_CHAT_REPORT, lines.Data())));
   ASSERT_EQ(out.reports.size(), 1u);
   EXPECT_EQ(out.reports[0].size(), 15u);
   EXPECT_EQ(out.reports[0][0], "hello");
 
   router.FromGame(
-      Block("amy", "", Payload(link::GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0, 0})));
+      Block("amy", "", Payload(GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0, 0})));
   EXPECT_EQ(out.closed_itself, 1);
 }
 
 TEST_F(RouterFixture, AMembersMessageReachesTheGameUnchanged) {
   const std::vector<uint8_t> shot =
-      Block("bob", "", Payload(link::GM_SHOT, std::vector<uint8_t>(103, 7)));
+      Block("bob", "", Payload(GM_SHOT, std::vector<uint8_t>(103, 7)));
   EXPECT_TRUE(router.FromMember(102, EncodeGameMessagePayload(12, shot)));
   const std::vector<uint8_t> snapshot =
-      Block("", "amy", Payload(link::GM_SNAPSHOT, std::vector<uint8_t>(551)));
+      Block("", "amy", Payload(GM_SNAPSHOT, std::vector<uint8_t>(551)));
   EXPECT_TRUE(router.FromMember(103, EncodeGameMessagePayload(12, snapshot)));
   EXPECT_EQ(out.to_game, (std::vector<std::vector<uint8_t>>{shot, snapshot}));
   EXPECT_EQ(out.waits, (std::vector<bool>{true, true}));
 }
 
 TEST_F(RouterFixture, ForgedOrBrokenMessagesFromMembersAreRefused) {
-  const std::vector<uint8_t> chat = Block("bob", "", Payload(link::GM_CHAT, {'h', 0, 0}));
+  const std::vector<uint8_t> chat = Block("bob", "", Payload(GM_CHAT, {'h', 0, 0}));
   std::vector<uint8_t> longer_length = EncodeGameMessagePayload(12, chat);
   longer_length[6 + 40] += 1;
   std::vector<uint8_t> shorter_length = EncodeGameMessagePayload(12, chat);
@@ -286,9 +287,9 @@ TEST_F(RouterFixture, ForgedOrBrokenMessagesFromMembersAreRefused) {
       {"another room", 102, EncodeGameMessagePayload(13, chat)},
       {"another member's name", 103, EncodeGameMessagePayload(12, chat)},
       {"no name", 102,
-       EncodeGameMessagePayload(12, Block("", "", Payload(link::GM_CHAT, {'h', 0, 0})))},
+       EncodeGameMessagePayload(12, Block("", "", Payload(GM_CHAT, {'h', 0, 0})))},
       {"for someone else", 102,
-       EncodeGameMessagePayload(12, Block("bob", "cid", Payload(link::GM_CHAT, {0})))},
+       EncodeGameMessagePayload(12, Block("bob", "cid", Payload(GM_CHAT, {0})))},
       {"a length past the block", 102, longer_length},
       {"a length short of the block", 102, shorter_length},
       {"a byte more", 102, trailing},
@@ -313,21 +314,21 @@ TEST_F(RouterFixture, TheClientsOwnMessagesToItsGame) {
   router.SendForcedEndToGame("amy");
   ASSERT_EQ(out.to_game.size(), 4u);
   EXPECT_EQ(out.waits, (std::vector<bool>{true, true, false, false}));
-  const auto notice = link::DecodeEnvelope(out.to_game[0]);
-  EXPECT_EQ(notice->Sender, "bob");
-  EXPECT_EQ(notice->Target, "amy");
-  EXPECT_EQ(notice->Payload, Payload(link::GM_NOTICE_SOUND, {'h', 'e', 'l', 'l', 'o', 0}));
-  const auto joined = link::DecodeEnvelope(out.to_game[1]);
-  EXPECT_EQ(joined->Sender, "eve");
-  EXPECT_EQ(joined->Target, "amy");
-  EXPECT_EQ(joined->Payload, Payload(link::GM_OBSERVER_JOINED));
-  const auto left = link::DecodeEnvelope(out.to_game[2]);
-  EXPECT_EQ(left->Sender, "");
-  EXPECT_EQ(left->Target, "cid");
-  EXPECT_EQ(left->Payload.size(), 5u);
+  const auto notice = DecodeEnvelope(out.to_game[0]);
+  EXPECT_EQ(notice->SenderText(), "bob");
+  EXPECT_EQ(notice->TargetText(), "amy");
+  EXPECT_EQ(notice->payload, Payload(GM_NOTICE_SOUND, {'h', 'e', 'l', 'l', 'o', 0}));
+  const auto joined = DecodeEnvelope(out.to_game[1]);
+  EXPECT_EQ(joined->SenderText(), "eve");
+  EXPECT_EQ(joined->TargetText(), "amy");
+  EXPECT_EQ(joined->payload, Payload(GM_OBSERVER_JOINED));
+  const auto left = DecodeEnvelope(out.to_game[2]);
+  EXPECT_EQ(left->SenderText(), "");
+  EXPECT_EQ(left->TargetText(), "cid");
+  EXPECT_EQ(left->payload.size(), 5u);
 
   // A leaver or a forced end reaches only a game that has not ended.
-  router.FromGame(Block("amy", "", Payload(link::GM_RESULT, ResultBody(1, {{"amy", 1, 40}}))));
+  router.FromGame(Block("amy", "", Payload(GM_RESULT, ResultBody(1, {{"amy", 1, 40}}))));
   router.SendPlayerLeftToGame("cid");
   router.SendForcedEndToGame("amy");
   EXPECT_EQ(out.to_game.size(), 4u);

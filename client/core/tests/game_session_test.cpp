@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "client/core/byte_codec.h"
+#include "platform/base/byte_codec.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/room/game_payloads.h"
 #include "fake_game_link.h"
 #include "temp_folder.h"
 
@@ -71,7 +73,7 @@ struct SessionFixture : ::testing::Test {
   std::vector<uint8_t> FromGame(int32_t code, std::vector<uint8_t> body) {
     ByteWriter payload;
     payload.I32(code).Bytes(body);
-    return link::EncodeEnvelope(link::LinkEnvelope{"bob", "", payload.Take()});
+    return EncodeEnvelope(LinkEnvelope{MakeEnvelopeId("bob"), {}, payload.Take()});
   }
 
   TempFolder folder;
@@ -82,7 +84,7 @@ struct SessionFixture : ::testing::Test {
   GameSession session{install, clock, link, room_side, "Observers:"};
   StartIniExpectation expect;
   std::vector<bool> vanished;
-  const std::string text = StartIniForPlayer(StartIniCommonText(TwoPlayers()), 1);
+  const std::string text = StartIniForPlayer(StartSettingsOf(TwoPlayers()), 1);
 };
 
 TEST_F(SessionFixture, TheHostsTextIsWrittenAnewAndTheGameStarts) {
@@ -95,7 +97,7 @@ TEST_F(SessionFixture, TheHostsTextIsWrittenAnewAndTheGameStarts) {
 
 TEST_F(SessionFixture, ASecondStartWhileTheGameRunsIsIgnored) {
   ASSERT_EQ(FromHost(StartPayload(text)), GameSession::StartResult::kStarted);
-  const std::string other = StartIniForPlayer(StartIniCommonText(TwoPlayers()), 1) + "X 1\r\n";
+  const std::string other = StartIniForPlayer(StartSettingsOf(TwoPlayers()), 1) + "X 1\r\n";
   EXPECT_EQ(FromHost(StartPayload(other)), GameSession::StartResult::kIgnored);
   std::string error;
   EXPECT_EQ(session.StartWithText("KOR", text, error), GameSession::StartResult::kIgnored);
@@ -104,7 +106,7 @@ TEST_F(SessionFixture, ASecondStartWhileTheGameRunsIsIgnored) {
 
 TEST_F(SessionFixture, TextsFromAnotherMemberOrFailingTheirChecksStartNothing) {
   EXPECT_EQ(FromHost(StartPayload(text), 102), GameSession::StartResult::kRefused);
-  EXPECT_EQ(FromHost(StartPayload(StartIniForPlayer(StartIniCommonText(TwoPlayers()), 0))),
+  EXPECT_EQ(FromHost(StartPayload(StartIniForPlayer(StartSettingsOf(TwoPlayers()), 0))),
             GameSession::StartResult::kRefused);
   std::vector<uint8_t> no_nul = StartPayload(text);
   no_nul.pop_back();
@@ -126,10 +128,10 @@ TEST_F(SessionFixture, TheResultEndsTheGameAndTheNextStartIsTaken) {
   link.window = true;
   ASSERT_EQ(FromHost(StartPayload(text)), GameSession::StartResult::kStarted);
   Run(1000);
-  session.Router().FromGame(FromGame(link::GM_HOLE_SCORE, {0, 4, 0}));
+  session.Router().FromGame(FromGame(GM_HOLE_SCORE, {0, 4, 0}));
   std::vector<uint8_t> result(66, 0);
   result[0] = 2;
-  session.Router().FromGame(FromGame(link::GM_RESULT, result));
+  session.Router().FromGame(FromGame(GM_RESULT, result));
   EXPECT_EQ(room_side.finished, 1);
   EXPECT_FALSE(session.GameRunning());
   EXPECT_TRUE(session.GameEnded());
@@ -150,7 +152,7 @@ TEST_F(SessionFixture, AGameThatGoesAwayIsReportedWithWhetherItSaidSo) {
   link.window = true;
   ASSERT_EQ(FromHost(StartPayload(text)), GameSession::StartResult::kStarted);
   Run(1000);
-  session.Router().FromGame(FromGame(link::GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0, 0}));
+  session.Router().FromGame(FromGame(GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0, 0}));
   link.window = false;
   Run(GameLauncher::kWatchMs + GameLauncher::kWatchLookMs);
   EXPECT_EQ(vanished, (std::vector<bool>{false, true}));
@@ -159,7 +161,7 @@ TEST_F(SessionFixture, AGameThatGoesAwayIsReportedWithWhetherItSaidSo) {
 TEST_F(SessionFixture, MembersMessagesReachTheGameThroughTheLauncher) {
   ASSERT_EQ(FromHost(StartPayload(text)), GameSession::StartResult::kStarted);
   const std::vector<uint8_t> chat =
-      link::EncodeEnvelope(link::LinkEnvelope{"amy", "", {0, 0, 0, 0, 'h', 0, 0}});
+      EncodeEnvelope(LinkEnvelope{MakeEnvelopeId("amy"), {}, {0, 0, 0, 0, 'h', 0, 0}});
   EXPECT_TRUE(session.Router().FromMember(101, EncodeGameMessagePayload(4, chat)));
   EXPECT_EQ(session.Launcher().Queued(), 1u);
   link.window = true;

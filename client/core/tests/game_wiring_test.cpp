@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "client/core/byte_codec.h"
 #include "client/core/client_game.h"
-#include "client/core/link_envelope.h"
-#include "client/core/lobby_records.h"
+#include "platform/base/byte_codec.h"
+#include "protocol/link/link_envelope.h"
+#include "protocol/lobby/lobby_records.h"
 #include "fake_game_link.h"
 #include "room_fixture.h"
 #include "temp_folder.h"
@@ -18,7 +18,7 @@ namespace {
 std::vector<uint8_t> GameMessage(const std::string& sender, int32_t code, std::vector<uint8_t> body) {
   ByteWriter payload;
   payload.I32(code).Bytes(body);
-  return link::EncodeEnvelope(link::LinkEnvelope{sender, "", payload.Take()});
+  return EncodeEnvelope(LinkEnvelope{MakeEnvelopeId(sender), {}, payload.Take()});
 }
 
 bool Received(const FakeGameLink& link, const std::vector<uint8_t>& block) {
@@ -30,7 +30,7 @@ bool Received(const FakeGameLink& link, const std::vector<uint8_t>& block) {
 
 bool ReceivedCode(const FakeGameLink& link, int32_t code) {
   for (const std::vector<uint8_t>& got : link.received) {
-    const std::optional<link::LinkEnvelope> envelope = link::DecodeEnvelope(got);
+    const std::optional<LinkEnvelope> envelope = DecodeEnvelope(got);
     if (envelope && envelope->Code() == code) return true;
   }
   return false;
@@ -40,13 +40,14 @@ std::vector<uint8_t> Addressed(const std::string& sender, const std::string& tar
                                size_t body_size) {
   ByteWriter payload;
   payload.I32(code).Zeros(body_size);
-  return link::EncodeEnvelope(link::LinkEnvelope{sender, target, payload.Take()});
+  return EncodeEnvelope(
+      LinkEnvelope{MakeEnvelopeId(sender), MakeEnvelopeId(target), payload.Take()});
 }
 
-const link::LinkEnvelope* FindCode(const FakeGameLink& link, int32_t code,
-                                   std::optional<link::LinkEnvelope>& found) {
+const LinkEnvelope* FindCode(const FakeGameLink& link, int32_t code,
+                                   std::optional<LinkEnvelope>& found) {
   for (const std::vector<uint8_t>& got : link.received) {
-    found = link::DecodeEnvelope(got);
+    found = DecodeEnvelope(got);
     if (found && found->Code() == code) return &*found;
   }
   return nullptr;
@@ -104,13 +105,13 @@ TEST(GameWiring, AGamesMessageReachesTheOtherGameThroughTheRoom) {
   TwoPlayers t;
   t.a.Room().StartClick();
   t.service.Advance(1000);
-  const std::vector<uint8_t> shot = GameMessage("ANN", link::GM_SHOT, std::vector<uint8_t>(12, 7));
+  const std::vector<uint8_t> shot = GameMessage("ANN", GM_SHOT, std::vector<uint8_t>(12, 7));
   t.a.client.Game()->FromGame(shot);
   t.service.Advance(500);
   EXPECT_TRUE(Received(t.b_link, shot));
   EXPECT_TRUE(Received(t.a_link, shot)) << "a message to every player reaches the own game too";
   // A member's message naming another sender is not handed on.
-  const std::vector<uint8_t> forged = GameMessage("ANN", link::GM_SHOT, std::vector<uint8_t>(12, 9));
+  const std::vector<uint8_t> forged = GameMessage("ANN", GM_SHOT, std::vector<uint8_t>(12, 9));
   t.b.client.Game()->FromGame(forged);
   t.service.Advance(500);
   EXPECT_FALSE(Received(t.a_link, forged));
@@ -128,7 +129,7 @@ TEST(GameWiring, TheResultBringsTheRoomBackToWaiting) {
   EXPECT_FALSE(t.a.Room().View().enabled) << "no input in the room while the game runs";
   t.a.game.sent.clear();
   t.a.sent_seen = 0;
-  t.a.client.Game()->FromGame(GameMessage("ANN", link::GM_RESULT, result));
+  t.a.client.Game()->FromGame(GameMessage("ANN", GM_RESULT, result));
   t.service.Pump();
   EXPECT_FALSE(t.a.client.Game()->Running());
   EXPECT_EQ(t.a.State().State, ROOMSTATE_WAITING);
@@ -155,7 +156,7 @@ TEST(GameWiring, AQuickStartRoomIsLeftAfterItsGame) {
   ASSERT_EQ(link.starts, 1);
   std::vector<uint8_t> result(66, 0);
   result[0] = 1;
-  m.client.Game()->FromGame(GameMessage("ANN", link::GM_RESULT, result));
+  m.client.Game()->FromGame(GameMessage("ANN", GM_RESULT, result));
   service.Pump();
   EXPECT_EQ(m.client.ChatRoom(), nullptr);
   EXPECT_NE(m.client.Lobby(), nullptr);
@@ -179,7 +180,7 @@ TEST(GameWiring, APlayerLeavingWhileTheGameRunsIsToldToTheOtherGame) {
   ASSERT_TRUE(t.a.client.Game()->Running());
   EXPECT_FALSE(t.b.Room().QuitClick());
   t.service.Advance(500);
-  EXPECT_TRUE(ReceivedCode(t.a_link, link::GM_PLAYER_LEFT));
+  EXPECT_TRUE(ReceivedCode(t.a_link, GM_PLAYER_LEFT));
 }
 
 TEST(GameWiring, AGameThatNeverShowsItsWindowLeavesTheRoomWithAMessage) {
@@ -191,9 +192,9 @@ TEST(GameWiring, AGameThatNeverShowsItsWindowLeavesTheRoomWithAMessage) {
   EXPECT_EQ(t.b.My().GameRunning, 0);
   EXPECT_EQ(t.b.client.ChatRoom(), nullptr) << "the host took the leave";
   EXPECT_EQ(t.b.BoxLines(), Lines({48, 111}));
-  std::optional<link::LinkEnvelope> left;
-  ASSERT_NE(FindCode(t.a_link, link::GM_PLAYER_LEFT, left), nullptr);
-  EXPECT_EQ(left->Target, "BEN");
+  std::optional<LinkEnvelope> left;
+  ASSERT_NE(FindCode(t.a_link, GM_PLAYER_LEFT, left), nullptr);
+  EXPECT_EQ(left->TargetText(), "BEN");
 }
 
 // A player closes its game in the middle of a hole: its client leaves the room, and the other
@@ -204,13 +205,13 @@ TEST(GameWiring, APlayerClosingItsGameLeavesTheRoomAndTheOtherGameIsTold) {
     t.a.Room().StartClick();
     t.service.Advance(1000);
     if (said_it_closes) {
-      t.b.client.Game()->FromGame(GameMessage("BEN", link::GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0}));
+      t.b.client.Game()->FromGame(GameMessage("BEN", GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0}));
     }
     t.b_link.window = false;
     t.service.Advance(3000);
     EXPECT_EQ(t.b.client.ChatRoom(), nullptr) << said_it_closes;
     EXPECT_EQ(t.b.BoxLines(), said_it_closes ? std::vector<std::string>{} : Lines({48, 111}));
-    EXPECT_TRUE(ReceivedCode(t.a_link, link::GM_PLAYER_LEFT)) << said_it_closes;
+    EXPECT_TRUE(ReceivedCode(t.a_link, GM_PLAYER_LEFT)) << said_it_closes;
     EXPECT_EQ(t.a.State().PlayerCount, 1) << said_it_closes;
     EXPECT_TRUE(t.a.client.Game()->Running()) << "the others play on";
   }
@@ -246,20 +247,20 @@ TEST(GameWiring, AnObserverJoiningARunningGameStartsItsGameAndGetsTheGameSoFar) 
   t.service.Advance(1000);
 
   // Only the host's game is told; it answers with the game so far, for the observer alone.
-  std::optional<link::LinkEnvelope> joined;
-  ASSERT_NE(FindCode(t.a_link, link::GM_OBSERVER_JOINED, joined), nullptr);
-  EXPECT_EQ(joined->Sender, "CAT");
-  EXPECT_EQ(joined->Target, "ANN");
-  EXPECT_FALSE(ReceivedCode(t.b_link, link::GM_OBSERVER_JOINED));
-  EXPECT_FALSE(ReceivedCode(t.c_link, link::GM_OBSERVER_JOINED));
-  const std::vector<uint8_t> snapshot = Addressed("", "CAT", link::GM_SNAPSHOT, 550);
+  std::optional<LinkEnvelope> joined;
+  ASSERT_NE(FindCode(t.a_link, GM_OBSERVER_JOINED, joined), nullptr);
+  EXPECT_EQ(joined->SenderText(), "CAT");
+  EXPECT_EQ(joined->TargetText(), "ANN");
+  EXPECT_FALSE(ReceivedCode(t.b_link, GM_OBSERVER_JOINED));
+  EXPECT_FALSE(ReceivedCode(t.c_link, GM_OBSERVER_JOINED));
+  const std::vector<uint8_t> snapshot = Addressed("", "CAT", GM_SNAPSHOT, 550);
   t.a.client.Game()->FromGame(snapshot);
   t.service.Advance(500);
   EXPECT_TRUE(Received(t.c_link, snapshot));
   EXPECT_FALSE(Received(t.b_link, snapshot));
 
   // The other player's game now reaches the observer too.
-  const std::vector<uint8_t> chat = Addressed("BEN", "", link::GM_CHAT, 20);
+  const std::vector<uint8_t> chat = Addressed("BEN", "", GM_CHAT, 20);
   t.b.client.Game()->FromGame(chat);
   t.service.Advance(500);
   EXPECT_TRUE(Received(t.c_link, chat));
@@ -270,7 +271,7 @@ TEST(GameWiring, AnObserverOfAWaitingRoomGetsItsTextFromTheHostsStart) {
   t.Join();
   ASSERT_NE(t.c.client.ChatRoom(), nullptr);
   EXPECT_EQ(t.c_link.starts, 0);
-  EXPECT_FALSE(ReceivedCode(t.a_link, link::GM_OBSERVER_JOINED));
+  EXPECT_FALSE(ReceivedCode(t.a_link, GM_OBSERVER_JOINED));
   t.a.Room().StartClick();
   t.service.Advance(1000);
   EXPECT_EQ(t.c_link.starts, 1);
@@ -318,11 +319,11 @@ TEST(GameWiring, AForcedEndFromTheServiceIsHandedToTheRunningGame) {
     t.a.Room().StartClick();
     t.service.Advance(1000);
     t.b.game.Deliver(order);
-    std::optional<link::LinkEnvelope> forced;
-    ASSERT_NE(FindCode(t.b_link, link::GM_FORCED_END, forced), nullptr) << what;
-    EXPECT_EQ(forced->Sender, "") << what;
-    EXPECT_EQ(forced->Target, "BEN") << what;
-    EXPECT_FALSE(ReceivedCode(t.a_link, link::GM_FORCED_END)) << what;
+    std::optional<LinkEnvelope> forced;
+    ASSERT_NE(FindCode(t.b_link, GM_FORCED_END, forced), nullptr) << what;
+    EXPECT_EQ(forced->SenderText(), "") << what;
+    EXPECT_EQ(forced->TargetText(), "BEN") << what;
+    EXPECT_FALSE(ReceivedCode(t.a_link, GM_FORCED_END)) << what;
     EXPECT_TRUE(t.b.timers.IsRunning(TimerId::kForcedEndDelay)) << what;
   }
 }
@@ -332,15 +333,15 @@ TEST(GameWiring, TheServicesRoomLineNoticeReachesTheRunningGameAsASilentNoticeFr
   t.a.Room().StartClick();
   t.service.Advance(1000);
   t.b.game.Deliver(EncodeNotice(NOTICE_ROOM_LINE));
-  std::optional<link::LinkEnvelope> notice;
-  ASSERT_NE(FindCode(t.b_link, link::GM_NOTICE, notice), nullptr);
-  EXPECT_EQ(notice->Sender, "BEN");
-  EXPECT_EQ(notice->Target, "BEN");
+  std::optional<LinkEnvelope> notice;
+  ASSERT_NE(FindCode(t.b_link, GM_NOTICE, notice), nullptr);
+  EXPECT_EQ(notice->SenderText(), "BEN");
+  EXPECT_EQ(notice->TargetText(), "BEN");
   ByteWriter expected;
-  expected.I32(link::GM_NOTICE).Bytes(std::vector<uint8_t>{'S', '1', '0', '7', 0});
-  EXPECT_EQ(notice->Payload, expected.Take());
-  EXPECT_FALSE(ReceivedCode(t.b_link, link::GM_NOTICE_SOUND));
-  EXPECT_FALSE(ReceivedCode(t.a_link, link::GM_NOTICE)) << "only the own game";
+  expected.I32(GM_NOTICE).Bytes(std::vector<uint8_t>{'S', '1', '0', '7', 0});
+  EXPECT_EQ(notice->payload, expected.Take());
+  EXPECT_FALSE(ReceivedCode(t.b_link, GM_NOTICE_SOUND));
+  EXPECT_FALSE(ReceivedCode(t.a_link, GM_NOTICE)) << "only the own game";
 }
 
 TEST(GameWiring, TheServicesRoomLineNoticeReachesNoGameWhenNoneRuns) {
@@ -357,9 +358,9 @@ TEST(GameWiring, AForcedEndAfterTheResultReachesNoGame) {
   t.service.Advance(1000);
   std::vector<uint8_t> result(66, 0);
   result[0] = 2;
-  t.b.client.Game()->FromGame(GameMessage("BEN", link::GM_RESULT, result));
+  t.b.client.Game()->FromGame(GameMessage("BEN", GM_RESULT, result));
   t.b.game.Deliver(EncodeCodeOnly(PKT_FORCED_END));
-  EXPECT_FALSE(ReceivedCode(t.b_link, link::GM_FORCED_END));
+  EXPECT_FALSE(ReceivedCode(t.b_link, GM_FORCED_END));
 }
 
 TEST(GameWiring, ARoomClosedUnderAnObserverClosesItsGameWithoutTheGoneMessage) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/core/lobby_records.h"
+#include "protocol/lobby/lobby_records.h"
 #include "client_fixture.h"
 #include "temp_folder.h"
 

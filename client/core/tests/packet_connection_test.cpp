@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "client/core/byte_codec.h"
-#include "client/core/lobby_records.h"
-#include "client/core/packet_codes.h"
-#include "client/core/relay.h"
+#include "platform/base/byte_codec.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/frame/relay.h"
+#include "protocol/lobby/lobby_records.h"
 
 namespace wz {
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "client/core/lobby_screen.h"
-#include "client/core/relay.h"
 #include "client/core/room_creation.h"
 #include "client/core/room_screen.h"
+#include "protocol/frame/relay.h"
 #include "client_fixture.h"
 
 namespace wz::testing_client {

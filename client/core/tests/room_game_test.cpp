@@ -76,10 +76,11 @@ TEST(RoomGameTest, EveryMemberAcceptsTheTextTheHostBuiltForIt) {
     if (!plan[i].OwnFile) {
       EXPECT_EQ(plan[i].ConnNo, conn);
     }
-    const StartIniParse parse =
-        ParseStartIni(plan[i].Text, StartIniExpectationOf(room, Me(id, conn, false, i == 4), info));
-    EXPECT_EQ(parse.Error, StartIniError::kNone) << id;
-    EXPECT_EQ(StartIniText(parse.File), plan[i].Text);
+    const StartIniCheck check =
+        CheckStartIni(plan[i].Text, CodePage::kCp949,
+                      StartIniExpectationOf(room, Me(id, conn, false, i == 4), info));
+    EXPECT_EQ(check.error, StartIniError::kNone) << id;
+    EXPECT_EQ(WriteStartFile(check.settings), plan[i].Text);
   }
 }
 

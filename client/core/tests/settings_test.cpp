@@ -1,40 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "client/core/byte_codec.h"
 #include "client/core/client_config.h"
-#include "client/core/client_game_info.h"
 #include "client/core/client_settings.h"
 #include "client/core/updater_copy.h"
 #include "platform/text/abuse_words.h"
+#include "protocol/game_info/game_info_file.h"
 #include "temp_folder.h"
 
 namespace wz {
 namespace {
 
 using testing_client::TempFolder;
-
-// GameInfo.ini bytes: the title header, then one 64-byte record per entry.
-struct Rec {
-  Rec(std::string key_, int32_t a_ = 0, int32_t b_ = 0, int32_t c_ = 0, int32_t d_ = 0,
-      std::string text_ = {})
-      : key(std::move(key_)), a(a_), b(b_), c(c_), d(d_), text(std::move(text_)) {}
-  std::string key;
-  int32_t a, b, c, d;
-  std::string text;
-};
-std::string GameInfoBytes(const std::vector<Rec>& records) {
-  ByteWriter out;
-  out.Chars("PARKLAND GAME INFO\r\n", 21).Zeros(7);
-  for (const Rec& r : records) {
-    out.Chars(r.key, 16).I32(r.a).I32(r.b).I32(r.c).I32(r.d).Chars(r.text, 32);
-  }
-  const std::vector<uint8_t>& bytes = out.Data();
-  return std::string(bytes.begin(), bytes.end());
-}
-ClientGameInfoResult ParseInfo(const std::vector<Rec>& records) {
-  const std::string bytes = GameInfoBytes(records);
-  return ParseClientGameInfo(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-}
 
 TEST(ClientOptions, KeysAndLanguageReadInAnyCaseAndTheLastLineWins) {
   const Parsed<ClientOptions> parsed = ParseClientOptions(
@@ -107,65 +83,14 @@ TEST(LanguageFonts, FacesPerLanguage) {
   EXPECT_FALSE(WidgetFaceOfLanguage("KOR"));
 }
 
-TEST(GameInfo, ServersClubsAndTheClubOrder) {
-  const ClientGameInfoResult result = ParseInfo({
-      {"CLUB", 0, 5, 0, 0, "too early"},
-      {"CCNT", 3},
-      {"CLUB", 0, 1, 0, 0, "Lake"},
-      {"CLUB", 1, 0, 0, 0, "Hill"},
-      {"CLUB", 2, 2, 0, 0, "Dune"},
-      {"COURSE", 1, 5, 1, 9, "Front"},
-      {"PREMIUM", 2, 1},
-      {"*COMMENT", 1},
-      {"SVRCOUNT", 2},
-      {"SVRNAME", 1, 0, 0, 0, "Guest"},
-      {"SVRIP", 1, 0, 0, 7100, "127.0.0.1"},
-      {"SVRKIND", 1, 0, 0, 0, "GX"},
-      {"SVRNAME", 5, 0, 0, 0, "no such server"},
-      {"MAN", 4},
-      {"HACKIP", 0, 0, 0, 7300, "127.0.0.1"},
-  });
-  ASSERT_TRUE(result.error.empty()) << result.error;
-  const ClientGameInfo& info = result.info;
-  ASSERT_EQ(info.clubs.size(), 3u);
-  EXPECT_EQ(info.clubs[0].name, "Lake");
-  EXPECT_EQ(info.club_order, (std::vector<uint16_t>{1, 0, 2}));
-  EXPECT_EQ(info.clubs[1].courses[5].name, "Front");
-  EXPECT_EQ(info.clubs[1].courses[5].end_hole, 9);
-  EXPECT_TRUE(info.clubs[2].premium);
-  ASSERT_EQ(info.servers.size(), 2u);
-  EXPECT_EQ(info.servers[1].port, 7100);
-  EXPECT_EQ(info.servers[1].kind, "G");
-  EXPECT_EQ(info.golfer_counts[0], 4);
-  EXPECT_EQ(info.report_port, 7300);
-}
-
-TEST(GameInfo, ValuesOutsideTheirFieldStopTheReading) {
-  const std::vector<std::vector<Rec>> bad = {
-      {{"CCNT", 1}, {"CLUB", 0, 256}},
-      {{"CCNT", 1}, {"COURSE", 0, 6}},
-      {{"CCNT", 1}, {"COUNT", 0, -1}},
-      {{"GUESTCOURSE", 70000, 0}},
-      {{"WOMAN", 300}},
-      {{"SVRCOUNT", 70000}},
-      {{"SVRCOUNT", 1}, {"SVRIP", 0, 0, 0, -1, "h"}},
-  };
-  for (const auto& records : bad) EXPECT_FALSE(ParseInfo(records).error.empty()) << records.back().key;
-}
-
-TEST(GameInfo, AForeignTitleReadsNothing) {
-  const std::string bytes = "NOT A GAME INFO FILE AT ALL, SORRY";
-  const ClientGameInfoResult result =
-      ParseClientGameInfo(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-  EXPECT_TRUE(result.foreign);
-}
-
 // A whole install's settings in a scratch folder.
 void WriteSettings(const TempFolder& folder) {
   folder.Write("Version.ini", "1.0.0\r\n1.0.1\r\n");
   folder.Write("Option.ini", "LANGUAGE ENG\r\n");
   folder.Write("Url.ini", "NOTICURL http://n/\r\n");
-  folder.Write("Info/ENG/GameInfo.ini", GameInfoBytes({{"SVRCOUNT", 1}, {"SVRNAME", 0, 0, 0, 0, "S"}}));
+  const std::vector<uint8_t> info =
+      WriteGameInfo({{"SVRCOUNT", 1, 0, 0, 0, ""}, {"SVRNAME", 0, 0, 0, 0, "S"}});
+  folder.Write("Info/ENG/GameInfo.ini", std::string(info.begin(), info.end()));
   folder.Write("ChatImg/ENG/String.ini", "0003 three\r\n");
   folder.Write("Info/ENG/ChatMessage.ini", "hi\r\n");
   const std::vector<uint8_t> abuse = WriteAbuseList({{"Rude!", 2}});
@@ -220,14 +145,6 @@ TEST(LoadClientConfig, AMissingOrForeignWordListLoadsNoWord) {
     folder.Write("Info/ENG/Abuse.qls", std::string(abuse.begin(), abuse.end()));
     EXPECT_TRUE(LoadClientConfig(InstallPaths(folder.Root())).config.abuse_words.empty());
   }
-}
-
-TEST(LettersOnly, KeepsAsciiLettersAndTheAtSignAndDropsKoreanWhole) {
-  EXPECT_EQ(LettersOnly(CodePage::kCp949, "a1b-C"), "abC");
-  EXPECT_EQ(LettersOnly(CodePage::kCp949, "@x[y]"), "@xy");
-  // "바보a": two Korean characters; the second's trail byte 0x61 is not the letter a.
-  EXPECT_EQ(LettersOnly(CodePage::kCp949, "\xB9\xD9\x81\x61z"), "z");
-  EXPECT_EQ(LettersOnly(CodePage::kCp949, "\xBF\xE5 \xBC\xB3"), "");
 }
 
 TEST(PicturePaths, FoundInThePublicAndLanguageFoldersInAnyCase) {

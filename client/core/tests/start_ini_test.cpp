@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "protocol/room/game_payloads.h"
+#include "protocol/start_ini/start_ini_check.h"
+
 namespace wz {
 namespace {
 
@@ -43,7 +46,7 @@ std::string LastLine(const std::string& text) {
 }
 
 TEST(StartIniTest, LaidOutKeyByKeyWithPlayersInGameOrder) {
-  const std::string text = StartIniForPlayer(StartIniCommonText(ThreePlayers()), 1);
+  const std::string text = StartIniForPlayer(StartSettingsOf(ThreePlayers()), 1);
   EXPECT_EQ(text,
             "GAMENAME         \"Sunday round\"\r\n"
             "CLUBCODE         1\r\n"
@@ -104,6 +107,34 @@ TEST(StartIniTest, TeamPlayPutsTeamZeroFirstAndColoursByTeam) {
   EXPECT_EQ(LastLine(text), "MYNO              2");
 }
 
+// What the game reads from the texts the host plans: the players in game order with their team
+// colours and men's golfers, each recipient's own number, and the observer's lines.
+TEST(StartIniTest, TheGameReadsEveryTextTheHostPlans) {
+  StartIniGame game = FourInTeams();
+  game.Observers = {{"eve", 21}};
+  const std::vector<StartIniDelivery> plan = PlanStartIni(game, "host", true, false);
+  ASSERT_EQ(plan.size(), 5u);
+  const std::vector<std::string> ids = {"bob", "dan", "host", "cid"};
+  const std::vector<uint8_t> colours = {0, 0, 1, 1};
+  for (size_t recipient = 0; recipient < plan.size(); ++recipient) {
+    const StartParseResult read = ParseStartFile(plan[recipient].Text, CodePage::kCp949);
+    ASSERT_EQ(read.error, StartFileError::kNone) << recipient;
+    const StartSettings& s = read.settings;
+    EXPECT_TRUE(s.team_play);
+    EXPECT_EQ(s.max_players, 4);
+    for (size_t p = 0; p < ids.size(); ++p) {
+      EXPECT_EQ(s.players[p].id, ids[p]);
+      EXPECT_EQ(s.players[p].colour, colours[p]);
+      EXPECT_EQ(s.players[p].sex, 0);  // a man's golfer
+    }
+    const bool observer = recipient == 4;
+    EXPECT_EQ(s.my_no, observer ? kObserverNumber : static_cast<int32_t>(recipient));
+    EXPECT_EQ(s.my_observer, observer);
+    EXPECT_EQ(s.observer_id, observer ? "eve" : "");
+  }
+  EXPECT_FALSE(ParseStartFile(plan[4].Text, CodePage::kCp949).settings.obs_game_join);
+}
+
 TEST(StartIniTest, ObserversGetTheirOwnLinesOnlyWhenObserversAreAllowed) {
   StartIniGame game = ThreePlayers();
   game.Observers = {{"eve", 21}, {"watcher12345", 22}};
@@ -139,7 +170,7 @@ TEST(StartIniTest, AnObserverJoiningARunningGameWritesOnlyItsOwnText) {
 TEST(StartIniTest, NamesCannotAddLinesOrBreakTheirQuotes) {
   StartIniGame game = ThreePlayers();
   game.RoomName = "evil\"\r\nMYNO 3\r\n";
-  const std::string text = StartIniCommonText(game);
+  const std::string text = WriteStartFile(StartSettingsOf(game));
   EXPECT_NE(text.find("GAMENAME         \"evilMYNO 3\"\r\n"), std::string::npos);
 }
 
@@ -160,36 +191,38 @@ StartIniExpectation ExpectPlayer(std::string id) {
 }
 
 TEST(StartIniTest, AReceivedTextIsWrittenAnewFromItsValues) {
-  const std::string sent = StartIniForPlayer(StartIniCommonText(ThreePlayers()), 1);
-  StartIniParse parse = ParseStartIni(sent, ExpectPlayer("bob"));
-  ASSERT_EQ(parse.Error, StartIniError::kNone);
-  EXPECT_EQ(StartIniText(parse.File), sent);
+  const std::string sent = StartIniForPlayer(StartSettingsOf(ThreePlayers()), 1);
+  StartIniCheck check = CheckStartIni(sent, CodePage::kCp949, ExpectPlayer("bob"));
+  ASSERT_EQ(check.error, StartIniError::kNone);
+  EXPECT_EQ(WriteStartFile(check.settings), sent);
 
-  const std::string teams = StartIniForPlayer(StartIniCommonText(FourInTeams()), 3);
-  parse = ParseStartIni(teams, ExpectPlayer("cid"));
-  ASSERT_EQ(parse.Error, StartIniError::kNone);
-  EXPECT_EQ(StartIniText(parse.File), teams);
+  const std::string teams = StartIniForPlayer(StartSettingsOf(FourInTeams()), 3);
+  check = CheckStartIni(teams, CodePage::kCp949, ExpectPlayer("cid"));
+  ASSERT_EQ(check.error, StartIniError::kNone);
+  EXPECT_EQ(WriteStartFile(check.settings), teams);
 
   // Unknown keys, stray blanks and LF-only line ends do not survive the rewrite.
   std::string odd = sent;
   odd.insert(0, "EVIL             rm -rf\r\n");
-  parse = ParseStartIni(odd, ExpectPlayer("bob"));
-  ASSERT_EQ(parse.Error, StartIniError::kNone);
-  EXPECT_EQ(StartIniText(parse.File), sent);
+  check = CheckStartIni(odd, CodePage::kCp949, ExpectPlayer("bob"));
+  ASSERT_EQ(check.error, StartIniError::kNone);
+  EXPECT_EQ(WriteStartFile(check.settings), sent);
 }
 
 TEST(StartIniTest, AnObserversTextMustNameThatObserver) {
   StartIniGame game = ThreePlayers();
-  const std::string common = StartIniCommonText(game);
+  const StartSettings common = StartSettingsOf(game);
   StartIniExpectation expect = ExpectPlayer("eve");
   expect.Observer = true;
   const std::string text = StartIniForObserver(common, "eve", false);
-  StartIniParse parse = ParseStartIni(text, expect);
-  ASSERT_EQ(parse.Error, StartIniError::kNone);
-  EXPECT_EQ(StartIniText(parse.File), text);
-  EXPECT_EQ(ParseStartIni(StartIniForObserver(common, "fay", false), expect).Error,
+  StartIniCheck check = CheckStartIni(text, CodePage::kCp949, expect);
+  ASSERT_EQ(check.error, StartIniError::kNone);
+  EXPECT_EQ(WriteStartFile(check.settings), text);
+  EXPECT_EQ(
+      CheckStartIni(StartIniForObserver(common, "fay", false), CodePage::kCp949, expect).error,
+      StartIniError::kNotForMe);
+  EXPECT_EQ(CheckStartIni(StartIniForPlayer(common, 0), CodePage::kCp949, expect).error,
             StartIniError::kNotForMe);
-  EXPECT_EQ(ParseStartIni(StartIniForPlayer(common, 0), expect).Error, StartIniError::kNotForMe);
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -200,8 +233,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 TEST(StartIniTest, HostileValuesFromAForgedHostAreRefused) {
-  const std::string good = StartIniForPlayer(StartIniCommonText(ThreePlayers()), 1);
-  const std::string teams = StartIniForPlayer(StartIniCommonText(FourInTeams()), 3);
+  const std::string good = StartIniForPlayer(StartSettingsOf(ThreePlayers()), 1);
+  const std::string teams = StartIniForPlayer(StartSettingsOf(FourInTeams()), 3);
   struct Case {
     const char* what;
     std::string text;
@@ -226,6 +259,8 @@ TEST(StartIniTest, HostileValuesFromAForgedHostAreRefused) {
       {"a player number past four", good + "PLAYERID         7 mallory\r\n",
        StartIniError::kBadPlayers},
       {"a negative player number", good + "PLAYERBALLS      -1 5\r\n", StartIniError::kBadPlayers},
+      {"a player line without its value", good + "PLAYERID         2 \r\n",
+       StartIniError::kBadPlayers},
       {"hole 19", Replace(good, "ENDHOLE          8", "ENDHOLE          18"),
        StartIniError::kOutOfRange},
       {"end before start", Replace(good, "STARTHOLE        0", "STARTHOLE        9"),
@@ -277,7 +312,7 @@ TEST(StartIniTest, HostileValuesFromAForgedHostAreRefused) {
   for (const Case& c : cases) {
     const bool teams_text = c.text.find("TEAMPLAY         1") != std::string::npos;
     const std::string own = teams_text ? "cid" : "bob";
-    EXPECT_EQ(ParseStartIni(c.text, ExpectPlayer(own)).Error, c.error) << c.what;
+    EXPECT_EQ(CheckStartIni(c.text, CodePage::kCp949, ExpectPlayer(own)).error, c.error) << c.what;
   }
 }
 

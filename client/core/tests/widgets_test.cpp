@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "client/core/image_button_state.h"
-#include "client/core/packet_codes.h"
 #include "client/core/ui.h"
 #include "client/core/user_list_model.h"
+#include "protocol/frame/packet_codes.h"
 
 namespace wz {
 namespace {

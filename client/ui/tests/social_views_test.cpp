@@ -10,7 +10,7 @@
 #include "../../core/tests/temp_folder.h"
 #include "client/ui/pictures.h"
 #include "client/ui/social_windows.h"
-#include "game/config/game_info.h"
+#include "protocol/game_info/game_info_file.h"
 #include "tools/kit/client_pictures.h"
 #include "tools/kit/kit_output.h"
 #include "tools/kit/settings_and_texts.h"

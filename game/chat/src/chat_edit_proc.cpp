@@ -1,6 +1,6 @@
 #include "game/chat/chat_edit_proc.h"
 
-#include "game/chat/word_filter.h"
+#include "platform/text/word_filter.h"
 
 namespace wz {
 
@@ -58,7 +58,10 @@ void AddRedLine(ChatState& chat, ChatContext& context, std::string_view text) {
 }
 
 bool BlockAbusiveLine(ChatState& chat, ChatContext& context, std::string_view text) {
-  if (!HoldsAbusiveWord(context.config.abuse, text, ChatCodePage(context.config))) return false;
+  if (!HoldsForbiddenWord(context.config.abuse.words, ChatCodePage(context.config), text,
+                          LetterCase::kIgnored)) {
+    return false;
+  }
   AddRedLine(chat, context, context.config.strings[kTextChatBlocked]);
   chat.edit.Clear();
   return true;

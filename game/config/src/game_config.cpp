@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "engine/assets/asset_paths.h"
-#include "game/config/text_lines.h"
 #include "platform/base/files.h"
+#include "platform/text/text_lines.h"
 
 namespace wz {
 

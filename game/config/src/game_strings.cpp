@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/assets/text_utils.h"
-#include "game/config/text_lines.h"
+#include "platform/text/text_lines.h"
 
 namespace wz {
 

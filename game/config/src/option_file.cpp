@@ -1,8 +1,9 @@
 #include "game/config/option_file.h"
 
 #include "engine/assets/text_utils.h"
-#include "game/config/text_lines.h"
 #include "platform/text/code_page.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/word_filter.h"
 
 namespace wz {
 
@@ -12,7 +13,7 @@ GameOptions ParseOptionFile(std::string_view text) {
     line = line.substr(0, kOptionLineBytes);
     const KeyAndValue words = FirstTwoWords(line);
     if (words.key == "LANGUAGE") {
-      std::string letters = KeepLettersOnly(CodePage::kCp949, words.value);
+      std::string letters = LettersOnly(CodePage::kCp949, words.value);
       if (letters.size() > kMaxLanguageBytes) letters.resize(kMaxLanguageBytes);
       options.language = letters.empty() ? GameOptions{}.language : letters;
     } else if (words.key == "ACC3DOPT") {

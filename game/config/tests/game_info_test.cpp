@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/game_info/game_info_file.h"
+
 namespace wz {
 namespace {
 

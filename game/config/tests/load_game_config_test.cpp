@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/testing/temp_install.h"
+#include "protocol/game_info/game_info_file.h"
 
 namespace wz {
 namespace {

@@ -5,41 +5,9 @@
 
 #include "game/config/game_strings.h"
 #include "game/config/option_file.h"
-#include "game/config/text_lines.h"
 
 namespace wz {
 namespace {
-
-TEST(TextLinesTest, CrLfAndCrLfPairsEndLines) {
-  struct Case {
-    std::string text;
-    std::vector<std::string> lines;
-  };
-  const std::vector<Case> cases = {
-      {"a\r\nb\r\n", {"a", "b"}},
-      {"a\nb", {"a", "b"}},
-      {"a\rb\r", {"a", "b"}},
-      {"a\r\n\r\nb", {"a", "", "b"}},
-      {"", {}},
-      {"\n\r", {"", ""}},
-  };
-  for (const Case& c : cases) {
-    const auto lines = SplitTextLines(c.text);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), c.lines) << c.text;
-  }
-}
-
-TEST(TextLinesTest, LeadingIntegerReadsSignAndDigitsAndRefusesOverflow) {
-  EXPECT_EQ(ParseLeadingInteger("42"), 42);
-  EXPECT_EQ(ParseLeadingInteger("-7x"), -7);
-  EXPECT_EQ(ParseLeadingInteger("+3"), 3);
-  EXPECT_EQ(ParseLeadingInteger("abc"), 0);
-  EXPECT_EQ(ParseLeadingInteger(""), 0);
-  EXPECT_EQ(ParseLeadingInteger("2147483647"), 2147483647);
-  EXPECT_EQ(ParseLeadingInteger("-2147483648"), -2147483647 - 1);
-  EXPECT_EQ(ParseLeadingInteger("2147483648"), std::nullopt);
-  EXPECT_EQ(ParseLeadingInteger("99999999999999999999"), std::nullopt);
-}
 
 TEST(OptionFileTest, ReadsLanguageAndHardwareFlag) {
   struct Case {

@@ -1,6 +1,7 @@
 #include "game/link/client_link.h"
 
-#include "game/link/message_payloads.h"
+#include "game/link/record_payloads.h"
+#include "protocol/link/message_payloads.h"
 
 namespace wz {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/link/message_payloads.h"
+#include "protocol/link/message_payloads.h"
 
 namespace wz {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/shell/game_session.h"
 
 #include "engine/sound/sound_id.h"
-#include "game/link/message_payloads.h"
 #include "game/rules/prizes.h"
 #include "game/shell/frame_tick.h"
 #include "game/shell/link_receive.h"
+#include "protocol/link/message_payloads.h"
 
 namespace wz {
 

@@ -4,7 +4,6 @@
 
 #include "engine/assets/text_utils.h"
 #include "engine/sound/sound_id.h"
-#include "game/link/message_payloads.h"
 #include "game/rules/ball_stopped.h"
 #include "game/rules/give_and_leave.h"
 #include "game/shell/frame_flow.h"
@@ -12,6 +11,7 @@
 #include "game/shell/shell_texts.h"
 #include "game/state/snapshot.h"
 #include "game/turn/turn_control.h"
+#include "protocol/link/message_payloads.h"
 
 namespace wz {
 

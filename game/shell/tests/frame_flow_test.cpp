@@ -5,9 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "game/link/message_payloads.h"
+#include "game/link/record_payloads.h"
 #include "game/shell/mouse_input.h"
 #include "game/swing/swing.h"
+#include "protocol/link/message_payloads.h"
 #include "shell_rig.h"
 
 namespace wz::testing {

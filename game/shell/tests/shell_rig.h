@@ -6,11 +6,12 @@
 
 #include "engine/assets/asset_paths.h"
 #include "game/flight/fixtures/test_hole.h"
+#include "game/link/record_payloads.h"
 #include "game/records/hole_record.h"
-#include "game/link/message_payloads.h"
 #include "game/shell/blank_screen.h"
 #include "game/shell/game_session.h"
 #include "game/testing/fake_services.h"
+#include "protocol/link/message_payloads.h"
 
 namespace wz::testing {
 

@@ -4,9 +4,20 @@
 #include <bit>
 #include <cstring>
 
-#include "platform/text/code_page.h"
-
 namespace wz {
+
+namespace {
+
+std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+// The longest prefix of at most max_bytes bytes that ends on a byte below 0x80 (see Chars).
+std::string_view CutAfterSingleByte(std::string_view text, size_t max_bytes) {
+  size_t end = std::min(text.size(), max_bytes);
+  while (end > 0 && static_cast<unsigned char>(text[end - 1]) >= 0x80) --end;
+  return text.substr(0, end);
+}
+
+}  // namespace
 
 bool ByteReader::Take(size_t count) {
   if (!ok_ || count > bytes_.size() - pos_) {
@@ -104,7 +115,8 @@ ByteWriter& ByteWriter::F64(double v) {
 
 ByteWriter& ByteWriter::Chars(std::string_view text, size_t width) {
   if (width == 0) return *this;
-  const std::string_view kept = CutToBytes(CodePage::kCp949, UpToNul(text), width - 1);
+  std::string_view kept = UpToNul(text);
+  if (kept.size() >= width) kept = CutAfterSingleByte(kept, width - 1);
   Bytes({reinterpret_cast<const uint8_t*>(kept.data()), kept.size()});
   return Zeros(width - kept.size());
 }

@@ -11,8 +11,6 @@ namespace {
 
 const char* IconvName(CodePage cp) { return cp == CodePage::kCp932 ? "CP932" : "CP949"; }
 
-bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 std::optional<std::string> Convert(const char* to, const char* from, std::string_view input) {
   iconv_t cd = ::iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
@@ -73,25 +71,6 @@ std::string_view CutToBytes(CodePage cp, std::string_view text, size_t max_bytes
 std::string_view UpToNul(std::string_view text) {
   const size_t nul = text.find('\0');
   return nul == std::string_view::npos ? text : text.substr(0, nul);
-}
-
-bool IsLettersOnly(CodePage cp, std::string_view text) {
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t len = CharLengthAt(cp, text, pos);
-    if (len != 1 || !IsAsciiLetter(static_cast<unsigned char>(text[pos]))) return false;
-    pos += len;
-  }
-  return true;
-}
-
-std::string KeepLettersOnly(CodePage cp, std::string_view text) {
-  std::string letters;
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t len = CharLengthAt(cp, text, pos);
-    if (len == 1 && IsAsciiLetter(static_cast<unsigned char>(text[pos]))) letters += text[pos];
-    pos += len;
-  }
-  return letters;
 }
 
 std::optional<std::string> ToUtf8(CodePage cp, std::string_view bytes) {

@@ -41,17 +41,6 @@ TEST(CodePageTest, CutsNeverSplitADoubleByteCharacter) {
   }
 }
 
-TEST(CodePageTest, LettersOnlyCountsADoubleByteCharacterAsOneNonLetter) {
-  EXPECT_TRUE(IsLettersOnly(CodePage::kCp949, "KOR"));
-  EXPECT_TRUE(IsLettersOnly(CodePage::kCp949, ""));
-  EXPECT_FALSE(IsLettersOnly(CodePage::kCp949, "K0R"));
-  EXPECT_FALSE(IsLettersOnly(CodePage::kCp949, "..\\x"));
-  EXPECT_FALSE(IsLettersOnly(CodePage::kCp949, "A" + kHangul));
-  // The trail byte 0x41 ('A') of a double-byte character is not a letter of its own.
-  EXPECT_EQ(KeepLettersOnly(CodePage::kCp949, "x\x81\x41y"), "xy");
-  EXPECT_EQ(KeepLettersOnly(CodePage::kCp932, "a\x82\xA0" "b1c"), "abc");
-}
-
 TEST(CodePageTest, ConvertsToAndFromUtf8) {
   EXPECT_EQ(ToUtf8(CodePage::kCp949, kHangul), std::string("\xED\x95\x9C\xEA\xB8\x80"));
   EXPECT_EQ(FromUtf8(CodePage::kCp949, "\xED\x95\x9C\xEA\xB8\x80"), kHangul);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "client/core/frame.h"
-#include "client/core/login_records.h"
+#include "protocol/frame/frame.h"
+#include "protocol/lobby/login_records.h"
 
 namespace wz {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "client/core/frame.h"
 #include "platform/base/clock.h"
+#include "protocol/frame/frame.h"
 #include "service_core.h"
 
 namespace wz {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "game/link/link_envelope.h"
 #include "platform/winlink/window_endpoint.h"
+#include "protocol/link/link_envelope.h"
 
 namespace {
 

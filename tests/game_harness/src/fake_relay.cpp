@@ -1,6 +1,6 @@
 #include "game_harness/fake_relay.h"
 
-#include "game/link/message_payloads.h"
+#include "protocol/link/client_envelopes.h"
 
 namespace wz::testing {
 
@@ -67,33 +67,20 @@ void FakeRelay::DeliverWaiting(size_t to) {
   }
 }
 
-namespace {
-
-std::vector<uint8_t> ClientEnvelope(std::string_view sender, std::string_view target,
-                                    GameMessageCode code) {
-  LinkEnvelope envelope;
-  envelope.sender = MakeEnvelopeId(sender);
-  envelope.target = MakeEnvelopeId(target);
-  envelope.payload = CodeOnlyPayload(code);
-  return EncodeEnvelope(envelope);
-}
-
-}  // namespace
-
 void FakeRelay::SendPlayerLeft(const std::string& leaver_id) {
   for (size_t to = 0; to < members_.size(); ++to) {
-    Enqueue(kClient, to, ClientEnvelope("", leaver_id, GM_PLAYER_LEFT));
+    Enqueue(kClient, to, EncodeEnvelope(PlayerLeftEnvelope(leaver_id)));
   }
 }
 
 void FakeRelay::SendObserverJoined(const std::string& observer_id, size_t host_member) {
   Enqueue(kClient, host_member,
-          ClientEnvelope(observer_id, members_[host_member].id, GM_OBSERVER_JOINED));
+          EncodeEnvelope(ObserverJoinedEnvelope(observer_id, members_[host_member].id)));
 }
 
 void FakeRelay::SendForcedEnd() {
   for (size_t to = 0; to < members_.size(); ++to) {
-    Enqueue(kClient, to, ClientEnvelope("", members_[to].id, GM_FORCED_END));
+    Enqueue(kClient, to, EncodeEnvelope(ForcedEndEnvelope(members_[to].id)));
   }
 }
 

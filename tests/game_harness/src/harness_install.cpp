@@ -8,11 +8,11 @@
 #include "engine/geometry/fixtures/course_builder.h"
 #include "engine/scene/fixtures/hole_install.h"
 #include "game/config/abuse_list.h"
-#include "game/config/game_info.h"
 #include "game/config/game_strings.h"
 #include "game/config/option_file.h"
-#include "game/records/hole_record.h"
 #include "game/hud/hud_pictures.h"
+#include "game/records/hole_record.h"
+#include "protocol/game_info/game_info_file.h"
 
 namespace wz::testing {
 

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <thread>
 
-#include "game/link/game_message_codes.h"
 #include "game_harness/harness_install.h"
 #include "game_harness/relay_ledger.h"
 #include "platform/winlink/window_endpoint.h"
+#include "protocol/link/game_message_codes.h"
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "game/config/start_settings.h"
-#include "game/link/game_message_codes.h"
 #include "game_harness/relay_ledger.h"
 #include "platform/winlink/window_endpoint.h"
+#include "protocol/link/game_message_codes.h"
+#include "protocol/start_ini/start_settings.h"
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
 #include "tools/kit/kit_writer.h"

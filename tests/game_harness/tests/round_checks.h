@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
-#include "game/link/message_payloads.h"
 #include "game/state/snapshot.h"
 #include "game_harness/game_harness.h"
+#include "protocol/link/message_payloads.h"
 
 namespace wz::testing {
 

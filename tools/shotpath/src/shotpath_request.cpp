@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/geometry/surface_kind.h"
-#include "game/config/start_settings.h"
-#include "game/link/game_message_codes.h"
 #include "platform/base/byte_codec.h"
+#include "protocol/link/game_message_codes.h"
+#include "protocol/start_ini/start_settings.h"
 
 namespace wz {
 

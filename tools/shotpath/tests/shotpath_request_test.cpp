@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/link/game_message_codes.h"
-#include "game/link/message_payloads.h"
+#include "game/link/record_payloads.h"
+#include "protocol/link/game_message_codes.h"
 #include "tools/shotpath/shotpath_request.h"
 
 namespace wz {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/config/start_settings.h"
 #include "game/flight/trajectory.h"
 #include "game/shell/blank_screen.h"
 #include "game/shell/game_session.h"
@@ -14,6 +13,7 @@
 #include "game/testing/fake_services.h"
 #include "game/testing/temp_install.h"
 #include "game_harness/fake_relay.h"
+#include "protocol/start_ini/start_settings.h"
 
 namespace wz::testing {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/config/start_settings.h"
 #include "game/testing/temp_install.h"
+#include "protocol/start_ini/start_settings.h"
 
 namespace wz::testing {
 

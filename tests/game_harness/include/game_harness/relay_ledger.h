@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/link/game_message_codes.h"
+#include "protocol/link/game_message_codes.h"
 
 namespace wz::testing {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "client/core/client_game_info.h"
 #include "client/core/client_settings.h"
 #include "platform/base/install_paths.h"
 #include "platform/text/code_page.h"
+#include "protocol/game_info/client_game_info.h"
 
 namespace wz {
 
@@ -53,9 +53,5 @@ std::optional<std::string> LangImagePath(const InstallPaths& install, std::strin
 
 // The words of Abuse.qls as the client keeps them: nothing for a missing or foreign file.
 std::vector<std::string> LoadAbuseWords(const InstallPaths& install, std::string_view language);
-
-// The ASCII letters and '@' of a text, in order; digits, blanks, punctuation and every double-byte
-// character (as a whole, never its trail byte) are dropped.
-std::string LettersOnly(CodePage cp, std::string_view text);
 
 }  // namespace wz

@@ -11,16 +11,16 @@
 #include "client/core/launch_mode.h"
 #include "client/core/lobby_screen.h"
 #include "client/core/message_queue.h"
+#include "client/core/my_info.h"
 #include "client/core/packet_connection.h"
 #include "client/core/packet_router.h"
-#include "client/core/room_records.h"
-#include "client/core/social_records.h"
 #include "client/core/timers.h"
 #include "client/core/ui.h"
 #include "client/core/user_list_model.h"
-#include "client/core/user_records.h"
 #include "platform/base/clock.h"
 #include "platform/base/install_paths.h"
+#include "protocol/lobby/social_records.h"
+#include "protocol/room/room_records.h"
 
 namespace wz {
 

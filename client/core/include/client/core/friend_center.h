@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core/social_records.h"
+#include "protocol/lobby/social_records.h"
 
 namespace wz {
 

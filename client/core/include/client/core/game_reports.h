@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "client/core/game_bodies.h"
-#include "client/core/report_records.h"
-#include "client/core/user_records.h"
+#include "protocol/link/game_result.h"
+#include "protocol/link/message_payloads.h"
+#include "protocol/lobby/report_records.h"
+#include "protocol/lobby/user_records.h"
 
 namespace wz {
 
@@ -25,9 +26,10 @@ struct GameReportContext {
 };
 
 // The result record from the game's body: a player who left takes the last place; a present one
-// 1 + the number of present players with fewer strokes, so equal strokes share a place.
-TGameResult MakeGameResult(const GameReportContext& context, const link::GameResultBody& body);
-THoleScore MakeHoleScore(const GameReportContext& context, const link::HoleScoreBody& score);
-TBallTransfer MakeBallTransfer(const TUserKey& own, const link::BallTransferBody& transfer);
+// 1 + the number of present players with fewer strokes (compared as unsigned 16-bit numbers), so
+// equal strokes share a place.
+TGameResult MakeGameResult(const GameReportContext& context, const GameResult& body);
+THoleScore MakeHoleScore(const GameReportContext& context, const HoleScoreBody& score);
+TBallTransfer MakeBallTransfer(const TUserKey& own, const BallTransferBody& transfer);
 
 }  // namespace wz

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "client/core/game_reports.h"
-#include "client/core/link_envelope.h"
-#include "client/core/user_records.h"
+#include "protocol/link/link_envelope.h"
+#include "protocol/link/player_limits.h"
+#include "protocol/lobby/user_records.h"
 
 namespace wz {
 
@@ -42,13 +43,6 @@ class GameRouteOutput {
   virtual void ChatReport(std::vector<std::string> lines) = 0;
 };
 
-inline constexpr int32_t kRoomGameMessage = 20110;
-inline constexpr size_t kRoomHeadSize = 6;
-
-// ROOM_GAME_MESSAGE: the room head, the whole envelope and one zero byte.
-std::vector<uint8_t> EncodeGameMessagePayload(uint16_t room_number,
-                                              std::span<const uint8_t> envelope);
-
 // Routes the game's messages: those the client answers itself become reports, notices or state
 // changes; the others are relayed to the members they name. Envelopes from other members are
 // checked before they reach the own game.
@@ -80,12 +74,12 @@ class GameMessageRouter {
   void SendForcedEndToGame(const std::string& id);
 
  private:
-  void Relay(const link::LinkEnvelope& envelope, std::span<const uint8_t> block);
+  void Relay(const LinkEnvelope& envelope, std::span<const uint8_t> block);
   void ReportResult(std::span<const uint8_t> body);
   void ReportHoleScore(std::span<const uint8_t> body);
   void ReportTransfer(std::span<const uint8_t> body);
   void SendObserverList();
-  void ToGame(const link::LinkEnvelope& envelope, bool wait_for_window);
+  void ToGame(const LinkEnvelope& envelope, bool wait_for_window);
   const TUserKey* MemberOnConnection(int32_t conn_no) const;
 
   GameRouteOutput& output_;
@@ -93,7 +87,7 @@ class GameMessageRouter {
   GameRoomView room_;
   bool running_ = false;
   bool ended_ = false;
-  std::bitset<kGameHoles> holes_reported_;
+  std::bitset<kHoleCount> holes_reported_;
 };
 
 }  // namespace wz

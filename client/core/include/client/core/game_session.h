@@ -12,6 +12,7 @@
 #include "client/core/start_ini.h"
 #include "platform/base/clock.h"
 #include "platform/base/install_paths.h"
+#include "protocol/start_ini/start_ini_check.h"
 
 namespace wz {
 

@@ -8,11 +8,11 @@
 #include <span>
 #include <string>
 
-#include "client/core/lobby_records.h"
 #include "client/core/packet_router.h"
-#include "client/core/room_records.h"
 #include "client/core/timers.h"
 #include "client/core/user_list_model.h"
+#include "protocol/lobby/lobby_records.h"
+#include "protocol/room/room_records.h"
 
 namespace wz {
 

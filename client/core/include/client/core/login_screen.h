@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "client/core/login_records.h"
 #include "client/core/packet_router.h"
+#include "protocol/lobby/login_records.h"
 
 namespace wz {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "client/core/social_records.h"
 #include "platform/text/code_page.h"
+#include "protocol/lobby/social_records.h"
 
 namespace wz {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/core/client_settings.h"
-#include "client/core/user_records.h"
+#include "protocol/lobby/user_records.h"
 
 namespace wz {
 

@@ -5,10 +5,10 @@
 #include <span>
 #include <string>
 
-#include "client/core/frame.h"
 #include "client/core/packet_router.h"
 #include "client/core/transport.h"
 #include "platform/base/clock.h"
+#include "protocol/frame/frame.h"
 
 namespace wz {
 

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "client/core/client_game_info.h"
 #include "client/core/game_router.h"
-#include "client/core/room_records.h"
+#include "client/core/my_info.h"
 #include "client/core/start_ini.h"
-#include "client/core/user_records.h"
+#include "protocol/game_info/client_game_info.h"
+#include "protocol/room/room_records.h"
+#include "protocol/start_ini/start_ini_check.h"
 
 namespace wz {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "client/core/packet_router.h"
-#include "client/core/room_records.h"
 #include "client/core/social_ui.h"
 #include "client/core/timers.h"
 #include "client/core/user_list_model.h"
+#include "protocol/room/room_records.h"
 
 namespace wz {
 

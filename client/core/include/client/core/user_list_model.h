@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/core/ui.h"
-#include "client/core/user_records.h"
+#include "protocol/lobby/user_records.h"
 
 namespace wz {
 

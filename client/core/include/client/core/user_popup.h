@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/core/user_list_model.h"
-#include "client/core/user_records.h"
+#include "protocol/lobby/user_records.h"
 
 namespace wz {
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,9 +12,6 @@ namespace wz {
 // Longest text the formatting and replacing helpers produce; longer results are cut (never in the
 // middle of a double-byte character).
 inline constexpr size_t kMaxTextBytes = 255;
-
-// Default size of a settings field, terminating NUL included (the configuration readers' buffers).
-inline constexpr size_t kFieldBufferBytes = 64;
 
 // `text` cut to at most max_bytes bytes without splitting a double-byte character.
 std::string_view CutText(std::string_view text, size_t max_bytes,
@@ -36,12 +32,5 @@ std::string ReplaceText(std::string_view placeholder, std::string_view text,
 // ReplaceText with the decimal text of `number`.
 std::string ReplaceNumber(std::string_view placeholder, std::string_view text, int32_t number,
                           CodePage cp = CodePage::kCp949);
-
-// Splits a settings line into fields: blanks, tabs and control bytes separate fields outside
-// double quotes; a quoted part may hold separators and ends its field; quote bytes are never
-// stored. Every field is cleared first; fields past fields.size() are ignored; each field is cut
-// to field_buffer_bytes - 1 bytes.
-void SplitFields(std::string_view line, std::span<std::string> fields,
-                 size_t field_buffer_bytes = kFieldBufferBytes, CodePage cp = CodePage::kCp949);
 
 }  // namespace wz

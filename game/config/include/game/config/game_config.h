@@ -5,10 +5,10 @@
 #include "game/config/game_strings.h"
 #include "game/config/message_box.h"
 #include "game/config/option_file.h"
-#include "game/config/start_settings.h"
 #include "game/records/match_state.h"
 #include "game/records/player_state.h"
 #include "platform/base/install_paths.h"
+#include "protocol/start_ini/start_settings.h"
 
 namespace wz {
 

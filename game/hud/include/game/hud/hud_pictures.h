@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "engine/files/palette_image.h"
-#include "game/config/start_settings.h"
 #include "game/records/player_state.h"
 #include "game/records/swing_kind.h"
 #include "platform/base/install_paths.h"
+#include "protocol/start_ini/start_settings.h"
 
 namespace wz {
 

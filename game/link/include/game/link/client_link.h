@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/link/link_envelope.h"
 #include "game/state/game.h"
 #include "game/state/game_services.h"
+#include "protocol/link/link_envelope.h"
 
 namespace wz {
 

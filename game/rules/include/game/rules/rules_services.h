@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/records/ball_transfer_kind.h"
 #include "game/records/game_limits.h"
 #include "game/records/shot_record.h"
 #include "game/rules/rules_state.h"
 #include "game/state/game_services.h"
+#include "protocol/link/ball_transfer_kind.h"
 
 namespace wz {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/records/game_limits.h"
-#include "game/records/game_result.h"
+#include "protocol/link/game_result.h"
 
 namespace wz {
 

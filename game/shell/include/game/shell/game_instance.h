@@ -10,9 +10,9 @@
 #include "game/hud/hud_context.h"
 #include "game/hud/hud_flow.h"
 #include "game/hud/hud_pictures.h"
-#include "game/link/link_envelope.h"
 #include "game/rules/rules_state.h"
 #include "game/state/game.h"
+#include "protocol/link/link_envelope.h"
 
 namespace wz {
 

@@ -47,9 +47,8 @@ class ByteReader {
 };
 
 // Builds bytes in little-endian order, appending; At() moves to a field's offset in a record of
-// fixed layout, which grows with zeros to reach it. Text fields are cut so that their NUL fits
-// (never inside a double-byte character) and zero-filled behind it, so no byte of a record is left
-// unset.
+// fixed layout, which grows with zeros to reach it. A text field is zero-filled behind its text, so
+// no byte of a record is left unset.
 class ByteWriter {
  public:
   ByteWriter() = default;
@@ -62,6 +61,11 @@ class ByteWriter {
   ByteWriter& I32(int32_t v) { return U32(static_cast<uint32_t>(v)); }
   ByteWriter& F32(float v);
   ByteWriter& F64(double v);
+  // A char[width] field: the text up to its first NUL, then zeros. Whoever makes a text cuts it to
+  // its field by the text's own code page (CutToBytes), so it is written as given. A text that
+  // does not fit anyway is cut after its last byte below 0x80 within width - 1 bytes: in the code
+  // pages of the system such a byte always ends a character (every lead byte is 0x81 or above), so
+  // the cut never splits one, though it may drop more than a cut by the code page would.
   ByteWriter& Chars(std::string_view text, size_t width);
   ByteWriter& Bytes(std::span<const uint8_t> bytes);
   ByteWriter& Zeros(size_t count);

@@ -28,14 +28,6 @@ std::string_view CutToBytes(CodePage cp, std::string_view text, size_t max_bytes
 // The text up to its first NUL (all of it when there is none).
 std::string_view UpToNul(std::string_view text);
 
-// Character by character: true when every character is an ASCII letter. A double-byte character
-// counts as one character that is not a letter. An empty text is letters only.
-bool IsLettersOnly(CodePage cp, std::string_view text);
-
-// The ASCII letters of `text`, in order; every other character, double-byte ones as a whole, is
-// dropped.
-std::string KeepLettersOnly(CodePage cp, std::string_view text);
-
 // Conversions through iconv. Empty optional when the input is not valid in its encoding; a
 // character that the target code page lacks is refused too, never silently replaced.
 std::optional<std::string> ToUtf8(CodePage cp, std::string_view bytes);

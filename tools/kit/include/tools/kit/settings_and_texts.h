@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/config/game_info.h"
+#include "protocol/game_info/game_info_file.h"
 #include "tools/kit/kit_output.h"
 #include "tools/kit/language_texts.h"
 

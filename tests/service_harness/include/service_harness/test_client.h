@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/core/packet_connection.h"
+#include "client/core/packet_router.h"
+#include "platform/base/clock.h"
+#include "protocol/lobby/login_records.h"
+#include "service_harness/socket_transport.h"
+
+namespace wz {
+
+// A client of the service for tests: the real client core (framing, splitting, routing) over a
+// socket, keeping every body it receives until a test takes it.
+class TestClient final : private TPacketHandler {
+ public:
+  TestClient();
+
+  void Connect(uint16_t port);
+  bool Send(const std::vector<uint8_t>& body) { return connection_.SendFrame(body); }
+  void SendRaw(std::span<const uint8_t> bytes) { transport_.Send(bytes); }
+
+  // How long a wait for the service lasts before it counts as a fault: far beyond what a loaded
+  // machine four times slower needs, as a wait ends once what it waits for has come.
+  static constexpr int kWaitLimitMs = 30000;
+
+  // The next received body with that code, dropping none of the others; empty after the timeout.
+  std::optional<std::vector<uint8_t>> WaitFor(int32_t code, int timeout_ms = kWaitLimitMs);
+  // True when nothing with that code has come by the time the answer to `request` (whose code
+  // `answer` is another) comes: the service answers each connection in order, so whatever it sent
+  // this connection before has arrived by then, however slow the machine.
+  bool NothingArrivesBefore(int32_t code, const std::vector<uint8_t>& request, int32_t answer);
+  // True once the service has closed the connection.
+  bool WaitForClose(int timeout_ms = kWaitLimitMs);
+
+  // Dispatch then login with the scrambled password; the answer, empty when none came.
+  std::optional<LoginAnswer> Login(uint16_t dispatch_port, const std::string& user_id,
+                                   const std::string& password);
+  const TUserKey& Key() const { return key_; }
+
+ private:
+  bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
+
+  SocketTransport transport_;
+  VirtualClock clock_;
+  PacketRouter router_{*this};
+  PacketConnection connection_{transport_, router_, clock_};
+  std::deque<std::vector<uint8_t>> received_;
+  bool closed_ = false;
+  TUserKey key_;
+};
+
+}  // namespace wz
