@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
 
   wz::OpenedSoundDevice sound = wz::OpenSoundDevice(wz::ChooseSoundBackendFromEnvironment());
   if (!sound.error.empty()) return Fail(sound.error);
+  if (!sound.notice.empty()) std::fprintf(stderr, "WZChat: %s\n", sound.notice.c_str());
   wz::UiSounds sounds(install, sound.device.get());
   sounds.CreateSounds();
 
