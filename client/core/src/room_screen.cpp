@@ -96,8 +96,13 @@ RoomHooks RoomScreen::SocialHooks() {
 }
 
 void RoomScreen::ObserverListClick() {
+  ObserverList& list = client_.Social().Observers();
+  if (list.IsOpen()) {
+    list.Close();
+    return;
+  }
   const TRoomState& room = client_.Room();
-  client_.Social().Observers().Open(room.Observers, room.ObserverCount);
+  list.Open(room.Observers, room.ObserverCount);
 }
 
 void RoomScreen::OnTimer(TimerId id) {
