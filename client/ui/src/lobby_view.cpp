@@ -143,9 +143,12 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
     message_->setFocus();
   });
 
+  notice_ = new WebPane(this, [this](const std::string& url) { client_.OpenURL(url); });
+  notice_->setGeometry(192, 8, 517, 41);
   if (LobbyScreen* lobby = Model()) {
     users_ = new TfrUserList(this, pictures, lobby->Users(), PopupClick(), [] { return false; });
     users_->move(26, 66);
+    notice_->Navigate(lobby->NoticeUrl());
   }
   for (size_t i = 0; i < rows_.size(); ++i) {
     rows_[i] = new TfrRoomInfo(this, pictures, [this, i] {
