@@ -94,16 +94,17 @@ std::vector<LanguageTexts> KitLanguages() {
 
 std::vector<GameInfoRecord> KitGameInfoRecords(const LanguageTexts& texts) {
   std::vector<GameInfoRecord> records;
+  const ServicePorts ports = ServicePortsOfLanguage(texts.language);
   records.push_back(Record("*SERVERS", 0));
   records.push_back(Record("SVRCOUNT", static_cast<int32_t>(kServers.size())));
   for (size_t i = 0; i < kServers.size(); ++i) {
     const int32_t n = static_cast<int32_t>(i);
     records.push_back(Record("SVRNAME", n, 0, 0, 0,
                              NameOf(texts, kServers[i])));
-    records.push_back(Record("SVRIP", n, 0, 0, kDispatchPort, std::string(kLocalServiceHost)));
+    records.push_back(Record("SVRIP", n, 0, 0, ports.dispatch, std::string(kLocalServiceHost)));
     records.push_back(Record("SVRKIND", n, 0, 0, 0, std::string(kServers[i].kind)));
   }
-  records.push_back(Record("HACKIP", 0, 0, 0, kReportPort, std::string(kLocalServiceHost)));
+  records.push_back(Record("HACKIP", 0, 0, 0, ports.report, std::string(kLocalServiceHost)));
 
   records.push_back(Record("*CLUBS", 0));
   const auto& clubs = KitClubs();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -177,6 +179,34 @@ TEST(KitTexts, UrlIniNamesTheKitsOwnPagesInItsLanguage) {
     EXPECT_NE(notice.find(language == "JPN" ? "タベルゴルフへようこそ" : "Welcome to Tarvel Golf"),
               std::string::npos)
         << language;
+  }
+}
+
+// Text crosses the wire in the writer's code page: players meet on the same servers exactly when
+// their languages share a code page.
+TEST(KitServers, LanguagesShareServersExactlyWhenTheyShareACodePage) {
+  const auto endpoints = [](const LanguageTexts& texts) {
+    std::set<std::pair<std::string, int32_t>> found;
+    for (const GameInfoRecord& record : KitGameInfoRecords(texts)) {
+      if (record.key == "SVRIP" || record.key == "HACKIP") found.insert({record.text, record.d});
+    }
+    return found;
+  };
+  const std::vector<LanguageTexts> languages = KitLanguages();
+  for (const LanguageTexts& a : languages) {
+    for (const LanguageTexts& b : languages) {
+      const bool same_code_page = CodePageOfLanguage(a.language) == CodePageOfLanguage(b.language);
+      const auto a_ends = endpoints(a);
+      const auto b_ends = endpoints(b);
+      std::vector<std::pair<std::string, int32_t>> shared;
+      std::set_intersection(a_ends.begin(), a_ends.end(), b_ends.begin(), b_ends.end(),
+                            std::back_inserter(shared));
+      if (same_code_page) {
+        EXPECT_EQ(a_ends, b_ends) << a.language << " and " << b.language;
+      } else {
+        EXPECT_TRUE(shared.empty()) << a.language << " and " << b.language;
+      }
+    }
   }
 }
 

@@ -13,8 +13,9 @@ namespace wz {
 // The languages of the kit; Option.ini names the first.
 std::vector<LanguageTexts> KitLanguages();
 
-// GameInfo.ini's records for one language: servers, clubs and courses, golfer counts, swing
-// frames and the report host. Names are converted to the language's code page.
+// GameInfo.ini's records for one language: servers (those of the language's code page,
+// ServicePortsOfLanguage), clubs and courses, golfer counts, swing frames and the report host.
+// Names are converted to the language's code page.
 std::vector<GameInfoRecord> KitGameInfoRecords(const LanguageTexts& texts);
 
 // Option.ini (naming `option_language`, the first language when empty), Version.ini, Url.ini and
