@@ -206,21 +206,49 @@ TEST_F(RoomScreens, LobbyCreationDialogsAndARoomOfFourWithAnObserver) {
   EXPECT_GT(Colours(room, QRect(445, 410, 74, 98)), 4) << "the start button";
 }
 
+// The visible button of the frame's screens at a place.
+TImageButton* ButtonAt(TfmMain& frame, QPoint place) {
+  for (TImageButton* button : frame.findChildren<TImageButton*>()) {
+    if (button->isVisible() && button->pos() == place) return button;
+  }
+  return nullptr;
+}
+
+// KIM's lobby in a shown main frame, with the small windows as Qt widgets placed by the frame.
+struct ShownLobby {
+  ShownLobby(const std::filesystem::path& root, const ClientConfig& config)
+      : paths(root),
+        sounds(paths, nullptr),
+        service(config, root),
+        frame(paths, config.Language(), sounds),
+        host(service.Add("KIM", 7, &frame)),
+        pictures(paths, config.Language()),
+        windows(pictures, host.client.Social(), &frame) {
+    frame.Attach(host.client);
+    host.client.Social().SetDialogUi(&windows);
+    frame.show();
+    host.client.ShowScreen(ScreenId::kLobby);
+    if (host.client.GameSel() != nullptr) host.client.GameSel()->CloseClick();
+  }
+  ~ShownLobby() { host.client.Social().SetDialogUi(nullptr); }
+
+  const InstallPaths paths;
+  UiSounds sounds;
+  // The clients go after the frame that shows one of them.
+  FakeRelayService service;
+  TfmMain frame;
+  Member& host;
+  const Pictures pictures;
+  SocialWindows windows;
+};
+
 // A click on a user of the lobby's list opens the user popup; the lobby's options button opens the
 // options window.
 TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
-  const InstallPaths paths(install_.Root());
-  UiSounds sounds(paths, nullptr);
-  FakeRelayService service(config_, install_.Root());
-  TfmMain frame(paths, config_.Language(), sounds);
-  Member& host = service.Add("KIM", 7, &frame);
-  frame.Attach(host.client);
-  const Pictures pictures(paths, config_.Language());
-  SocialWindows windows(pictures, host.client.Social());
-  host.client.Social().SetDialogUi(&windows);
-  frame.show();
-  host.client.ShowScreen(ScreenId::kLobby);
-  if (host.client.GameSel() != nullptr) host.client.GameSel()->CloseClick();
+  ShownLobby shown(install_.Root(), config_);
+  TfmMain& frame = shown.frame;
+  Member& host = shown.host;
+  SocialWindows& windows = shown.windows;
   UserPageAnswer users;
   users.kind = kListWaiting;
   users.page_count = 1;
@@ -251,10 +279,7 @@ TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
   const QRect where(popup->geometry().topLeft() - frame.geometry().topLeft(), popup->size());
   EXPECT_GT(Colours(shot, where.intersected(shot.rect())), 8) << "the popup over the lobby";
 
-  TImageButton* options = nullptr;
-  for (TImageButton* button : frame.findChildren<TImageButton*>()) {
-    if (button->isVisible() && button->pos() == QPoint(597, 412)) options = button;
-  }
+  TImageButton* options = ButtonAt(frame, QPoint(597, 412));
   ASSERT_NE(options, nullptr);
   emit options->clicked();
   TfmDialog* window = windows.Window(DialogId::kSettings);
@@ -262,32 +287,16 @@ TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
   const QImage options_shot = ShootWith(frame, *window, "lobby-options.png");
   const QRect area(window->geometry().topLeft() - frame.geometry().topLeft(), window->size());
   EXPECT_GT(Colours(options_shot, area.intersected(options_shot.rect())), 8) << "the options window";
-  host.client.Social().SetDialogUi(nullptr);
-}
-
-// The visible button of the frame's screens at a place.
-TImageButton* ButtonAt(TfmMain& frame, QPoint place) {
-  for (TImageButton* button : frame.findChildren<TImageButton*>()) {
-    if (button->isVisible() && button->pos() == place) return button;
-  }
-  return nullptr;
 }
 
 // The memo box buttons of the lobby and of the room open the memo box; the room's Watchers button
 // opens the observer list above itself and closes it again.
 TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong) {
-  const InstallPaths paths(install_.Root());
-  UiSounds sounds(paths, nullptr);
-  FakeRelayService service(config_, install_.Root());
-  TfmMain frame(paths, config_.Language(), sounds);
-  Member& host = service.Add("KIM", 7, &frame);
-  frame.Attach(host.client);
-  const Pictures pictures(paths, config_.Language());
-  SocialWindows windows(pictures, host.client.Social(), &frame);
-  host.client.Social().SetDialogUi(&windows);
-  frame.show();
-  host.client.ShowScreen(ScreenId::kLobby);
-  if (host.client.GameSel() != nullptr) host.client.GameSel()->CloseClick();
+  ShownLobby shown(install_.Root(), config_);
+  TfmMain& frame = shown.frame;
+  Member& host = shown.host;
+  SocialWindows& windows = shown.windows;
+  FakeRelayService& service = shown.service;
   TMemoRec memo;
   memo.addressee = {7, "KIM", host.conn};
   memo.sender = {2, "PARK", 40};
@@ -330,7 +339,6 @@ TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong)
   ShootWith(frame, *list, "room-watchers.png");
   emit ButtonAt(frame, watchers)->clicked();
   EXPECT_EQ(windows.Window(DialogId::kObserver), nullptr) << "the second click closes it";
-  host.client.Social().SetDialogUi(nullptr);
 }
 
 }  // namespace

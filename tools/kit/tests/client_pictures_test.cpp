@@ -216,12 +216,17 @@ TEST(ClientPictures, EachLevelButtonAndTagNamesTheGameLevelItSets) {
   }
 }
 
-TEST(ClientTexts, TheEnglishTextsReadRightWhereTheClientShowsThem) {
-  testing::TempInstall install;
+// The client's settings as it reads them from the kit's settings and texts.
+ClientConfigResult KitClientConfig(const testing::TempInstall& install) {
   KitOutput out(install.Root());
   WriteSettingsAndTexts(out);
-  ASSERT_TRUE(out.ok()) << out.error();
-  const ClientConfigResult loaded = LoadClientConfig(install.Paths());
+  EXPECT_TRUE(out.ok()) << out.error();
+  return LoadClientConfig(install.Paths());
+}
+
+TEST(ClientTexts, TheEnglishTextsReadRightWhereTheClientShowsThem) {
+  testing::TempInstall install;
+  const ClientConfigResult loaded = KitClientConfig(install);
   ASSERT_EQ(loaded.error, "");
   const ClientConfig& config = loaded.config;
   ASSERT_EQ(config.Language(), "ENG");
@@ -245,10 +250,7 @@ TEST(ClientTexts, TheEnglishTextsReadRightWhereTheClientShowsThem) {
 
 TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
   testing::TempInstall install;
-  KitOutput out(install.Root());
-  WriteSettingsAndTexts(out);
-  ASSERT_TRUE(out.ok()) << out.error();
-  const ClientConfigResult loaded = LoadClientConfig(install.Paths());
+  const ClientConfigResult loaded = KitClientConfig(install);
   ASSERT_EQ(loaded.error, "");
   EXPECT_GE(loaded.config.game_info.servers.size(), 2u);
   EXPECT_FALSE(loaded.config.abuse_words.empty());
