@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "account_store.h"
 #include "net/admin_socket.h"
 #include "net/dispatch_server.h"
 #include "net/game_server.h"
 #include "net/report_sink.h"
+#include "net/web_server.h"
 #include "options.h"
 #include "service_core.h"
 
@@ -96,15 +98,26 @@ int main(int argc, char** argv) {
   }
   wz::AdminSocket admin(io, core);
   if (!admin.Open(options.admin_path, error)) return Fail(error);
+  std::optional<wz::WebServer> web;
+  if (!options.web_root.empty()) {
+    std::error_code folder_error;
+    if (!std::filesystem::is_directory(options.web_root, folder_error)) {
+      return Fail("no folder " + options.web_root + " for --web");
+    }
+    web.emplace(io, options.web_root);
+    if (!web->Listen({address, options.web_port}, error)) return Fail(error);
+  }
 
   game.Start(core);
   dispatch.Start();
   reports.Start();
   admin.Start();
+  if (web) web->Start();
   asio::signal_set signals(io, SIGINT, SIGTERM);
   signals.async_wait([&io](const asio::error_code&, int) { io.stop(); });
 
   std::printf("dispatch %u\ngame %u\nreport %u\n", dispatch.Port(), game.Port(), reports.Port());
+  if (web) std::printf("web %u\n", web->Port());
   std::fflush(stdout);
   io.run();
   return 0;

@@ -36,7 +36,7 @@ bool IsOptionWithValue(const std::string& name) {
   static const char* const kNames[] = {"--host",  "--dispatch-port", "--game-port",
                                        "--report-port", "--db", "--admin", "--report-log",
                                        "--report-log-max", "--report-rate",
-                                       "--game-info"};
+                                       "--game-info", "--web", "--web-port"};
   for (const char* known : kNames) {
     if (name == known) return true;
   }
@@ -65,6 +65,7 @@ std::string ServiceUsage() {
   return "usage: gameservice [--host ADDR] [--dispatch-port N] [--game-port N] [--report-port N]\n"
          "                   [--db PATH] [--admin PATH] [--report-log PATH]\n"
          "                   [--report-log-max BYTES] [--report-rate N] [--game-info PATH]\n"
+         "                   [--web FOLDER] [--web-port N]\n"
          "\n"
          "  --host ADDR         address to listen on and to name in the dispatch answer"
          " (default 127.0.0.1)\n"
@@ -95,9 +96,14 @@ std::string ServiceUsage() {
          "                      more is dropped and counted in the log (default 16)\n"
          "  --game-info PATH    the clients' GameInfo.ini, whose courses bound the holes a hole\n"
          "                      score may name (default: any of the game's 18 holes)\n"
+         "  --web FOLDER        serve the files of FOLDER over HTTP (GET and HEAD): the notice\n"
+         "                      pages an install's Url.ini names (default: no web port)\n"
+         "  --web-port N        the port of those pages (default " +
+         std::to_string(kDefaultWebPort) +
+         ")\n"
          "\n"
-         "A port of 0 picks a free one. Before serving, one line 'dispatch N', 'game N' and\n"
-         "'report N' each names the ports in use.\n";
+         "A port of 0 picks a free one. Before serving, one line 'dispatch N', 'game N',\n"
+         "'report N' and, with --web, 'web N' each names the ports in use.\n";
 }
 
 std::variant<ServiceOptions, std::string> ParseServiceOptions(
@@ -107,6 +113,7 @@ std::variant<ServiceOptions, std::string> ParseServiceOptions(
   options.dispatch_port = kDefaultDispatchPort;
   options.game_port = kDefaultGamePort;
   options.report_port = kDefaultReportPort;
+  options.web_port = kDefaultWebPort;
   options.db_path = DefaultDataFolder() + "/accounts.db";
   options.admin_path = DefaultAdminPath();
   options.report_log_path = DefaultDataFolder() + "/abuse-reports.log";
@@ -121,12 +128,16 @@ std::variant<ServiceOptions, std::string> ParseServiceOptions(
     const std::string& value = args[++i];
     if (name == "--host") {
       options.host = value;
-    } else if (name == "--dispatch-port" || name == "--game-port" || name == "--report-port") {
+    } else if (name == "--dispatch-port" || name == "--game-port" || name == "--report-port" ||
+               name == "--web-port") {
       const std::optional<uint16_t> port = ParsePort(value);
       if (!port) return "bad port for " + name + ": " + PrintableText(value);
       (name == "--dispatch-port" ? options.dispatch_port
        : name == "--game-port"   ? options.game_port
+       : name == "--web-port"    ? options.web_port
                                  : options.report_port) = *port;
+    } else if (name == "--web") {
+      options.web_root = value;
     } else if (name == "--db") {
       options.db_path = value;
     } else if (name == "--admin") {

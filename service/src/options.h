@@ -13,6 +13,8 @@ struct ServiceOptions {
   uint16_t dispatch_port = 0;
   uint16_t game_port = 0;
   uint16_t report_port = 0;
+  uint16_t web_port = 0;
+  std::string web_root;  // empty: no web port
   std::string db_path;
   std::string admin_path;
   std::string report_log_path;

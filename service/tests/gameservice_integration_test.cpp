@@ -382,6 +382,42 @@ TEST_F(GameServiceTest, TheAdminSocketIsOpenToItsOwnerOnly) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+// The whole answer to one request sent to 127.0.0.1:port; empty when the connection fails.
+std::string AskWebPort(uint16_t port, const std::string& request) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string answer;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      ::write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+    char buffer[4096];
+    for (ssize_t n = ::read(fd, buffer, sizeof buffer); n > 0; n = ::read(fd, buffer, sizeof buffer)) {
+      answer.append(buffer, static_cast<size_t>(n));
+    }
+  }
+  ::close(fd);
+  return answer;
+}
+
+TEST(GameServiceWeb, ServesTheFilesOfItsFolderOnLoopback) {
+  const std::filesystem::path pages =
+      std::filesystem::temp_directory_path() / ("wz-web-pages-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pages);
+  std::ofstream(pages / "lobby.html") << "<p>Two clubs are open.</p>";
+  std::optional<ServiceProcess> service =
+      ServiceProcess::Start(GAMESERVICE_PROGRAM, {"--web", pages.string()});
+  ASSERT_TRUE(service.has_value()) << "gameservice did not start";
+  ASSERT_NE(service->WebPort(), 0);
+  const std::string page = AskWebPort(service->WebPort(), "GET /lobby.html HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_TRUE(page.starts_with("HTTP/1.1 200 OK\r\n")) << page;
+  EXPECT_TRUE(page.ends_with("\r\n\r\n<p>Two clubs are open.</p>")) << page;
+  EXPECT_TRUE(AskWebPort(service->WebPort(), "GET /../x HTTP/1.1\r\n\r\n").starts_with("HTTP/1.1 404"));
+  service.reset();
+  std::filesystem::remove_all(pages);
+}
+
 TEST(GameServiceStart, FailuresToStartExitWithANonZeroStatus) {
   char folder[] = "/tmp/gameservice-start-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
@@ -406,6 +442,8 @@ TEST(GameServiceStart, FailuresToStartExitWithANonZeroStatus) {
         << "a course table that is no GameInfo.ini: " << course_table;
   }
   EXPECT_EQ(ExitStatusOf({"--game-port", "70000"}), 2);
+  EXPECT_EQ(ExitStatusOf(with({"--admin", base + "/a.sock", "--web", base + "/missing"})), 1)
+      << "no folder of pages";
   std::ifstream kept(base + "/not-a-socket");
   std::string text;
   kept >> text;

@@ -53,9 +53,9 @@ const std::filesystem::path& KitTemplate() {
   return root;
 }
 
-// One player's install: the kit, its servers on the test's service, the first course of the
-// first club cut to one short hole, and the game program.
-std::filesystem::path WriteInstall(const std::string& name, uint16_t dispatch_port) {
+// One player's install data: the kit, its servers on the test's service, the first course of the
+// first club cut to one short hole.
+std::filesystem::path WriteInstallData(const std::string& name, uint16_t dispatch_port) {
   const std::filesystem::path root = TestFolder() / name;
   std::filesystem::remove_all(root);
   std::filesystem::copy(KitTemplate(), root, std::filesystem::copy_options::recursive);
@@ -72,14 +72,35 @@ std::filesystem::path WriteInstall(const std::string& name, uint16_t dispatch_po
     std::ofstream(root / "Info" / texts.language / "GameInfo.ini", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
+  return root;
+}
+
+// The install data and the test build's game program beside it.
+std::filesystem::path WriteInstall(const std::string& name, uint16_t dispatch_port) {
+  const std::filesystem::path root = WriteInstallData(name, dispatch_port);
   std::filesystem::create_symlink(WZ_GAME_PROGRAM, root / "WZGame");
   return root;
+}
+
+// Runs scripts/install with the test build's programs; its exit status.
+int RunInstallScript(const std::vector<std::string>& arguments) {
+  std::vector<std::string> args = {INSTALL_SCRIPT, "--bin", PROGRAM_FOLDER};
+  args.insert(args.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // A WZChat playing the script in its install folder; its stderr goes to steps.log there.
 struct Client {
   std::string name;
   std::filesystem::path root;
+  std::filesystem::path program = WZCHAT_PROGRAM;
   pid_t pid = -1;
   std::optional<int> exit_code;
 
@@ -91,7 +112,8 @@ struct Client {
   }
 };
 
-pid_t StartClient(const std::filesystem::path& root, const std::string& steps) {
+pid_t StartClient(const std::filesystem::path& program, const std::filesystem::path& root,
+                  const std::string& steps) {
   // The first of two equal names wins: the client and its game run offscreen, headless, silent,
   // and the game plays by itself on a fast virtual clock.
   std::vector<std::string> env = {"WZ_STEPS=" + steps,    "QT_QPA_PLATFORM=offscreen",
@@ -102,8 +124,8 @@ pid_t StartClient(const std::filesystem::path& root, const std::string& steps) {
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string program = WZCHAT_PROGRAM;
-  char* argv[] = {program.data(), nullptr};
+  std::string program_path = program.string();
+  char* argv[] = {program_path.data(), nullptr};
   const std::string log = (root / "steps.log").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -268,13 +290,20 @@ class WholeGame : public ::testing::Test {
   };
 
   // Starts every client with its steps, waits for all to end and stops the service, so its books
-  // are complete.
-  std::vector<Client> Play(const std::vector<Script>& scripts) {
+  // are complete. Each plays in an install of the test build's WZChat and WZGame, unless
+  // `installs` names the ones the clients start their own WZChat in.
+  std::vector<Client> Play(const std::vector<Script>& scripts,
+                           const std::vector<std::filesystem::path>& installs = {}) {
     std::vector<Client> clients;
-    for (const Script& script : scripts) {
+    for (size_t i = 0; i < scripts.size(); ++i) {
       Client c;
-      c.name = script.name;
-      c.root = WriteInstall(std::string(CurrentTest()) + "-" + script.name, service_->DispatchPort());
+      c.name = scripts[i].name;
+      if (i < installs.size()) {
+        c.root = installs[i];
+        c.program = c.root / "WZChat";
+      } else {
+        c.root = WriteInstall(std::string(CurrentTest()) + "-" + c.name, service_->DispatchPort());
+      }
       clients.push_back(c);
     }
     for (size_t i = 0; i < scripts.size(); ++i) {
@@ -282,7 +311,7 @@ class WholeGame : public ::testing::Test {
         EXPECT_TRUE(WaitForLine(clients[0], scripts[i].after_line))
             << clients[0].name << " never reached '" << scripts[i].after_line << "'";
       }
-      clients[i].pid = StartClient(clients[i].root, scripts[i].steps);
+      clients[i].pid = StartClient(clients[i].program, clients[i].root, scripts[i].steps);
       EXPECT_GT(clients[i].pid, 0) << clients[i].name;
     }
     WaitForAll(clients);
@@ -334,6 +363,35 @@ TEST_F(WholeGame, TwoPlayersPlayAHoleAndTheServiceBooksItOnce) {
     EXPECT_EQ(t.amount, t.user == winner ? 10 : -10) << t.user << " with " << strokes[t.user];
   }
   EXPECT_EQ(settlements, strokes["ANN"] == strokes["BEN"] ? 0 : 2);
+  ExpectBallsAddUp(ledger, {"ANN", "BEN"});
+}
+
+// The install that scripts/run makes and the copy it makes for a second client, each with the
+// programs the install step put there: two players play a hole from them.
+TEST_F(WholeGame, TwoPlayersPlayFromTheInstallsTheRunScriptMakes) {
+  const std::filesystem::path first = WriteInstallData("run-kit", service_->DispatchPort());
+  ASSERT_EQ(RunInstallScript({first.string()}), 0);
+  const std::filesystem::path second = TestFolder() / "run-kit-2";
+  ASSERT_EQ(RunInstallScript({"--copy-of", first.string(), second.string()}), 0);
+  for (const std::filesystem::path& install : {first, second}) {
+    for (const char* program : {"WZChat", "WZGame", "WZAutoUp"}) {
+      const std::filesystem::path path = install / program;
+      EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)))
+          << path << " is a program of the install itself";
+    }
+  }
+  ASSERT_EQ(RunInstallScript({second.string()}), 0) << "an install kept as it is";
+
+  Play({{"ann", "login ann pw; create links; bet 10; players 2; start; playing; game-end; "
+                "game-gone; quit", ""},
+        {"ben", "login ben pw; join links; ready; playing; game-end; game-gone; quit", ""}},
+       {first, second});
+  const Ledger ledger = ReadLedger(db_path_);
+  for (const std::string player : {"ANN", "BEN"}) {
+    ASSERT_TRUE(ledger.accounts.contains(player)) << player;
+    EXPECT_EQ(ledger.accounts.at(player).games, 1) << player << " played the game through";
+  }
+  EXPECT_EQ(ledger.hole_scores.size(), 2u);
   ExpectBallsAddUp(ledger, {"ANN", "BEN"});
 }
 

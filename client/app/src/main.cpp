@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
 
   wz::OpenedSoundDevice sound = wz::OpenSoundDevice(wz::ChooseSoundBackendFromEnvironment());
   if (!sound.error.empty()) return Fail(sound.error);
+  if (!sound.notice.empty()) std::fprintf(stderr, "WZChat: %s\n", sound.notice.c_str());
   wz::UiSounds sounds(install, sound.device.get());
   sounds.CreateSounds();
 
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
   frame.Attach(client);
   // Memos, friends, the user popup and the other small windows, and the abuse-report sender.
   const wz::Pictures social_pictures(install, language);
-  wz::SocialWindows social_windows(social_pictures, client.Social());
+  wz::SocialWindows social_windows(social_pictures, client.Social(), &frame);
   wz::QtDatagram reports;
   client.Social().SetDialogUi(&social_windows);
   client.Social().SetDatagram(&reports);

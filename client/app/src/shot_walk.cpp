@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "client/core/client_core.h"
+#include "client/ui/lobby_view.h"
 #include "client/ui/login_view.h"
 #include "client/ui/main_frame.h"
 #include "client/ui/message_box_view.h"
@@ -83,7 +84,7 @@ void ShotWalk::Poll() {
       return;
     case 1:
       if (auto* login = static_cast<TfrLogin*>(frame_.Screen(ScreenId::kLogin));
-          login != nullptr && login->isVisible()) {
+          login != nullptr && login->isVisible() && !login->NoticePane()->Waiting()) {
         login->UserIdBox()->setText(QString::fromStdString(user_id_));
         login->PasswordBox()->setText(QString::fromStdString(password_));
         Shoot("login.png");
@@ -93,7 +94,8 @@ void ShotWalk::Poll() {
       }
       return;
     default:
-      if (ScreenView* lobby = frame_.Screen(ScreenId::kLobby); lobby && lobby->isVisible()) {
+      if (auto* lobby = static_cast<TfrLobby*>(frame_.Screen(ScreenId::kLobby));
+          lobby != nullptr && lobby->isVisible() && !lobby->NoticeStrip()->Waiting()) {
         Shoot("lobby.png");
         Finish(0);
       }

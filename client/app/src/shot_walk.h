@@ -13,7 +13,8 @@ class TfmMain;
 // A scripted walk through the first screens that writes what they show as PNG files: the server
 // selection (server-select.png), the login with the ID typed (login.png) and just after OK with its
 // progress line (login-sent.png), then the lobby
-// (lobby.png) or the message box that ended the login (message.png). It clicks and types through
+// (lobby.png) or the message box that ended the login (message.png). The login and the lobby are
+// shot once their notice pages have arrived or failed. It clicks and types through
 // the widgets as a user would, and ends the program with 0 once the lobby is reached, else 2.
 class ShotWalk : public QObject {
  public:

@@ -22,18 +22,22 @@
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
 #include "tools/kit/client_pictures.h"
+#include "tools/kit/client_settings_files.h"
 #include "tools/kit/kit_output.h"
+#include "tools/kit/notice_pages.h"
 #include "tools/kit/settings_and_texts.h"
 
 namespace wz {
 namespace {
 
-// The parts of an install the client's first screens need, with its servers on `dispatch_port`,
-// in `language` (the kit's first when empty).
+// The parts of an install the client's first screens need, with its servers on `dispatch_port`
+// and its notice pages on `web_port`, in `language` (the kit's first when empty).
 void WriteClientInstall(const std::filesystem::path& root, uint16_t dispatch_port,
-                        std::string_view language) {
+                        uint16_t web_port, std::string_view language) {
   KitOutput out(root);
   WriteSettingsAndTexts(out, language);
+  const std::string web = "http://127.0.0.1:" + std::to_string(web_port) + "/";
+  out.WriteText("Url.ini", WriteUrlFile({web + "notice.html", web + "payment.html", web + "lobby.html"}));
   WriteClientPictures(out, 1);
   for (const LanguageTexts& texts : KitLanguages()) {
     std::vector<GameInfoRecord> records = KitGameInfoRecords(texts);
@@ -88,11 +92,15 @@ bool Gold(QColor c) { return c.red() > 200 && c.green() > 140 && c.green() < 220
 class ClientScreens : public ::testing::Test {
  protected:
   static void StartSuite(std::string_view language) {
-    std::optional<ServiceProcess> started = ServiceProcess::Start(GAMESERVICE_PROGRAM);
+    install_ = new testing::TempInstall();
+    // The service serves the install's own notice pages, which the kit writes next.
+    const std::filesystem::path pages = install_->Root() / kWebPagesFolder;
+    std::filesystem::create_directories(pages);
+    std::optional<ServiceProcess> started =
+        ServiceProcess::Start(GAMESERVICE_PROGRAM, {"--web", pages.string()});
     ASSERT_TRUE(started.has_value()) << "gameservice did not start";
     service_ = new ServiceProcess(std::move(*started));
-    install_ = new testing::TempInstall();
-    WriteClientInstall(install_->Root(), service_->DispatchPort(), language);
+    WriteClientInstall(install_->Root(), service_->DispatchPort(), service_->WebPort(), language);
   }
   static void TearDownTestSuite() {
     delete install_;
@@ -147,9 +155,15 @@ TEST_F(WZChatScreens, LogsInAndShowsTheServerAndLoginScreensAtTheirPlaces) {
     EXPECT_GT(Share(login, button, Navy), 0.4) << button.x();
     EXPECT_GT(Share(login, button, NearWhite), 0.02) << "a caption";
   }
-  EXPECT_GT(Share(login, QRect(182, 162, 441, 149), NearWhite), 0.9) << "the notice pane";
+  const QRect notice(180, 160, 445, 153);
+  EXPECT_GT(Share(login, notice, NearWhite), 0.6) << "the notice page's pale ground";
+  EXPECT_GT(Share(login, notice, Dark), 0.01) << "the notice page's text";
 
-  EXPECT_TRUE(std::filesystem::exists(shots / "lobby.png"));
+  const QImage lobby(QString::fromStdString((shots / "lobby.png").string()));
+  ASSERT_EQ(lobby.size(), QSize(782, 542));
+  const QRect strip(192, 8, 517, 41);
+  EXPECT_GT(Share(lobby, strip, NearWhite), 0.6) << "the lobby's notice strip";
+  EXPECT_GT(Share(lobby, strip, Dark), 0.01) << "the strip's text";
 }
 
 // The ink of a text: the pixels of `area` that pass `ink`, cut to their bounding box.

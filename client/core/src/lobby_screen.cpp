@@ -485,6 +485,8 @@ bool LobbyScreen::ReportKey() {
 
 bool LobbyScreen::ServerChangeVisible() const { return client_.My().Guest == 0; }
 
+const std::string& LobbyScreen::NoticeUrl() const { return client_.Config().urls.lobby_notice; }
+
 std::string LobbyScreen::ServerName() const {
   const std::vector<TServerInfo>& servers = client_.Config().game_info.servers;
   const size_t index = client_.My().ServerIndex;

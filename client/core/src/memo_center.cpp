@@ -257,6 +257,13 @@ void MemoCenter::ShowInGame(const TMemoRec& memo) {
   }
 }
 
+void MemoCenter::ViewMsgClick() {
+  social_.Core().PlayUISound(UiSound::kButton);
+  viewer_open_ = true;
+  social_.Dialogs().ShowDialog(DialogId::kMemoViewer, true);
+  ViewerChanged();
+}
+
 void MemoCenter::ViewerChanged() { social_.Dialogs().DialogChanged(DialogId::kMemoViewer); }
 
 std::string MemoCenter::SenderId() const {

@@ -82,6 +82,7 @@ void ChatHotKeyDialog::CancelClick() {
 
 void ObserverList::Open(std::span<const TUserKey> keys, int count) {
   open_ = true;
+  cursor_was_over_ = false;
   FillObservers(keys, count);
   social_.Dialogs().ShowDialog(DialogId::kObserver, false);
   social_.Core().GetTimers().Start(TimerId::kObserverClose, kCloseCheckMs);
@@ -102,7 +103,11 @@ void ObserverList::OnCloseTimer() {
     social_.Core().GetTimers().Stop(TimerId::kObserverClose);
     return;
   }
-  if (!social_.Dialogs().CursorInside(DialogId::kObserver)) Close();
+  if (social_.Dialogs().CursorInside(DialogId::kObserver)) {
+    cursor_was_over_ = true;
+  } else if (cursor_was_over_) {
+    Close();
+  }
 }
 
 void ObserverList::Close() {

@@ -7,6 +7,8 @@
 #include "client/core/client_game.h"
 #include "client/core/client_social.h"
 #include "client/core/lobby_screen.h"
+#include "client/core/memo_center.h"
+#include "client/core/memo_wrap.h"
 #include "client/core/room_creation.h"
 #include "protocol/frame/packet_codes.h"
 
@@ -79,6 +81,10 @@ RoomHooks RoomScreen::SocialHooks() {
   };
   hooks.room_number = [this] { return client_.Room().RoomNumber; };
   hooks.club = [this] { return static_cast<int32_t>(client_.Room().Club); };
+  hooks.wrap_memo = [this](const std::string& text) {
+    return WrapMemoText(client_.Config().Cp(), text, kMemoBoxTextWidth, MemoCenter::kNoticePieceBytes,
+                        [this](std::string_view line) { return client_.MemoBoxTextWidth(line); });
+  };
   hooks.visible_chat_lines = [this] {
     std::vector<std::string> lines;
     const size_t first = static_cast<size_t>(std::max(chat_top_line_, 0));
@@ -90,8 +96,13 @@ RoomHooks RoomScreen::SocialHooks() {
 }
 
 void RoomScreen::ObserverListClick() {
+  ObserverList& list = client_.Social().Observers();
+  if (list.IsOpen()) {
+    list.Close();
+    return;
+  }
   const TRoomState& room = client_.Room();
-  client_.Social().Observers().Open(room.Observers, room.ObserverCount);
+  list.Open(room.Observers, room.ObserverCount);
 }
 
 void RoomScreen::OnTimer(TimerId id) {

@@ -83,6 +83,8 @@ class FakeUi final : public Ui {
   void HideMessageBox() override { ++hidden; }
   void PlaySound(UiSound sound) override { sounds.push_back(sound); }
   void OpenUrl(const std::string& url) override { urls.push_back(url); }
+  // Every byte is 6 pixels wide.
+  int MemoBoxTextWidth(std::string_view text) override { return 6 * static_cast<int>(text.size()); }
   void CloseProgram() override { ++program_closed; }
 
   std::vector<ScreenId> shown;

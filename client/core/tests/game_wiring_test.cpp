@@ -344,6 +344,32 @@ TEST(GameWiring, TheServicesRoomLineNoticeReachesTheRunningGameAsASilentNoticeFr
   EXPECT_FALSE(ReceivedCode(t.a_link, GM_NOTICE)) << "only the own game";
 }
 
+TEST(GameWiring, AMemoDuringTheGameReachesItInLinesThatBreakBetweenWords) {
+  TwoPlayers t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  t.b_link.received.clear();
+  TMemoRec memo;
+  memo.addressee = {0, "BEN", 0};
+  memo.sender = {3, "CAT", 7};
+  memo.text = "Good luck on the back nine, and keep out of the water on twelve!";
+  t.b.game.Deliver(EncodeMemo(memo));
+  std::vector<std::pair<int32_t, std::string>> lines;
+  for (const std::vector<uint8_t>& got : t.b_link.received) {
+    const std::optional<link::LinkEnvelope> envelope = link::DecodeEnvelope(got);
+    ASSERT_TRUE(envelope.has_value());
+    EXPECT_EQ(envelope->Sender, "CAT");
+    const std::vector<uint8_t>& payload = envelope->Payload;
+    lines.emplace_back(envelope->Code(), std::string(payload.begin() + 4, payload.end() - 1));
+  }
+  // The main frame's memo box holds 50 of the test's 6-pixel characters a line.
+  const std::vector<std::pair<int32_t, std::string>> expected = {
+      {link::GM_NOTICE_SOUND, "CATS85"},
+      {link::GM_NOTICE, "Good luck on the back nine, and keep out of the"},
+      {link::GM_NOTICE, "water on twelve!"}};
+  EXPECT_EQ(lines, expected);
+}
+
 TEST(GameWiring, TheServicesRoomLineNoticeReachesNoGameWhenNoneRuns) {
   TwoPlayers t;
   t.b.game.Deliver(EncodeNotice(NOTICE_ROOM_LINE));

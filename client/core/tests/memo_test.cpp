@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/core/memo_wrap.h"
 #include "social_fixture.h"
 
 namespace wz {
@@ -231,6 +232,30 @@ TEST(MemoInGame, AMemoBecomesNoticesInPiecesOfFiftyWhileTheGameRunsInARoom) {
   EXPECT_EQ(notices.size(), 4u);
   EXPECT_EQ(f.social().Memos().Count(), 2);
   EXPECT_FALSE(f.dialogs.IsOpen(DialogId::kMemoViewer));
+}
+
+TEST(MemoWrap, LinesBreakBetweenWordsAndNeverInsideACharacter) {
+  // Every byte 6 pixels wide: 60 pixels hold ten bytes.
+  const auto width_of = [](std::string_view text) { return 6 * static_cast<int>(text.size()); };
+  const std::string ga = "\xB0\xA1";  // a Korean syllable: two bytes
+  struct Case {
+    std::string text;
+    size_t max_bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Good luck on the back nine", 50, {"Good luck", "on the", "back nine"}},
+      {"one\r\ntwo  three", 50, {"one", "two  three"}},
+      {"abcdefghijklmn", 50, {"abcdefghij", "klmn"}},
+      {"ab" + ga + ga + ga + ga + ga, 50, {"ab" + ga + ga + ga + ga, ga}},
+      {"a " + ga + ga + ga + ga + ga + ga, 50, {"a", ga + ga + ga + ga + ga, ga}},
+      {"aa bb cc dd", 5, {"aa bb", "cc dd"}},
+      {"line\r\n\r\nafter", 50, {"line", "", "after"}},
+      {"tail   ", 50, {"tail"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WrapMemoText(CodePage::kCp949, c.text, 60, c.max_bytes, width_of), c.lines) << c.text;
+  }
 }
 
 TEST(MemoViewer, TheReplyGoesToTheSenderAndCatchesOnlyWordsAsTheListHoldsThem) {

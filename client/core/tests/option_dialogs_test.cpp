@@ -111,12 +111,15 @@ TEST(ObserverList, RefillsShowTheCountGivenClampedToEight) {
   EXPECT_TRUE((*PopupOffersOfMode(list.PopupMode()))[kPopupKick]);
 }
 
-TEST(ObserverList, ClosesWithinASecondOfTheCursorLeaving) {
+TEST(ObserverList, ClosesWithinASecondOfTheCursorLeavingOnceItWasOverIt) {
   OptionsFixture o;
   ObserverList& list = o.f.social().Observers();
   const std::array<TUserKey, 1> keys{TUserKey{1, "OBS", 0}};
-  o.f.dialogs.cursor_inside = true;
+  // It opens above its button, away from the cursor: it waits for the cursor.
   list.Open(keys, 1);
+  o.f.timers.Advance(5000);
+  EXPECT_TRUE(list.IsOpen());
+  o.f.dialogs.cursor_inside = true;
   o.f.timers.Advance(5000);
   EXPECT_TRUE(list.IsOpen());
   o.f.dialogs.cursor_inside = false;

@@ -113,6 +113,8 @@ TEST(SocialWiring, TheObserverListShowsTheRoomsObserversAndFollowsThem) {
   JoinRoom(service, p, true);
   ASSERT_EQ(a.client.Social().Observers().Rows().size(), 2u);
   EXPECT_EQ(a.client.Social().Observers().Rows()[1].UserID, "PIA");
+  a.Room().ObserverListClick();
+  EXPECT_FALSE(dialogs.IsOpen(DialogId::kObserver)) << "the second click closes it";
   a.client.Social().SetDialogUi(nullptr);
 }
 

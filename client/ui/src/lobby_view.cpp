@@ -107,7 +107,8 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
   TImageButton* quit = StemButton(this, pictures, PictureFolder::kLanguage, "BExit", {672, 412});
   social(StemButton(this, pictures, PictureFolder::kLanguage, "BMessage", {248, 423}),
          [](ClientSocial& s) { s.Memos().OpenSendMemo({}); });
-  StemButton(this, pictures, PictureFolder::kLanguage, "BMsgBox", {337, 423});
+  social(StemButton(this, pictures, PictureFolder::kLanguage, "BMsgBox", {337, 423}),
+         [](ClientSocial& s) { s.Memos().ViewMsgClick(); });
   social(StemButton(this, pictures, PictureFolder::kLanguage, "BFriend", {248, 473}),
          [](ClientSocial& s) { s.Friends().ShowFriends(); });
   social(StemButton(this, pictures, PictureFolder::kLanguage, "BHotKey", {337, 473}),
@@ -142,9 +143,12 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
     message_->setFocus();
   });
 
+  notice_ = new WebPane(this, [this](const std::string& url) { client_.OpenURL(url); });
+  notice_->setGeometry(192, 8, 517, 41);
   if (LobbyScreen* lobby = Model()) {
     users_ = new TfrUserList(this, pictures, lobby->Users(), PopupClick(), [] { return false; });
     users_->move(26, 66);
+    notice_->Navigate(lobby->NoticeUrl());
   }
   for (size_t i = 0; i < rows_.size(); ++i) {
     rows_[i] = new TfrRoomInfo(this, pictures, [this, i] {

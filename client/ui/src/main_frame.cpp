@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -107,6 +108,12 @@ void TfmMain::PlaySound(UiSound sound) { sounds_.Play(sound); }
 
 void TfmMain::OpenUrl(const std::string& url) {
   if (IsWebAddress(url)) QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+int TfmMain::MemoBoxTextWidth(std::string_view text) {
+  // The memo box has the frame's face.
+  const CodePage cp = client_ != nullptr ? client_->Config().Cp() : CodePage::kCp949;
+  return QFontMetrics(font()).horizontalAdvance(ToQString(cp, text));
 }
 
 void TfmMain::CloseProgram() {

@@ -185,7 +185,8 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
      [](RoomScreen& r) { r.QuitClick(); });
   social(StemButton(this, pictures, PictureFolder::kLanguage, "BMessage", {248, 423}),
          [](ClientSocial& s) { s.Memos().OpenSendMemo({}); });
-  StemButton(this, pictures, PictureFolder::kLanguage, "BMsgBox", {337, 423});
+  social(StemButton(this, pictures, PictureFolder::kLanguage, "BMsgBox", {337, 423}),
+         [](ClientSocial& s) { s.Memos().ViewMsgClick(); });
   social(StemButton(this, pictures, PictureFolder::kLanguage, "BFriend", {248, 473}),
          [](ClientSocial& s) { s.Friends().ShowFriends(); });
   social(StemButton(this, pictures, PictureFolder::kLanguage, "BHotKey", {337, 473}),

@@ -6,8 +6,15 @@
 
 namespace wz {
 
-SocialWindows::SocialWindows(const Pictures& pictures, ClientSocial& social)
-    : pictures_(pictures), social_(social) {}
+namespace {
+
+// The observer list's left edge and lower edge in the main frame: above the room's Watchers button.
+constexpr QPoint kObserverListCorner{27, 474};
+
+}  // namespace
+
+SocialWindows::SocialWindows(const Pictures& pictures, ClientSocial& social, QWidget* main_frame)
+    : pictures_(pictures), social_(social), main_frame_(main_frame) {}
 
 SocialWindows::~SocialWindows() {
   for (auto& [id, window] : windows_) delete window.data();
@@ -45,6 +52,9 @@ void SocialWindows::ShowDialog(DialogId dialog, bool take_focus) {
   QPointer<TfmDialog>& window = windows_[dialog];
   if (!window) window = Make(dialog);
   Refresh(dialog, *window);
+  if (dialog == DialogId::kObserver && main_frame_) {
+    window->move(main_frame_->mapToGlobal(kObserverListCorner) - QPoint(0, window->height()));
+  }
   window->show();
   window->raise();
   if (take_focus) window->activateWindow();

@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QStringDecoder>
 
 #include "client/core/ui.h"
 
@@ -11,6 +12,8 @@ WebPane::WebPane(QWidget* parent, std::function<void(const std::string&)> open_l
     : QTextBrowser(parent), open_link_(std::move(open_link)) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
+  setFrameShape(QFrame::NoFrame);
+  hide();
   connect(this, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& url) { open_link_(url.toString().toStdString()); });
 }
@@ -22,6 +25,7 @@ WebPane::~WebPane() {
 void WebPane::Navigate(const std::string& url) {
   if (reply_) reply_->abort();
   clear();
+  hide();
   if (!IsWebAddress(url)) return;
   QNetworkRequest request(QUrl(QString::fromStdString(url)));
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -46,7 +50,10 @@ void WebPane::Finished() {
   reply_.clear();
   if (reply->error() != QNetworkReply::NoError) return;
   const QByteArray page = reply->read(kMaxPageBytes);
-  setHtml(QString::fromUtf8(page));
+  // The page's own charset where it names one, UTF-8 otherwise.
+  QStringDecoder decoder = QStringDecoder::decoderForHtml(page);
+  setHtml(decoder.isValid() ? decoder.decode(page) : QString::fromUtf8(page));
+  show();
 }
 
 QVariant WebPane::loadResource(int, const QUrl&) { return {}; }

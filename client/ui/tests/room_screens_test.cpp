@@ -206,21 +206,49 @@ TEST_F(RoomScreens, LobbyCreationDialogsAndARoomOfFourWithAnObserver) {
   EXPECT_GT(Colours(room, QRect(445, 410, 74, 98)), 4) << "the start button";
 }
 
+// The visible button of the frame's screens at a place.
+TImageButton* ButtonAt(TfmMain& frame, QPoint place) {
+  for (TImageButton* button : frame.findChildren<TImageButton*>()) {
+    if (button->isVisible() && button->pos() == place) return button;
+  }
+  return nullptr;
+}
+
+// KIM's lobby in a shown main frame, with the small windows as Qt widgets placed by the frame.
+struct ShownLobby {
+  ShownLobby(const std::filesystem::path& root, const ClientConfig& config)
+      : paths(root),
+        sounds(paths, nullptr),
+        service(config, root),
+        frame(paths, config.Language(), sounds),
+        host(service.Add("KIM", 7, &frame)),
+        pictures(paths, config.Language()),
+        windows(pictures, host.client.Social(), &frame) {
+    frame.Attach(host.client);
+    host.client.Social().SetDialogUi(&windows);
+    frame.show();
+    host.client.ShowScreen(ScreenId::kLobby);
+    if (host.client.GameSel() != nullptr) host.client.GameSel()->CloseClick();
+  }
+  ~ShownLobby() { host.client.Social().SetDialogUi(nullptr); }
+
+  const InstallPaths paths;
+  UiSounds sounds;
+  // The clients go after the frame that shows one of them.
+  FakeRelayService service;
+  TfmMain frame;
+  Member& host;
+  const Pictures pictures;
+  SocialWindows windows;
+};
+
 // A click on a user of the lobby's list opens the user popup; the lobby's options button opens the
 // options window.
 TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
-  const InstallPaths paths(install_.Root());
-  UiSounds sounds(paths, nullptr);
-  FakeRelayService service(config_, install_.Root());
-  TfmMain frame(paths, config_.Language(), sounds);
-  Member& host = service.Add("KIM", 7, &frame);
-  frame.Attach(host.client);
-  const Pictures pictures(paths, config_.Language());
-  SocialWindows windows(pictures, host.client.Social());
-  host.client.Social().SetDialogUi(&windows);
-  frame.show();
-  host.client.ShowScreen(ScreenId::kLobby);
-  if (host.client.GameSel() != nullptr) host.client.GameSel()->CloseClick();
+  ShownLobby shown(install_.Root(), config_);
+  TfmMain& frame = shown.frame;
+  Member& host = shown.host;
+  SocialWindows& windows = shown.windows;
   UserPageAnswer users;
   users.kind = kListWaiting;
   users.page_count = 1;
@@ -251,10 +279,7 @@ TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
   const QRect where(popup->geometry().topLeft() - frame.geometry().topLeft(), popup->size());
   EXPECT_GT(Colours(shot, where.intersected(shot.rect())), 8) << "the popup over the lobby";
 
-  TImageButton* options = nullptr;
-  for (TImageButton* button : frame.findChildren<TImageButton*>()) {
-    if (button->isVisible() && button->pos() == QPoint(597, 412)) options = button;
-  }
+  TImageButton* options = ButtonAt(frame, QPoint(597, 412));
   ASSERT_NE(options, nullptr);
   emit options->clicked();
   TfmDialog* window = windows.Window(DialogId::kSettings);
@@ -262,7 +287,58 @@ TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
   const QImage options_shot = ShootWith(frame, *window, "lobby-options.png");
   const QRect area(window->geometry().topLeft() - frame.geometry().topLeft(), window->size());
   EXPECT_GT(Colours(options_shot, area.intersected(options_shot.rect())), 8) << "the options window";
-  host.client.Social().SetDialogUi(nullptr);
+}
+
+// The memo box buttons of the lobby and of the room open the memo box; the room's Watchers button
+// opens the observer list above itself and closes it again.
+TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong) {
+  ShownLobby shown(install_.Root(), config_);
+  TfmMain& frame = shown.frame;
+  Member& host = shown.host;
+  SocialWindows& windows = shown.windows;
+  FakeRelayService& service = shown.service;
+  TMemoRec memo;
+  memo.addressee = {7, "KIM", host.conn};
+  memo.sender = {2, "PARK", 40};
+  memo.text = "Nice round yesterday. Shall we play the back nine tonight?";
+  host.game.Deliver(EncodeMemo(memo));
+  host.client.Social().Memos().CancelClick();
+  ASSERT_EQ(windows.Window(DialogId::kMemoViewer), nullptr);
+
+  const QPoint memo_box(337, 423);
+  ASSERT_NE(ButtonAt(frame, memo_box), nullptr);
+  emit ButtonAt(frame, memo_box)->clicked();
+  TfmDialog* viewer = windows.Window(DialogId::kMemoViewer);
+  ASSERT_NE(viewer, nullptr) << "the lobby's memo box button";
+  const QImage lobby_box = ShootWith(frame, *viewer, "lobby-memo-box.png");
+  const QRect box_area(viewer->geometry().topLeft() - frame.geometry().topLeft(), viewer->size());
+  EXPECT_GT(Colours(lobby_box, box_area.intersected(lobby_box.rect())), 8);
+  host.client.Social().Memos().CancelClick();
+
+  host.Lobby().NewClick();
+  host.client.RoomInfoSel()->OkClick();
+  host.client.ClubSel()->ClubClick(0);
+  service.Pump();
+  ASSERT_NE(host.client.ChatRoom(), nullptr);
+  JoinRoom(service, service.Add("JUNG", 9), true);
+  ASSERT_EQ(host.State().ObserverCount, 1);
+  QCoreApplication::processEvents();
+
+  ASSERT_NE(ButtonAt(frame, memo_box), nullptr);
+  emit ButtonAt(frame, memo_box)->clicked();
+  ASSERT_NE(windows.Window(DialogId::kMemoViewer), nullptr) << "the room's memo box button";
+  host.client.Social().Memos().CancelClick();
+
+  const QPoint watchers(43, 484);
+  ASSERT_NE(ButtonAt(frame, watchers), nullptr);
+  emit ButtonAt(frame, watchers)->clicked();
+  TfmDialog* list = windows.Window(DialogId::kObserver);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->geometry().bottomLeft() + QPoint(0, 1), frame.mapToGlobal(QPoint(27, 474)))
+      << "above the Watchers button";
+  ShootWith(frame, *list, "room-watchers.png");
+  emit ButtonAt(frame, watchers)->clicked();
+  EXPECT_EQ(windows.Window(DialogId::kObserver), nullptr) << "the second click closes it";
 }
 
 }  // namespace

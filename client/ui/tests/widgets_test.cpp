@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QMouseEvent>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "client/ui/image_button.h"
 #include "client/ui/pictures.h"
 #include "client/ui/user_list_view.h"
+#include "client/ui/web_pane.h"
 
 namespace wz {
 namespace {
@@ -127,6 +130,85 @@ TEST(UserListWidget, AJapaneseListShowsItsIdsInCp932InTheJapaneseFace) {
   // Half-width katakana are single bytes of CP932, the kanji double ones.
   list.Row(0)->SetUser({4, "\xBA\xDE\xD9\xCC\x91\xBE\x98\x59", 7}, 0);
   EXPECT_EQ(list.Row(0)->ShownId(), QString::fromUtf8("ｺﾞﾙﾌ太郎"));
+}
+
+// A web server on loopback that answers every request with one HTTP answer.
+class OneAnswerServer {
+ public:
+  explicit OneAnswerServer(QByteArray answer) : answer_(std::move(answer)) {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      QTcpSocket* socket = server_.nextPendingConnection();
+      QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+        if (!socket->readAll().contains("\r\n\r\n")) return;
+        socket->write(answer_);
+        socket->disconnectFromHost();
+      });
+    });
+  }
+  std::string Url(const char* path) const {
+    return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
+  }
+
+ private:
+  QByteArray answer_;
+  QTcpServer server_;
+};
+
+QByteArray Answer(const char* status, const QByteArray& body) {
+  return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: text/html\r\nContent-Length: " +
+         QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// Lets the pane's request run to its end; false when it never ends.
+bool Settle(WebPane& pane) {
+  for (int i = 0; i < 6000 && pane.Waiting(); ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return !pane.Waiting();
+}
+
+TEST(WebPaneWidget, ShowsAPageThatArrivesAndNothingForOneThatDoesNot) {
+  App();
+  QWidget screen;
+  screen.resize(400, 200);
+  std::vector<std::string> opened;
+  WebPane pane(&screen, [&](const std::string& url) { opened.push_back(url); });
+  screen.show();
+  EXPECT_FALSE(pane.isVisible()) << "nothing before a page arrives";
+
+  OneAnswerServer pages(Answer("200 OK", "<html><head><meta charset=\"utf-8\"></head><body><p>"
+                                         "Welcome to the tee \xE2\x9B\xB3</p></body></html>"));
+  pane.Navigate(pages.Url("/notice.html"));
+  ASSERT_TRUE(Settle(pane));
+  EXPECT_TRUE(pane.isVisible());
+  EXPECT_EQ(pane.toPlainText(), QString::fromUtf8("Welcome to the tee \xE2\x9B\xB3"));
+
+  struct Case {
+    std::string what;
+    std::string url;
+  };
+  OneAnswerServer missing(Answer("404 Not Found", "<p>no such page</p>"));
+  QTcpServer closed;
+  closed.listen(QHostAddress::LocalHost);
+  const std::string refused = "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/";
+  closed.close();
+  const Case cases[] = {
+      {"a page the server does not have", missing.Url("/lobby.html")},
+      {"a server that is not there", refused},
+      {"no web address", "file:///etc/passwd"},
+      {"no address at all", ""},
+  };
+  for (const Case& c : cases) {
+    pane.Navigate(pages.Url("/notice.html"));
+    ASSERT_TRUE(Settle(pane));
+    ASSERT_TRUE(pane.isVisible());
+    pane.Navigate(c.url);
+    ASSERT_TRUE(Settle(pane)) << c.what;
+    EXPECT_FALSE(pane.isVisible()) << c.what;
+    EXPECT_TRUE(pane.toPlainText().isEmpty()) << c.what;
+  }
+  EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -71,15 +77,52 @@ TEST(OpenSoundDeviceTest, NullBackendAlwaysOpens) {
   EXPECT_EQ(opened.device->BackendName(), "null");
 }
 
-TEST(OpenSoundDeviceTest, SdlWithoutDeviceIsSoundOffByDefaultAndAnErrorWhenNamed) {
+TEST(OpenSoundDeviceTest, SdlWithoutDeviceIsTheNullOutputByDefaultAndAnErrorWhenNamed) {
   ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
   const OpenedSoundDevice by_default = OpenSoundDevice({SoundBackend::kSdl, false, {}});
-  EXPECT_FALSE(by_default.device);
+  ASSERT_TRUE(by_default.device);
+  EXPECT_EQ(by_default.device->BackendName(), "null");
   EXPECT_EQ(by_default.error, "");
+  EXPECT_NE(by_default.notice.find("playing without sound"), std::string::npos) << by_default.notice;
 
   const OpenedSoundDevice named = OpenSoundDevice({SoundBackend::kSdl, true, {}});
   EXPECT_FALSE(named.device);
   EXPECT_NE(named.error.find("audio backend sdl"), std::string::npos) << named.error;
+  EXPECT_EQ(named.notice, "");
+}
+
+// What a file descriptor of this process receives while `work` runs.
+std::string WrittenTo(int fd, const std::function<void()>& work) {
+  std::FILE* capture = std::tmpfile();
+  const int saved = dup(fd);
+  std::fflush(nullptr);
+  dup2(fileno(capture), fd);
+  work();
+  std::fflush(nullptr);
+  dup2(saved, fd);
+  close(saved);
+  std::string written;
+  std::rewind(capture);
+  for (int c = std::fgetc(capture); c != EOF; c = std::fgetc(capture)) written.push_back(static_cast<char>(c));
+  std::fclose(capture);
+  return written;
+}
+
+TEST(OpenSoundDeviceTest, AMachineWithoutSoundCardLeavesNoMessagesOfTheSoundLibrary) {
+  // ALSA with a configuration that knows no device: every look for one fails, as without a card.
+  const std::filesystem::path empty_config =
+      std::filesystem::temp_directory_path() / ("wz-alsa-" + std::to_string(getpid()) + ".conf");
+  std::ofstream(empty_config).put('\n');
+  ScopedEnvironment config("ALSA_CONFIG_PATH", empty_config.c_str());
+  ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
+  OpenedSoundDevice opened;
+  const std::string stderr_text =
+      WrittenTo(STDERR_FILENO, [&] { opened = OpenSoundDevice({SoundBackend::kSdl, false, {}}); });
+  std::filesystem::remove(empty_config);
+  ASSERT_TRUE(opened.device);
+  EXPECT_EQ(opened.device->BackendName(), "null");
+  EXPECT_NE(opened.notice, "");
+  EXPECT_EQ(stderr_text, "");
 }
 
 TEST(OpenSoundDeviceTest, SdlPlaysBuffersThroughItsDummyDriver) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <sstream>
@@ -19,8 +20,10 @@ extern char** environ;
 namespace wz {
 namespace {
 
-// Reads lines from the child's output until all three ports are named or the time is up.
-bool ReadPorts(int fd, uint16_t& dispatch, uint16_t& game, uint16_t& report) {
+// Reads lines from the child's output until all its ports are named (the web port only when it
+// serves pages) or the time is up.
+bool ReadPorts(int fd, uint16_t& dispatch, uint16_t& game, uint16_t& report, bool with_web,
+               uint16_t& web) {
   std::string text;
   // Far beyond what a loaded, slow machine needs to start the service: the wait ends with the
   // third port.
@@ -39,8 +42,9 @@ bool ReadPorts(int fd, uint16_t& dispatch, uint16_t& game, uint16_t& report) {
       if (name == "dispatch") dispatch = static_cast<uint16_t>(port);
       if (name == "game") game = static_cast<uint16_t>(port);
       if (name == "report") report = static_cast<uint16_t>(port);
+      if (name == "web") web = static_cast<uint16_t>(port);
     }
-    if (dispatch != 0 && game != 0 && report != 0) return true;
+    if (dispatch != 0 && game != 0 && report != 0 && (!with_web || web != 0)) return true;
   }
   return false;
 }
@@ -64,7 +68,8 @@ std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path&
   std::vector<std::string> args{program.string(), "--host", "127.0.0.1", "--dispatch-port",
                                       "0", "--game-port", "0", "--report-port", "0", "--db",
                                       ":memory:", "--admin", service.admin_path_.string(),
-                                      "--report-log", service.report_log_.string()};
+                                      "--report-log", service.report_log_.string(),
+                                      "--web-port", "0"};
   args.insert(args.end(), extra_args.begin(), extra_args.end());
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -78,8 +83,10 @@ std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path&
     ::close(out[0]);
     return std::nullopt;
   }
+  const bool with_web =
+      std::find(extra_args.begin(), extra_args.end(), "--web") != extra_args.end();
   const bool named = ReadPorts(out[0], service.dispatch_port_, service.game_port_,
-                               service.report_port_);
+                               service.report_port_, with_web, service.web_port_);
   ::close(out[0]);
   if (!named) return std::nullopt;
   return service;
@@ -92,7 +99,8 @@ ServiceProcess::ServiceProcess(ServiceProcess&& other) noexcept
       report_log_(std::move(other.report_log_)),
       dispatch_port_(other.dispatch_port_),
       game_port_(other.game_port_),
-      report_port_(other.report_port_) {
+      report_port_(other.report_port_),
+      web_port_(other.web_port_) {
   other.pid_ = -1;
   other.folder_.clear();
 }

@@ -1,6 +1,17 @@
 #include "tools/kit/client_pictures.h"
 
 namespace wz {
+namespace {
+
+template <size_t kLevel>
+constexpr CaptionButton LevelButton() {
+  constexpr std::string_view kStems[] = {"BGameLevel_0", "BGameLevel_1", "BGameLevel_2"};
+  static_assert(std::size(kStems) == kGameLevelNames.size());
+  const GameLevelName& level = kGameLevelNames[kLevel];
+  return {kStems[kLevel], 60, 24, false, level.english, level.korean, level.japanese};
+}
+
+}  // namespace
 
 // Every captioned button the client's screens name, with the size its screen leaves it.
 const std::vector<CaptionButton>& ClientCaptionButtons() {
@@ -31,9 +42,9 @@ const std::vector<CaptionButton>& ClientCaptionButtons() {
       {"BJoin", 56, 24, true, "Join", "참가", "参加"},
       {"BJoinObserver", 56, 24, false, "Watch", "관전", "観戦"},
       // Room.
-      {"BGameLevel_0", 60, 24, false, "Easy", "초급", "初級"},
-      {"BGameLevel_1", 60, 24, false, "Middle", "중급", "中級"},
-      {"BGameLevel_2", 60, 24, false, "Hard", "고급", "上級"},
+      LevelButton<0>(),
+      LevelButton<1>(),
+      LevelButton<2>(),
       {"BTeamA", 40, 24, false, "A", "A", "A"},
       {"BTeamB", 40, 24, false, "B", "B", "B"},
       {"BReady", 86, 40, false, "Ready", "준비", "準備"},

@@ -188,11 +188,9 @@ std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t gol
     out.push_back({Numbered("ChampLe", champ),
                    Tag(latin, 34, 15, Join({"C", std::to_string(champ + 1)}), kHudGold, kHudNavy)});
   }
-  const std::array<std::pair<std::string_view, uint32_t>, 3> levels = {
-      std::pair{"E", 0x3C9A3C}, std::pair{"M", 0x2F7FD0}, std::pair{"H", 0xC8463C}};
-  for (size_t i = 0; i < levels.size(); ++i) {
+  for (size_t i = 0; i < kGameLevelNames.size(); ++i) {
     out.push_back({Join({"PGameLevel_", std::to_string(i), ".bmp"}),
-                   Tag(latin, 34, 16, levels[i].first, FromHex(levels[i].second))});
+                   Tag(latin, 34, 16, kGameLevelNames[i].tag, FromHex(kGameLevelNames[i].tag_colour))});
   }
   out.push_back({"PRoomSecret.bmp", Lock()});
   out.push_back({"Pre.bmp", Star(kHudGold)});

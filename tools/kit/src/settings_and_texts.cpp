@@ -9,6 +9,7 @@
 #include "tools/kit/client_settings_files.h"
 #include "tools/kit/course_catalog.h"
 #include "tools/kit/golfer_frames.h"
+#include "tools/kit/notice_pages.h"
 #include "tools/kit/service_ports.h"
 
 namespace wz {
@@ -16,7 +17,6 @@ namespace wz {
 namespace {
 
 constexpr std::string_view kKitVersion = "1.0.0";
-constexpr std::string_view kWebBase = "http://127.0.0.1/tarvel/";
 
 struct ServerPlan {
   std::string_view name_english;
@@ -68,7 +68,7 @@ void WriteLanguage(KitOutput& out, const LanguageTexts& texts) {
 
   std::map<int, std::string> updater = InCodePage(texts, texts.updater);
   updater[0] = std::string(kLocalServiceHost);
-  updater[1] = std::string(kWebBase) + "update/";
+  updater[1] = KitWebBase() + "update/";
   out.WriteText("Info/" + lang + "/ATString.ini", WriteUpdaterStrings(updater));
 
   ChatMacros macros;
@@ -94,16 +94,17 @@ std::vector<LanguageTexts> KitLanguages() {
 
 std::vector<GameInfoRecord> KitGameInfoRecords(const LanguageTexts& texts) {
   std::vector<GameInfoRecord> records;
+  const ServicePorts ports = ServicePortsOfLanguage(texts.language);
   records.push_back(Record("*SERVERS", 0));
   records.push_back(Record("SVRCOUNT", static_cast<int32_t>(kServers.size())));
   for (size_t i = 0; i < kServers.size(); ++i) {
     const int32_t n = static_cast<int32_t>(i);
     records.push_back(Record("SVRNAME", n, 0, 0, 0,
                              NameOf(texts, kServers[i])));
-    records.push_back(Record("SVRIP", n, 0, 0, kDispatchPort, std::string(kLocalServiceHost)));
+    records.push_back(Record("SVRIP", n, 0, 0, ports.dispatch, std::string(kLocalServiceHost)));
     records.push_back(Record("SVRKIND", n, 0, 0, 0, std::string(kServers[i].kind)));
   }
-  records.push_back(Record("HACKIP", 0, 0, 0, kReportPort, std::string(kLocalServiceHost)));
+  records.push_back(Record("HACKIP", 0, 0, 0, ports.report, std::string(kLocalServiceHost)));
 
   records.push_back(Record("*CLUBS", 0));
   const auto& clubs = KitClubs();
@@ -154,10 +155,12 @@ void WriteSettingsAndTexts(KitOutput& out, std::string_view option_language) {
   }
   out.WriteText("Option.ini", WriteClientOptionFile(options));
   out.WriteText("Version.ini", WriteVersionFile(kKitVersion));
-  out.WriteText("Url.ini", WriteUrlFile({std::string(kWebBase) + "notice.html",
-                                         std::string(kWebBase) + "payment.html",
-                                         std::string(kWebBase) + "lobby.html"}));
-  for (const LanguageTexts& texts : languages) WriteLanguage(out, texts);
+  out.WriteText("Url.ini", WriteUrlFile({KitWebBase() + "notice.html", KitWebBase() + "payment.html",
+                                         KitWebBase() + "lobby.html"}));
+  for (const LanguageTexts& texts : languages) {
+    WriteLanguage(out, texts);
+    if (texts.language == options.language) WriteNoticePages(out, texts);
+  }
 }
 
 }  // namespace wz

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
 #include "client/core/client_config.h"
+#include "client/core/memo_center.h"
+#include "client/core/user_popup.h"
 #include "game/testing/temp_install.h"
 #include "platform/text/text_renderer.h"
 #include "tools/kit/bmp_file.h"
@@ -197,12 +201,56 @@ TEST(ClientPictures, EveryCaptionFitsItsButtonInTheLanguagesFace) {
   }
 }
 
-TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
-  testing::TempInstall install;
+TEST(ClientPictures, EachLevelButtonAndTagNamesTheGameLevelItSets) {
+  // The room's button BGameLevel_<n> sets level n, and PGameLevel_<n> marks a room of level n; the
+  // game's levels are 0 hard, 1 easy and 2 the beginners'.
+  const std::array<std::string_view, 3> level_names = {"Hard", "Easy", "Novice"};
+  for (size_t level = 0; level < level_names.size(); ++level) {
+    const std::string stem = "BGameLevel_" + std::to_string(level);
+    const auto button = std::find_if(ClientCaptionButtons().begin(), ClientCaptionButtons().end(),
+                                     [&](const CaptionButton& b) { return b.stem == stem; });
+    ASSERT_NE(button, ClientCaptionButtons().end()) << stem;
+    EXPECT_EQ(button->english, level_names[level]) << stem;
+    EXPECT_EQ(kGameLevelNames[level].english, level_names[level]);
+    EXPECT_EQ(kGameLevelNames[level].tag, level_names[level].substr(0, 1)) << "PGameLevel_" << level;
+  }
+}
+
+// The client's settings as it reads them from the kit's settings and texts.
+ClientConfigResult KitClientConfig(const testing::TempInstall& install) {
   KitOutput out(install.Root());
   WriteSettingsAndTexts(out);
-  ASSERT_TRUE(out.ok()) << out.error();
-  const ClientConfigResult loaded = LoadClientConfig(install.Paths());
+  EXPECT_TRUE(out.ok()) << out.error();
+  return LoadClientConfig(install.Paths());
+}
+
+TEST(ClientTexts, TheEnglishTextsReadRightWhereTheClientShowsThem) {
+  testing::TempInstall install;
+  const ClientConfigResult loaded = KitClientConfig(install);
+  ASSERT_EQ(loaded.error, "");
+  const ClientConfig& config = loaded.config;
+  ASSERT_EQ(config.Language(), "ENG");
+
+  // The user information window's whereabouts of a player choosing a server and of one in the lobby.
+  TUserInfoRec answer;
+  answer.Key = {3, "BOB", 4};
+  answer.Sex = 'M';
+  answer.Age = 30;
+  answer.Location = LOC_NONE;
+  EXPECT_EQ(DescribeUserInfo(config, answer).info, "(Male, 30) Choosing a server");
+  answer.Location = LOC_LOBBY;
+  EXPECT_EQ(DescribeUserInfo(config, answer).info, "(Male, 30) In the lobby");
+  // The first line of a memo shown in the game: the sender's ID and the memo's caption.
+  EXPECT_EQ("BOB" + config.String(85), "BOB's memo:");
+  // The last second of the start's countdown.
+  EXPECT_EQ(ReplaceAll(config.String(109), "{SEN}", "1"), "The game starts in 1...");
+  // The friend window's hint: a click on a friend opens the menu of memo, invitation and more.
+  EXPECT_EQ(config.String(71), "Click a friend to send a memo or an invitation.");
+}
+
+TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
+  testing::TempInstall install;
+  const ClientConfigResult loaded = KitClientConfig(install);
   ASSERT_EQ(loaded.error, "");
   EXPECT_GE(loaded.config.game_info.servers.size(), 2u);
   EXPECT_FALSE(loaded.config.abuse_words.empty());

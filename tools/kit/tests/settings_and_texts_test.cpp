@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -10,7 +12,10 @@
 #include "game/testing/temp_install.h"
 #include "platform/base/files.h"
 #include "platform/text/text_renderer.h"
+#include "client/core/client_settings.h"
 #include "tools/kit/golfer_frames.h"
+#include "tools/kit/notice_pages.h"
+#include "tools/kit/service_ports.h"
 #include "tools/kit/settings_and_texts.h"
 
 namespace wz {
@@ -148,10 +153,61 @@ TEST(KitTexts, ClientAndUpdaterLinesKeepTheirColumns) {
   EXPECT_NE(strings.find("0064 Stroke Play\r\n"), std::string::npos);
   const std::string updater = ReadText(install.Root() / "Info/ENG/ATString.ini");
   EXPECT_EQ(updater.substr(0, 13), "00 127.0.0.1\r");
-  EXPECT_NE(updater.find("\r\n01 http://127.0.0.1/tarvel/update/\r\n"), std::string::npos);
+  EXPECT_NE(updater.find("\r\n01 http://127.0.0.1:27103/update/\r\n"), std::string::npos);
   EXPECT_NE(updater.find("\r\n07 Tarvel Update\r\n"), std::string::npos);
   EXPECT_NE(updater.find("\r\n08 The update failed.\r\n"), std::string::npos);
   EXPECT_EQ(ReadText(install.Root() / "Url.ini").substr(0, 9), "NOTICURL ");
+}
+
+// Every page Url.ini names is a page of the kit's web folder, served on the kit's web port, in the
+// language the kit's Option.ini names.
+TEST(KitTexts, UrlIniNamesTheKitsOwnPagesInItsLanguage) {
+  for (const std::string_view language : {"ENG", "JPN"}) {
+    testing::TempInstall install;
+    KitOutput out(install.Root());
+    WriteSettingsAndTexts(out, language);
+    ASSERT_TRUE(out.ok()) << out.error();
+    const ClientUrls urls = ParseClientUrls(ReadText(install.Root() / "Url.ini"));
+    const std::string base = "http://127.0.0.1:" + std::to_string(kWebPort) + "/";
+    for (const std::string& url : {urls.notice, urls.lobby_notice, urls.payment}) {
+      ASSERT_TRUE(url.starts_with(base)) << url;
+      const std::string page = ReadText(install.Root() / kWebPagesFolder / url.substr(base.size()));
+      EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos) << url;
+      EXPECT_NE(page.find("</body></html>"), std::string::npos) << url;
+    }
+    const std::string notice = ReadText(install.Root() / kWebPagesFolder / "notice.html");
+    EXPECT_NE(notice.find(language == "JPN" ? "タベルゴルフへようこそ" : "Welcome to Tarvel Golf"),
+              std::string::npos)
+        << language;
+  }
+}
+
+// Text crosses the wire in the writer's code page: players meet on the same servers exactly when
+// their languages share a code page.
+TEST(KitServers, LanguagesShareServersExactlyWhenTheyShareACodePage) {
+  const auto endpoints = [](const LanguageTexts& texts) {
+    std::set<std::pair<std::string, int32_t>> found;
+    for (const GameInfoRecord& record : KitGameInfoRecords(texts)) {
+      if (record.key == "SVRIP" || record.key == "HACKIP") found.insert({record.text, record.d});
+    }
+    return found;
+  };
+  const std::vector<LanguageTexts> languages = KitLanguages();
+  for (const LanguageTexts& a : languages) {
+    for (const LanguageTexts& b : languages) {
+      const bool same_code_page = CodePageOfLanguage(a.language) == CodePageOfLanguage(b.language);
+      const auto a_ends = endpoints(a);
+      const auto b_ends = endpoints(b);
+      std::vector<std::pair<std::string, int32_t>> shared;
+      std::set_intersection(a_ends.begin(), a_ends.end(), b_ends.begin(), b_ends.end(),
+                            std::back_inserter(shared));
+      if (same_code_page) {
+        EXPECT_EQ(a_ends, b_ends) << a.language << " and " << b.language;
+      } else {
+        EXPECT_TRUE(shared.empty()) << a.language << " and " << b.language;
+      }
+    }
+  }
 }
 
 }  // namespace

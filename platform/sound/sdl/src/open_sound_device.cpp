@@ -10,16 +10,17 @@
 namespace wz {
 
 OpenedSoundDevice OpenSoundDevice(const SoundBackendChoice& choice) {
-  if (!choice.error.empty()) return {nullptr, choice.error};
-  if (choice.backend == SoundBackend::kNull) return {OpenNullSoundDevice().device, {}};
+  if (!choice.error.empty()) return {nullptr, choice.error, {}};
+  if (choice.backend == SoundBackend::kNull) return {OpenNullSoundDevice().device, {}, {}};
 
   std::shared_ptr<SoundMixer> mixer = SoundMixer::Create();
   SdlAudioOutput::Opened opened = SdlAudioOutput::Open(mixer);
   if (!opened.output) {
-    if (!choice.named) return {nullptr, {}};
-    return {nullptr, "audio backend sdl cannot be opened: " + opened.error};
+    if (choice.named) return {nullptr, "audio backend sdl cannot be opened: " + opened.error, {}};
+    return {OpenNullSoundDevice().device, {},
+            "no sound device (" + opened.error + "); playing without sound"};
   }
-  return {std::make_unique<SoundDevice>(std::move(mixer), std::move(opened.output)), {}};
+  return {std::make_unique<SoundDevice>(std::move(mixer), std::move(opened.output)), {}, {}};
 }
 
 SoundBackendChoice ChooseSoundBackendFromEnvironment() {

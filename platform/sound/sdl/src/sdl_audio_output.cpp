@@ -1,7 +1,9 @@
 #include "platform/sound/sdl_audio_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <mutex>
 #include <span>
 
 namespace wz {
@@ -16,9 +18,26 @@ void PullMix(void* userdata, Uint8* stream, int length) {
                                 static_cast<size_t>(length) / sizeof(int16_t)));
 }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA, which SDL loads for itself, writes every failed look for a device to stderr: a machine
+// without a sound card would fill the program's log with them. The reason SDL gives is enough, so
+// the library's own messages are turned off, in the very copy of it SDL will use.
+void SilenceAlsaMessages() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static std::once_flag once;
+  std::call_once(once, [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    if (alsa == nullptr) return;
+    auto set_handler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set_handler != nullptr) set_handler(IgnoreAlsaMessage);
+  });
+}
+
 }  // namespace
 
 SdlAudioOutput::Opened SdlAudioOutput::Open(std::shared_ptr<SoundMixer> mixer) {
+  SilenceAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {nullptr, SDL_GetError()};
   SDL_AudioSpec wanted{};
   wanted.freq = static_cast<int>(SoundMixer::kOutputRate);

@@ -26,6 +26,8 @@ class ServiceProcess {
   uint16_t DispatchPort() const { return dispatch_port_; }
   uint16_t GamePort() const { return game_port_; }
   uint16_t ReportPort() const { return report_port_; }
+  // The port of the pages it serves when started with --web; 0 otherwise.
+  uint16_t WebPort() const { return web_port_; }
   const std::filesystem::path& ReportLog() const { return report_log_; }
   const std::filesystem::path& AdminPath() const { return admin_path_; }
 
@@ -42,6 +44,7 @@ class ServiceProcess {
   uint16_t dispatch_port_ = 0;
   uint16_t game_port_ = 0;
   uint16_t report_port_ = 0;
+  uint16_t web_port_ = 0;
 };
 
 }  // namespace wz

@@ -77,6 +77,7 @@ class ClientCore final : public TPacketHandler {
   void ScreenChanged(ScreenId screen) { services_.ui.ScreenChanged(screen); }
   void OpenURL(const std::string& url);
   void PlayUISound(UiSound sound) { services_.ui.PlaySound(sound); }
+  int MemoBoxTextWidth(std::string_view text) { return services_.ui.MemoBoxTextWidth(text); }
   // Sends one PKT_KEEP_ALIVE when connected to the game server and logged in.
   void SendKeepAlive();
 

@@ -120,6 +120,8 @@ class LobbyScreen final : public TPacketHandler {
   const std::deque<std::string>& ChatLines() const { return chat_lines_; }
   bool ServerChangeVisible() const;
   std::string ServerName() const;
+  // The page of the notice strip across the lobby's top (LOBNOTIC of Url.ini).
+  const std::string& NoticeUrl() const;
 
  private:
   void HandleRoomList(std::span<const uint8_t> body);

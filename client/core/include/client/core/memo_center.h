@@ -74,6 +74,9 @@ class MemoCenter {
   void ReceiveMemo(TMemoRec memo);
 
   // The viewer.
+  // The memo box button of the lobby and the room: the viewer opens with the focus and shows the
+  // current memo.
+  void ViewMsgClick();
   bool ViewerOpen() const { return viewer_open_; }
   void SetReplyText(std::string_view text);
   void ReplyClick();

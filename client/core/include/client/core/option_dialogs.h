@@ -61,6 +61,8 @@ class ObserverList {
   static constexpr uint32_t kCloseCheckMs = 1000;
 
   explicit ObserverList(ClientSocial& social) : social_(social) {}
+  // Opens the list; it closes by itself at the first look after the cursor, having been over it,
+  // has left it. Until the cursor has been over it, it stays: it opens away from the cursor.
   void Open(std::span<const TUserKey> keys, int count);
   // Refilled on every refresh of the room while the list is open.
   void FillObservers(std::span<const TUserKey> keys, int count);
@@ -75,6 +77,7 @@ class ObserverList {
  private:
   ClientSocial& social_;
   bool open_ = false;
+  bool cursor_was_over_ = false;
   std::vector<TUserKey> rows_;
 };
 

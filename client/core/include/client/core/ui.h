@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wz {
@@ -49,6 +50,9 @@ class Ui {
   virtual void PlaySound(UiSound sound) = 0;
   // Opens a web page in the user's browser; only http and https addresses are handed here.
   virtual void OpenUrl(const std::string& url) = 0;
+  // The width in pixels of a text (in the language's code page) in the main frame's hidden memo
+  // box, which lays out the memos shown in the game.
+  virtual int MemoBoxTextWidth(std::string_view text) = 0;
   // Ends the program (the main frame closes).
   virtual void CloseProgram() = 0;
 };

@@ -9,6 +9,7 @@
 #include "client/ui/image_button.h"
 #include "client/ui/screen_view.h"
 #include "client/ui/user_list_view.h"
+#include "client/ui/web_pane.h"
 #include "platform/text/code_page.h"
 
 namespace wz {
@@ -50,6 +51,7 @@ class TfrLobby : public ScreenView {
 
   TfrRoomInfo* Row(size_t i) { return rows_[i]; }
   QLineEdit* ChatBox() { return message_; }
+  WebPane* NoticeStrip() { return notice_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -69,6 +71,7 @@ class TfrLobby : public ScreenView {
   TImageButton* server_change_;
   QPlainTextEdit* chat_;
   QLineEdit* message_;
+  WebPane* notice_;
   TfrUserList* users_ = nullptr;
   std::array<TfrRoomInfo*, kPageRows> rows_{};
   QWidget* detail_;

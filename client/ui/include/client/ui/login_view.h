@@ -26,6 +26,7 @@ class TfrLogin : public ScreenView {
   QLineEdit* UserIdBox() { return user_id_; }
   QLineEdit* PasswordBox() { return password_; }
   TImageButton* OkButton() { return ok_; }
+  WebPane* NoticePane() { return notice_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -42,6 +42,7 @@ class TfmMain : public QWidget, public Ui {
   void HideMessageBox() override;
   void PlaySound(UiSound sound) override;
   void OpenUrl(const std::string& url) override;
+  int MemoBoxTextWidth(std::string_view text) override;
   void CloseProgram() override;
 
  protected:

@@ -18,7 +18,9 @@ class Pictures;
 // redrawn when the model changes and freed when it closes.
 class SocialWindows final : public DialogUi {
  public:
-  SocialWindows(const Pictures& pictures, ClientSocial& social);
+  // `main_frame` places the windows that stand at a place of the main frame (the room's observer
+  // list above its button).
+  SocialWindows(const Pictures& pictures, ClientSocial& social, QWidget* main_frame = nullptr);
   ~SocialWindows() override;
 
   void ShowDialog(DialogId dialog, bool take_focus) override;
@@ -39,6 +41,7 @@ class SocialWindows final : public DialogUi {
 
   const Pictures& pictures_;
   ClientSocial& social_;
+  QPointer<QWidget> main_frame_;
   std::map<DialogId, QPointer<TfmDialog>> windows_;
   std::map<const MemoComposer*, QPointer<TfmSendMsg>> composers_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,22 @@ struct CaptionButton {
   std::string_view japanese;
 };
 const std::vector<CaptionButton>& ClientCaptionButtons();
+
+// The room's game levels as the room's level buttons (BGameLevel_<level>) and the level tags of
+// the room and the lobby (PGameLevel_<level>) name them. The level numbers are the game's: 0 the
+// hard level, 1 the easy one, 2 the beginners' (stroke play, no bet).
+struct GameLevelName {
+  std::string_view english;
+  std::string_view korean;
+  std::string_view japanese;
+  std::string_view tag;  // the tag's letter
+  uint32_t tag_colour;
+};
+inline constexpr std::array<GameLevelName, 3> kGameLevelNames = {{
+    {"Hard", "고급", "上級", "H", 0xC8463C},
+    {"Easy", "중급", "中級", "E", 0x2F7FD0},
+    {"Novice", "초급", "初級", "N", 0x3C9A3C},
+}};
 
 // Writes both folders for every language of the kit.
 void WriteClientPictures(KitOutput& out, int32_t golfer_types);

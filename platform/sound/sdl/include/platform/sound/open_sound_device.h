@@ -9,10 +9,13 @@
 namespace wz {
 
 struct OpenedSoundDevice {
-  // None with an empty error: the default backend found no device, so sound is off.
+  // The device; the null one when the default backend found no sound device.
   std::unique_ptr<SoundDevice> device;
   // Set when the backend asked for cannot be used; the program should stop with this message.
   std::string error;
+  // Set when the default backend found no sound device and the null one plays instead: the
+  // program says so once.
+  std::string notice;
 };
 
 OpenedSoundDevice OpenSoundDevice(const SoundBackendChoice& choice);

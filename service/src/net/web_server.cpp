@@ -1,0 +1,69 @@
+#include "net/web_server.h"
+
+#include <memory>
+
+#include "net/tcp_listen.h"
+#include "web_pages.h"
+
+namespace wz {
+namespace {
+
+class WebSession : public std::enable_shared_from_this<WebSession> {
+ public:
+  WebSession(asio::io_context& io, asio::ip::tcp::socket socket, const std::filesystem::path& root)
+      : socket_(std::move(socket)), deadline_(io), root_(root), head_(kMaxWebRequestHeadBytes) {}
+
+  void Start() {
+    auto self = shared_from_this();
+    deadline_.expires_after(WebServer::kRequestDeadline);
+    deadline_.async_wait([self](const asio::error_code& ec) {
+      if (!ec) self->Close();
+    });
+    asio::async_read_until(socket_, head_, "\r\n\r\n", [self](const asio::error_code& ec, size_t n) {
+      if (ec) {
+        self->Close();
+        return;
+      }
+      const std::string head(asio::buffers_begin(self->head_.data()),
+                             asio::buffers_begin(self->head_.data()) + static_cast<std::ptrdiff_t>(n));
+      self->answer_ = AnswerWebRequest(head, self->root_);
+      asio::async_write(self->socket_, asio::buffer(self->answer_),
+                        [self](const asio::error_code&, size_t) { self->Close(); });
+    });
+  }
+
+ private:
+  void Close() {
+    asio::error_code ignored;
+    deadline_.cancel();
+    socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    socket_.close(ignored);
+  }
+
+  asio::ip::tcp::socket socket_;
+  asio::steady_timer deadline_;
+  const std::filesystem::path& root_;
+  asio::streambuf head_;
+  std::string answer_;
+};
+
+}  // namespace
+
+bool WebServer::Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error) {
+  return ListenTcp(acceptor_, endpoint, "web", error);
+}
+
+uint16_t WebServer::Port() const {
+  asio::error_code ec;
+  return acceptor_.local_endpoint(ec).port();
+}
+
+void WebServer::Accept() {
+  acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+    if (ec == asio::error::operation_aborted) return;
+    if (!ec) std::make_shared<WebSession>(io_, std::move(socket), root_)->Start();
+    Accept();
+  });
+}
+
+}  // namespace wz
