@@ -356,17 +356,17 @@ TEST(GameWiring, AMemoDuringTheGameReachesItInLinesThatBreakBetweenWords) {
   t.b.game.Deliver(EncodeMemo(memo));
   std::vector<std::pair<int32_t, std::string>> lines;
   for (const std::vector<uint8_t>& got : t.b_link.received) {
-    const std::optional<link::LinkEnvelope> envelope = link::DecodeEnvelope(got);
+    const std::optional<LinkEnvelope> envelope = DecodeEnvelope(got);
     ASSERT_TRUE(envelope.has_value());
-    EXPECT_EQ(envelope->Sender, "CAT");
-    const std::vector<uint8_t>& payload = envelope->Payload;
+    EXPECT_EQ(envelope->SenderText(), "CAT");
+    const std::vector<uint8_t>& payload = envelope->payload;
     lines.emplace_back(envelope->Code(), std::string(payload.begin() + 4, payload.end() - 1));
   }
   // The main frame's memo box holds 50 of the test's 6-pixel characters a line.
   const std::vector<std::pair<int32_t, std::string>> expected = {
-      {link::GM_NOTICE_SOUND, "CATS85"},
-      {link::GM_NOTICE, "Good luck on the back nine, and keep out of the"},
-      {link::GM_NOTICE, "water on twelve!"}};
+      {GM_NOTICE_SOUND, "CATS85"},
+      {GM_NOTICE, "Good luck on the back nine, and keep out of the"},
+      {GM_NOTICE, "water on twelve!"}};
   EXPECT_EQ(lines, expected);
 }
 
