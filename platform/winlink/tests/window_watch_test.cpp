@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const WindowName kClient{"TfmMain", "Tarvel"};
+const WindowName kWatchedClient{"TfmMain", "Tarvel"};
 
 // A window owned by another process, as the game watches its client's.
 class OwnerProcess {
@@ -32,7 +32,7 @@ class OwnerProcess {
     if (pid_ == 0) {
       ::close(ready[0]);
       CreateResult result{};
-      auto window = WindowEndpoint::Create(EndpointDirectory(dir), kClient, &result, nullptr);
+      auto window = WindowEndpoint::Create(EndpointDirectory(dir), kWatchedClient, &result, nullptr);
       const char byte = window ? 'r' : 'x';
       (void)!::write(ready[1], &byte, 1);
       // Never takes a message: the window stays as busy as a hung program's.
@@ -83,7 +83,7 @@ class WindowWatchTest : public ::testing::Test {
   // A bare listener at the window's path whose backlog is full: a window too busy to take
   // another connection. Returns the listener; `held` keeps the connections that fill it.
   int BusyWindow(std::vector<int>& held) {
-    const auto path = EndpointDirectory(dir_).SocketPath(kClient);
+    const auto path = EndpointDirectory(dir_).SocketPath(kWatchedClient);
     const int listener = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -105,12 +105,12 @@ class WindowWatchTest : public ::testing::Test {
 };
 
 TEST_F(WindowWatchTest, NoWindowNoWatch) {
-  EXPECT_EQ(WindowWatch::Open(EndpointDirectory(dir_), kClient), nullptr);
+  EXPECT_EQ(WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient), nullptr);
 }
 
 TEST_F(WindowWatchTest, AnOwnerThatLivesButNeverAnswersIsNeverGone) {
   OwnerProcess owner(dir_);
-  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kClient);
+  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient);
   ASSERT_NE(watch, nullptr);
   owner.Signal(SIGSTOP);
   for (int look = 0; look < 200; ++look) {
@@ -123,7 +123,7 @@ TEST_F(WindowWatchTest, AnOwnerThatLivesButNeverAnswersIsNeverGone) {
 
 TEST_F(WindowWatchTest, AKilledOwnerIsGoneForGood) {
   OwnerProcess owner(dir_);
-  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kClient);
+  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient);
   ASSERT_NE(watch, nullptr);
   EXPECT_FALSE(watch->Gone());
   owner.Kill();
@@ -133,9 +133,9 @@ TEST_F(WindowWatchTest, AKilledOwnerIsGoneForGood) {
 
 TEST_F(WindowWatchTest, AnOwnerThatClosesItsWindowAndLivesIsGone) {
   CreateResult result{};
-  auto window = WindowEndpoint::Create(EndpointDirectory(dir_), kClient, &result, nullptr);
+  auto window = WindowEndpoint::Create(EndpointDirectory(dir_), kWatchedClient, &result, nullptr);
   ASSERT_TRUE(window);
-  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kClient);
+  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient);
   ASSERT_NE(watch, nullptr);
   EXPECT_FALSE(watch->Gone());
   window.reset();
@@ -145,8 +145,8 @@ TEST_F(WindowWatchTest, AnOwnerThatClosesItsWindowAndLivesIsGone) {
 TEST_F(WindowWatchTest, ABusyWindowExistsAndIsWatchedOnceItTakesTheConnection) {
   std::vector<int> held;
   const int listener = BusyWindow(held);
-  EXPECT_TRUE(WindowExists(EndpointDirectory(dir_), kClient));
-  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kClient);
+  EXPECT_TRUE(WindowExists(EndpointDirectory(dir_), kWatchedClient));
+  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient);
   ASSERT_NE(watch, nullptr);
   EXPECT_FALSE(watch->Gone());
   // The window takes its waiting connections; the watch's own goes through at its next look.
@@ -164,7 +164,7 @@ TEST_F(WindowWatchTest, ABusyWindowExistsAndIsWatchedOnceItTakesTheConnection) {
 TEST_F(WindowWatchTest, ABusyWindowThatClosesIsGone) {
   std::vector<int> held;
   const int listener = BusyWindow(held);
-  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kClient);
+  auto watch = WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient);
   ASSERT_NE(watch, nullptr);
   EXPECT_FALSE(watch->Gone());
   ::close(listener);
