@@ -1,9 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "tools/kit/canvas.h"
 
 namespace wz {
+
+class TextRenderer;
+
+// A picture on a contact sheet with its label.
+struct SheetTile {
+  std::string label;
+  Canvas picture;
+};
+
+// The tiles packed row by row on a sheet `width` pixels wide, each with its label under it and a
+// checkered ground behind it that shows which pixels are transparent.
+Canvas PackSheet(const std::vector<SheetTile>& tiles, TextRenderer& renderer, int32_t width = 1600);
+// False when the file cannot be written.
+bool WriteCanvasPng(const Canvas& canvas, const std::filesystem::path& path);
 
 // Writes PNG sheets of a written kit so its art can be looked at: every HUD picture, the gauge
 // frames, the textures and skies, a top view of every hole with its surfaces coloured, and the
