@@ -3,7 +3,8 @@
 // Draws, without a window, every screen and dialog of the lobby client in each language of the
 // kit (KOR, JPN, ENG) with representative data, over the kit's own settings, texts and pictures
 // (written into OUT_DIR/install): each view as OUT_DIR/<LANGUAGE>/NN-name.png and all of one
-// language on the contact sheet OUT_DIR/<LANGUAGE>.png.
+// language on the contact sheet OUT_DIR/<LANGUAGE>.png. It draws offscreen unless QT_QPA_PLATFORM
+// names another platform (xcb under Xvfb shows the desktop's own palette and fonts).
 
 #include <QApplication>
 #include <cstdio>
@@ -22,7 +23,6 @@
 
 namespace {
 
-// The shots are drawn offscreen, whatever display there is, so they do not depend on it.
 int Run(const std::filesystem::path& out) {
   const std::filesystem::path install = out / "install";
   wz::KitOutput kit(install);
@@ -87,7 +87,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: clientscreens OUT_DIR\n");
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   return Run(argv[1]);
 }

@@ -266,7 +266,7 @@ std::string Tour::Windows() {
   Shoot("friend-group", frame);
   social.Friends().AddCancelClick();
   social.Friends().CancelClick();
-  social.Friends().AddFriendDialog(TUserKey{9, "EAGLE", 46}, false, "");
+  social.Friends().AddFriendDialog(TUserKey{9, "BOGEY", 46}, false, "");
   Shoot("friend-add", frame);
   social.Friends().AddCancelClick();
 

@@ -28,6 +28,8 @@ class TfmDialog : public QWidget {
   // Labels stand on the dark panels of the install's pictures: light unless told.
   QLabel* Label(QRect at, QColor colour = QColor(0xF0, 0xF0, 0xF0));
   const ClientConfig& Config() const { return config_; }
+  // The window takes the shape of the picture's opaque pixels.
+  void ShapeTo(const QPixmap& picture);
   QString Text(std::string_view bytes) const;
   std::string Bytes(const QString& text) const;
 
