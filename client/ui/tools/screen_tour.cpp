@@ -8,9 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "client/core/byte_codec.h"
 #include "client/core/client_config.h"
+#include "client/core/client_game.h"
 #include "client/core/client_social.h"
 #include "client/core/social_records.h"
+#include "client/core/link_envelope.h"
 #include "client/core/user_list_model.h"
 #include "client/ui/login_view.h"
 #include "client/ui/main_frame.h"
@@ -18,11 +21,13 @@
 #include "client/ui/social_windows.h"
 #include "client/ui/ui_sounds.h"
 #include "platform/text/code_page.h"
+#include "fake_game_link.h"
 #include "room_fixture.h"
 
 namespace wz {
 namespace {
 
+using testing_client::FakeGameLink;
 using testing_client::FakeRelayService;
 using testing_client::Member;
 
@@ -87,12 +92,16 @@ class Tour {
   std::string Windows();
   std::string Room();
   void DeliverUsers(Member& member);
+  // The host starts a game and every player's game reports its end.
+  std::string PlayAGame(const std::vector<Member*>& players);
 
   std::filesystem::path root_;
   InstallPaths paths_;
   const std::function<void(const ClientShot&)>& shoot_;
   ClientConfig config_;
   std::unique_ptr<UiSounds> sounds_;
+  // The players' games, kept past their clients: each shows its window at once.
+  std::array<FakeGameLink, 4> games_;
   std::unique_ptr<FakeRelayService> service_;
   std::unique_ptr<TfmMain> frame_;
   // A player's own view of the room.
@@ -294,6 +303,23 @@ std::string Tour::Windows() {
   return {};
 }
 
+std::string Tour::PlayAGame(const std::vector<Member*>& players) {
+  // With a bet the start counts down five seconds.
+  host_->Room().StartClick();
+  service_->Advance(6000);
+  for (Member* player : players) {
+    if (player->client.Game() == nullptr || !player->client.Game()->Running()) return "the game of a player";
+  }
+  ByteWriter result;
+  result.I32(link::GM_RESULT).U8(static_cast<uint8_t>(players.size())).Zeros(65);
+  const std::vector<uint8_t> body = result.Take();
+  for (Member* player : players) {
+    player->client.Game()->FromGame(link::EncodeEnvelope(link::LinkEnvelope{player->id, "", body}));
+  }
+  service_->Pump();
+  return {};
+}
+
 std::string Tour::Room() {
   TfmMain& frame = *frame_;
   host_->Lobby().NewClick();
@@ -305,6 +331,7 @@ std::string Tour::Room() {
   host_->client.ClubSel()->ClubClick(0);
   service_->Pump();
   if (host_->client.ChatRoom() == nullptr) return "the room";
+  std::vector<Member*> players = {host_};
 
   player_frame_ = std::make_unique<TfmMain>(paths_, config_.Language(), *sounds_);
   TfmMain& player_frame = *player_frame_;
@@ -312,6 +339,7 @@ std::string Tour::Room() {
     const bool watcher = i == 4;
     Member& joiner = service_->Add(kUsers[i].first, kUsers[i].second, i == 1 ? &player_frame : nullptr);
     if (i == 1) player_frame.Attach(joiner.client);
+    if (!watcher) players.push_back(&joiner);
     joiner.Lobby().RequestRoomPage();
     service_->Pump();
     for (size_t row = 0; row < kPageRows; ++row) {
@@ -352,6 +380,13 @@ std::string Tour::Room() {
   Shoot("room-player", player_frame);
   player_frame.hide();
   frame.show();
+
+  for (size_t i = 0; i < players.size(); ++i) {
+    games_[i].window = true;
+    players[i]->client.AttachGameLink(games_[i]);
+  }
+  if (std::string failed = PlayAGame(players); !failed.empty()) return failed;
+  Shoot("room-after-game", frame);
 
   room.OptionClick(3, true);
   room.LevelClick(0);

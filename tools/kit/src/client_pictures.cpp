@@ -223,7 +223,9 @@ std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t gol
   chat_back.FrameRect(0, 0, 483, 147, kHudNavyLight);
   out.push_back({"PChatBack.bmp", chat_back});
   // The popup's top part, cut where its buttons end, and its rounded lower edge.
-  out.push_back({"PUButton.bmp", ClientPanel(150, 274)});
+  Canvas popup = ClientPanel(150, 274);
+  popup.FillRect(16, 52, 118, 1, kHudGold);  // under the user's ID
+  out.push_back({"PUButton.bmp", std::move(popup)});
   const Canvas edge = ClientPanel(150, 40);
   Canvas popup_bottom(150, 14);
   for (int32_t y = 0; y < 14; ++y) {

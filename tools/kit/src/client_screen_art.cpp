@@ -37,7 +37,11 @@ Canvas ServerBackground(TextRenderer& text, const Say& say) {
 
 Canvas LobbyBackground(TextRenderer& text, const Say& say) {
   Canvas c = TitledBackdrop(text, say, 3);
-  // The notice strip the client shows across the top (192, 8; 517 x 41).
+  // The band at the top is deeper here: it holds the notice strip the client shows across the top
+  // (192, 8; 517 x 41).
+  c.VerticalGradient(1, 0, 780, 56, kHudNavyLight, kHudNavy);
+  c.FillRect(1, 56, 780, 2, kHudGold);
+  DrawCaption(c, text, ClientCaption(16, kHudGold), say("Tarvel Golf", "타벨 골프", "タベルゴルフ"), 12, 9);
   Inset(c, 190, 6, 521, 45, Shade(kHudNavy, 0.8));
 
   // The lobby chat: its lines (32, 374; 188 x 111) and its input (31, 488; 189 x 20), under the
@@ -52,6 +56,8 @@ Canvas LobbyBackground(TextRenderer& text, const Say& say) {
   c.Draw(ClientPanel(534, 350), 238, 60);
   Inset(c, 246, 68, 152, 26, kDeepNavy);
   c.FillRect(246, 120, 520, 22, Shade(kHudNavyLight, 0.8));
+  // Hairlines between the columns: number, marks and name, players, host, the buttons.
+  for (const int32_t x : {282, 554, 595, 664}) c.FillRect(x, 123, 1, 16, Rgba{255, 255, 255, 70});
   const CaptionStyle column = ClientCaption(12, kHudWhite);
   const struct {
     std::string_view english, korean, japanese;

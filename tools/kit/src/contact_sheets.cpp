@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/files/mesh_model.h"
 #include "engine/files/palette_image.h"
@@ -12,6 +13,7 @@
 #include "platform/base/files.h"
 #include "platform/display/png_writer.h"
 #include "platform/display/surface.h"
+#include "tools/kit/bmp_file.h"
 #include "tools/kit/canvas_text.h"
 #include "tools/kit/palette_quantizer.h"
 
@@ -66,6 +68,31 @@ std::vector<SheetTile> PicturesIn(const std::filesystem::path& folder, const std
     PaletteImage image;
     if (ReadImageFile(image, file) != kImageOk) continue;
     tiles.push_back({std::filesystem::relative(file, kit).string(), Scaled(FromPaletteImage(image), divisor)});
+  }
+  return tiles;
+}
+
+// The lobby client's bitmaps of a folder, their transparent colour shown as such; the screen
+// backgrounds at half their size.
+std::vector<SheetTile> ClientPicturesIn(const std::filesystem::path& folder, const std::filesystem::path& kit) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".bmp") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<SheetTile> tiles;
+  for (const auto& file : files) {
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes) continue;
+    const std::optional<Canvas> picture = ReadBmp24(*bytes);
+    if (!picture) continue;
+    const std::string label = std::filesystem::relative(file, kit).string();
+    if (picture->width() > 400) {
+      tiles.push_back({label + " (1/2)", Scaled(*picture, 2)});
+    } else {
+      tiles.push_back({label, *picture});
+    }
   }
   return tiles;
 }
@@ -226,6 +253,10 @@ std::string WriteContactSheets(const std::filesystem::path& kit, const std::file
   auto skies = PicturesIn(kit / "Sky", kit, 4);
   art.insert(art.end(), skies.begin(), skies.end());
   save(art, "textures.png");
+  save(ClientPicturesIn(kit / "ChatImg" / "Public", kit), "client_public.png");
+  for (const char* lang : {"ENG", "KOR", "JPN"}) {
+    save(ClientPicturesIn(kit / "ChatImg" / lang, kit), std::string("client_") + lang + ".png");
+  }
 
   for (int32_t club = 0; club < 100; ++club) {
     char name[32];

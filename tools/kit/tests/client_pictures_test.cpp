@@ -159,6 +159,21 @@ TEST(BmpFile, HeaderAndPaddedBottomUpRows) {
   EXPECT_EQ(std::vector<uint8_t>(bmp.begin() + 66, bmp.begin() + 69), (std::vector<uint8_t>{3, 2, 1}));
 }
 
+TEST(BmpFile, ReadsBackWhatItWroteWithTheKeyTransparent) {
+  Canvas c(5, 3, Rgba{10, 20, 30, 255});
+  c.Set(4, 2, kClear);
+  c.Set(1, 0, Rgba{200, 100, 50, 255});
+  const std::optional<Canvas> back = ReadBmp24(WriteBmp24(c));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pixels(), c.pixels());
+  std::vector<uint8_t> cut = WriteBmp24(c);
+  cut.resize(cut.size() - 1);
+  EXPECT_FALSE(ReadBmp24(cut)) << "a short file";
+  std::vector<uint8_t> eight_bit = WriteBmp24(c);
+  eight_bit[28] = 8;
+  EXPECT_FALSE(ReadBmp24(eight_bit));
+}
+
 TEST(ClientPictures, EveryCaptionFitsItsButtonInTheLanguagesFace) {
   for (const LanguageTexts& texts : KitLanguages()) {
     TextRenderer text(texts.language);
