@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/files/mesh_model.h"
 #include "engine/files/palette_image.h"
@@ -55,16 +56,21 @@ void Checker(Canvas& sheet, int32_t x, int32_t y, int32_t w, int32_t h) {
   }
 }
 
-std::vector<SheetTile> PicturesIn(const std::filesystem::path& folder, const std::filesystem::path& kit,
-                             int32_t divisor) {
+// The files of a folder with the extension, in name order.
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder, std::string_view extension) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".qli") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::vector<SheetTile> PicturesIn(const std::filesystem::path& folder, const std::filesystem::path& kit,
+                                  int32_t divisor) {
   std::vector<SheetTile> tiles;
-  for (const auto& file : files) {
+  for (const auto& file : FilesIn(folder, ".qli")) {
     PaletteImage image;
     if (ReadImageFile(image, file) != kImageOk) continue;
     tiles.push_back({std::filesystem::relative(file, kit).string(), Scaled(FromPaletteImage(image), divisor)});
@@ -75,24 +81,14 @@ std::vector<SheetTile> PicturesIn(const std::filesystem::path& folder, const std
 // The lobby client's bitmaps of a folder, their transparent colour shown as such; the screen
 // backgrounds at half their size.
 std::vector<SheetTile> ClientPicturesIn(const std::filesystem::path& folder, const std::filesystem::path& kit) {
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".bmp") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
   std::vector<SheetTile> tiles;
-  for (const auto& file : files) {
+  for (const auto& file : FilesIn(folder, ".bmp")) {
     const auto bytes = ReadFileBytes(file);
-    if (!bytes) continue;
-    const std::optional<Canvas> picture = ReadBmp24(*bytes);
+    const std::optional<Canvas> picture = bytes ? ReadBmp24(*bytes) : std::nullopt;
     if (!picture) continue;
     const std::string label = std::filesystem::relative(file, kit).string();
-    if (picture->width() > 400) {
-      tiles.push_back({label + " (1/2)", Scaled(*picture, 2)});
-    } else {
-      tiles.push_back({label, *picture});
-    }
+    const bool large = picture->width() > 400;
+    tiles.push_back({large ? label + " (1/2)" : label, large ? Scaled(*picture, 2) : *picture});
   }
   return tiles;
 }
