@@ -31,6 +31,7 @@ constexpr std::array<QRect, 7> kPanels = {QRect(244, 70, 512, 26),  QRect(312, 1
                                           QRect(244, 131, 310, 28), QRect(558, 131, 198, 28),
                                           QRect(244, 162, 310, 52), QRect(558, 160, 198, 27),
                                           QRect(558, 190, 198, 24)};
+constexpr size_t kGameOptionsPanel = 6;
 // The captions of the level, the course and the bet: Strings 97, 96 and 92.
 constexpr std::array<std::pair<int, QPoint>, 3> kCaptions = {
     {{97, QPoint(250, 138)}, {96, QPoint(250, 197)}, {92, QPoint(564, 166)}}};
@@ -302,7 +303,7 @@ void TfrChatRoom::Refresh() {
   betting_->setVisible(v.betting_visible);
   bet_up_->SetButtonEnabled(v.bet_enabled);
   bet_down_->SetButtonEnabled(v.bet_enabled);
-  update();
+  update();  // the game options' panel follows its boxes
   for (size_t i = 0; i < options_.size(); ++i) {
     options_[i]->setChecked(v.option_checked[i]);
     options_[i]->setEnabled(v.option_enabled[i]);
@@ -374,7 +375,7 @@ void TfrChatRoom::paintEvent(QPaintEvent*) {
   const bool game_options = room != nullptr && (room->View().option_visible[4] || room->View().option_visible[5] ||
                                                 room->View().option_visible[6]);
   for (size_t i = 0; i < kPanels.size(); ++i) {
-    if (i + 1 < kPanels.size() || game_options) painter.drawRect(kPanels[i].adjusted(0, 0, -1, -1));
+    if (i != kGameOptionsPanel || game_options) painter.drawRect(kPanels[i].adjusted(0, 0, -1, -1));
   }
 }
 

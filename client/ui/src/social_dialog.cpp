@@ -17,15 +17,10 @@ TfmDialog::TfmDialog(const Pictures& pictures, const ClientConfig& config, QPixm
       back_(TransparentByBottomLeft(back)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFont(FontOf(config.fonts.value_or(*FontsOfLanguage("KOR")).main));
-  if (!back_.isNull()) {
-    setFixedSize(back_.size());
-    ShapeTo(back_);
-  }
-}
-
-void TfmDialog::ShapeTo(const QPixmap& picture) {
+  if (back_.isNull()) return;
+  setFixedSize(back_.size());
   // The window ends where its picture does: its rounded corners show the desktop.
-  if (!picture.mask().isNull()) setMask(picture.mask());
+  if (!back_.mask().isNull()) setMask(back_.mask());
 }
 
 void TfmDialog::Centre() {

@@ -14,8 +14,8 @@ namespace wz {
 
 class Pictures;
 
-// A borderless window of the client over its background picture, which sizes it; pressing the
-// mouse on the background drags it.
+// A borderless window of the client over its background picture, which sizes and shapes it;
+// pressing the mouse on the background drags it.
 class TfmDialog : public QWidget {
  public:
   TfmDialog(const Pictures& pictures, const ClientConfig& config, QPixmap back);
@@ -28,8 +28,6 @@ class TfmDialog : public QWidget {
   // Labels stand on the dark panels of the install's pictures: light unless told.
   QLabel* Label(QRect at, QColor colour = QColor(0xF0, 0xF0, 0xF0));
   const ClientConfig& Config() const { return config_; }
-  // The window takes the shape of the picture's opaque pixels.
-  void ShapeTo(const QPixmap& picture);
   QString Text(std::string_view bytes) const;
   std::string Bytes(const QString& text) const;
 
