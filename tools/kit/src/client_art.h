@@ -34,7 +34,7 @@ void Inset(Canvas& c, int32_t x, int32_t y, int32_t w, int32_t h, Rgba fill);
 Canvas Shrunk(const Canvas& source, int32_t x, int32_t y, int32_t w, int32_t h, int32_t out_w,
               int32_t out_h);
 
-// The three full-window screen backgrounds with the Part's places of their controls framed
+// The three full-window screen backgrounds with the places of their screens' controls framed
 // (client_screen_art.cpp), and the backdrop with the game's name that the others start from.
 Canvas TitledBackdrop(TextRenderer& text, const Say& say, uint32_t seed);
 Canvas ServerBackground(TextRenderer& text, const Say& say);
