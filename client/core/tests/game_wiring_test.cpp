@@ -149,8 +149,8 @@ TEST(GameWiring, APlayersReadyMarkGoesWithTheGameItWasFor) {
   t.service.Advance(1000);
   std::vector<uint8_t> result(66, 0);
   result[0] = 2;
-  t.a.client.Game()->FromGame(GameMessage("ANN", link::GM_RESULT, result));
-  t.b.client.Game()->FromGame(GameMessage("BEN", link::GM_RESULT, result));
+  t.a.client.Game()->FromGame(GameMessage("ANN", GM_RESULT, result));
+  t.b.client.Game()->FromGame(GameMessage("BEN", GM_RESULT, result));
   t.service.Pump();
   EXPECT_EQ(t.b.My().MyPlayer.Ready, 0);
   EXPECT_FALSE(t.b.Room().View().rows[0].ready_mark) << "the player's own row";

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "client/core/byte_codec.h"
+#include "platform/base/byte_codec.h"
 #include "client/core/client_config.h"
 #include "client/core/client_game.h"
 #include "client/core/client_social.h"
-#include "client/core/social_records.h"
-#include "client/core/link_envelope.h"
+#include "protocol/lobby/social_records.h"
+#include "protocol/link/link_envelope.h"
 #include "client/core/user_list_model.h"
 #include "client/ui/login_view.h"
 #include "client/ui/main_frame.h"
@@ -311,10 +311,11 @@ std::string Tour::PlayAGame(const std::vector<Member*>& players) {
     if (player->client.Game() == nullptr || !player->client.Game()->Running()) return "the game of a player";
   }
   ByteWriter result;
-  result.I32(link::GM_RESULT).U8(static_cast<uint8_t>(players.size())).Zeros(65);
+  result.I32(GM_RESULT).U8(static_cast<uint8_t>(players.size())).Zeros(65);
   const std::vector<uint8_t> body = result.Take();
   for (Member* player : players) {
-    player->client.Game()->FromGame(link::EncodeEnvelope(link::LinkEnvelope{player->id, "", body}));
+    player->client.Game()->FromGame(
+        EncodeEnvelope(LinkEnvelope{MakeEnvelopeId(player->id), {}, body}));
   }
   service_->Pump();
   return {};
