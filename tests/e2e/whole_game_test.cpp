@@ -21,10 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/config/game_info.h"
 #include "service_harness/service_process.h"
-#include "tools/kit/language_texts.h"
-#include "tools/kit/settings_and_texts.h"
 #include "whole_game_kit.h"
 
 extern char** environ;
@@ -53,26 +50,10 @@ const std::filesystem::path& KitTemplate() {
   return root;
 }
 
-// One player's install: the kit, its servers on the test's service, the first course of the
-// first club cut to one short hole, and the game program.
+// One player's install, its servers on the test's service.
 std::filesystem::path WriteInstall(const std::string& name, uint16_t dispatch_port) {
   const std::filesystem::path root = TestFolder() / name;
-  std::filesystem::remove_all(root);
-  std::filesystem::copy(KitTemplate(), root, std::filesystem::copy_options::recursive);
-  for (const LanguageTexts& texts : KitLanguages()) {
-    std::vector<GameInfoRecord> records = KitGameInfoRecords(texts);
-    for (GameInfoRecord& record : records) {
-      if (record.key == "SVRIP") record.d = dispatch_port;
-      if (record.key == "COURSE" && record.a == 0 && record.b == 0) {
-        record.c = kWholeGameShortHole;
-        record.d = kWholeGameShortHole;
-      }
-    }
-    const std::vector<uint8_t> bytes = WriteGameInfo(records);
-    std::ofstream(root / "Info" / texts.language / "GameInfo.ini", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  std::filesystem::create_symlink(WZ_GAME_PROGRAM, root / "WZGame");
+  WriteWholeGameInstall(KitTemplate(), root, dispatch_port, WZ_GAME_PROGRAM);
   return root;
 }
 
