@@ -3,8 +3,10 @@
 namespace wz {
 
 QtTransport::QtTransport() {
-  socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
   connect(&socket_, &QTcpSocket::connected, this, [this] {
+    // Small frames leave at once, not held back until the previous one is acknowledged. The
+    // option belongs to the socket of each connection, which exists only from now on.
+    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     if (Listener() != nullptr) Listener()->OnConnected();
   });
   connect(&socket_, &QTcpSocket::readyRead, this, &QtTransport::Read);
