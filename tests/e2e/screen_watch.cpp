@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/base/stage_marks.h"
 #include "platform/display/frame_fit.h"
@@ -62,25 +64,29 @@ std::string WindowClass(Display* display, Window window) {
   return name;
 }
 
-// The whole screen as a PNG.
-void WritePicture(Display* display, Window root, int width, int height,
-                  const std::filesystem::path& path) {
-  XImage* image = XGetImage(display, root, 0, 0, unsigned(width), unsigned(height), AllPlanes,
-                            ZPixmap);
-  if (image == nullptr) return;
+// The whole screen, taken at once; written as a PNG only when the watch ends, so that the
+// writing never holds up the looks.
+XImage* TakePicture(Display* display, Window root, int width, int height) {
+  return XGetImage(display, root, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+}
+
+void WritePicture(XImage* image, const std::filesystem::path& path) {
   std::optional<Surface> surface =
-      Surface::Create(uint32_t(width), uint32_t(height), PixelFormat::kArgb8888);
+      Surface::Create(uint32_t(image->width), uint32_t(image->height), PixelFormat::kArgb8888);
   SurfaceLock lock;
   if (surface && surface->Lock(lock) == 0) {
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < image->height; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(lock.bits + size_t(y) * lock.pitch);
-      for (int x = 0; x < width; ++x) row[x] = uint32_t(XGetPixel(image, x, y)) | 0xFF000000u;
+      for (int x = 0; x < image->width; ++x) row[x] = uint32_t(XGetPixel(image, x, y)) | 0xFF000000u;
     }
     surface->Unlock();
     WriteSurfacePng(*surface, path);
   }
   XDestroyImage(image);
 }
+
+// A window may go between its mapping and the questions about it; that is no reason to stop.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
@@ -92,6 +98,7 @@ std::unique_ptr<ScreenWatch> ScreenWatch::Start(const std::filesystem::path& mar
     error = "no X display to watch (DISPLAY is not set or does not answer)";
     return nullptr;
   }
+  XSetErrorHandler(IgnoreError);
   std::unique_ptr<ScreenWatch> watch(new ScreenWatch());
   watch->thread_ =
       std::thread(&ScreenWatch::Watch, watch.get(), display, marks_file, picture_folder);
@@ -112,7 +119,7 @@ void ScreenWatch::Watch(void* opened, std::filesystem::path marks_file,
   const int height = DisplayHeight(display, DefaultScreen(display));
   XSelectInput(display, root, SubstructureNotifyMask);
   std::string_view shown;
-  int pictures = 0;
+  std::vector<std::pair<std::string, XImage*>> pictures;
   while (!stop_) {
     while (XPending(display) > 0) {
       XEvent event;
@@ -127,12 +134,16 @@ void ScreenWatch::Watch(void* opened, std::filesystem::path marks_file,
     if (now != shown) {
       shown = now;
       marks.Mark("screen " + std::string(now));
-      std::string name = "screen-" + std::to_string(++pictures) + "-" + std::string(now) + ".png";
+      std::string name =
+          "screen-" + std::to_string(pictures.size() + 1) + "-" + std::string(now) + ".png";
       for (char& c : name) c = c == ' ' ? '-' : c;
-      WritePicture(display, root, width, height, picture_folder / name);
+      if (XImage* picture = TakePicture(display, root, width, height)) {
+        pictures.emplace_back(std::move(name), picture);
+      }
     }
     std::this_thread::sleep_for(kLookInterval);
   }
+  for (const auto& [name, picture] : pictures) WritePicture(picture, picture_folder / name);
   XCloseDisplay(display);
 }
 
