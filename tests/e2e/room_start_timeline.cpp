@@ -4,7 +4,7 @@
 // the host's countdown end (its client starts WZGame) to the last player's first aim frame, and
 // the median and best time of every stage over the runs. Timing is measured here, never judged.
 //
-//   room_start_timeline [--runs N] [--window] [--each] [--folder DIR]
+//   room_start_timeline [--runs N] [--window] [--each] [--folder DIR] [--programs DIR]
 //
 //   --runs N      runs (default 5)
 //   --window      the clients and games on the X display DISPLAY names (the games full screen),
@@ -12,6 +12,8 @@
 //   --each        every run's whole timeline, not only its totals
 //   --folder DIR  where the kit, the installs and the marks go (default: a new temporary folder,
 //                 removed at the end)
+//   --programs DIR  WZChat, WZGame and gameservice from DIR instead of this build's (to compare
+//                 two builds under the same load)
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +65,9 @@ struct Options {
   bool window = false;
   bool each = false;
   fs::path folder;
+  fs::path client = WZCHAT_PROGRAM;
+  fs::path game = WZ_GAME_PROGRAM;
+  fs::path service = GAMESERVICE_PROGRAM;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -78,6 +83,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.each = true;
     } else if (arg == "--folder" && i + 1 < argc) {
       options.folder = argv[++i];
+    } else if (arg == "--programs" && i + 1 < argc) {
+      const fs::path programs = argv[++i];
+      options.client = programs / "WZChat";
+      options.game = programs / "WZGame";
+      options.service = programs / "gameservice";
     } else {
       return std::nullopt;
     }
@@ -139,7 +149,7 @@ struct RunResult {
 RunResult PlayOnce(const fs::path& kit, const fs::path& folder, const Options& options) {
   RunResult result;
   result.load = LoadAverage();
-  std::optional<ServiceProcess> service = ServiceProcess::Start(GAMESERVICE_PROGRAM);
+  std::optional<ServiceProcess> service = ServiceProcess::Start(options.service);
   if (!service) {
     std::fprintf(stderr, "room_start_timeline: gameservice did not start\n");
     return result;
@@ -153,8 +163,8 @@ RunResult PlayOnce(const fs::path& kit, const fs::path& folder, const Options& o
   std::vector<pid_t> clients;
   for (const Player& player : kPlayers) {
     const fs::path root = folder / player.who;
-    WriteWholeGameInstall(kit, root, service->DispatchPort(), WZ_GAME_PROGRAM);
-    test::ChildLaunch launch({WZCHAT_PROGRAM}, root);
+    WriteWholeGameInstall(kit, root, service->DispatchPort(), options.game);
+    test::ChildLaunch launch({options.client.string()}, root);
     launch.Set({{"WZ_STEPS", player.steps},
                 {std::string(StageMarks::kVariable), (folder / (player.who + ".stages")).string()},
                 {"SDL_AUDIODRIVER", "dummy"},
@@ -209,7 +219,8 @@ int Main(int argc, char** argv) {
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
     std::fprintf(stderr,
-                 "usage: room_start_timeline [--runs N] [--window] [--each] [--folder DIR]\n");
+                 "usage: room_start_timeline [--runs N] [--window] [--each] [--folder DIR] "
+                 "[--programs DIR]\n");
     return 2;
   }
   const bool own_folder = options->folder.empty();
