@@ -111,7 +111,8 @@ void ClientGame::Started(GameSession::StartResult result, const std::string& err
     my.GameEnded = 0;
     my.Location = my.IsObserver != 0 ? LOC_OBSERVING : LOC_PLAYING;
     core_.SendKeepAlive();
-    core_.GetTimers().Start(TimerId::kGamePoll, GameLauncher::kPollMs);
+    poll_interval_ms_ = session_.Launcher().PollIntervalMs();
+    core_.GetTimers().Start(TimerId::kGamePoll, poll_interval_ms_);
     // The level played last is the one offered for the next room.
     ClientOptions& options = core_.Options();
     if (options.last_level != core_.Room().GameLevel) {
@@ -140,7 +141,15 @@ void ClientGame::FromGame(std::span<const uint8_t> block) {
 
 void ClientGame::OnPollTimer() {
   session_.Poll();
-  if (!session_.Launcher().Running()) core_.GetTimers().Stop(TimerId::kGamePoll);
+  if (!session_.Launcher().Running()) {
+    core_.GetTimers().Stop(TimerId::kGamePoll);
+    return;
+  }
+  // Often while a new game's window is awaited, seldom once it is known.
+  if (const uint32_t interval = session_.Launcher().PollIntervalMs(); interval != poll_interval_ms_) {
+    poll_interval_ms_ = interval;
+    core_.GetTimers().Start(TimerId::kGamePoll, interval);
+  }
 }
 
 // The room waits again: the host tells the service and the members, everyone reports being back in

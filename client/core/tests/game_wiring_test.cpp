@@ -99,6 +99,11 @@ TEST(GameWiring, TheHostsStartStartsEveryPlayersGame) {
   EXPECT_TRUE(t.b.client.Game()->Running());
   EXPECT_TRUE(t.a.timers.IsRunning(TimerId::kGamePoll));
   EXPECT_TRUE(t.b.timers.IsRunning(TimerId::kGamePoll));
+  // A new game's window is looked for often until it is found, then seldom.
+  EXPECT_EQ(t.a.timers.IntervalOf(TimerId::kGamePoll), GameLauncher::kLaunchLookMs);
+  t.service.Advance(GameLauncher::kLaunchLookMs);
+  EXPECT_TRUE(t.a.client.Game()->Session().Launcher().WindowKnown());
+  EXPECT_EQ(t.a.timers.IntervalOf(TimerId::kGamePoll), GameLauncher::kPollMs);
 }
 
 TEST(GameWiring, AGamesMessageReachesTheOtherGameThroughTheRoom) {

@@ -59,6 +59,7 @@ class ClientGame final : private GameRouteOutput {
 
   ClientCore& core_;
   GameSession session_;
+  uint32_t poll_interval_ms_ = GameLauncher::kPollMs;
 };
 
 }  // namespace wz

@@ -30,7 +30,7 @@ enum class TimerId : uint8_t {
   kFriendCheck,     // 1 s after the friend window's last page change
   kUserPopupHide,   // 3 s after the user popup opens
   kObserverClose,   // every second while the observer list is open
-  kGamePoll,        // 250 ms while a game is started or running
+  kGamePoll,        // while a game runs: 10 ms until a new game's window is found, else 250 ms
 };
 inline constexpr size_t kTimerCount = 19;
 
