@@ -1,6 +1,6 @@
 #include "winlink_game_link.h"
 
-#include "client/core/link_envelope.h"
+#include "protocol/link/link_envelope.h"
 #include "platform/net/program_start.h"
 
 namespace wz {
@@ -8,9 +8,7 @@ namespace wz {
 void MarkGameMessage(const StageMarks& stages, std::string_view direction,
                      std::span<const uint8_t> envelope) {
   if (!stages.On()) return;
-  const std::optional<link::LinkEnvelope> decoded = link::DecodeEnvelope(envelope);
-  stages.Mark(std::string(direction) + " " +
-              (decoded ? std::to_string(decoded->Code()) : std::string("?")));
+  stages.Mark(std::string(direction) + " " + EnvelopeCodeText(envelope));
 }
 
 bool WinlinkGameLink::StartGame(std::string& error) {

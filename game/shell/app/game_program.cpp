@@ -63,8 +63,7 @@ StartedProgram StartProgram(int argc, char** argv) {
 
   OpenedSoundDevice sound = OpenSoundDevice(ChooseSoundBackendFromEnvironment());
   if (!sound.error.empty()) return {nullptr, FailBeforeConfig(&*settings, sound.error)};
-  if (!sound.notice.empty()) std::fprintf(stderr, "WZGame: %s
-", sound.notice.c_str());
+  if (!sound.notice.empty()) std::fprintf(stderr, "WZGame: %s\n", sound.notice.c_str());
   stages.Mark("sound");
   return {std::make_unique<GameProgram>(std::move(stages), *settings, root, std::move(endpoint),
                                         std::move(client_watch), std::move(sound.device)),

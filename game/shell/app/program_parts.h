@@ -6,7 +6,7 @@
 #include "engine/sound/sound.h"
 #include "game/config/message_box.h"
 #include "game/link/client_link.h"
-#include "game/link/link_envelope.h"
+#include "protocol/link/link_envelope.h"
 #include "game/shell/game_session.h"
 #include "game/shell/shell_services.h"
 #include "platform/base/stage_marks.h"
@@ -23,9 +23,7 @@ inline const WindowName kClientWindowName{"TfmMain", "Tarvel"};
 inline void MarkLinkMessage(const StageMarks& stages, std::string_view direction,
                             std::span<const uint8_t> block) {
   if (!stages.On()) return;
-  const std::optional<LinkEnvelope> envelope = DecodeEnvelope(block);
-  stages.Mark("link " + std::string(direction) + " " +
-              (envelope ? std::to_string(envelope->Code()) : std::string("?")));
+  stages.Mark("link " + std::string(direction) + " " + EnvelopeCodeText(block));
 }
 
 // The link to the lobby client's window.
