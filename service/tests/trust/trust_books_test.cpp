@@ -4,7 +4,6 @@
 namespace wz {
 namespace {
 
-constexpr int32_t kStartingBalls = 10000;
 constexpr uint8_t kVegas = 2;
 
 // Settlements belong to a game between its start and its result, are paid only out of debits the
@@ -15,9 +14,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
        [&] {
          TestClient& winner = User("WINNER1");
          TestClient& loser = User("LOSER1");
-         TestRoom room = CreateRoom(winner, {0, 100});
-         EXPECT_TRUE(Join(room, loser));
-         StartGame(room);
+         TestRoom room = StartedRoom(winner, {&loser}, {0, 100});
          Transfer(loser, "LOSER1", 100);
          Settle(loser);
          Transfer(winner, "WINNER1", 100);
@@ -29,9 +26,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
        [&] {
          TestClient& host = User("HOST2");
          TestClient& player = User("PLAYER2");
-         TestRoom room = CreateRoom(host, {0, 100});
-         EXPECT_TRUE(Join(room, player));
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {&player}, {0, 100});
          HoleScore(host, room, 4);
          HoleScore(player, room, 4);
          EndGame(room, Result(room, {{"HOST2", 4}, {"PLAYER2", 4}}));
@@ -43,8 +38,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
        [&] {
          TestClient& host = User("HOST3");
          TestClient& player = User("PLAYER3");
-         TestRoom room = CreateRoom(host, {0, 100});
-         EXPECT_TRUE(Join(room, player));
+         TestRoom room = RoomWith(host, {&player}, {0, 100});
          room.state.State = ROOMSTATE_PLAYING;
          Report(room);
          KeepAlive(host, LOC_PLAYING, room.number);
@@ -60,10 +54,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
          TestClient& host = User("HOST4");
          TestClient& player = User("PLAYER4");
          TestClient& leaver = User("LEAVER4");
-         TestRoom room = CreateRoom(host, {0, 100});
-         EXPECT_TRUE(Join(room, player));
-         EXPECT_TRUE(Join(room, leaver));
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {&player, &leaver}, {0, 100});
          for (TestClient* each : {&host, &player, &leaver}) HoleScore(*each, room, 4);
          KeepAlive(leaver, LOC_ROOM, room.number);
          Leave(room, leaver);
@@ -76,9 +67,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
        [&] {
          TestClient& host = User("HOST5");
          TestClient& player = User("PLAYER5");
-         TestRoom room = CreateRoom(host, {0, 10});
-         EXPECT_TRUE(Join(room, player));
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {&player}, {0, 10});
          Transfer(host, "PLAYER5", -5000);
          Transfer(host, "HOST5", 5000);
          return Settle(player).Balls != kStartingBalls;
@@ -87,9 +76,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
        [&] {
          TestClient& host = User("HOST6");
          TestClient& player = User("PLAYER6");
-         TestRoom room = CreateRoom(host, {kVegas, 2});
-         EXPECT_TRUE(Join(room, player));
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {&player}, {kVegas, 2});
          Transfer(host, "HOST6", 500);
          Transfer(host, "PLAYER6", -500);
          return Settle(player).Balls != kStartingBalls;
@@ -99,10 +86,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
          TestClient& host = User("HOST7");
          TestClient& player = User("PLAYER7");
          TestClient& leaver = User("LEAVER7");
-         TestRoom room = CreateRoom(host, {0, 100});
-         EXPECT_TRUE(Join(room, player));
-         EXPECT_TRUE(Join(room, leaver));
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {&player, &leaver}, {0, 100});
          Leave(room, leaver);
          Transfer(host, "PLAYER7", -100);
          Transfer(host, "LEAVER7", 100);
@@ -118,10 +102,7 @@ TEST_F(TrustTest, HonestSettlementsAndALeaversForfeitAreBooked) {
   TestClient& host = User("HOST");
   TestClient& player = User("PLAYER");
   TestClient& leaver = User("LEAVER");
-  TestRoom room = CreateRoom(host, {0, 100});
-  ASSERT_TRUE(Join(room, player));
-  ASSERT_TRUE(Join(room, leaver));
-  StartGame(room);
+  TestRoom room = StartedRoom(host, {&player, &leaver}, {0, 100});
   Leave(room, leaver);
   Transfer(host, "LEAVER", -100);
   HoleScore(host, room, 3);
@@ -142,9 +123,7 @@ TEST_F(TrustTest, ResultsAndHoleScoresBookOnlyWhatAGameCanHaveBeen) {
        [&] {
          TestClient& host = User("HOST11");
          TestClient& player = User("PLAYER11");
-         TestRoom room = CreateRoom(host);
-         EXPECT_TRUE(Join(room, player));
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {&player});
          HoleScore(host, room, 4);
          HoleScore(player, room, 5);
          EndGame(room, Result(room, {{"HOST11", 4}, {"PLAYER11", -30000}}));
@@ -154,9 +133,7 @@ TEST_F(TrustTest, ResultsAndHoleScoresBookOnlyWhatAGameCanHaveBeen) {
        [&] {
          TestClient& host = User("HOST12");
          TestClient& player = User("PLAYER12");
-         TestRoom room = CreateRoom(host);
-         EXPECT_TRUE(Join(room, player));
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {&player});
          HoleScore(host, room, 9);
          HoleScore(player, room, 4);
          EndGame(room, Result(room, {{"HOST12", 27}, {"PLAYER12", 4}}));
@@ -165,8 +142,7 @@ TEST_F(TrustTest, ResultsAndHoleScoresBookOnlyWhatAGameCanHaveBeen) {
       {"a hole of no strokes",
        [&] {
          TestClient& host = User("HOST13");
-         TestRoom room = CreateRoom(host);
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {});
          HoleScore(host, room, 0);
          Settle(host);
          return HoleScoresOf("HOST13") != 0;
@@ -175,9 +151,7 @@ TEST_F(TrustTest, ResultsAndHoleScoresBookOnlyWhatAGameCanHaveBeen) {
        [&] {
          TestClient& host = User("HOST14");
          TestClient& leaver = User("LEAVER14");
-         TestRoom room = CreateRoom(host);
-         EXPECT_TRUE(Join(room, leaver));
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {&leaver});
          HoleScore(host, room, 4);
          HoleScore(leaver, room, 4);
          EndGame(room, Result(room, {{"HOST14", 4}, {"LEAVER14", 4}}));
@@ -192,9 +166,7 @@ TEST_F(TrustTest, ResultsAndHoleScoresBookOnlyWhatAGameCanHaveBeen) {
        [&] {
          TestClient& host = User("HOST15");
          TestClient& leaver = User("LEAVER15");
-         TestRoom room = CreateRoom(host);
-         EXPECT_TRUE(Join(room, leaver));
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {&leaver});
          Leave(room, leaver);
          HoleScore(host, room, 4);
          EndGame(room, Result(room, {{"HOST15", 4}, {"LEAVER15", 3}}));
@@ -208,10 +180,7 @@ TEST_F(TrustTest, AnHonestResultBooksEachRoundAndALeaverAsAGameLeft) {
   TestClient& host = User("HOST");
   TestClient& player = User("PLAYER");
   TestClient& leaver = User("LEAVER");
-  TestRoom room = CreateRoom(host);
-  ASSERT_TRUE(Join(room, player));
-  ASSERT_TRUE(Join(room, leaver));
-  StartGame(room);
+  TestRoom room = StartedRoom(host, {&player, &leaver});
   Leave(room, leaver);
   HoleScore(host, room, 3);
   HoleScore(player, room, 5);

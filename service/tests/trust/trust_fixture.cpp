@@ -156,6 +156,22 @@ bool TrustTest::Join(TestRoom& room, TestClient& joiner, bool observer) {
   return NextRelay(joiner, ROOM_JOIN_ANSWER).has_value();
 }
 
+TestRoom TrustTest::RoomWith(TestClient& host, const std::vector<TestClient*>& players,
+                            RoomBet bet) {
+  TestRoom room = CreateRoom(host, bet);
+  for (TestClient* player : players) {
+    EXPECT_TRUE(Join(room, *player)) << player->Key().UserID << " could not join";
+  }
+  return room;
+}
+
+TestRoom TrustTest::StartedRoom(TestClient& host, const std::vector<TestClient*>& players,
+                               RoomBet bet) {
+  TestRoom room = RoomWith(host, players, bet);
+  StartGame(room);
+  return room;
+}
+
 void TrustTest::Report(TestClient& reporter, const TRoomState& state) {
   RoomUpdate update;
   update.room_number = static_cast<uint16_t>(state.RoomNumber);

@@ -34,6 +34,9 @@ struct RoomBet {
   uint16_t bet = 0;
 };
 
+// What the service gives a new account.
+inline constexpr int32_t kStartingBalls = 10000;
+
 // The room's one hole: every game here plays hole 0 of club 1's course 2.
 inline constexpr uint8_t kTestClub = 1;
 inline constexpr uint8_t kTestCourse = 2;
@@ -70,6 +73,10 @@ class TrustTest : public testing::Test {
   TestRoom CreateRoom(TestClient& host, RoomBet bet = {});
   // The joiner asks the host, the host accepts and reports the room; true when both arrived.
   bool Join(TestRoom& room, TestClient& joiner, bool observer = false);
+  // A room of the host and players who joined it, and the same with its game started.
+  TestRoom RoomWith(TestClient& host, const std::vector<TestClient*>& players, RoomBet bet = {});
+  TestRoom StartedRoom(TestClient& host, const std::vector<TestClient*>& players,
+                       RoomBet bet = {});
   // The host's report of its room with its players, and the room's state sent to every member.
   void Report(TestRoom& room) { Report(*room.host, room.state); }
   // A report of a room as any client may write it.

@@ -4,8 +4,6 @@
 namespace wz {
 namespace {
 
-constexpr int32_t kStartingBalls = 10000;
-
 TPlayerSlot Slot(const TUserKey& key) {
   TPlayerSlot slot;
   slot.Key = key;
@@ -83,8 +81,7 @@ TEST_F(TrustTest, NobodyBecomesAMemberWithoutAskingAndBeingAccepted) {
          TestClient& host = User("HOST5");
          TestClient& player = User("PLAYER5");
          TestClient& asker = User("ASKER5");
-         TestRoom room = CreateRoom(host);
-         EXPECT_TRUE(Join(room, player));
+         TestRoom room = RoomWith(host, {&player});
          Relay(asker, host, EncodeJoinRequest(Request(room, asker.Key())));
          EXPECT_TRUE(NextRelay(host, ROOM_JOIN_REQUEST));
          room.state.Players[room.state.PlayerCount++] = Slot(asker.Key());
@@ -129,8 +126,7 @@ TEST_F(TrustTest, TheJoinExchangeMakesPlayersAndObservers) {
   TestClient& host = User("HOST");
   TestClient& player = User("PLAYER");
   TestClient& watcher = User("WATCHER");
-  TestRoom room = CreateRoom(host, {0, 100});
-  ASSERT_TRUE(Join(room, player));
+  TestRoom room = RoomWith(host, {&player}, {0, 100});
   ASSERT_TRUE(Join(room, watcher, true));
   const std::optional<TRoomSummary> listed = Listed(host, room.number);
   ASSERT_TRUE(listed);
@@ -152,9 +148,7 @@ TEST_F(TrustTest, OnlyTheHostSpeaksForTheRoom) {
        [&] {
          TestClient& host = User("HOST11");
          TestClient& loser = User("LOSER11");
-         TestRoom room = CreateRoom(host, {0, 100});
-         EXPECT_TRUE(Join(room, loser));
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {&loser}, {0, 100});
          TRoomState closed = room.state;
          closed.State = ROOMSTATE_NONE;
          Report(loser, closed);
@@ -172,9 +166,7 @@ TEST_F(TrustTest, OnlyTheHostSpeaksForTheRoom) {
        [&] {
          TestClient& host = User("HOST12");
          TestClient& player = User("PLAYER12");
-         TestRoom room = CreateRoom(host);
-         EXPECT_TRUE(Join(room, player));
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {&player});
          TRoomState taken = room.state;
          std::swap(taken.Players[0], taken.Players[1]);
          Report(player, taken);
@@ -188,10 +180,7 @@ TEST_F(TrustTest, OnlyTheHostSpeaksForTheRoom) {
          TestClient& host = User("HOST13");
          TestClient& player = User("PLAYER13");
          TestClient& other = User("OTHER13");
-         TestRoom room = CreateRoom(host);
-         EXPECT_TRUE(Join(room, player));
-         EXPECT_TRUE(Join(room, other));
-         StartGame(room);
+         TestRoom room = StartedRoom(host, {&player, &other});
          TRoomState without = room.state;
          without.Players[2] = {};
          without.PlayerCount = 2;
@@ -205,8 +194,7 @@ TEST_F(TrustTest, OnlyTheHostSpeaksForTheRoom) {
        [&] {
          TestClient& host = User("HOST14");
          TestClient& player = User("PLAYER14");
-         TestRoom room = CreateRoom(host);
-         EXPECT_TRUE(Join(room, player));
+         TestRoom room = RoomWith(host, {&player});
          TRoomState renamed = room.state;
          renamed.RoomName = "Stolen";
          Report(player, renamed);
@@ -218,8 +206,7 @@ TEST_F(TrustTest, OnlyTheHostSpeaksForTheRoom) {
        [&] {
          TestClient& host = User("HOST15");
          TestClient& player = User("PLAYER15");
-         TestRoom room = CreateRoom(host);
-         EXPECT_TRUE(Join(room, player));
+         TestRoom room = RoomWith(host, {&player});
          for (TestClient* member : {&host, &player}) {
            Relay(player, *member, EncodeKeyPayload(ROOM_USER_REMOVED, room.number, host.Key()));
          }
@@ -237,8 +224,7 @@ TEST_F(TrustTest, OnlyTheHostSpeaksForTheRoom) {
        [&] {
          TestClient& host = User("HOST16");
          TestClient& player = User("PLAYER16");
-         TestRoom room = CreateRoom(host);
-         EXPECT_TRUE(Join(room, player));
+         TestRoom room = RoomWith(host, {&player});
          TRoomState playing = room.state;
          playing.State = ROOMSTATE_PLAYING;
          Report(player, playing);
@@ -255,9 +241,7 @@ TEST_F(TrustTest, TheNextPlayerSpeaksForTheRoomOnceItsHostHasLeft) {
   TestClient& host = User("FIRST");
   TestClient& next = User("SECOND");
   TestClient& last = User("THIRD");
-  TestRoom room = CreateRoom(host);
-  ASSERT_TRUE(Join(room, next));
-  ASSERT_TRUE(Join(room, last));
+  TestRoom room = RoomWith(host, {&next, &last});
   Leave(room, host);
   ASSERT_EQ(room.host, &next);
   EXPECT_TRUE(NextRelay(host, ROOM_REMOVED)) << "the new host confirms the leave";
