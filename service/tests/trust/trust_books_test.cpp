@@ -32,6 +32,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
          EndGame(room, Result(room, {{"HOST2", 4}, {"PLAYER2", 4}}));
          Transfer(player, "HOST2", -100);
          Transfer(player, "PLAYER2", 100);
+         Settle(player);
          return Settle(host).Balls != kStartingBalls || Settle(player).Balls != kStartingBalls;
        }},
       {"a settlement after the result from a player who never reported playing",
@@ -47,6 +48,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
          Settle(host);
          Transfer(player, "HOST3", -100);
          Transfer(player, "PLAYER3", 100);
+         Settle(player);
          return Settle(host).Balls != kStartingBalls || Settle(player).Balls != kStartingBalls;
        }},
       {"the host debits a player who had finished and left, after the result",
@@ -61,6 +63,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
          EndGame(room, Result(room, {{"HOST4", 4}, {"PLAYER4", 4}, {"LEAVER4", 4}}));
          Transfer(host, "LEAVER4", -100);
          Transfer(host, "HOST4", 100);
+         Settle(host);
          return Settle(leaver).Balls != kStartingBalls;
        }},
       {"a loss beyond the room's bet",
@@ -70,6 +73,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
          TestRoom room = StartedRoom(host, {&player}, {0, 10});
          Transfer(host, "PLAYER5", -5000);
          Transfer(host, "HOST5", 5000);
+         Settle(host);
          return Settle(player).Balls != kStartingBalls;
        }},
       {"a Vegas loss beyond what one hole at the room's bet can cost",
@@ -79,6 +83,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
          TestRoom room = StartedRoom(host, {&player}, {kVegas, 2});
          Transfer(host, "HOST6", 500);
          Transfer(host, "PLAYER6", -500);
+         Settle(host);
          return Settle(player).Balls != kStartingBalls;
        }},
       {"a credit to a player who left during the game",
@@ -90,6 +95,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
          Leave(room, leaver);
          Transfer(host, "PLAYER7", -100);
          Transfer(host, "LEAVER7", 100);
+         Settle(host);
          return Settle(leaver).Balls != kStartingBalls;
        }},
   };

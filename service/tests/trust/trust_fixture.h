@@ -59,7 +59,9 @@ class TrustTest : public testing::Test {
   // A client logged in as `id` (the password is the ID in lower case), kept for the test.
   TestClient& User(const std::string& id);
   // The service has dealt with everything the client sent before, and its answer to a request of
-  // the user's own record has come: the record as the service holds it now.
+  // the user's own record has come: the record as the service holds it now. The service takes
+  // each connection's bodies in order, not one connection's before another's: a look at what one
+  // client's reports did to another user settles the reporting client first.
   TUserInfoRec Settle(TestClient& client);
 
   // One relay from a connection to another, as written (a forged client writes what it likes).

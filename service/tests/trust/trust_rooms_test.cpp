@@ -136,8 +136,8 @@ TEST_F(TrustTest, TheJoinExchangeMakesPlayersAndObservers) {
   StartGame(room);
   Transfer(host, "HOST", 100);
   Transfer(host, "PLAYER", -100);
-  EXPECT_EQ(Settle(player).Balls, kStartingBalls - 100);
   EXPECT_EQ(Settle(host).Balls, kStartingBalls + 90);
+  EXPECT_EQ(Settle(player).Balls, kStartingBalls - 100);
 }
 
 // Only the host as the service knows it (the creator, then the next player when the host leaves)
