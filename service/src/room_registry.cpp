@@ -27,6 +27,7 @@ std::optional<uint16_t> RoomRegistry::Create(const TUserKey& creator,
             .summary = request.room,
             .members = RoomMembers(creator, clock_.TimeMs()),
             .told = {},
+            .started = {},
             .game = {},
             .last_report = clock_.TimeMs()};
   room.summary.RoomNumber = room.number;
@@ -60,6 +61,11 @@ void RoomRegistry::BeginGame(Room& room) {
     entrants.push_back({player.key, told == room.told.end() ? RoomTerms{} : told->second});
   }
   room.game = RoomGame(course, entrants);
+  for (const RoomMember& player : room.members.Players()) {
+    const auto started = room.started.find(player.key.ConnNo);
+    if (started != room.started.end()) room.game.StartTerms(player.key.UserID, started->second);
+  }
+  room.started.clear();
 }
 
 RoomRegistry::UpdateResult RoomRegistry::Update(int32_t sender, const RoomUpdate& update) {
@@ -115,6 +121,15 @@ void RoomRegistry::Told(Room& room, int32_t member, const TRoomState& state) {
   room.summary.ObserversAllowed = state.ObserversAllowed != 0 ? 1 : 0;
 }
 
+void RoomRegistry::Started(Room& room, const TUserKey& member, const RoomTerms& terms) {
+  // The room's texts may go out before or after its host reports that it plays.
+  if (room.Playing()) {
+    room.game.StartTerms(member.UserID, terms);
+  } else {
+    room.started[member.ConnNo] = terms;
+  }
+}
+
 void RoomRegistry::Drop(uint16_t number, int32_t conn, bool departing) {
   const auto found = rooms_.find(number);
   if (found == rooms_.end()) return;
@@ -124,6 +139,7 @@ void RoomRegistry::Drop(uint16_t number, int32_t conn, bool departing) {
   const std::optional<RoomMembers::Role> role = room.members.Remove(conn, departing);
   if (!departing) room.members.ForgetDeparted(conn);
   room.told.erase(conn);
+  room.started.erase(conn);
   if (role == RoomMembers::Role::kPlayer && room.game.Begun()) room.game.PlayerLeft(user_id);
   if (room.members.Players().empty()) {
     rooms_.erase(found);

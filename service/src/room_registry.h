@@ -25,6 +25,8 @@ class RoomRegistry {
     RoomMembers members;
     // The mode and bet the host last told each member, in a room state or a join answer.
     std::map<int32_t, RoomTerms> told;
+    // Those of the Start.ini the host sent a member ahead of its report that the room plays.
+    std::map<int32_t, RoomTerms> started;
     RoomGame game;  // the room's current or last game
     TimeStamp last_report = 0;
 
@@ -62,6 +64,8 @@ class RoomRegistry {
 
   // The host told a member the room's state.
   void Told(Room& room, int32_t member, const TRoomState& state);
+  // The host sent a member the Start.ini of the room's game, with these terms.
+  void Started(Room& room, const TUserKey& member, const RoomTerms& terms);
 
   // A member leaves the room or is removed from it; a player who leaves a running game leaves the
   // game. A room without players is gone. `departing`: it left by its own word.

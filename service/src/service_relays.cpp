@@ -186,20 +186,19 @@ bool ServiceCore::CarryChat(const RoomRegistry::Room& room, int32_t conn, const 
   return chat->Text.starts_with("[" + sender.key.UserID + "] ");
 }
 
-// The host sends each member its Start.ini once the room plays. What the text bets is what that
-// member's game settles with, so a member may lose no more than the lesser of it and the room he
-// was shown.
+// What the Start.ini the host sends a member bets is what that member's game settles with, so a
+// member may lose no more than the lesser of it and the room he was shown. A text no game reads
+// goes nowhere.
 bool ServiceCore::CarryStart(RoomRegistry::Room& room, const Session& target,
                              std::span<const uint8_t> payload) {
-  if (!room.Playing()) return false;
   const std::optional<std::string> text = ReadStartGameText(payload);
   if (!text) return false;
   const StartParseResult parsed = ParseStartFile(*text, CodePage::kCp949);
   if (parsed.error != StartFileError::kNone) return false;
   const StartSettings& start = parsed.settings;
-  room.game.StartTerms(target.key.UserID,
-                       RoomTerms{static_cast<uint8_t>(std::clamp(start.game_mode, 0, 255)),
-                                 static_cast<uint16_t>(std::clamp(start.betting, 0, 65535))});
+  rooms_.Started(room, target.key,
+                 RoomTerms{static_cast<uint8_t>(std::clamp(start.game_mode, 0, 255)),
+                           static_cast<uint16_t>(std::clamp(start.betting, 0, 65535))});
   return true;
 }
 

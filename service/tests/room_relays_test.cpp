@@ -107,29 +107,38 @@ TEST_F(RoomRelaysTest, ObserversGetGameMessagesWhileTheRoomAllowsThem) {
 }
 
 TEST_F(RoomRelaysTest, APlayerLosesNoMoreThanTheLesserOfTheRoomAndTheStartHeWasSent) {
-  ReportRoom(room_, {a_, b_, c_}, ROOMSTATE_PLAYING);
   StartSettings start;
   start.max_players = 3;
   for (size_t i = 0; i < 3; ++i) start.players[i].id = std::string(1, static_cast<char>('A' + i));
-  start.betting = 5000;
+  // B's text goes out before the host reports the room playing, as a host in the second team
+  // sends the first team theirs; C's after.
+  start.betting = 20;
   start.my_no = 1;
   ASSERT_TRUE(Carried(a_, b_, EncodeStartGamePayload(room_, WriteStartFile(start), 0)));
-  start.betting = 20;
+  ReportRoom(room_, {a_, b_, c_}, ROOMSTATE_PLAYING);
+  start.betting = 5000;
   start.my_no = 2;
   ASSERT_TRUE(Carried(a_, c_, EncodeStartGamePayload(room_, WriteStartFile(start), 0)));
 
-  TBallTransfer transfer;
-  transfer.other.UserID = "B";
-  transfer.amount = -101;
-  core_->OnBody(a_.ConnNo, EncodeBallTransfer(transfer));
-  EXPECT_EQ(BallsOf("B"), 10000) << "B was shown a bet of 100";
-  transfer.amount = -100;
-  core_->OnBody(a_.ConnNo, EncodeBallTransfer(transfer));
-  EXPECT_EQ(BallsOf("B"), 9900);
-  transfer.other.UserID = "C";
-  transfer.amount = -21;
-  core_->OnBody(a_.ConnNo, EncodeBallTransfer(transfer));
-  EXPECT_EQ(BallsOf("C"), 10000) << "C's game was started at a bet of 20";
+  struct Case {
+    const char* what;
+    std::string loser;
+    int32_t amount;
+    int32_t balls;
+  };
+  const Case cases[] = {
+      {"more than the bet of 20 B's game was started at", "B", -21, 10000},
+      {"B's stake at 20", "B", -20, 9980},
+      {"more than the bet of 100 C was shown", "C", -101, 10000},
+      {"C's stake at 100", "C", -100, 9900},
+  };
+  for (const Case& c : cases) {
+    TBallTransfer transfer;
+    transfer.other.UserID = c.loser;
+    transfer.amount = c.amount;
+    core_->OnBody(a_.ConnNo, EncodeBallTransfer(transfer));
+    EXPECT_EQ(BallsOf(c.loser), c.balls) << c.what;
+  }
 }
 
 TEST_F(RoomRelaysTest, HonestTypingNeverMeetsTheLimitsAndAFloodIsToldOnce) {
