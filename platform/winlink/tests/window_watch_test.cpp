@@ -29,6 +29,7 @@ class OwnerProcess {
     int ready[2];
     EXPECT_EQ(::pipe(ready), 0);
     pid_ = ::fork();
+    EXPECT_GE(pid_, 0) << "cannot start the window's owner";
     if (pid_ == 0) {
       ::close(ready[0]);
       CreateResult result{};
@@ -46,7 +47,10 @@ class OwnerProcess {
   }
   ~OwnerProcess() { Kill(); }
 
-  void Signal(int signal) { ::kill(pid_, signal); }
+  // Never with a failed fork's -1, which would signal every process the user may.
+  void Signal(int signal) {
+    if (pid_ > 0) ::kill(pid_, signal);
+  }
   void Kill() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);
