@@ -43,15 +43,35 @@ std::optional<size_t> RoomScreen::FindObserver(const std::string& id) const {
 
 int32_t RoomScreen::HostConn() const { return client_.Room().Players[0].Key.ConnNo; }
 
-bool RoomScreen::IsMember(int32_t conn) const {
+bool RoomScreen::IsMember(int32_t conn) const { return MemberOnConnection(conn) != nullptr; }
+
+const TUserKey* RoomScreen::MemberOnConnection(int32_t conn) const {
   const TRoomState& room = client_.Room();
   for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
-    if (room.Players[i].Key.ConnNo == conn) return true;
+    if (room.Players[i].Key.ConnNo == conn) return &room.Players[i].Key;
   }
   for (size_t i = 0; i < room.ObserverCount && i < kRoomObservers; ++i) {
-    if (room.Observers[i].ConnNo == conn) return true;
+    if (room.Observers[i].ConnNo == conn) return &room.Observers[i];
   }
-  return false;
+  return nullptr;
+}
+
+bool RoomScreen::MayRemove(int32_t sender, int32_t sub_code, const std::string& id) const {
+  const TRoomState& room = client_.Room();
+  const TUserKey* named = nullptr;
+  const TUserKey* successor = nullptr;
+  if (const std::optional<size_t> slot = FindPlayer(id)) {
+    named = &room.Players[*slot].Key;
+    successor = &room.Players[(*slot + 1) % room.PlayerCount].Key;
+  } else if (const std::optional<size_t> entry = FindObserver(id)) {
+    named = &room.Observers[*entry];
+    successor = &room.Observers[(*entry + 1) % room.ObserverCount];
+  }
+  if (named == nullptr) return false;
+  // A player leaves only for itself. A removal comes from the member itself (an observer
+  // leaving), the host, or the member after it in its ring, which found it silent.
+  if (sub_code == ROOM_LEAVE) return named->ConnNo == sender;
+  return named->ConnNo == sender || sender == HostConn() || successor->ConnNo == sender;
 }
 
 std::vector<int32_t> RoomScreen::Receivers(const TUserKey& key, RelayScope scope,
@@ -293,10 +313,7 @@ void RoomScreen::AcceptObserver(const TJoinRequest& request) {
 void RoomScreen::HandleUserLeft(int32_t sender, int32_t sub_code,
                                 std::span<const uint8_t> payload) {
   const std::optional<TUserKey> key = DecodeKeyPayload(payload);
-  if (!key || !IsMember(sender)) return;
-  // A player leaves only for itself; a removal may come from any member (the host, the observer
-  // itself, or the member whose ring neighbour fell silent).
-  if (sub_code == ROOM_LEAVE && key->ConnNo != sender) return;
+  if (!key || !MayRemove(sender, sub_code, key->UserID)) return;
   TRoomState& room = client_.Room();
   TMyInfo& my = client_.My();
   const std::string& id = key->UserID;
@@ -392,17 +409,25 @@ void RoomScreen::HandlePlayerState(int32_t sender, std::span<const uint8_t> payl
 }
 
 void RoomScreen::HandleRoomChat(int32_t sender, std::span<const uint8_t> payload) {
-  if (!IsMember(sender)) return;
+  const TUserKey* writer = MemberOnConnection(sender);
+  if (writer == nullptr) return;
   const std::optional<TRoomChat> chat = DecodeRoomChat(payload);
   if (!chat) return;
+  // A line names its writer in its "[ID] " prefix; only the host writes the room's own coloured
+  // notices without one. Any other line is shown as its writer's.
+  const std::string own_prefix = "[" + writer->UserID + "] ";
+  std::string text = chat->Text;
+  if (!text.starts_with(own_prefix) && (sender != HostConn() || chat->Color == kColorBlack)) {
+    text = std::string(CutToBytes(client_.Config().Cp(), own_prefix + text, kChatTextMax));
+  }
   // While the game runs, the room's notices go into the game.
   if (client_.My().GameRunning != 0) {
     if (chat->GameFlag != 0 && client_.Game() != nullptr) {
-      client_.Game()->Session().Router().SendNoticeToGame(true, OwnId(), chat->Text);
+      client_.Game()->Session().Router().SendNoticeToGame(true, OwnId(), text);
     }
     return;
   }
-  AddRoomLine(chat->Color, chat->Text);
+  AddRoomLine(chat->Color, text);
 }
 
 void RoomScreen::HandleRoomClosed(int32_t sender) {
@@ -414,7 +439,8 @@ void RoomScreen::HandleRoomClosed(int32_t sender) {
 
 void RoomScreen::HandleHeartbeat(int32_t sender, std::span<const uint8_t> payload) {
   const std::optional<TUserKey> key = DecodeKeyPayload(payload);
-  if (!key || key->ConnNo != sender || !IsMember(sender)) return;
+  const TUserKey* member = MemberOnConnection(sender);
+  if (!key || member == nullptr || key->UserID != member->UserID) return;
   heartbeat_time_ = client_.GetClock().TimeMs();
   heartbeat_sender_ = key->UserID;
 }

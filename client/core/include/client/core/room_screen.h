@@ -80,9 +80,10 @@ struct RoomView {
 // settings, bets and start.
 //
 // Every relay names its sender's connection (the service writes it in). The room takes the host's
-// messages (state, removal, close) only from the connection of the player in slot 0, a player's
-// state only from that player, chat and heartbeats only from members, and every record only when
-// it is whole and within the client's tables.
+// messages (state, removal, close, start) only from the connection of the player in slot 0, a
+// player's state and leave only from that player, a member's removal only from itself, the host or
+// its ring successor, chat and heartbeats only from members under their own IDs, and every record
+// only when it is whole and within the client's tables.
 class RoomScreen final : public TPacketHandler {
  public:
   static constexpr uint32_t kKeepupMs = 5000;
@@ -202,6 +203,11 @@ class RoomScreen final : public TPacketHandler {
   void LeaveToLobby(std::optional<size_t> message);
   void CloseRoomAsHost();
   bool IsMember(int32_t conn) const;
+  // The member on a connection as this copy of the room knows it; null for none.
+  const TUserKey* MemberOnConnection(int32_t conn) const;
+  // Whether the member on `sender` may report the member `id` gone (ROOM_LEAVE or
+  // ROOM_USER_REMOVED).
+  bool MayRemove(int32_t sender, int32_t sub_code, const std::string& id) const;
   int32_t HostConn() const;
   std::vector<int32_t> Receivers(const TUserKey& key, RelayScope scope, bool include_sender) const;
   void Relay(int32_t conn, std::span<const uint8_t> payload);
