@@ -1,6 +1,7 @@
 // WZAutoUp: brings the install folder (its own folder) up to date package by package, then starts
 // the client with the arguments it was given itself. Why an update failed goes to stderr as well
-// as into the window.
+// as into the window, and the program ends with status 1 (after starting the client all the same),
+// so a broken update server is never mistaken for one with no newer version.
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
       [](const std::string& reason) { std::fprintf(stderr, "WZAutoUp: %s\n", reason.c_str()); });
   window.show();
   updater->Start();
-  return app.exec();
+  const int status = app.exec();
+  return status == 0 && updater->Error().empty() ? 0 : 1;
 }

@@ -178,6 +178,13 @@ void ClientGame::DeliverToGame(std::span<const uint8_t> envelope, bool wait_for_
 }
 
 void ClientGame::GameFinished() {
+  // Each game asks its players to be ready anew: a player's ready mark goes with the game.
+  TMyInfo& my = core_.My();
+  RoomScreen* room = core_.ChatRoom();
+  if (room != nullptr && my.IsObserver == 0 && !room->IsHost() && my.MyPlayer.Ready != 0) {
+    my.MyPlayer.Ready = 0;
+    room->SendPlayerState({}, SCOPE_ALL);
+  }
   BackToWaiting();
   // A quick-start room is left after its one game, as with the quit button.
   if (core_.My().QuickStart != 0) {

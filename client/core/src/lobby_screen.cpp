@@ -173,7 +173,8 @@ void LobbyScreen::HandleRoomList(std::span<const uint8_t> body) {
 
 void LobbyScreen::ShowRoomPage() {
   const LobbyState& lists = state();
-  page_label_ = std::to_string(lists.RoomPage + 1) + " / " + std::to_string(lists.RoomPageCount);
+  // A list without rooms still shows its one empty page: "1 / 1", not "1 / 0".
+  page_label_ = std::to_string(lists.RoomPage + 1) + " / " + std::to_string(std::max(lists.RoomPageCount, 1));
   const std::vector<TClubInfo>& clubs = client_.Config().game_info.clubs;
   for (size_t i = 0; i < kPageRows; ++i) {
     const TRoomSummary& room = lists.RoomList[i];

@@ -142,6 +142,25 @@ TEST(GameWiring, TheResultBringsTheRoomBackToWaiting) {
   EXPECT_NE(std::find(sent.begin(), sent.end(), PKT_KEEP_ALIVE), sent.end()) << "whereabouts reported";
 }
 
+TEST(GameWiring, APlayersReadyMarkGoesWithTheGameItWasFor) {
+  TwoPlayers t;
+  ASSERT_EQ(t.b.My().MyPlayer.Ready, 1);
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  std::vector<uint8_t> result(66, 0);
+  result[0] = 2;
+  t.a.client.Game()->FromGame(GameMessage("ANN", GM_RESULT, result));
+  t.b.client.Game()->FromGame(GameMessage("BEN", GM_RESULT, result));
+  t.service.Pump();
+  EXPECT_EQ(t.b.My().MyPlayer.Ready, 0);
+  EXPECT_FALSE(t.b.Room().View().rows[0].ready_mark) << "the player's own row";
+  EXPECT_FALSE(t.a.Room().View().rows[1].ready_mark) << "the player's row as the host sees it";
+  EXPECT_TRUE(t.a.Room().View().rows[0].host_mark);
+  t.a.Room().StartClick();
+  t.service.Pump();
+  EXPECT_EQ(t.a.State().State, ROOMSTATE_WAITING) << "the next game waits for the player to be ready";
+}
+
 TEST(GameWiring, AQuickStartRoomIsLeftAfterItsGame) {
   TempFolder folder;
   FakeRelayService service(RoomConfig(), LanguageFolder(folder));

@@ -71,12 +71,13 @@ TEST(Lobby, TheRoomListPageComesBackIntoRangeAndRowsShowTheirRooms) {
   EXPECT_FALSE(rows[0].grey);
   m.game.Deliver(ListAnswer(0, 0));
   EXPECT_EQ(lists.RoomPage, 0);
-  EXPECT_EQ(m.Lobby().PageLabel(), "1 / 0");
+  EXPECT_EQ(lists.RoomPageCount, 0);
+  EXPECT_EQ(m.Lobby().PageLabel(), "1 / 1") << "no rooms: one empty page";
   // A count that does not fit the page drops the answer.
   std::vector<uint8_t> broken = ListAnswer(1, 2);
   broken[9] = 11;
   m.game.Deliver(broken);
-  EXPECT_EQ(m.Lobby().PageLabel(), "1 / 0");
+  EXPECT_EQ(m.Lobby().PageLabel(), "1 / 1");
 }
 
 TEST(Lobby, PagingButtons) {

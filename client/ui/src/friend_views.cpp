@@ -1,6 +1,7 @@
 #include "client/ui/friend_views.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +16,22 @@ namespace {
 constexpr QPoint kListPlace{20, 128};
 constexpr int kRowHeight = 16;
 constexpr int kRowPitch = kRowHeight + 4;
+const QColor kGold(0xEF, 0xB4, 0x5C);
+
+// The glyph of the change-group button: two arrows, one each way, in gold on the dark panel.
+QIcon ChangeGroupGlyph() {
+  QPixmap glyph(14, 14);
+  glyph.fill(Qt::transparent);
+  QPainter painter(&glyph);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kGold, 1.6));
+  painter.setBrush(kGold);
+  painter.drawLine(QPointF(2, 4.5), QPointF(11, 4.5));
+  painter.drawPolygon(QPolygonF({QPointF(13, 4.5), QPointF(9.5, 1.5), QPointF(9.5, 7.5)}));
+  painter.drawLine(QPointF(3, 10.5), QPointF(12, 10.5));
+  painter.drawPolygon(QPolygonF({QPointF(1, 10.5), QPointF(4.5, 7.5), QPointF(4.5, 13.5)}));
+  return QIcon(glyph);
+}
 
 }  // namespace
 
@@ -38,15 +55,20 @@ TfmFriend::TfmFriend(const Pictures& pictures, ClientSocial& social, TfrUser::Cl
     auto* row = new QWidget(list);
     row->setGeometry(0, 4 + kRowPitch * static_cast<int>(i), 340, kRowHeight);
     // The flat button that moves the row's friend to another group.
-    auto* kind = new QPushButton(QString::fromUtf8("\u21C4"), row);
+    auto* kind = new QPushButton(ChangeGroupGlyph(), QString(), row);
     kind->setFlat(true);
+    kind->setIconSize(QSize(14, 14));
+    kind->setCursor(Qt::PointingHandCursor);
+    kind->setStyleSheet("QPushButton { border: none; background: transparent; }");
     kind->setObjectName("btnKind" + QString::number(i));
     kind->setGeometry(4, 0, 16, 16);
     connect(kind, &QPushButton::clicked, this, [this, i] { social_.Friends().KindClick(i); });
     users_[i] = new TfrUser(row, pictures, on_user_click);
     users_[i]->setGeometry(25, 0, 140, kRowHeight);
     statuses_[i] = new QLabel(row);
-    statuses_[i]->setGeometry(173, 2, 160, 14);
+    statuses_[i]->setGeometry(173, 1, 160, 15);
+    // Whereabouts in light text on the window's dark panel, whatever the desktop's colours.
+    statuses_[i]->setStyleSheet("color: #F0F0F0; background: transparent");
     rows_[i] = row;
   }
   desc_ = Label(QRect(20, 342, 340, 14));
@@ -87,8 +109,8 @@ void TfmFriend::Refresh() {
 TfmAddFriend::TfmAddFriend(const Pictures& pictures, ClientSocial& social)
     : TfmDialog(pictures, social.Core().Config(), pictures.Lang("FAddFriend.bmp")),
       social_(social),
-      add_back_(pictures.Lang("FAddFriend.bmp")),
-      change_back_(pictures.Lang("FFriendKind.bmp")) {
+      add_back_(TransparentByBottomLeft(pictures.Lang("FAddFriend.bmp"))),
+      change_back_(TransparentByBottomLeft(pictures.Lang("FFriendKind.bmp"))) {
   setWindowTitle("TfmAddFriend");
   user_id_ = new QLineEdit(this);
   user_id_->setGeometry(96, 75, 120, 20);

@@ -22,7 +22,8 @@ constexpr QColor kGreyRow(237, 237, 237);
 
 TfrRoomInfo::TfrRoomInfo(QWidget* parent, const Pictures& pictures, std::function<void()> on_click)
     : QWidget(parent), on_click_(std::move(on_click)) {
-  resize(515, 32);
+  // As high as its buttons: the rows stand 26 apart and each paints its own stripe.
+  resize(515, 26);
   number_ = PlainLabel(this, {0, 3}, false, 12, true);
   number_->setFixedWidth(33);
   number_->setAlignment(Qt::AlignHCenter);
@@ -58,7 +59,7 @@ void TfrRoomInfo::Show(const RoomListRowView& row, const Pictures& pictures, Cod
   premium_->setVisible(row.premium);
   level_->setVisible(row.level_picture);
   if (row.level_picture) {
-    level_->setPixmap(pictures.Public("PGameLevel_" + std::to_string(row.level) + ".bmp"));
+    level_->setPixmap(TransparentByBottomLeft(pictures.Public("PGameLevel_" + std::to_string(row.level) + ".bmp")));
     level_->adjustSize();
   }
   join_->SetButtonEnabled(row.join_enabled);

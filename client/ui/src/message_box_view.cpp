@@ -15,7 +15,7 @@ const QRect kShape(26, 89, 251, 92);
 }  // namespace
 
 TfmMessage::TfmMessage(QWidget* parent, const Pictures& pictures, const QFont& font)
-    : QWidget(parent), back_(pictures.Lang("FInfo.bmp")) {
+    : QWidget(parent), back_(TransparentByBottomLeft(pictures.Lang("FInfo.bmp"))) {
   setFont(font);
   setFixedSize(back_.isNull() ? QSize(304, 240) : back_.size());
   message_ = new QLabel(this);

@@ -10,7 +10,9 @@
 
 namespace wz {
 
-PictureDialog::PictureDialog(QWidget* parent, const QPixmap& back) : ScreenView(parent), back_(back) {
+// The dialog's rounded corners show the screen behind it.
+PictureDialog::PictureDialog(QWidget* parent, const QPixmap& back)
+    : ScreenView(parent), back_(TransparentByBottomLeft(back)) {
   resize(back_.isNull() ? QSize(380, 240) : back_.size());
 }
 
@@ -177,10 +179,16 @@ void TfrClubSel::Refresh() {
   if (screen == nullptr) return;
   left_->setVisible(screen->ScrollButtonsVisible());
   right_->setVisible(screen->ScrollButtonsVisible());
+  // A page of fewer clubs than places stands in the middle of the four places.
+  size_t shown = 0;
+  for (const ClubSelScreen::ClubButton& button : screen->Buttons()) shown += button.slot ? 1 : 0;
+  constexpr int kPitch = ClubSelScreen::kSlotLefts[1] - ClubSelScreen::kSlotLefts[0];
+  const int empty = static_cast<int>(ClubSelScreen::kPerPage - std::min(shown, ClubSelScreen::kPerPage));
+  const int offset = empty * kPitch / 2;
   for (size_t i = 0; i < clubs_.size() && i < screen->Buttons().size(); ++i) {
     const std::optional<size_t> slot = screen->Buttons()[i].slot;
     clubs_[i]->setVisible(slot.has_value());
-    if (slot) clubs_[i]->move(ClubSelScreen::kSlotLefts[*slot], ClubSelScreen::kSlotTop);
+    if (slot) clubs_[i]->move(ClubSelScreen::kSlotLefts[*slot] + offset, ClubSelScreen::kSlotTop);
   }
 }
 

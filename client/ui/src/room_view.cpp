@@ -25,6 +25,16 @@ constexpr std::array<QPoint, 7> kOptionPlaces = {QPoint(317, 105), QPoint(427, 1
 constexpr std::array<int, 7> kOptionCaptions = {88, 89, 90, 91, 93, 94, 95};
 constexpr std::array<int, kGameLevels> kLevelLefts = {499, 445, 392};
 const QColor kPanelColour = QColor::fromRgb(0xD8, 0xD8, 0xD8);  // 14211288, as blue-green-red
+// The plain panels behind the room's captions, labels and check boxes: its number and name, the
+// room options, the level, the game mode, the club and course, the bet and the game options.
+constexpr std::array<QRect, 7> kPanels = {QRect(244, 70, 512, 26),  QRect(312, 101, 444, 24),
+                                          QRect(244, 131, 310, 28), QRect(558, 131, 198, 28),
+                                          QRect(244, 162, 310, 52), QRect(558, 160, 198, 27),
+                                          QRect(558, 190, 198, 24)};
+constexpr size_t kGameOptionsPanel = 6;
+// The captions of the level, the course and the bet: Strings 97, 96 and 92.
+constexpr std::array<std::pair<int, QPoint>, 3> kCaptions = {
+    {{97, QPoint(250, 138)}, {96, QPoint(250, 197)}, {92, QPoint(564, 166)}}};
 
 std::string GolferPicture(uint16_t type) {
   char name[16];
@@ -69,13 +79,18 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
   };
   number_ = PlainLabel(this, {251, 78}, false, 9, true);
   name_ = PlainLabel(this, {360, 78}, false);
-  name_->setFixedWidth(300);
+  name_->setFixedWidth(390);
   secret_ = new QLabel(this);
   secret_->move(296, 77);
   secret_->setPixmap(TransparentByBottomLeft(pictures.Public("PRoomSecret.bmp")));
   secret_->adjustSize();
   level_ = new QLabel(this);
   level_->move(315, 77);
+  for (const auto& [string, at] : kCaptions) {
+    QLabel* caption = PlainLabel(this, at, false, 9, true);
+    caption->setText(ToQString(cp, client.String(static_cast<size_t>(string))));
+    caption->adjustSize();
+  }
   for (size_t i = 0; i < kRoomPlayers; ++i) {
     users_[i] = new TfrUser(this, pictures, PopupClick());
     users_[i]->setGeometry(36, kUserTops[i], 167, 16);
@@ -96,8 +111,10 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
   golfer_down_ = StemButton(this, pictures, PictureFolder::kPublic, "BOptDn", {96, 96}, true);
   on(golfer_up_, [](RoomScreen& r) { r.GolferUpClick(); });
   on(golfer_down_, [](RoomScreen& r) { r.GolferDownClick(); });
-  team_pictures_ = {pictures.Lang("BTeamADi.bmp"), pictures.Lang("BTeamASe.bmp"),
-                    pictures.Lang("BTeamBDi.bmp"), pictures.Lang("BTeamBSe.bmp")};
+  team_pictures_ = {TransparentByBottomLeft(pictures.Lang("BTeamADi.bmp")),
+                    TransparentByBottomLeft(pictures.Lang("BTeamASe.bmp")),
+                    TransparentByBottomLeft(pictures.Lang("BTeamBDi.bmp")),
+                    TransparentByBottomLeft(pictures.Lang("BTeamBSe.bmp"))};
   teams_[0] = StemButton(this, pictures, PictureFolder::kLanguage, "BTeamA", {121, 74});
   teams_[1] = StemButton(this, pictures, PictureFolder::kLanguage, "BTeamB", {171, 74});
   on(teams_[0], [](RoomScreen& r) { r.TeamClick(0); });
@@ -138,7 +155,13 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
   for (size_t i = 0; i < options_.size(); ++i) {
     options_[i] = new QCheckBox(ToQString(cp, client.String(static_cast<size_t>(kOptionCaptions[i]))), this);
     options_[i]->move(kOptionPlaces[i]);
-    options_[i]->setStyleSheet(QString("background: %1").arg(kPanelColour.name()));
+    // Small enough that each caption ends before the next box: the game options stand 61 pixels
+    // apart.
+    QFont small = options_[i]->font();
+    small.setPointSize(8);
+    options_[i]->setFont(small);
+    options_[i]->setStyleSheet(
+        QString("QCheckBox { background: %1; color: black; spacing: 2px }").arg(kPanelColour.name()));
     connect(options_[i], &QCheckBox::clicked, this, [this, i](bool checked) {
       if (RoomScreen* room = Model()) room->OptionClick(i, checked);
     });
@@ -231,7 +254,8 @@ void TfrChatRoom::Refresh() {
   number_->adjustSize();
   name_->setText(ToQString(cp, v.name));
   secret_->setVisible(v.secret);
-  level_->setPixmap(pictures_.Public("PGameLevel_" + std::to_string(std::min<int>(v.level, 2)) + ".bmp"));
+  level_->setPixmap(TransparentByBottomLeft(
+      pictures_.Public("PGameLevel_" + std::to_string(std::min<int>(v.level, 2)) + ".bmp")));
   level_->adjustSize();
   for (size_t i = 0; i < kRoomPlayers; ++i) {
     const RoomRowView& row = v.rows[i];
@@ -269,7 +293,7 @@ void TfrChatRoom::Refresh() {
   mode_prev_->SetButtonEnabled(v.mode_enabled);
   mode_next_->SetButtonEnabled(v.mode_enabled);
   QPixmap club = pictures_.Lang(ClubPictureName(false, v.club));
-  club_->setPixmap(club.isNull() ? pictures_.Public(ClubPictureName(false, v.club)) : club);
+  club_->setPixmap(TransparentByBottomLeft(club.isNull() ? pictures_.Public(ClubPictureName(false, v.club)) : club));
   club_->adjustSize();
   course_->setText(ToQString(cp, v.course_name));
   course_change_->SetButtonEnabled(v.course_enabled);
@@ -280,6 +304,7 @@ void TfrChatRoom::Refresh() {
   betting_->setVisible(v.betting_visible);
   bet_up_->SetButtonEnabled(v.bet_enabled);
   bet_down_->SetButtonEnabled(v.bet_enabled);
+  update();  // the game options' panel follows its boxes
   for (size_t i = 0; i < options_.size(); ++i) {
     options_[i]->setChecked(v.option_checked[i]);
     options_[i]->setEnabled(v.option_enabled[i]);
@@ -344,6 +369,15 @@ bool TfrChatRoom::eventFilter(QObject* watched, QEvent* event) {
 void TfrChatRoom::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, back_);
+  painter.setPen(QColor(0xA8, 0xA8, 0xA8));
+  painter.setBrush(kPanelColour);
+  // The game options' panel shows with its boxes only.
+  const RoomScreen* room = Model();
+  const bool game_options = room != nullptr && (room->View().option_visible[4] || room->View().option_visible[5] ||
+                                                room->View().option_visible[6]);
+  for (size_t i = 0; i < kPanels.size(); ++i) {
+    if (i != kGameOptionsPanel || game_options) painter.drawRect(kPanels[i].adjusted(0, 0, -1, -1));
+  }
 }
 
 }  // namespace wz

@@ -14,10 +14,13 @@ TfmDialog::TfmDialog(const Pictures& pictures, const ClientConfig& config, QPixm
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       pictures_(pictures),
       config_(config),
-      back_(std::move(back)) {
+      back_(TransparentByBottomLeft(back)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFont(FontOf(config.fonts.value_or(*FontsOfLanguage("KOR")).main));
-  if (!back_.isNull()) setFixedSize(back_.size());
+  if (back_.isNull()) return;
+  setFixedSize(back_.size());
+  // The window ends where its picture does: its rounded corners show the desktop.
+  if (!back_.mask().isNull()) setMask(back_.mask());
 }
 
 void TfmDialog::Centre() {

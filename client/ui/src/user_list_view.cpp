@@ -38,7 +38,7 @@ void TfrUser::SetUser(const TUserKey& key, uint8_t popup_mode) {
   // A level without an icon shows the ID alone.
   char icon[16];
   std::snprintf(icon, sizeof icon, "Le%02u.bmp", static_cast<unsigned>(key.Level));
-  const QPixmap picture = key.Level <= 17 ? pictures_.Public(icon) : QPixmap();
+  const QPixmap picture = key.Level <= 17 ? TransparentByBottomLeft(pictures_.Public(icon)) : QPixmap();
   level_->setPixmap(picture);
   level_->adjustSize();
   id_->setText(ToQString(CodePageOfLanguage(pictures_.Language()), UpToNul(key.UserID)));
@@ -55,7 +55,7 @@ void TfrUser::mouseReleaseEvent(QMouseEvent* event) {
 TfrUserList::TfrUserList(QWidget* parent, const Pictures& pictures, UserListModel& model,
                          TfrUser::Click on_user_click, std::function<bool()> in_room)
     : QWidget(parent), model_(model), in_room_(std::move(in_room)),
-      back_(pictures.Lang("FUserList.bmp")) {
+      back_(TransparentByBottomLeft(pictures.Lang("FUserList.bmp"))) {
   resize(back_.isNull() ? QSize(196, 280) : back_.size());
   SetWidgetFace(*this, pictures.Language());
   for (size_t i = 0; i < views_.size(); ++i) {

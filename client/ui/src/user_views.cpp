@@ -1,6 +1,8 @@
 #include "client/ui/user_views.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <cstdio>
@@ -52,14 +54,27 @@ void TfmUserButton::Refresh(QPoint cursor) {
   }
   bottom_top_ = layout.bottom_top;
   setFixedSize(150, layout.client_height);
+  // The window takes the shape of its two pictures, so their rounded corners show the desktop.
+  QImage shape(size(), QImage::Format_ARGB32_Premultiplied);
+  shape.fill(Qt::transparent);
+  {
+    QPainter painter(&shape);
+    PaintPictures(painter);
+  }
+  setMask(QBitmap::fromImage(shape.createAlphaMask()));
   move(place.left, place.top);
   update();
 }
 
+// The upper picture down to where the lower edge begins, then the edge.
+void TfmUserButton::PaintPictures(QPainter& painter) const {
+  painter.drawPixmap(0, 0, top_, 0, 0, top_.width(), bottom_top_);
+  painter.drawPixmap(0, bottom_top_, bottom_);
+}
+
 void TfmUserButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0, top_);
-  painter.drawPixmap(0, bottom_top_, bottom_);
+  PaintPictures(painter);
 }
 
 TfmUserInfo::TfmUserInfo(const Pictures& pictures, ClientSocial& social)
@@ -96,7 +111,7 @@ void TfmUserInfo::Refresh() {
   if (view.level_icon) {
     char name[16];
     std::snprintf(name, sizeof name, "Le%02u.bmp", static_cast<unsigned>(*view.level_icon));
-    icon = pictures_.Public(name);
+    icon = TransparentByBottomLeft(pictures_.Public(name));
   }
   level_->setPixmap(icon);
   user_id_->setText(Text(view.user_id));

@@ -1,6 +1,6 @@
 // The lobby, the room-creation dialogs and the room screen drawn offscreen over the kit's pictures,
-// with rooms, users, four players and an observer made through the fake relay; written as PNG and
-// checked loosely by colour.
+// with rooms, users, four players and an observer made through the fake relay (the screen tour);
+// written as PNG and checked loosely by colour.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "../../core/tests/room_fixture.h"
@@ -23,6 +24,7 @@
 #include "client/ui/user_list_view.h"
 #include "client/ui/ui_sounds.h"
 #include "game/testing/temp_install.h"
+#include "screen_tour.h"
 #include "tools/kit/client_pictures.h"
 #include "tools/kit/kit_output.h"
 #include "tools/kit/settings_and_texts.h"
@@ -54,6 +56,7 @@ bool NearWhite(QColor c) { return c.red() > 225 && c.green() > 225 && c.blue() >
 bool LightGrey(QColor c) { return c.red() == 237 && c.green() == 237 && c.blue() == 237; }
 bool Dark(QColor c) { return c.red() + c.green() + c.blue() < 200; }
 bool Blue(QColor c) { return c.blue() > 180 && c.red() < 80 && c.green() < 80; }
+bool Gold(QColor c) { return c.red() > 200 && c.green() > 150 && c.green() < 210 && c.blue() < 130; }
 
 // Distinct colours in an area: a drawn picture has many, an empty place few.
 int Colours(const QImage& image, const QRect& area) {
@@ -109,94 +112,45 @@ class RoomScreens : public ::testing::Test {
   std::filesystem::path shots_;
 };
 
-TEST_F(RoomScreens, LobbyCreationDialogsAndARoomOfFourWithAnObserver) {
-  const InstallPaths paths(install_.Root());
-  UiSounds sounds(paths, nullptr);
-  // The clients go after the frame that shows one of them.
-  FakeRelayService service(config_, install_.Root());
-  TfmMain frame(paths, config_.Language(), sounds);
-
-  // Three rooms of others, then the lobby of the one whose screens are shown.
-  for (const char* id : {"BIRDIE", "EAGLE", "ALBA"}) {
-    Member& other = service.Add(id, 4);
-    other.Lobby().NewClick();
-    other.client.RoomInfoSel()->SetRoomName(std::string(id) + "'s round");
-    other.client.RoomInfoSel()->OkClick();
-    other.client.ClubSel()->ClubClick(0);
-    service.Pump();
+// The tour of every screen in English: each view is written beside the test program and the
+// lobby, the creation dialogs and the room are checked loosely by colour.
+TEST_F(RoomScreens, TheTourShowsTheLobbyTheCreationDialogsAndARoomOfFourWithAWatcher) {
+  std::map<std::string, QImage> shots;
+  const std::string failed = TourClientScreens(install_.Root(), [&](const ClientShot& shot) {
+    shots[shot.name] = shot.Frame();
+    const std::filesystem::path path = shots_ / (shot.name + ".png");
+    EXPECT_TRUE(shot.desktop.save(QString::fromStdString(path.string()), "PNG"));
+    std::fprintf(stderr, "wrote %s\n", path.c_str());
+  });
+  ASSERT_EQ(failed, "");
+  for (const char* name : {"lobby-welcome", "lobby-no-rooms", "lobby", "create-room", "club-choice", "room",
+                           "room-player", "options", "memo-box", "friends", "user-info"}) {
+    ASSERT_TRUE(shots.count(name)) << name;
+    ASSERT_EQ(shots[name].size(), QSize(TfmMain::kWidth, TfmMain::kHeight)) << name;
   }
-  Member& host = service.Add("KIM", 7, &frame);
-  frame.Attach(host.client);
-  frame.show();
-  host.client.ShowScreen(ScreenId::kLobby);
-  ASSERT_NE(host.client.GameSel(), nullptr) << "the kit's options ask for the beginner dialog";
-  const QImage beginner = Shoot(frame, "beginner-dialog.png");
   const QRect middle((TfmMain::kWidth - 380) / 2, (TfmMain::kHeight - 240) / 2, 380, 240);
-  EXPECT_GT(Colours(beginner, middle), 8);
-  host.client.GameSel()->CloseClick();
-  host.Lobby().RequestRoomPage();
-  service.Pump();
-  UserPageAnswer users;
-  users.kind = kListWaiting;
-  users.page_count = 1;
-  users.keys[0] = {7, "KIM", host.conn};
-  users.keys[1] = {2, "PARK", 40};
-  users.keys[2] = {12, "LEE", 41};
-  host.game.Deliver(EncodeUserPageAnswer(users));
-  host.game.Deliver(EncodeLobbyChat("[PARK] anyone for nine holes?"));
-  host.game.Deliver(EncodeLobbyChat("[LEE] join my room"));
-  host.Lobby().RowClick(1);
-  const QImage lobby = Shoot(frame, "lobby-rooms.png");
-  ASSERT_EQ(lobby.size(), QSize(TfmMain::kWidth, TfmMain::kHeight));
+  EXPECT_GT(Colours(shots["lobby-welcome"], middle), 8) << "the beginner dialog";
+
+  const QImage& lobby = shots["lobby"];
   EXPECT_GT(Share(lobby, QRect(260, 146, 40, 20), NearWhite), 0.5) << "row 0 is white";
   EXPECT_GT(Share(lobby, QRect(260, 172, 40, 20), LightGrey), 0.5) << "row 1 is light grey";
-  EXPECT_GT(Colours(lobby, QRect(404, 193, 264, 65)), 4) << "the detail panel of row 1";
+  EXPECT_GT(Colours(lobby, QRect(404, 219, 264, 65)), 4) << "the detail panel of row 2";
   EXPECT_GT(Share(lobby, QRect(360, 146, 150, 18), Dark), 0.02) << "a room's name";
-  EXPECT_LT(Share(lobby, QRect(260, 224, 40, 20), LightGrey), 0.1) << "row 3 is hidden";
+  EXPECT_LT(Share(lobby, QRect(250, 352, 500, 20), Dark), 0.005) << "row 8 holds no room";
   EXPECT_GT(Share(lobby, QRect(32, 374, 188, 111), NearWhite), 0.6) << "the chat memo";
   EXPECT_GT(Share(lobby, QRect(34, 378, 150, 30), Dark), 0.01) << "chat lines";
+  // A row's join and watch buttons stay inside the row and apart: its last pixels show the row.
+  EXPECT_GT(Share(lobby, QRect(248 + 513, 146, 2, 20), NearWhite), 0.9) << "row 0 ends white";
 
-  host.Lobby().NewClick();
-  const QImage create = Shoot(frame, "create-room.png");
-  const QRect dialog((TfmMain::kWidth - 380) / 2, (TfmMain::kHeight - 240) / 2, 380, 240);
-  EXPECT_GT(Colours(create, dialog), 8) << "the dialog over the lobby";
-  host.client.RoomInfoSel()->SetRoomName("Sunday links");
-  host.client.RoomInfoSel()->OkClick();
-  const QImage clubs = Shoot(frame, "club-select.png");
-  EXPECT_GT(Colours(clubs, QRect(124, 152, 120, 200)), 8) << "the first club's button";
-  host.client.ClubSel()->ClubClick(0);
-  service.Pump();
-  ASSERT_NE(host.client.ChatRoom(), nullptr);
+  EXPECT_GT(Colours(shots["create-room"], middle), 8) << "the new-room dialog over the lobby";
+  // Two clubs stand in the middle two of the four places.
+  const QImage& clubs = shots["club-choice"];
+  EXPECT_GT(Colours(clubs, QRect(260, 152, 120, 200)), 8) << "the first club's button";
+  EXPECT_GT(Colours(clubs, QRect(396, 152, 120, 200)), 8) << "the second club's button";
+  EXPECT_GT(Share(clubs, QRect(260, 170, 1, 180), Gold), 0.9) << "the first club's rim";
+  EXPECT_LT(Share(clubs, QRect(124, 170, 1, 180), Gold), 0.1) << "no club in the first place";
 
-  for (const char* id : {"PARK", "LEE", "CHOI"}) {
-    Member& joiner = service.Add(id, 5);
-    joiner.Lobby().RequestRoomPage();
-    service.Pump();
-    for (size_t row = 0; row < kPageRows; ++row) {
-      if (joiner.Lobby().Rows()[row].host_id == "KIM") {
-        joiner.Lobby().JoinClick(row);
-        break;
-      }
-    }
-    service.Pump();
-    ASSERT_NE(joiner.client.ChatRoom(), nullptr) << id;
-    joiner.Room().ReadyClick();
-    joiner.Room().SetChatInput(std::string("hello from ") + id);
-    joiner.Room().ChatKey(0, false);
-    service.Pump();
-  }
-  Member& observer = service.Add("JUNG", 9);
-  observer.Lobby().RequestRoomPage();
-  service.Pump();
-  for (size_t row = 0; row < kPageRows; ++row) {
-    if (observer.Lobby().Rows()[row].host_id == "KIM") observer.Lobby().ObserveClick(row);
-  }
-  service.Pump();
-  host.Room().ModeClick(1);
-  service.Pump();
-  ASSERT_EQ(host.State().PlayerCount, 4);
-  ASSERT_EQ(host.State().ObserverCount, 1);
-  const QImage room = Shoot(frame, "room-four-players.png");
+  const QImage& room = shots["room"];
   for (const int top : {73, 171, 269, 367}) {
     EXPECT_GT(Colours(room, QRect(34, top, 60, 45)), 4) << "a golfer picture at " << top;
   }
@@ -204,6 +158,8 @@ TEST_F(RoomScreens, LobbyCreationDialogsAndARoomOfFourWithAnObserver) {
   EXPECT_GT(Share(room, QRect(250, 230, 470, 140), Blue), 0.002) << "blue lines of joins";
   EXPECT_GT(Share(room, QRect(250, 230, 470, 140), Dark), 0.002) << "typed lines";
   EXPECT_GT(Colours(room, QRect(445, 410, 74, 98)), 4) << "the start button";
+  EXPECT_GT(Share(room, QRect(246, 134, 60, 20), Dark), 0.02) << "the level's caption";
+  EXPECT_GT(Colours(shots["room-player"], QRect(445, 410, 74, 98)), 4) << "the ready button";
 }
 
 // The visible button of the frame's screens at a place.

@@ -41,6 +41,7 @@ double Share(const QImage& image, const QRect& area, const std::function<bool(QC
 bool NearWhite(QColor c) { return c.red() > 225 && c.green() > 225 && c.blue() > 225; }
 bool Dark(QColor c) { return c.red() + c.green() + c.blue() < 200; }
 bool Light(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
+bool Bright(QColor c) { return c.red() + c.green() + c.blue() > 400; }
 
 // The English install of the kit: texts, pictures and GameInfo.ini.
 class SocialViews : public ::testing::Test {
@@ -124,6 +125,13 @@ TEST_F(SocialViews, TheMemoViewerShowsTheMemoItsCountAndTheReplyBox) {
 }
 
 TEST_F(SocialViews, TheFriendWindowShowsAPageOfFriendsWithTheirWhereabouts) {
+  // A desktop whose colours write text in black: the window's own colours still hold.
+  const QPalette desktop = QApplication::palette();
+  QPalette black_text = desktop;
+  black_text.setColor(QPalette::WindowText, Qt::black);
+  black_text.setColor(QPalette::ButtonText, Qt::black);
+  black_text.setColor(QPalette::Text, Qt::black);
+  QApplication::setPalette(black_text);
   std::vector<FriendListItem> items;
   for (int i = 0; i < 12; ++i) items.push_back({"Golf mates", "MATE" + std::to_string(i), 3});
   items.push_back({"Work", "BOSS", 9});
@@ -141,6 +149,11 @@ TEST_F(SocialViews, TheFriendWindowShowsAPageOfFriendsWithTheirWhereabouts) {
   const QImage image = Shot(*window, "friends");
   EXPECT_EQ(window->size(), BackgroundSize("FFriendList.bmp"));
   EXPECT_GT(Share(image, QRect(150, 106, 80, 16), NearWhite), 0.03) << "(1/2)";
+  // Row 0 of the list (20, 128): its change-group glyph (4, 4) and its whereabouts (173, 6) stand
+  // out from the dark panel.
+  EXPECT_GT(Share(image, QRect(24, 132, 16, 16), Bright), 0.1) << "the change-group glyph";
+  EXPECT_GT(Share(image, QRect(193, 133, 120, 15), Light), 0.03) << "In the lobby";
+  QApplication::setPalette(desktop);
 
   f_->social().Friends().KindClick(0);
   TfmDialog* group = windows_->Window(DialogId::kAddFriend);
@@ -156,6 +169,10 @@ TEST_F(SocialViews, TheUserPopupAndInformationWindow) {
   auto* buttons = static_cast<TfmUserButton*>(popup);
   EXPECT_EQ(buttons->ButtonAt(kPopupKick)->pos(), QPoint(16, 122));
   EXPECT_FALSE(buttons->ButtonAt(kPopupDeleteFriend)->isVisibleTo(popup));
+  // The window has the shape of its picture: its rounded corners show the desktop.
+  EXPECT_FALSE(popup->mask().contains(QPoint(0, 0)));
+  EXPECT_FALSE(popup->mask().contains(QPoint(149, popup->height() - 1)));
+  EXPECT_TRUE(popup->mask().contains(QPoint(75, popup->height() / 2)));
   Shot(*popup, "user-popup");
 
   TUserInfoRec info;
@@ -175,6 +192,12 @@ TEST_F(SocialViews, TheUserPopupAndInformationWindow) {
   EXPECT_EQ(window->size(), BackgroundSize("FUserInfo.bmp"));
   const QImage image = Shot(*window, "user-info");
   EXPECT_GT(Share(image, QRect(88, 128, 71, 12), Light), 0.03) << "the balls";
+  // Each of the six numbers has its caption before it.
+  for (const QRect& caption : {QRect(20, 128, 64, 12), QRect(166, 128, 66, 12), QRect(20, 152, 64, 12),
+                               QRect(166, 154, 66, 12), QRect(20, 177, 64, 12), QRect(166, 179, 64, 12)}) {
+    EXPECT_GT(Share(image, caption, Light), 0.03) << "a caption at " << caption.x() << ", " << caption.y();
+  }
+  EXPECT_FALSE(window->mask().contains(QPoint(0, 0))) << "a rounded corner";
   EXPECT_GT(Share(image, QRect(22, 88, 280, 30), NearWhite), 0.7) << "the pale info box";
 }
 

@@ -175,7 +175,7 @@ TEST_F(ProgramsTest, WZAutoUpReportsAFailedUpdateAndStillStartsTheClient) {
   server_.Serve("/update/1.0.0/UpData.zip", HttpReply::Status(500, "oops"));
   const Outcome run =
       RunProgram((install / "WZAutoUp").string(), {"MULTI", "id", "pw"}, Config(), Out());
-  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_NE(run.output.find("WZAutoUp: the server answered 500\n"), std::string::npos)
       << run.output;
   EXPECT_EQ(WaitForFile(install / "started.txt"), install.string() + "\nMULTI id pw\n");

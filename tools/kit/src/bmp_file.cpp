@@ -45,4 +45,31 @@ std::vector<uint8_t> WriteBmp24(const Canvas& canvas, Rgba key, Rgba matte) {
   return writer.Take();
 }
 
+std::optional<Canvas> ReadBmp24(std::span<const uint8_t> bytes, Rgba key) {
+  constexpr int32_t kLargest = 8192;
+  ByteReader in(bytes);
+  if (in.U8() != 'B' || in.U8() != 'M') return std::nullopt;
+  const uint32_t pixels_at = in.At(10).U32();
+  const int32_t width = in.At(18).I32();
+  const int32_t height = in.At(22).I32();
+  const uint16_t bits = in.At(28).U16();
+  const uint32_t compression = in.U32();
+  if (!in.Ok() || bits != 24 || compression != 0 || width <= 0 || height <= 0 || width > kLargest ||
+      height > kLargest) {
+    return std::nullopt;
+  }
+  const size_t row_bytes = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+  Canvas canvas(width, height);
+  in.At(pixels_at);
+  for (int32_t y = height - 1; y >= 0; --y) {
+    const std::span<const uint8_t> row = in.Bytes(row_bytes);
+    if (!in.Ok()) return std::nullopt;
+    for (int32_t x = 0; x < width; ++x) {
+      const Rgba p = {row[size_t(x) * 3 + 2], row[size_t(x) * 3 + 1], row[size_t(x) * 3], 255};
+      canvas.Set(x, y, p == key ? kClear : p);
+    }
+  }
+  return canvas;
+}
+
 }  // namespace wz

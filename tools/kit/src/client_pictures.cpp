@@ -1,5 +1,6 @@
 #include "tools/kit/client_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -7,9 +8,9 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "client_art.h"
 #include "platform/text/text_renderer.h"
 #include "tools/kit/bmp_file.h"
-#include "tools/kit/course_catalog.h"
 #include "tools/kit/golfer_strips.h"
 #include "tools/kit/hud_style.h"
 #include "tools/kit/kit_output.h"
@@ -32,7 +33,7 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 }
 
 std::string Numbered(std::string_view stem, int32_t n, std::string_view tail = ".bmp") {
-  char digits[8];
+  char digits[16];
   std::snprintf(digits, sizeof digits, "%02d", n);
   return std::string(stem) + digits + std::string(tail);
 }
@@ -97,21 +98,15 @@ void AddStates(std::vector<ClientPicture>& out, std::string_view stem, bool disa
   }
 }
 
-// A small rounded tag with a short text (level icons, room marks).
+// A small rounded tag with a short text (level icons, room marks); its corners are transparent.
 Canvas Tag(TextRenderer& text, int32_t w, int32_t h, std::string_view caption, Rgba fill,
            Rgba ink = kHudWhite) {
   Canvas c(w, h);
-  // Square corners: the client shows these pictures without a transparent colour.
-  c.FillRect(0, 0, w, h, Shade(fill, 0.55));
-  c.FillRect(1, 1, w - 2, h - 2, fill);
-  DrawCaptionCentred(c, text, ClientCaption(h - 4, ink), caption, w / 2, h / 2 - 1);
+  c.FillRoundRect(0, 0, w, h, 4, Shade(fill, 0.55));
+  c.FillRoundRect(1, 1, w - 2, h - 2, 3, fill);
+  const CaptionStyle style = Fitted(text, ClientCaption(h - 4, ink), caption, w - 4);
+  DrawCaptionCentred(c, text, style, caption, w / 2, h / 2 - 1);
   return c;
-}
-
-// The style made smaller, down to 9 pixels, until the caption is at most `width` wide.
-CaptionStyle Fitted(TextRenderer& text, CaptionStyle style, std::string_view caption, int32_t width) {
-  while (style.font.height > 9 && text.Measure(style.font, caption) > width) --style.font.height;
-  return style;
 }
 
 // The level colours: green beginners, blue, purple, red and gold for the best.
@@ -142,13 +137,37 @@ Canvas Star(Rgba fill) {
   return c;
 }
 
-// A golfer standing at address on a light stage, for the room's player rows.
+// The room's golfer picture (60 x 45): the golfer at address from the head to the knees, against
+// the sky over a fairway, in a gold frame.
 Canvas GolferPortrait(int32_t sex, int32_t type) {
-  Canvas c(76, 110);
-  c.FillRoundRect(0, 0, 76, 110, 8, kHudGold);
-  c.VerticalGradient(2, 2, 72, 106, FromHex(0xCFE3F2), FromHex(0x5FA845));
+  constexpr int32_t kWidth = 60;
+  constexpr int32_t kHeight = 45;
   const Canvas golfer = SmallGolfer(sex, type, 0);
-  c.Draw(golfer, (76 - golfer.width()) / 2, 108 - golfer.height());
+  // The golfer's extent in its frame.
+  int32_t left = golfer.width(), right = 0, top = golfer.height(), bottom = 0;
+  for (int32_t y = 0; y < golfer.height(); ++y) {
+    for (int32_t x = 0; x < golfer.width(); ++x) {
+      if (golfer.At(x, y).a < 128) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  Canvas c(kWidth, kHeight);
+  c.VerticalGradient(0, 0, kWidth, kHeight * 2 / 3, FromHex(0x7FAEE0), FromHex(0xCFE3F2));
+  c.VerticalGradient(0, kHeight * 2 / 3, kWidth, kHeight - kHeight * 2 / 3, FromHex(0x6FB852),
+                     FromHex(0x4E9A3A));
+  // Three quarters of the golfer from the top of the head, as high as the picture less a margin.
+  const int32_t shown = std::max(1, (bottom - top) * 3 / 4);
+  const int32_t out_height = kHeight - 3;
+  const int32_t span = std::max(1, right - left + 1);
+  const int32_t out_width = std::min(kWidth - 4, std::max(1, span * out_height / shown));
+  const int32_t source_width = out_width * shown / out_height;
+  const int32_t centre = (left + right) / 2;
+  c.Draw(Shrunk(golfer, centre - source_width / 2, top, source_width, shown, out_width, out_height),
+         (kWidth - out_width) / 2, 3);
+  c.FrameRect(0, 0, kWidth, kHeight, kHudGold);
   return c;
 }
 
@@ -162,31 +181,33 @@ CaptionStyle ClientCaption(int32_t height, Rgba colour) {
 
 std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t golfer_types) {
   std::vector<ClientPicture> out;
-  // The server buttons carry no caption: the client draws each server's name on them.
-  AddStates(out, "BServer", false, [&](ButtonLook look) { return HudButton(latin, 240, 44, "", look); });
+  // The server buttons carry no caption: the client draws each server's name on them. Two columns
+  // from 160 and 410 leave them 212 wide, centred on the screen.
+  AddStates(out, "BServer", false, [&](ButtonLook look) { return HudButton(latin, 212, 40, "", look); });
   const auto marks = {std::pair{"BSmallClose", Mark::kClose}, std::pair{"BSmallMini", Mark::kMinimise},
                       std::pair{"BSmallHelp", Mark::kHelp}};
   for (const auto& [stem, mark] : marks) {
-    AddStates(out, stem, false, [mark](ButtonLook look) { return MarkButton(18, 18, mark, look); });
+    AddStates(out, stem, false, [mark](ButtonLook look) { return MarkButton(16, 16, mark, look); });
   }
   AddStates(out, "BPrev", false, [](ButtonLook l) { return MarkButton(22, 20, Mark::kLeft, l); });
   AddStates(out, "BNext", false, [](ButtonLook l) { return MarkButton(22, 20, Mark::kRight, l); });
   AddStates(out, "BPrevPg", false, [](ButtonLook l) { return MarkButton(26, 20, Mark::kLeftPage, l); });
   AddStates(out, "BNextPg", false, [](ButtonLook l) { return MarkButton(26, 20, Mark::kRightPage, l); });
-  AddStates(out, "BOptLeft", true, [](ButtonLook l) { return MarkButton(20, 20, Mark::kLeft, l); });
-  AddStates(out, "BOptRight", true, [](ButtonLook l) { return MarkButton(20, 20, Mark::kRight, l); });
-  AddStates(out, "BOptUp", true, [](ButtonLook l) { return MarkButton(20, 20, Mark::kUp, l); });
-  AddStates(out, "BOptDn", true, [](ButtonLook l) { return MarkButton(20, 20, Mark::kDown, l); });
+  AddStates(out, "BOptLeft", true, [](ButtonLook l) { return MarkButton(22, 22, Mark::kLeft, l); });
+  AddStates(out, "BOptRight", true, [](ButtonLook l) { return MarkButton(22, 22, Mark::kRight, l); });
+  AddStates(out, "BOptUp", true, [](ButtonLook l) { return MarkButton(22, 22, Mark::kUp, l); });
+  AddStates(out, "BOptDn", true, [](ButtonLook l) { return MarkButton(22, 22, Mark::kDown, l); });
   AddStates(out, "BClubScL", false, [](ButtonLook l) { return MarkButton(44, 110, Mark::kLeft, l); });
   AddStates(out, "BClubScR", false, [](ButtonLook l) { return MarkButton(44, 110, Mark::kRight, l); });
 
+  // Level icons as the information window's 32 x 16.
   for (int32_t level = 0; level < 18; ++level) {
-    out.push_back({Numbered("Le", level), Tag(latin, 34, 15, Join({"L", std::to_string(level + 1)}),
+    out.push_back({Numbered("Le", level), Tag(latin, 32, 16, Join({"L", std::to_string(level + 1)}),
                                               LevelColour(level))});
   }
   for (int32_t champ = 0; champ < 6; ++champ) {
     out.push_back({Numbered("ChampLe", champ),
-                   Tag(latin, 34, 15, Join({"C", std::to_string(champ + 1)}), kHudGold, kHudNavy)});
+                   Tag(latin, 32, 16, Join({"C", std::to_string(champ + 1)}), kHudGold, kHudNavy)});
   }
   for (size_t i = 0; i < kGameLevelNames.size(); ++i) {
     out.push_back({Join({"PGameLevel_", std::to_string(i), ".bmp"}),
@@ -199,10 +220,15 @@ std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t gol
   chat_back.FillRect(0, 0, 483, 147, FromHex(0xF4F6FA));
   chat_back.FrameRect(0, 0, 483, 147, kHudNavyLight);
   out.push_back({"PChatBack.bmp", chat_back});
+  // The popup's top part, cut where its buttons end, and its rounded lower edge.
   Canvas popup = ClientPanel(150, 274);
-  out.push_back({"PUButton.bmp", popup});
-  Canvas popup_bottom(150, 8);
-  popup_bottom.FillRoundRect(0, -8, 150, 16, 6, kHudGold);
+  popup.FillRect(16, 52, 118, 1, kHudGold);  // under the user's ID
+  out.push_back({"PUButton.bmp", std::move(popup)});
+  const Canvas edge = ClientPanel(150, 40);
+  Canvas popup_bottom(150, 14);
+  for (int32_t y = 0; y < 14; ++y) {
+    for (int32_t x = 0; x < 150; ++x) popup_bottom.Set(x, y, edge.At(x, 26 + y));
+  }
   out.push_back({"PUButtonBo.bmp", popup_bottom});
   for (int32_t type = 0; type < golfer_types; ++type) {
     out.push_back({Numbered("M", type), GolferPortrait(0, type)});
@@ -212,42 +238,38 @@ std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t gol
 }
 
 std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, TextRenderer& text) {
-  const auto say = [&](std::string_view english, std::string_view korean, std::string_view japanese) {
+  const Say say = [&](std::string_view english, std::string_view korean, std::string_view japanese) {
     return ToLanguageCodePage(texts, std::string(InLanguage(texts, english, korean, japanese)));
   };
   std::vector<ClientPicture> out;
   for (const CaptionButton& b : ClientCaptionButtons()) {
     const std::string caption = say(b.english, b.korean, b.japanese);
-    const int32_t font = std::min<int32_t>(b.height - 8, 14);
+    const int32_t font = CaptionButtonFont(text, b, caption);
     AddStates(out, b.stem, b.disabled, [&](ButtonLook look) {
       return HudButton(text, b.width, b.height, caption, look, font, kLanguageFace);
     });
   }
-  // The team buttons' marks: dim, and selected with a gold ring.
+  for (const TileButton& tile : ClientTileButtons()) {
+    const std::string caption = say(tile.english, tile.korean, tile.japanese);
+    AddStates(out, tile.stem, false, [&](ButtonLook look) { return PaintTile(text, tile.mark, caption, look); });
+  }
+  // The team marks of the player rows and the team buttons' disabled pictures (47 x 21): dim, and
+  // selected with a gold ring.
   for (const std::string_view team : {"A", "B"}) {
     out.push_back({Join({"BTeam", team, "Di.bmp"}),
-                   HudButton(text, 40, 24, team, ButtonLook::kOff, 14, kLanguageFace)});
-    Canvas selected = HudButton(text, 40, 24, team, ButtonLook::kHover, 14, kLanguageFace);
-    selected.FrameRect(0, 0, 40, 24, kHudGold);
+                   HudButton(text, 47, 21, team, ButtonLook::kOff, 13, kLanguageFace)});
+    Canvas selected(47, 21);
+    selected.FillRoundRect(0, 0, 47, 21, 7, kHudGold);
+    selected.Draw(HudButton(text, 43, 17, team, ButtonLook::kHover, 12, kLanguageFace), 2, 2);
     out.push_back({Join({"BTeam", team, "Se.bmp"}), selected});
   }
 
-  const CaptionStyle title = ClientCaption(20, kHudGold);
-  const CaptionStyle band = ClientCaption(16, kHudGold);
-  const auto backdrop = [&](uint32_t seed) {
-    Canvas c = ClientBackdrop(782, 542, seed);
-    DrawCaption(c, text, band, say("Tarvel Golf", "타벨 골프", "タベルゴルフ"), 12, 9);
-    return c;
-  };
-  out.push_back({"FChatBack.bmp", backdrop(1)});
-  // The server screen's welcome panel and the button area sit in its backdrop.
-  Canvas server_back = backdrop(2);
-  server_back.Draw(ClientPanel(526, 108), 120, 150);
-  server_back.Draw(ClientPanel(520, 136), 131, 268);
-  out.push_back({"PServerBack.bmp", std::move(server_back)});
-  out.push_back({"FLobby.bmp", backdrop(3)});
-  out.push_back({"FChatRoom.bmp", backdrop(4)});
+  out.push_back({"FChatBack.bmp", TitledBackdrop(text, say, 1)});
+  out.push_back({"PServerBack.bmp", ServerBackground(text, say)});
+  out.push_back({"FLobby.bmp", LobbyBackground(text, say)});
+  out.push_back({"FChatRoom.bmp", RoomBackground(text, say)});
 
+  const CaptionStyle title = ClientCaption(20, kHudGold);
   const auto titled = [&](std::string_view name, int32_t w, int32_t h, std::string_view english,
                           std::string_view korean, std::string_view japanese) {
     Canvas c(w, h);
@@ -264,50 +286,11 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
   // The labels end before the client's boxes, 89 pixels into the panel.
   for (const auto& [caption, top] : {std::pair{say("ID", "아이디", "ID"), 230},
                                      std::pair{say("Password", "비밀번호", "パスワード"), 255}}) {
-    DrawCaption(login, text, Fitted(text, ClientCaption(13, kHudWhite), caption, 62), caption, 24, top);
+    FittedCaption(login, text, ClientCaption(13, kHudWhite), caption, 24, top, 62);
   }
   out.push_back({"PLoginBack.bmp", std::move(login)});
 
-  // Dialog backgrounds: a panel with its title.
-  const struct {
-    std::string_view name;
-    int32_t w, h;
-    std::string_view english, korean, japanese;
-  } dialogs[] = {
-      {"FInfo.bmp", 304, 240, "Notice", "알림", "お知らせ"},
-      {"FGameSel.bmp", 394, 290, "Welcome", "환영합니다", "ようこそ"},
-      {"FSetting.bmp", 296, 232, "Options", "설정", "設定"},
-      {"FHotKey.bmp", 382, 340, "Chat hot keys", "채팅 단축키", "チャットホットキー"},
-      {"FCreateRoom.bmp", 296, 220, "New room", "방 만들기", "部屋を作る"},
-      {"FRoomPass.bmp", 296, 180, "Room password", "방 비밀번호", "部屋のパスワード"},
-      {"FFriendList.bmp", 380, 380, "Friends", "친구 목록", "友だちリスト"},
-      {"FAddFriend.bmp", 300, 180, "Add a friend", "친구 추가", "友だち追加"},
-      {"FFriendKind.bmp", 300, 180, "Friend group", "친구 그룹", "友だちグループ"},
-      {"FObserver.bmp", 201, 200, "", "", ""},  // its rows start at the top
-      {"FSendMemo.bmp", 360, 300, "Write a memo", "쪽지 쓰기", "メモを書く"},
-      {"FMemoBox.bmp", 360, 356, "Memos", "쪽지함", "メモ一覧"},  // room for the buttons at 314
-      {"FUserInfo.bmp", 330, 250, "Player", "사용자 정보", "プレイヤー情報"},
-      {"FUserList.bmp", 196, 280, "", "", ""},
-  };
-  for (const auto& d : dialogs) {
-    Canvas c = ClientPanel(d.w, d.h);
-    // Dialog backgrounds are drawn whole: the corners take the panel's trim, not the key.
-    Canvas opaque(d.w, d.h, kHudNavy);
-    opaque.Draw(c, 0, 0);
-    if (!d.english.empty()) {
-      DrawCaptionCentred(opaque, text, ClientCaption(16, kHudGold), say(d.english, d.korean, d.japanese), d.w / 2, 24);
-      opaque.FillRect(16, 42, d.w - 32, 1, kHudGold);
-    }
-    if (d.name == "FCreateRoom.bmp") {
-      // The dialog's name box and place count start 97 pixels in; their captions end before.
-      for (const auto& [caption, top] : {std::pair{say("Room name", "방 제목", "部屋名"), 85},
-                                         std::pair{say("Players", "인원", "人数"), 122}}) {
-        DrawCaption(opaque, text, Fitted(text, ClientCaption(13, kHudWhite), caption, 72), caption,
-                    20, top);
-      }
-    }
-    out.push_back({std::string(d.name), std::move(opaque)});
-  }
+  for (ClientPicture& dialog : DialogBackgrounds(text, say)) out.push_back(std::move(dialog));
 
   const std::array<std::tuple<std::string_view, std::string_view, std::string_view, std::string_view,
                               uint32_t>,
@@ -320,28 +303,7 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
   for (const auto& [name, english, korean, japanese, colour] : marks) {
     out.push_back({std::string(name), Tag(text, 48, 18, say(english, korean, japanese), FromHex(colour))});
   }
-
-  // Club pictures: small and large, and the large one as a button of the club picker.
-  const auto& clubs = KitClubs();
-  for (size_t n = 0; n < clubs.size(); ++n) {
-    const int32_t club = static_cast<int32_t>(n);
-    const std::string name = say(clubs[n].name_english, clubs[n].name_korean, clubs[n].name_japanese);
-    const auto picture = [&](int32_t w, int32_t h, ButtonLook look) {
-      Canvas c = ClientBackdrop(w, h, 10 + static_cast<uint32_t>(club));
-      if (look == ButtonLook::kHover) c.FrameRect(1, 1, w - 2, h - 2, kHudGold);
-      if (look == ButtonLook::kPressed) c.FillRect(0, 0, w, h, Rgba{0, 0, 0, 60});
-      c.FillRect(0, h - 26, w, 26, Rgba{19, 28, 70, 210});
-      DrawCaptionCentred(c, text, Fitted(text, ClientCaption(13, kHudWhite), name, w - 4), name, w / 2,
-                         h - 14);
-      return c;
-    };
-    out.push_back({Numbered("ClubSmall_", club), picture(90, 30, ButtonLook::kNormal)});
-    out.push_back({Numbered("ClubLarge_", club), picture(128, 230, ButtonLook::kNormal)});
-    for (size_t i = 0; i < 3; ++i) {
-      out.push_back({Numbered("ClubLarge_", club, Join({kStateSuffix[i], ".bmp"})),
-                     picture(128, 230, kLooks[i])});
-    }
-  }
+  for (ClientPicture& club : ClubPictures(text, say)) out.push_back(std::move(club));
   return out;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/files/mesh_model.h"
 #include "engine/files/palette_image.h"
@@ -12,6 +14,7 @@
 #include "platform/base/files.h"
 #include "platform/display/png_writer.h"
 #include "platform/display/surface.h"
+#include "tools/kit/bmp_file.h"
 #include "tools/kit/canvas_text.h"
 #include "tools/kit/palette_quantizer.h"
 
@@ -19,26 +22,8 @@ namespace wz {
 
 namespace {
 
-constexpr int32_t kSheetWidth = 1600;
 constexpr Rgba kSheetBackground = {40, 44, 52, 255};
 constexpr Rgba kLabelColour = {230, 230, 230, 255};
-
-bool SavePng(const Canvas& canvas, const std::filesystem::path& path) {
-  auto surface = Surface::Create(uint32_t(canvas.width()), uint32_t(canvas.height()),
-                                 PixelFormat::kRgb888);
-  if (!surface) return false;
-  SurfaceLock lock;
-  if (surface->Lock(lock) != 0) return false;
-  for (int32_t y = 0; y < canvas.height(); ++y) {
-    for (int32_t x = 0; x < canvas.width(); ++x) {
-      const Rgba p = canvas.At(x, y);
-      WritePixelValue(lock.bits + size_t(y) * lock.pitch + size_t(x) * 3, 3,
-                      uint32_t{p.r} << 16 | uint32_t{p.g} << 8 | p.b);
-    }
-  }
-  surface->Unlock();
-  return WriteSurfacePng(*surface, path);
-}
 
 Canvas Scaled(const Canvas& source, int32_t divisor) {
   if (divisor <= 1) return source;
@@ -71,53 +56,39 @@ void Checker(Canvas& sheet, int32_t x, int32_t y, int32_t w, int32_t h) {
   }
 }
 
-struct Tile {
-  std::string label;
-  Canvas picture;
-};
-
-// Packs the tiles row by row, each with its label under it.
-Canvas Pack(const std::vector<Tile>& tiles, TextRenderer& renderer) {
-  const CaptionStyle label{{"Arial", 0, 13, false}, kLabelColour};
-  struct Placed {
-    int32_t x, y;
-  };
-  std::vector<Placed> placed;
-  int32_t x = 8, y = 8, row_height = 0;
-  for (const Tile& t : tiles) {
-    const int32_t w = std::max(t.picture.width(), renderer.Measure(label.font, t.label));
-    if (x + w > kSheetWidth - 8 && x > 8) {
-      x = 8;
-      y += row_height + 8;
-      row_height = 0;
-    }
-    placed.push_back({x, y});
-    x += w + 12;
-    row_height = std::max(row_height, t.picture.height() + 16);
-  }
-  Canvas sheet(kSheetWidth, y + row_height + 8, kSheetBackground);
-  for (size_t i = 0; i < tiles.size(); ++i) {
-    const Tile& t = tiles[i];
-    Checker(sheet, placed[i].x, placed[i].y, t.picture.width(), t.picture.height());
-    sheet.Draw(t.picture, placed[i].x, placed[i].y);
-    DrawCaption(sheet, renderer, label, t.label, placed[i].x, placed[i].y + t.picture.height() + 1);
-  }
-  return sheet;
-}
-
-std::vector<Tile> PicturesIn(const std::filesystem::path& folder, const std::filesystem::path& kit,
-                             int32_t divisor) {
+// The files of a folder with the extension, in name order.
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder, std::string_view extension) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".qli") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
-  std::vector<Tile> tiles;
-  for (const auto& file : files) {
+  return files;
+}
+
+std::vector<SheetTile> PicturesIn(const std::filesystem::path& folder, const std::filesystem::path& kit,
+                                  int32_t divisor) {
+  std::vector<SheetTile> tiles;
+  for (const auto& file : FilesIn(folder, ".qli")) {
     PaletteImage image;
     if (ReadImageFile(image, file) != kImageOk) continue;
     tiles.push_back({std::filesystem::relative(file, kit).string(), Scaled(FromPaletteImage(image), divisor)});
+  }
+  return tiles;
+}
+
+// The lobby client's bitmaps of a folder, their transparent colour shown as such; the screen
+// backgrounds at half their size.
+std::vector<SheetTile> ClientPicturesIn(const std::filesystem::path& folder, const std::filesystem::path& kit) {
+  std::vector<SheetTile> tiles;
+  for (const auto& file : FilesIn(folder, ".bmp")) {
+    const auto bytes = ReadFileBytes(file);
+    const std::optional<Canvas> picture = bytes ? ReadBmp24(*bytes) : std::nullopt;
+    if (!picture) continue;
+    const std::string label = std::filesystem::relative(file, kit).string();
+    const bool large = picture->width() > 400;
+    tiles.push_back({large ? label + " (1/2)" : label, large ? Scaled(*picture, 2) : *picture});
   }
   return tiles;
 }
@@ -182,25 +153,70 @@ Canvas TopView(const MeshModel& model) {
 
 }  // namespace
 
+bool WriteCanvasPng(const Canvas& canvas, const std::filesystem::path& path) {
+  auto surface = Surface::Create(uint32_t(canvas.width()), uint32_t(canvas.height()),
+                                 PixelFormat::kRgb888);
+  if (!surface) return false;
+  SurfaceLock lock;
+  if (surface->Lock(lock) != 0) return false;
+  for (int32_t y = 0; y < canvas.height(); ++y) {
+    for (int32_t x = 0; x < canvas.width(); ++x) {
+      const Rgba p = canvas.At(x, y);
+      WritePixelValue(lock.bits + size_t(y) * lock.pitch + size_t(x) * 3, 3,
+                      uint32_t{p.r} << 16 | uint32_t{p.g} << 8 | p.b);
+    }
+  }
+  surface->Unlock();
+  return WriteSurfacePng(*surface, path);
+}
+
+Canvas PackSheet(const std::vector<SheetTile>& tiles, TextRenderer& renderer, int32_t width) {
+  const CaptionStyle label{{"Arial", 0, 13, false}, kLabelColour};
+  struct Placed {
+    int32_t x, y;
+  };
+  std::vector<Placed> placed;
+  int32_t x = 8, y = 8, row_height = 0;
+  for (const SheetTile& t : tiles) {
+    const int32_t w = std::max(t.picture.width(), renderer.Measure(label.font, t.label));
+    if (x + w > width - 8 && x > 8) {
+      x = 8;
+      y += row_height + 8;
+      row_height = 0;
+    }
+    placed.push_back({x, y});
+    x += w + 12;
+    row_height = std::max(row_height, t.picture.height() + 16);
+  }
+  Canvas sheet(width, y + row_height + 8, kSheetBackground);
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const SheetTile& t = tiles[i];
+    Checker(sheet, placed[i].x, placed[i].y, t.picture.width(), t.picture.height());
+    sheet.Draw(t.picture, placed[i].x, placed[i].y);
+    DrawCaption(sheet, renderer, label, t.label, placed[i].x, placed[i].y + t.picture.height() + 1);
+  }
+  return sheet;
+}
+
 std::string WriteContactSheets(const std::filesystem::path& kit, const std::filesystem::path& sheets) {
   std::error_code ec;
   std::filesystem::create_directories(sheets, ec);
   if (ec) return "cannot make " + sheets.string() + ": " + ec.message();
   TextRenderer renderer("ENG");
   std::vector<std::string> failed;
-  const auto save = [&](const std::vector<Tile>& tiles, const std::string& name) {
+  const auto save = [&](const std::vector<SheetTile>& tiles, const std::string& name) {
     if (tiles.empty()) return;
-    if (!SavePng(Pack(tiles, renderer), sheets / name)) failed.push_back(name);
+    if (!WriteCanvasPng(PackSheet(tiles, renderer), sheets / name)) failed.push_back(name);
   };
 
-  std::vector<Tile> hud = PicturesIn(kit / "Image", kit, 1);
+  std::vector<SheetTile> hud = PicturesIn(kit / "Image", kit, 1);
   for (const char* lang : {"ENG", "KOR", "JPN"}) {
     auto more = PicturesIn(kit / "Image" / lang, kit, 1);
     hud.insert(hud.end(), more.begin(), more.end());
   }
   // Small pictures at their own size; strips and screens shrunk to fit a sheet.
-  std::vector<Tile> small, large;
-  for (Tile& t : hud) {
+  std::vector<SheetTile> small, large;
+  for (SheetTile& t : hud) {
     const int32_t side = std::max(t.picture.width(), t.picture.height());
     if (side <= 300) {
       small.push_back(std::move(t));
@@ -217,7 +233,7 @@ std::string WriteContactSheets(const std::filesystem::path& kit, const std::file
   // One sheet per sex and swing kind: each strip laid out left to right, frame by frame.
   for (const char sex : {'M', 'W'}) {
     for (const char kind : {'D', 'I', 'L', 'S', 'P'}) {
-      std::vector<Tile> strips;
+      std::vector<SheetTile> strips;
       for (auto& tile : PicturesIn(kit / "Golfer", kit, 2)) {
         if (tile.label.find(std::string("Golfer/") + sex + kind) == std::string::npos) continue;
         strips.push_back({tile.label, FramesSideBySide(tile.picture, 160)});
@@ -225,7 +241,7 @@ std::string WriteContactSheets(const std::filesystem::path& kit, const std::file
       save(strips, std::string("swing_") + sex + kind + ".png");
     }
   }
-  std::vector<Tile> art = PicturesIn(kit / "Texture", kit, 1);
+  std::vector<SheetTile> art = PicturesIn(kit / "Texture", kit, 1);
   for (const char* folder : {"Nature"}) {
     auto more = PicturesIn(kit / folder, kit, 1);
     art.insert(art.end(), more.begin(), more.end());
@@ -233,13 +249,17 @@ std::string WriteContactSheets(const std::filesystem::path& kit, const std::file
   auto skies = PicturesIn(kit / "Sky", kit, 4);
   art.insert(art.end(), skies.begin(), skies.end());
   save(art, "textures.png");
+  save(ClientPicturesIn(kit / "ChatImg" / "Public", kit), "client_public.png");
+  for (const char* lang : {"ENG", "KOR", "JPN"}) {
+    save(ClientPicturesIn(kit / "ChatImg" / lang, kit), std::string("client_") + lang + ".png");
+  }
 
   for (int32_t club = 0; club < 100; ++club) {
     char name[32];
     std::snprintf(name, sizeof name, "Club_%02d", club);
     const auto club_folder = kit / "Map" / name;
     if (!std::filesystem::exists(club_folder)) break;
-    std::vector<Tile> holes;
+    std::vector<SheetTile> holes;
     for (int32_t hole = 0; hole < 18; ++hole) {
       char hole_name[32];
       std::snprintf(hole_name, sizeof hole_name, "Hole_%02d", hole);

@@ -123,7 +123,7 @@ LanguageTexts EnglishTexts() {
       {80, "Switch 3D acceleration off if the colours look wrong."},
       {81, "3D acceleration"},
       {82, "Refuse memos"},
-      {83, "Beginner's help in the lobby"},
+      {83, "Beginner dialog in lobby"},
       {84, "Quick start: the game starts now."},
       {85, "'s memo:"},
       {86, "{USERID} invites you to room {NO}."},

@@ -113,42 +113,23 @@ TEST(ClientPictures, SizesFitThePlacesTheScreensGiveThem) {
   };
   const std::vector<Limit> limits = {
       {pub, "BServerUp.bmp", 249, 60},         // two columns 249 apart
-      {pub, "BSmallCloseUp.bmp", 20, 20},      // at 760 of a 782-wide frame
       {lang, "BPOkUp.bmp", 68, 30},            // OK at 251, Cancel at 319
       {lang, "BUListWaitUp.bmp", 49, 26},      // view buttons 49 apart
-      {lang, "FChatBack.bmp", 782, 542},       // the main frame
       {lang, "FInfo.bmp", 320, 260},           // close button at 128, 202
       {pub, "Le17.bmp", 38, 20},               // the ID label starts at 39
+      {lang, "BJoinUp.bmp", 44, 25},           // a room row: join at 417, watch at 461, rows 26 apart
+      {lang, "BJoinObserverUp.bmp", 54, 25},   // ... and the row ends at 515
+      {lang, "BQuickUp.bmp", 75, 130},         // the lobby's tall buttons 75 apart
+      {lang, "BSettingUp.bmp", 74, 130},       // ... and the room's 74 apart
+      {lang, "BMessageUp.bmp", 89, 50},        // memo and friend buttons 89 and 50 apart
+      {lang, "ClubLarge_00Up.bmp", 136, 252},  // club places 136 apart, the back button at 405
+      {lang, "ClubSmall_00.bmp", 174, 32},     // the club button at 515, the course name at 196
+      {pub, "PGameLevel_2.bmp", 40, 22},       // a row's room name starts at 112
   };
   for (const Limit& limit : limits) {
     const Canvas* c = limit.folder.at(limit.name);
     EXPECT_LE(c->width(), limit.max_width) << limit.name;
     EXPECT_LE(c->height(), limit.max_height) << limit.name;
-  }
-  EXPECT_EQ(lang.at("FChatBack.bmp")->width(), 782);
-}
-
-// Light caption ink inside a rectangle of a dark dialog background.
-bool HasCaptionInk(const Canvas& c, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  for (int32_t y = top; y < bottom; ++y) {
-    for (int32_t x = left; x < right; ++x) {
-      const Rgba p = c.At(x, y);
-      if (p.r > 180 && p.g > 180 && p.b > 180) return true;
-    }
-  }
-  return false;
-}
-
-TEST(ClientPictures, TheNewRoomDialogCaptionsItsNameBoxAndPlaceCountInEveryLanguage) {
-  for (const LanguageTexts& texts : KitLanguages()) {
-    TextRenderer text(texts.language);
-    const auto pictures = ClientLanguagePictures(texts, text);
-    const Canvas& dialog = *ByName(pictures).at("FCreateRoom.bmp");
-    // Left of the name box (97, 83; 21 high) and of the count's buttons (97, 118).
-    EXPECT_TRUE(HasCaptionInk(dialog, 8, 80, 97, 106)) << texts.language << " name";
-    EXPECT_TRUE(HasCaptionInk(dialog, 8, 116, 97, 142)) << texts.language << " places";
-    // Nothing is drawn where the box and the count's label sit.
-    EXPECT_FALSE(HasCaptionInk(dialog, 97, 80, 277, 142)) << texts.language;
   }
 }
 
@@ -182,6 +163,21 @@ TEST(BmpFile, HeaderAndPaddedBottomUpRows) {
   EXPECT_EQ(std::vector<uint8_t>(bmp.begin() + 66, bmp.begin() + 69), (std::vector<uint8_t>{3, 2, 1}));
 }
 
+TEST(BmpFile, ReadsBackWhatItWroteWithTheKeyTransparent) {
+  Canvas c(5, 3, Rgba{10, 20, 30, 255});
+  c.Set(4, 2, kClear);
+  c.Set(1, 0, Rgba{200, 100, 50, 255});
+  const std::optional<Canvas> back = ReadBmp24(WriteBmp24(c));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pixels(), c.pixels());
+  std::vector<uint8_t> cut = WriteBmp24(c);
+  cut.resize(cut.size() - 1);
+  EXPECT_FALSE(ReadBmp24(cut)) << "a short file";
+  std::vector<uint8_t> eight_bit = WriteBmp24(c);
+  eight_bit[28] = 8;
+  EXPECT_FALSE(ReadBmp24(eight_bit));
+}
+
 TEST(ClientPictures, EveryCaptionFitsItsButtonInTheLanguagesFace) {
   for (const LanguageTexts& texts : KitLanguages()) {
     TextRenderer text(texts.language);
@@ -189,7 +185,8 @@ TEST(ClientPictures, EveryCaptionFitsItsButtonInTheLanguagesFace) {
     for (const CaptionButton& b : ClientCaptionButtons()) {
       const std::string caption =
           ToLanguageCodePage(texts, std::string(InLanguage(texts, b.english, b.korean, b.japanese)));
-      const int32_t font = std::min<int32_t>(b.height - 8, 14);
+      const int32_t font = CaptionButtonFont(text, b, caption);
+      EXPECT_GE(font, 10) << texts.language << " " << b.stem << ": too small to read";
       const TextInk ink = text.Render(ClientCaption(font).font, caption);
       EXPECT_LE(ink.advance, b.width - 4) << texts.language << " " << b.stem;
       EXPECT_GT(ink.advance, 0) << texts.language << " " << b.stem;

@@ -14,8 +14,8 @@ namespace wz {
 
 class Pictures;
 
-// A borderless window of the client over its background picture, which sizes it; pressing the
-// mouse on the background drags it.
+// A borderless window of the client over its background picture, which sizes and shapes it;
+// pressing the mouse on the background drags it.
 class TfmDialog : public QWidget {
  public:
   TfmDialog(const Pictures& pictures, const ClientConfig& config, QPixmap back);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <array>
 
@@ -21,6 +22,8 @@ class TfmUserButton : public TfmDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void PaintPictures(QPainter& painter) const;
+
   ClientSocial& social_;
   QPixmap top_;
   QPixmap bottom_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "tools/kit/canvas.h"
@@ -13,5 +15,9 @@ namespace wz {
 inline constexpr Rgba kClientKey = {255, 0, 255, 255};
 std::vector<uint8_t> WriteBmp24(const Canvas& canvas, Rgba key = kClientKey,
                                 Rgba matte = {19, 28, 70, 255});
+
+// A picture of that form, with the `key` pixels transparent; empty when the bytes are not a 24-bit
+// uncompressed bitmap whole.
+std::optional<Canvas> ReadBmp24(std::span<const uint8_t> bytes, Rgba key = kClientKey);
 
 }  // namespace wz

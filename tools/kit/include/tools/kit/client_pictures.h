@@ -25,7 +25,8 @@ std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t gol
 
 // ChatImg\<L>: screen and dialog backgrounds, captioned buttons in their states (Up, Ov, Dn and
 // Di where a screen disables them), titles, the club pictures and the language's marks. Captions
-// are drawn with the language's renderer, texts in its code page.
+// are drawn with the language's renderer, texts in its code page. Every picture with rounded
+// corners has them in the transparent colour.
 std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, TextRenderer& text);
 
 // The caption buttons (stem, size, whether a disabled state exists, captions): shared by the
@@ -40,6 +41,9 @@ struct CaptionButton {
   std::string_view japanese;
 };
 const std::vector<CaptionButton>& ClientCaptionButtons();
+// The caption's font height on its button: up to 14 pixels, smaller until it fits with 2 pixels
+// to spare on each side (not below 9).
+int32_t CaptionButtonFont(TextRenderer& text, const CaptionButton& button, std::string_view caption);
 
 // The room's game levels as the room's level buttons (BGameLevel_<level>) and the level tags of
 // the room and the lobby (PGameLevel_<level>) name them. The level numbers are the game's: 0 the
