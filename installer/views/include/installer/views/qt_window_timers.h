@@ -5,14 +5,14 @@
 #include <map>
 #include <memory>
 
-#include "installer/timers.h"
+#include "installer/window_timers.h"
 
 namespace wz {
 
-// Timers on the Qt event loop: each id is one QTimer that calls `on_timer(id)`.
-class QtTimers final : public Timers {
+// Window timers on the Qt event loop: each id is one QTimer that calls `on_timer(id)`.
+class QtWindowTimers final : public WindowTimers {
  public:
-  explicit QtTimers(std::function<void(int)> on_timer) : on_timer_(std::move(on_timer)) {}
+  explicit QtWindowTimers(std::function<void(int)> on_timer) : on_timer_(std::move(on_timer)) {}
   void Start(int id, uint32_t interval_ms) override;
   void Stop(int id) override;
 

@@ -6,9 +6,9 @@ namespace wz {
 
 // The timers of a window, by id: the program's message loop (or a test) calls back the owner's
 // OnTimer(id) every interval until the timer is stopped. Starting a running timer restarts it.
-class Timers {
+class WindowTimers {
  public:
-  virtual ~Timers() = default;
+  virtual ~WindowTimers() = default;
   virtual void Start(int id, uint32_t interval_ms) = 0;
   virtual void Stop(int id) = 0;
 };

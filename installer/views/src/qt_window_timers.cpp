@@ -1,8 +1,8 @@
-#include "installer/views/qt_timers.h"
+#include "installer/views/qt_window_timers.h"
 
 namespace wz {
 
-void QtTimers::Start(int id, uint32_t interval_ms) {
+void QtWindowTimers::Start(int id, uint32_t interval_ms) {
   auto& timer = timers_[id];
   if (!timer) {
     timer = std::make_unique<QTimer>();
@@ -11,7 +11,7 @@ void QtTimers::Start(int id, uint32_t interval_ms) {
   timer->start(static_cast<int>(interval_ms));
 }
 
-void QtTimers::Stop(int id) {
+void QtWindowTimers::Stop(int id) {
   const auto found = timers_.find(id);
   if (found != timers_.end()) found->second->stop();
 }
