@@ -20,12 +20,12 @@ enum GameText : size_t {
 
 ClientGame::ClientGame(ClientCore& core, GameLink& link)
     : core_(core),
-      session_(core.Install(), core.GetClock(), link, *this, core.String(kObserverListTitle)) {
-  session_.SetOnVanished([this](bool closed_itself) { Vanished(closed_itself); });
+      runner_(core.Install(), core.GetClock(), link, *this, core.String(kObserverListTitle)) {
+  runner_.SetOnVanished([this](bool closed_itself) { Vanished(closed_itself); });
 }
 
 void ClientGame::UpdateRoom() {
-  session_.Router().SetRoom(GameRoomViewOf(core_.Room(), core_.My(), core_.Config().game_info));
+  runner_.Router().SetRoom(GameRoomViewOf(core_.Room(), core_.My(), core_.Config().game_info));
 }
 
 void ClientGame::StartAsHost() {
@@ -37,7 +37,7 @@ void ClientGame::StartAsHost() {
   for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, true, false)) {
     if (delivery.OwnFile) {
       std::string error;
-      Started(session_.StartWithText(core_.Config().Language(), delivery.Text, error), error);
+      Started(runner_.StartWithText(core_.Config().Language(), delivery.Text, error), error);
     } else {
       SendRelay(delivery.ConnNo, EncodeStartGamePayload(room_number, delivery.Text, delivery.ZeroPadding));
     }
@@ -50,16 +50,16 @@ void ClientGame::StartAsJoiningObserver() {
   const StartIniGame game = StartIniGameOf(core_.Room(), core_.Config().game_info,
                                            my.CommissionPercent, my.AccountClass);
   std::string error;
-  GameSession::StartResult result = GameSession::StartResult::kRefused;
+  GameRunner::StartResult result = GameRunner::StartResult::kRefused;
   for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, false, true)) {
     if (!delivery.OwnFile) continue;
     // The room came from the host: its values are checked as a host's Start.ini would be.
-    result = session_.StartChecked(core_.Config().Language(), delivery.Text,
+    result = runner_.StartChecked(core_.Config().Language(), delivery.Text,
                                    StartIniExpectationOf(core_.Room(), my, core_.Config().game_info),
                                    error);
     break;
   }
-  if (result == GameSession::StartResult::kStarted) {
+  if (result == GameRunner::StartResult::kStarted) {
     Started(result, error);
     return;
   }
@@ -70,26 +70,26 @@ void ClientGame::StartAsJoiningObserver() {
 }
 
 void ClientGame::ObserverJoined(const std::string& observer_id) {
-  if (!session_.GameRunning()) return;
+  if (!runner_.GameRunning()) return;
   UpdateRoom();
-  session_.Router().SendObserverJoinedToGame(observer_id);
+  runner_.Router().SendObserverJoinedToGame(observer_id);
 }
 
 void ClientGame::ForceEnd() {
-  if (!session_.GameRunning()) return;
+  if (!runner_.GameRunning()) return;
   UpdateRoom();
-  session_.Router().SendForcedEndToGame(core_.My().UserKey.UserID);
+  runner_.Router().SendForcedEndToGame(core_.My().UserKey.UserID);
 }
 
 void ClientGame::ServiceLine(const std::string& text) {
-  if (!session_.GameRunning()) return;
+  if (!runner_.GameRunning()) return;
   UpdateRoom();
-  session_.Router().SendNoticeToGame(false, core_.My().UserKey.UserID, text);
+  runner_.Router().SendNoticeToGame(false, core_.My().UserKey.UserID, text);
 }
 
 void ClientGame::CloseRunningGame() {
-  if (!session_.GameRunning() && !session_.Launcher().Running()) return;
-  session_.Close();
+  if (!runner_.GameRunning() && !runner_.Launcher().Running()) return;
+  runner_.Close();
   core_.My().GameRunning = 0;
 }
 
@@ -97,14 +97,14 @@ void ClientGame::HandleStartGame(int32_t sender_conn, int32_t host_conn,
                                  std::span<const uint8_t> payload) {
   UpdateRoom();
   std::string error;
-  const GameSession::StartResult result = session_.StartFromHost(
+  const GameRunner::StartResult result = runner_.StartFromHost(
       core_.Config().Language(), sender_conn, host_conn, payload,
       StartIniExpectationOf(core_.Room(), core_.My(), core_.Config().game_info), error);
   Started(result, error);
 }
 
-void ClientGame::Started(GameSession::StartResult result, const std::string& error) {
-  if (result == GameSession::StartResult::kStarted) {
+void ClientGame::Started(GameRunner::StartResult result, const std::string& error) {
+  if (result == GameRunner::StartResult::kStarted) {
     TMyInfo& my = core_.My();
     core_.Room().State = ROOMSTATE_PLAYING;
     my.GameRunning = 1;
@@ -121,7 +121,7 @@ void ClientGame::Started(GameSession::StartResult result, const std::string& err
     if (RoomScreen* room = core_.ChatRoom()) room->RefreshRoom();
     return;
   }
-  if (result == GameSession::StartResult::kWriteFailed || result == GameSession::StartResult::kLaunchFailed) {
+  if (result == GameRunner::StartResult::kWriteFailed || result == GameRunner::StartResult::kLaunchFailed) {
     core_.ShowMsg({error});
     BackToWaiting();
   }
@@ -129,25 +129,25 @@ void ClientGame::Started(GameSession::StartResult result, const std::string& err
 
 void ClientGame::HandleGameMessage(int32_t sender_conn, std::span<const uint8_t> payload) {
   UpdateRoom();
-  session_.Router().FromMember(sender_conn, payload);
+  runner_.Router().FromMember(sender_conn, payload);
 }
 
 void ClientGame::FromGame(std::span<const uint8_t> block) {
   if (core_.ChatRoom() == nullptr) return;
   UpdateRoom();
-  session_.Router().FromGame(block);
+  runner_.Router().FromGame(block);
 }
 
 void ClientGame::OnPollTimer() {
-  session_.Poll();
-  if (!session_.Launcher().Running()) core_.GetTimers().Stop(TimerId::kGamePoll);
+  runner_.Poll();
+  if (!runner_.Launcher().Running()) core_.GetTimers().Stop(TimerId::kGamePoll);
 }
 
 // The room waits again: the host tells the service and the members, everyone reports being back in
 // the room.
 void ClientGame::BackToWaiting() {
   core_.My().GameRunning = 0;
-  core_.My().GameEnded = session_.GameEnded() ? 1 : 0;
+  core_.My().GameEnded = runner_.GameEnded() ? 1 : 0;
   RoomScreen* room = core_.ChatRoom();
   if (room == nullptr) return;
   core_.Room().State = ROOMSTATE_WAITING;
@@ -174,7 +174,7 @@ void ClientGame::SendRelay(int32_t conn_no, std::vector<uint8_t> payload) {
 void ClientGame::SendToService(std::vector<uint8_t> body) { core_.GameConnection().SendFrame(body); }
 
 void ClientGame::DeliverToGame(std::span<const uint8_t> envelope, bool wait_for_window) {
-  session_.Launcher().Deliver(envelope, wait_for_window);
+  runner_.Launcher().Deliver(envelope, wait_for_window);
 }
 
 void ClientGame::GameFinished() {
@@ -192,7 +192,7 @@ void ClientGame::GameFinished() {
   }
 }
 
-// The session remembers it: the window's going then needs no message.
+// The runner remembers it: the window's going then needs no message.
 void ClientGame::GameClosedItself() {}
 
 void ClientGame::ChatReport(std::vector<std::string> lines) {

@@ -1,4 +1,4 @@
-#include "client/core/game_session.h"
+#include "client/core/game_runner.h"
 
 #include "platform/base/files.h"
 #include "platform/text/code_page.h"
@@ -6,7 +6,7 @@
 
 namespace wz {
 
-GameSession::GameSession(const InstallPaths& install, Clock& clock, GameLink& link,
+GameRunner::GameRunner(const InstallPaths& install, Clock& clock, GameLink& link,
                          GameRouteOutput& room_output, std::string observer_list_title)
     : install_(install),
       room_output_(room_output),
@@ -18,7 +18,7 @@ GameSession::GameSession(const InstallPaths& install, Clock& clock, GameLink& li
   });
 }
 
-GameSession::StartResult GameSession::StartWithText(const std::string& language,
+GameRunner::StartResult GameRunner::StartWithText(const std::string& language,
                                                     const std::string& text, std::string& error) {
   if (router_.Running() || launcher_.Running()) return StartResult::kIgnored;
   const std::optional<std::filesystem::path> path =
@@ -36,7 +36,7 @@ GameSession::StartResult GameSession::StartWithText(const std::string& language,
   return StartResult::kStarted;
 }
 
-GameSession::StartResult GameSession::StartFromHost(const std::string& language,
+GameRunner::StartResult GameRunner::StartFromHost(const std::string& language,
                                                     int32_t sender_conn, int32_t host_conn,
                                                     std::span<const uint8_t> payload,
                                                     const StartIniExpectation& expect,
@@ -48,7 +48,7 @@ GameSession::StartResult GameSession::StartFromHost(const std::string& language,
   return StartChecked(language, *text, expect, error);
 }
 
-GameSession::StartResult GameSession::StartChecked(const std::string& language,
+GameRunner::StartResult GameRunner::StartChecked(const std::string& language,
                                                    std::string_view text,
                                                    const StartIniExpectation& expect,
                                                    std::string& error) {
@@ -58,29 +58,29 @@ GameSession::StartResult GameSession::StartChecked(const std::string& language,
   return StartWithText(language, WriteStartFile(check.settings), error);
 }
 
-void GameSession::SendRelay(int32_t conn_no, std::vector<uint8_t> payload) {
+void GameRunner::SendRelay(int32_t conn_no, std::vector<uint8_t> payload) {
   room_output_.SendRelay(conn_no, std::move(payload));
 }
 
-void GameSession::SendToService(std::vector<uint8_t> body) {
+void GameRunner::SendToService(std::vector<uint8_t> body) {
   room_output_.SendToService(std::move(body));
 }
 
-void GameSession::DeliverToGame(std::span<const uint8_t> envelope, bool wait_for_window) {
+void GameRunner::DeliverToGame(std::span<const uint8_t> envelope, bool wait_for_window) {
   launcher_.Deliver(envelope, wait_for_window);
 }
 
-void GameSession::GameFinished() {
+void GameRunner::GameFinished() {
   launcher_.Finish();
   room_output_.GameFinished();
 }
 
-void GameSession::GameClosedItself() {
+void GameRunner::GameClosedItself() {
   closed_itself_ = true;
   room_output_.GameClosedItself();
 }
 
-void GameSession::ChatReport(std::vector<std::string> lines) {
+void GameRunner::ChatReport(std::vector<std::string> lines) {
   room_output_.ChatReport(std::move(lines));
 }
 

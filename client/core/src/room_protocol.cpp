@@ -348,7 +348,7 @@ void RoomScreen::HandleUserLeft(int32_t sender, int32_t sub_code,
     client_.GetTimers().Start(TimerId::kRoomKeepup, kKeepupMs);
   }
   if (my.GameRunning != 0 && client_.Game() != nullptr) {
-    client_.Game()->Session().Router().SendPlayerLeftToGame(id);
+    client_.Game()->Runner().Router().SendPlayerLeftToGame(id);
   }
   if (room.PlayerCount > 0) {
     AddRoomLine(kColorBlue, "[" + id + "] " + client_.String(kLeftLine));
@@ -423,7 +423,7 @@ void RoomScreen::HandleRoomChat(int32_t sender, std::span<const uint8_t> payload
   // While the game runs, the room's notices go into the game.
   if (client_.My().GameRunning != 0) {
     if (chat->GameFlag != 0 && client_.Game() != nullptr) {
-      client_.Game()->Session().Router().SendNoticeToGame(true, OwnId(), text);
+      client_.Game()->Runner().Router().SendNoticeToGame(true, OwnId(), text);
     }
     return;
   }

@@ -67,7 +67,7 @@ RoomHooks RoomScreen::SocialHooks() {
   hooks.open = true;
   hooks.send_notice_to_game = [this](const std::string& sender, const std::string& text, bool sound) {
     if (client_.My().GameRunning != 0 && client_.Game() != nullptr) {
-      client_.Game()->Session().Router().SendNoticeToGame(sound, sender, text);
+      client_.Game()->Runner().Router().SendNoticeToGame(sound, sender, text);
     }
   };
   hooks.remove_user = [this](const TUserKey& user) { Kick(user); };

@@ -1,4 +1,4 @@
-#include "client/core/game_session.h"
+#include "client/core/game_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -43,31 +43,31 @@ StartIniGame TwoPlayers() {
 
 constexpr int32_t kHostConn = 101;
 
-struct SessionFixture : ::testing::Test {
-  SessionFixture() {
+struct RunnerFixture : ::testing::Test {
+  RunnerFixture() {
     folder.Write("Info/KOR/keep", "");
-    session.SetOnVanished([this](bool closed_itself) { vanished.push_back(closed_itself); });
+    runner.SetOnVanished([this](bool closed_itself) { vanished.push_back(closed_itself); });
     GameRoomView room;
     room.RoomNumber = 4;
     room.Own = {2, "bob", 102};
     room.Players = {{1, "amy", 101}, {2, "bob", 102}};
     room.Report.Own = room.Own;
-    session.Router().SetRoom(room);
+    runner.Router().SetRoom(room);
     expect.OwnID = "bob";
     expect.RoomPlayers = {"amy", "bob"};
   }
   std::vector<uint8_t> StartPayload(const std::string& text) {
     return EncodeStartGamePayload(4, text, 0);
   }
-  GameSession::StartResult FromHost(const std::vector<uint8_t>& payload,
+  GameRunner::StartResult FromHost(const std::vector<uint8_t>& payload,
                                     int32_t sender = kHostConn) {
     std::string error;
-    return session.StartFromHost("KOR", sender, kHostConn, payload, expect, error);
+    return runner.StartFromHost("KOR", sender, kHostConn, payload, expect, error);
   }
   void Run(uint32_t ms) {
     for (uint32_t t = 0; t < ms; t += GameLauncher::kPollMs) {
       clock.Advance(GameLauncher::kPollMs);
-      session.Poll();
+      runner.Poll();
     }
   }
   std::vector<uint8_t> FromGame(int32_t code, std::vector<uint8_t> body) {
@@ -81,89 +81,89 @@ struct SessionFixture : ::testing::Test {
   VirtualClock clock;
   FakeGameLink link;
   RoomSide room_side;
-  GameSession session{install, clock, link, room_side, "Observers:"};
+  GameRunner runner{install, clock, link, room_side, "Observers:"};
   StartIniExpectation expect;
   std::vector<bool> vanished;
   const std::string text = StartIniForPlayer(StartSettingsOf(TwoPlayers()), 1);
 };
 
-TEST_F(SessionFixture, TheHostsTextIsWrittenAnewAndTheGameStarts) {
+TEST_F(RunnerFixture, TheHostsTextIsWrittenAnewAndTheGameStarts) {
   EXPECT_EQ(FromHost(StartPayload("GUEST            1\r\n" + text)),
-            GameSession::StartResult::kStarted);
+            GameRunner::StartResult::kStarted);
   EXPECT_EQ(folder.Read("Info/KOR/Start.ini"), text);
   EXPECT_EQ(link.starts, 1);
-  EXPECT_TRUE(session.GameRunning());
+  EXPECT_TRUE(runner.GameRunning());
 }
 
-TEST_F(SessionFixture, ASecondStartWhileTheGameRunsIsIgnored) {
-  ASSERT_EQ(FromHost(StartPayload(text)), GameSession::StartResult::kStarted);
+TEST_F(RunnerFixture, ASecondStartWhileTheGameRunsIsIgnored) {
+  ASSERT_EQ(FromHost(StartPayload(text)), GameRunner::StartResult::kStarted);
   const std::string other = StartIniForPlayer(StartSettingsOf(TwoPlayers()), 1) + "X 1\r\n";
-  EXPECT_EQ(FromHost(StartPayload(other)), GameSession::StartResult::kIgnored);
+  EXPECT_EQ(FromHost(StartPayload(other)), GameRunner::StartResult::kIgnored);
   std::string error;
-  EXPECT_EQ(session.StartWithText("KOR", text, error), GameSession::StartResult::kIgnored);
+  EXPECT_EQ(runner.StartWithText("KOR", text, error), GameRunner::StartResult::kIgnored);
   EXPECT_EQ(link.starts, 1);
 }
 
-TEST_F(SessionFixture, TextsFromAnotherMemberOrFailingTheirChecksStartNothing) {
-  EXPECT_EQ(FromHost(StartPayload(text), 102), GameSession::StartResult::kRefused);
+TEST_F(RunnerFixture, TextsFromAnotherMemberOrFailingTheirChecksStartNothing) {
+  EXPECT_EQ(FromHost(StartPayload(text), 102), GameRunner::StartResult::kRefused);
   EXPECT_EQ(FromHost(StartPayload(StartIniForPlayer(StartSettingsOf(TwoPlayers()), 0))),
-            GameSession::StartResult::kRefused);
+            GameRunner::StartResult::kRefused);
   std::vector<uint8_t> no_nul = StartPayload(text);
   no_nul.pop_back();
-  EXPECT_EQ(FromHost(no_nul), GameSession::StartResult::kRefused);
+  EXPECT_EQ(FromHost(no_nul), GameRunner::StartResult::kRefused);
   EXPECT_FALSE(std::filesystem::exists(folder.Root() / "Info/KOR/Start.ini"));
   EXPECT_EQ(link.starts, 0);
-  EXPECT_FALSE(session.GameRunning());
+  EXPECT_FALSE(runner.GameRunning());
 }
 
-TEST_F(SessionFixture, AFileThatCannotBeWrittenStartsNoGame) {
+TEST_F(RunnerFixture, AFileThatCannotBeWrittenStartsNoGame) {
   std::string error;
-  EXPECT_EQ(session.StartWithText("../../x", text, error), GameSession::StartResult::kWriteFailed);
+  EXPECT_EQ(runner.StartWithText("../../x", text, error), GameRunner::StartResult::kWriteFailed);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(link.starts, 0);
-  EXPECT_EQ(FromHost(StartPayload(text)), GameSession::StartResult::kStarted);
+  EXPECT_EQ(FromHost(StartPayload(text)), GameRunner::StartResult::kStarted);
 }
 
-TEST_F(SessionFixture, TheResultEndsTheGameAndTheNextStartIsTaken) {
+TEST_F(RunnerFixture, TheResultEndsTheGameAndTheNextStartIsTaken) {
   link.window = true;
-  ASSERT_EQ(FromHost(StartPayload(text)), GameSession::StartResult::kStarted);
+  ASSERT_EQ(FromHost(StartPayload(text)), GameRunner::StartResult::kStarted);
   Run(1000);
-  session.Router().FromGame(FromGame(GM_HOLE_SCORE, {0, 4, 0}));
+  runner.Router().FromGame(FromGame(GM_HOLE_SCORE, {0, 4, 0}));
   std::vector<uint8_t> result(66, 0);
   result[0] = 2;
-  session.Router().FromGame(FromGame(GM_RESULT, result));
+  runner.Router().FromGame(FromGame(GM_RESULT, result));
   EXPECT_EQ(room_side.finished, 1);
-  EXPECT_FALSE(session.GameRunning());
-  EXPECT_TRUE(session.GameEnded());
+  EXPECT_FALSE(runner.GameRunning());
+  EXPECT_TRUE(runner.GameEnded());
   EXPECT_EQ(room_side.service, std::vector<int32_t>{30040});  // not the host: no result
   link.window = false;
   Run(10000);
   EXPECT_TRUE(vanished.empty());
-  EXPECT_EQ(FromHost(StartPayload(text)), GameSession::StartResult::kStarted);
+  EXPECT_EQ(FromHost(StartPayload(text)), GameRunner::StartResult::kStarted);
   EXPECT_EQ(link.starts, 2);
 }
 
-TEST_F(SessionFixture, AGameThatGoesAwayIsReportedWithWhetherItSaidSo) {
-  ASSERT_EQ(FromHost(StartPayload(text)), GameSession::StartResult::kStarted);
+TEST_F(RunnerFixture, AGameThatGoesAwayIsReportedWithWhetherItSaidSo) {
+  ASSERT_EQ(FromHost(StartPayload(text)), GameRunner::StartResult::kStarted);
   Run(GameLauncher::kLaunchTimeoutMs);
   EXPECT_EQ(vanished, std::vector<bool>{false});
-  EXPECT_FALSE(session.GameRunning());
+  EXPECT_FALSE(runner.GameRunning());
 
   link.window = true;
-  ASSERT_EQ(FromHost(StartPayload(text)), GameSession::StartResult::kStarted);
+  ASSERT_EQ(FromHost(StartPayload(text)), GameRunner::StartResult::kStarted);
   Run(1000);
-  session.Router().FromGame(FromGame(GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0, 0}));
+  runner.Router().FromGame(FromGame(GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0, 0}));
   link.window = false;
   Run(GameLauncher::kWatchMs + GameLauncher::kWatchLookMs);
   EXPECT_EQ(vanished, (std::vector<bool>{false, true}));
 }
 
-TEST_F(SessionFixture, MembersMessagesReachTheGameThroughTheLauncher) {
-  ASSERT_EQ(FromHost(StartPayload(text)), GameSession::StartResult::kStarted);
+TEST_F(RunnerFixture, MembersMessagesReachTheGameThroughTheLauncher) {
+  ASSERT_EQ(FromHost(StartPayload(text)), GameRunner::StartResult::kStarted);
   const std::vector<uint8_t> chat =
       EncodeEnvelope(LinkEnvelope{MakeEnvelopeId("amy"), {}, {0, 0, 0, 0, 'h', 0, 0}});
-  EXPECT_TRUE(session.Router().FromMember(101, EncodeGameMessagePayload(4, chat)));
-  EXPECT_EQ(session.Launcher().Queued(), 1u);
+  EXPECT_TRUE(runner.Router().FromMember(101, EncodeGameMessagePayload(4, chat)));
+  EXPECT_EQ(runner.Launcher().Queued(), 1u);
   link.window = true;
   Run(1000);
   EXPECT_EQ(link.received, std::vector<std::vector<uint8_t>>{chat});

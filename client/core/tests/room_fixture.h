@@ -56,7 +56,7 @@ struct Member {
   std::vector<std::string> RoomLines() {
     std::vector<std::string> lines;
     if (client.ChatRoom() == nullptr) return lines;
-    for (const ChatLine& line : Room().ChatLines()) lines.push_back(line.text);
+    for (const RoomChatLine& line : Room().ChatLines()) lines.push_back(line.text);
     return lines;
   }
 

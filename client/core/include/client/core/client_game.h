@@ -7,7 +7,7 @@
 
 #include "client/core/game_launcher.h"
 #include "client/core/game_router.h"
-#include "client/core/game_session.h"
+#include "client/core/game_runner.h"
 
 namespace wz {
 
@@ -40,13 +40,13 @@ class ClientGame final : private GameRouteOutput {
   void FromGame(std::span<const uint8_t> block);
   void OnPollTimer();
 
-  bool Running() const { return session_.GameRunning(); }
-  bool Ended() const { return session_.GameEnded(); }
-  GameSession& Session() { return session_; }
+  bool Running() const { return runner_.GameRunning(); }
+  bool Ended() const { return runner_.GameEnded(); }
+  GameRunner& Runner() { return runner_; }
 
  private:
   void UpdateRoom();
-  void Started(GameSession::StartResult result, const std::string& error);
+  void Started(GameRunner::StartResult result, const std::string& error);
   void BackToWaiting();
   void Vanished(bool closed_itself);
 
@@ -58,7 +58,7 @@ class ClientGame final : private GameRouteOutput {
   void ChatReport(std::vector<std::string> lines) override;
 
   ClientCore& core_;
-  GameSession session_;
+  GameRunner runner_;
 };
 
 }  // namespace wz

@@ -18,7 +18,7 @@ namespace wz {
 
 // One client's games, one after another: the Start.ini file, the program and its window, and the
 // messages between the game and the room.
-class GameSession final : private GameRouteOutput {
+class GameRunner final : private GameRouteOutput {
  public:
   enum class StartResult {
     kStarted,
@@ -31,7 +31,7 @@ class GameSession final : private GameRouteOutput {
   // `room_output` gets everything the router sends outside the own game; `on_vanished` is called
   // when a started game's window was not found in time or has gone, with whether the game said it
   // closed by itself.
-  GameSession(const InstallPaths& install, Clock& clock, GameLink& link,
+  GameRunner(const InstallPaths& install, Clock& clock, GameLink& link,
               GameRouteOutput& room_output, std::string observer_list_title);
 
   void SetOnVanished(std::function<void(bool closed_itself)> on_vanished) {

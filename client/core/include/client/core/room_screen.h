@@ -24,7 +24,7 @@ inline constexpr int32_t kColorBlack = 0;
 inline constexpr int32_t kColorRed = 255;
 inline constexpr int32_t kColorBlue = 16711680;
 
-struct ChatLine {
+struct RoomChatLine {
   int32_t color = kColorBlack;
   std::string text;
 };
@@ -167,7 +167,7 @@ class RoomScreen final : public TPacketHandler {
   uint32_t BetCap(uint8_t mode) const;
 
   const RoomView& View() const { return view_; }
-  const std::vector<ChatLine>& ChatLines() const { return chat_lines_; }
+  const std::vector<RoomChatLine>& ChatLines() const { return chat_lines_; }
   int ChatTopLine() const { return chat_top_line_; }
   int ChatVisibleLines() const { return chat_visible_lines_; }
   bool Leaving() const { return leaving_; }
@@ -230,7 +230,7 @@ class RoomScreen final : public TPacketHandler {
   ClientCore& client_;
   RoomTables tables_;
   RoomView view_;
-  std::vector<ChatLine> chat_lines_;
+  std::vector<RoomChatLine> chat_lines_;
   int chat_top_line_ = 0;
   int chat_visible_lines_ = 8;
   std::string chat_input_;
