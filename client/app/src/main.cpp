@@ -11,11 +11,11 @@
 #include <memory>
 #include <optional>
 
-#include "client/core/client_config.h"
+#include "client/core/settings/client_config.h"
 #include "client/core/client_core.h"
-#include "client/core/client_game.h"
-#include "client/core/client_social.h"
-#include "client/core/launch_mode.h"
+#include "client/core/game/client_game.h"
+#include "client/core/social/client_social.h"
+#include "client/core/settings/launch_mode.h"
 #include "client/ui/main_frame.h"
 #include "client/ui/pictures.h"
 #include "client/ui/social_windows.h"

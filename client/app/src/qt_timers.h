@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "client/core/timers.h"
+#include "client/core/world/timers.h"
 
 namespace wz {
 

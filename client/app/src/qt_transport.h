@@ -2,7 +2,7 @@
 
 #include <QTcpSocket>
 
-#include "client/core/transport.h"
+#include "client/core/world/transport.h"
 
 namespace wz {
 

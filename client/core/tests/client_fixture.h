@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "client/core/client_core.h"
-#include "client/core/login_screen.h"
-#include "client/core/server_sel_screen.h"
+#include "client/core/screens/login_screen.h"
+#include "client/core/screens/server_sel_screen.h"
 #include "protocol/frame/frame.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/login_records.h"

@@ -1,4 +1,4 @@
-#include "client/core/game_runner.h"
+#include "client/core/game/game_runner.h"
 
 #include <gtest/gtest.h>
 

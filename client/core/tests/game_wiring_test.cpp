@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "client/core/client_game.h"
+#include "client/core/game/client_game.h"
 #include "platform/base/byte_codec.h"
 #include "protocol/link/link_envelope.h"
 #include "protocol/lobby/lobby_records.h"

@@ -1,4 +1,4 @@
-#include "client/core/login_screen.h"
+#include "client/core/screens/login_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "client/core/client_core.h"
-#include "client/core/login_screen.h"
-#include "client/core/server_sel_screen.h"
+#include "client/core/screens/login_screen.h"
+#include "client/core/screens/server_sel_screen.h"
 #include "client_fixture.h"
 #include "service_harness/service_process.h"
 #include "service_harness/socket_transport.h"

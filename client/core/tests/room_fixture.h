@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
-#include "client/core/lobby_screen.h"
-#include "client/core/room_creation.h"
-#include "client/core/room_screen.h"
+#include "client/core/screens/lobby_screen.h"
+#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_screen.h"
 #include "protocol/frame/relay.h"
 #include "client_fixture.h"
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "client/core/client_core.h"
-#include "client/core/lobby_screen.h"
-#include "client/core/room_creation.h"
-#include "client/core/room_screen.h"
-#include "client/core/server_sel_screen.h"
+#include "client/core/screens/lobby_screen.h"
+#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_screen.h"
+#include "client/core/screens/server_sel_screen.h"
 #include "client_fixture.h"
 #include "service_harness/service_process.h"
 #include "service_harness/socket_transport.h"

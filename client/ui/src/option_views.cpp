@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "client/core/client_core.h"
-#include "client/core/client_social.h"
+#include "client/core/social/client_social.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "client/core/client_core.h"
-#include "client/core/client_social.h"
+#include "client/core/social/client_social.h"
 #include "client/ui/pictures.h"
 
 namespace wz {

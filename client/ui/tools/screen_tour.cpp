@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "platform/base/byte_codec.h"
-#include "client/core/client_config.h"
-#include "client/core/client_game.h"
-#include "client/core/client_social.h"
+#include "client/core/settings/client_config.h"
+#include "client/core/game/client_game.h"
+#include "client/core/social/client_social.h"
 #include "protocol/lobby/social_records.h"
 #include "protocol/link/link_envelope.h"
-#include "client/core/user_list_model.h"
+#include "client/core/widgets/user_list_model.h"
 #include "client/ui/login_view.h"
 #include "client/ui/main_frame.h"
 #include "client/ui/pictures.h"

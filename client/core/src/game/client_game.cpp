@@ -1,0 +1,202 @@
+#include "client/core/game/client_game.h"
+
+#include "client/core/client_core.h"
+#include "client/core/social/client_social.h"
+#include "client/core/game/room_game.h"
+#include "client/core/screens/room_screen.h"
+#include "client/core/game/start_ini.h"
+#include "protocol/room/game_payloads.h"
+
+namespace wz {
+namespace {
+
+enum GameText : size_t {
+  kGameGone1 = 48,
+  kObserverListTitle = 98,
+  kGameGone2 = 111,
+};
+
+}  // namespace
+
+ClientGame::ClientGame(ClientCore& core, GameLink& link)
+    : core_(core),
+      runner_(core.Install(), core.GetClock(), link, *this, core.String(kObserverListTitle)) {
+  runner_.SetOnVanished([this](bool closed_itself) { Vanished(closed_itself); });
+}
+
+void ClientGame::UpdateRoom() {
+  runner_.Router().SetRoom(GameRoomViewOf(core_.Room(), core_.My(), core_.Config().game_info));
+}
+
+void ClientGame::StartAsHost() {
+  UpdateRoom();
+  const TMyInfo& my = core_.My();
+  const StartIniGame game = StartIniGameOf(core_.Room(), core_.Config().game_info,
+                                           my.CommissionPercent, my.AccountClass);
+  const uint16_t room_number = static_cast<uint16_t>(core_.Room().RoomNumber);
+  for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, true, false)) {
+    if (delivery.OwnFile) {
+      std::string error;
+      Started(runner_.StartWithText(core_.Config().Language(), delivery.Text, error), error);
+    } else {
+      SendRelay(delivery.ConnNo, EncodeStartGamePayload(room_number, delivery.Text, delivery.ZeroPadding));
+    }
+  }
+}
+
+void ClientGame::StartAsJoiningObserver() {
+  UpdateRoom();
+  TMyInfo& my = core_.My();
+  const StartIniGame game = StartIniGameOf(core_.Room(), core_.Config().game_info,
+                                           my.CommissionPercent, my.AccountClass);
+  std::string error;
+  GameRunner::StartResult result = GameRunner::StartResult::kRefused;
+  for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, false, true)) {
+    if (!delivery.OwnFile) continue;
+    // The room came from the host: its values are checked as a host's Start.ini would be.
+    result = runner_.StartChecked(core_.Config().Language(), delivery.Text,
+                                   StartIniExpectationOf(core_.Room(), my, core_.Config().game_info),
+                                   error);
+    break;
+  }
+  if (result == GameRunner::StartResult::kStarted) {
+    Started(result, error);
+    return;
+  }
+  // The players' game goes on; only this observer has none to watch.
+  my.GameRunning = 0;
+  if (!error.empty()) core_.ShowMsg({error});
+  if (RoomScreen* room = core_.ChatRoom()) room->RefreshRoom();
+}
+
+void ClientGame::ObserverJoined(const std::string& observer_id) {
+  if (!runner_.GameRunning()) return;
+  UpdateRoom();
+  runner_.Router().SendObserverJoinedToGame(observer_id);
+}
+
+void ClientGame::ForceEnd() {
+  if (!runner_.GameRunning()) return;
+  UpdateRoom();
+  runner_.Router().SendForcedEndToGame(core_.My().UserKey.UserID);
+}
+
+void ClientGame::ServiceLine(const std::string& text) {
+  if (!runner_.GameRunning()) return;
+  UpdateRoom();
+  runner_.Router().SendNoticeToGame(false, core_.My().UserKey.UserID, text);
+}
+
+void ClientGame::CloseRunningGame() {
+  if (!runner_.GameRunning() && !runner_.Launcher().Running()) return;
+  runner_.Close();
+  core_.My().GameRunning = 0;
+}
+
+void ClientGame::HandleStartGame(int32_t sender_conn, int32_t host_conn,
+                                 std::span<const uint8_t> payload) {
+  UpdateRoom();
+  std::string error;
+  const GameRunner::StartResult result = runner_.StartFromHost(
+      core_.Config().Language(), sender_conn, host_conn, payload,
+      StartIniExpectationOf(core_.Room(), core_.My(), core_.Config().game_info), error);
+  Started(result, error);
+}
+
+void ClientGame::Started(GameRunner::StartResult result, const std::string& error) {
+  if (result == GameRunner::StartResult::kStarted) {
+    TMyInfo& my = core_.My();
+    core_.Room().State = ROOMSTATE_PLAYING;
+    my.GameRunning = 1;
+    my.GameEnded = 0;
+    my.Location = my.IsObserver != 0 ? LOC_OBSERVING : LOC_PLAYING;
+    core_.SendKeepAlive();
+    core_.GetTimers().Start(TimerId::kGamePoll, GameLauncher::kPollMs);
+    // The level played last is the one offered for the next room.
+    ClientOptions& options = core_.Options();
+    if (options.last_level != core_.Room().GameLevel) {
+      options.last_level = core_.Room().GameLevel;
+      core_.SaveOptions();
+    }
+    if (RoomScreen* room = core_.ChatRoom()) room->RefreshRoom();
+    return;
+  }
+  if (result == GameRunner::StartResult::kWriteFailed || result == GameRunner::StartResult::kLaunchFailed) {
+    core_.ShowMsg({error});
+    BackToWaiting();
+  }
+}
+
+void ClientGame::HandleGameMessage(int32_t sender_conn, std::span<const uint8_t> payload) {
+  UpdateRoom();
+  runner_.Router().FromMember(sender_conn, payload);
+}
+
+void ClientGame::FromGame(std::span<const uint8_t> block) {
+  if (core_.ChatRoom() == nullptr) return;
+  UpdateRoom();
+  runner_.Router().FromGame(block);
+}
+
+void ClientGame::OnPollTimer() {
+  runner_.Poll();
+  if (!runner_.Launcher().Running()) core_.GetTimers().Stop(TimerId::kGamePoll);
+}
+
+// The room waits again: the host tells the service and the members, everyone reports being back in
+// the room.
+void ClientGame::BackToWaiting() {
+  core_.My().GameRunning = 0;
+  core_.My().GameEnded = runner_.GameEnded() ? 1 : 0;
+  RoomScreen* room = core_.ChatRoom();
+  if (room == nullptr) return;
+  core_.Room().State = ROOMSTATE_WAITING;
+  if (room->IsHost()) room->SendRoomUpdate();
+  core_.My().Location = LOC_ROOM;
+  core_.SendKeepAlive();
+  room->RefreshRoom();
+}
+
+// The game went without its result: the player closed it, so the client leaves the room, and the
+// others' games learn of it from their clients.
+void ClientGame::Vanished(bool closed_itself) {
+  core_.My().GameRunning = 0;
+  RoomScreen* room = core_.ChatRoom();
+  if (room == nullptr) return;
+  room->Leave();  // may close the room screen
+  if (!closed_itself) core_.ShowMsg({core_.String(kGameGone1), core_.String(kGameGone2)});
+}
+
+void ClientGame::SendRelay(int32_t conn_no, std::vector<uint8_t> payload) {
+  core_.GameConnection().SendRelay(conn_no, payload);
+}
+
+void ClientGame::SendToService(std::vector<uint8_t> body) { core_.GameConnection().SendFrame(body); }
+
+void ClientGame::DeliverToGame(std::span<const uint8_t> envelope, bool wait_for_window) {
+  runner_.Launcher().Deliver(envelope, wait_for_window);
+}
+
+void ClientGame::GameFinished() {
+  // Each game asks its players to be ready anew: a player's ready mark goes with the game.
+  TMyInfo& my = core_.My();
+  RoomScreen* room = core_.ChatRoom();
+  if (room != nullptr && my.IsObserver == 0 && !room->IsHost() && my.MyPlayer.Ready != 0) {
+    my.MyPlayer.Ready = 0;
+    room->SendPlayerState({}, SCOPE_ALL);
+  }
+  BackToWaiting();
+  // A quick-start room is left after its one game, as with the quit button.
+  if (core_.My().QuickStart != 0) {
+    if (RoomScreen* room = core_.ChatRoom()) room->QuitClick();
+  }
+}
+
+// The runner remembers it: the window's going then needs no message.
+void ClientGame::GameClosedItself() {}
+
+void ClientGame::ChatReport(std::vector<std::string> lines) {
+  core_.Social().ReportGameChat(std::move(lines));
+}
+
+}  // namespace wz

@@ -1,0 +1,513 @@
+#include "client/core/screens/lobby_screen.h"
+
+#include <algorithm>
+
+#include "client/core/settings/client_config.h"
+#include "client/core/client_core.h"
+#include "client/core/game/client_game.h"
+#include "client/core/social/client_social.h"
+#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_screen.h"
+#include "platform/text/code_page.h"
+#include "platform/text/word_filter.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/frame/relay.h"
+
+namespace wz {
+namespace {
+
+enum LobbyText : size_t {
+  kDefaultRoomName = 25,
+  kJoinRefused = 33,
+  kJoinBadPassword = 34,
+  kJoinFull = 35,
+  kJoinPlaying = 36,
+  kGuestMayNotObserve = 43,
+  kForbiddenWord = 127,
+  kReport1 = 128,
+  kReport2 = 129,
+  kPremiumRestrictedP = 134,
+  kPremiumRestrictedT = 135,
+  kPremiumJoinR = 137,
+};
+
+// A chat line or a room name is tested on its first 127 bytes.
+constexpr size_t kForbiddenWordTestBytes = 127;
+constexpr int kDetailOffsetLeft = 156;
+constexpr int kDetailOffsetTop = 23;
+
+}  // namespace
+
+bool HasForbiddenWord(const ClientConfig& config, std::string_view text) {
+  return HoldsForbiddenWord(config.abuse_words, config.Cp(),
+                            CutToBytes(config.Cp(), text, kForbiddenWordTestBytes),
+                            LetterCase::kIgnored);
+}
+
+std::string DefaultRoomName(const ClientCore& client) {
+  const std::string name =
+      client.String(kDefaultRoomName) + " [" + client.My().UserKey.UserID + "]";
+  return std::string(CutToBytes(client.Config().Cp(), name, TRoomSummary::kNameWidth - 1));
+}
+
+LobbyScreen::LobbyScreen(ClientCore& client)
+    : client_(client),
+      users_(
+          client.UserList(),
+          [&client](std::span<const uint8_t> body) { client.GameConnection().SendFrame(body); },
+          [&client](UiSound sound) { client.PlayUISound(sound); }) {}
+
+LobbyScreen::~LobbyScreen() {
+  Timers& timers = client_.GetTimers();
+  for (TimerId id : {TimerId::kLobbyRefresh, TimerId::kDetailHide, TimerId::kChatLock}) {
+    timers.Stop(id);
+  }
+}
+
+bool LobbyScreen::ListKindEnabled(uint8_t kind) const {
+  return kind != client_.LobbyLists().RoomListKind;
+}
+LobbyState& LobbyScreen::state() { return client_.LobbyLists(); }
+
+void LobbyScreen::Opened() {
+  TMyInfo& my = client_.My();
+  my.Location = LOC_LOBBY;
+  my.QuickStart = 0;
+  my.InRoom = 0;
+  my.IsHost = 0;
+  asked_joins_.clear();
+  client_.Router().SetPacketHandler(this);
+  client_.SendKeepAlive();
+  client_.GetTimers().Start(TimerId::kLobbyRefresh, kFirstRefreshMs);
+  ShowRoomPage();
+}
+
+void LobbyScreen::OnTimer(TimerId id) {
+  Timers& timers = client_.GetTimers();
+  switch (id) {
+    case TimerId::kLobbyRefresh:
+      if (timers.IsRunning(id)) timers.Start(id, kRefreshMs);
+      RequestRoomPage();
+      users_.RequestUserPage();
+      return;
+    case TimerId::kCreateJoinWait:
+      timers.Stop(id);
+      client_.My().WaitingAnswer = 0;
+      return;
+    case TimerId::kDetailHide:
+      if (!cursor_over_detail_ && detail_.visible) {
+        detail_.visible = false;
+        client_.ScreenChanged(ScreenId::kLobby);
+      }
+      return;
+    case TimerId::kChatLock:
+      timers.Stop(id);
+      return;
+    default:
+      return;
+  }
+}
+
+bool LobbyScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
+  switch (code) {
+    case PKT_USER_LIST:
+      if (const std::optional<UserPageAnswer> answer = DecodeUserPageAnswer(body)) {
+        users_.ReceiveUserPage(*answer);
+        client_.ScreenChanged(ScreenId::kLobby);
+      }
+      return true;
+    case PKT_ROOM_CREATE:
+      HandleCreateAnswer(body);  // may close the lobby
+      return true;
+    case PKT_ROOM_LIST:
+      HandleRoomList(body);
+      return true;
+    case PKT_RELAY:
+      if (const std::optional<RelayView> relay = DecodeRelay(body)) {
+        const std::optional<TRoomRelayHeader> head = ReadRoomHeader(relay->payload);
+        if (head && head->SubCode == ROOM_JOIN_ANSWER) {
+          HandleJoinAnswer(relay->target, relay->payload);  // may close the lobby
+        }
+      }
+      return true;
+    case PKT_LOBBY_CHAT:
+      if (const std::optional<std::string> line = DecodeLobbyChat(body)) {
+        if (chat_lines_.size() >= kChatLinesKept) chat_lines_.pop_front();
+        chat_lines_.push_back(*line);
+        client_.ScreenChanged(ScreenId::kLobby);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- Room list --------------------------------------------------------------------------------
+
+void LobbyScreen::RequestRoomPage() {
+  const LobbyState& lists = state();
+  client_.GameConnection().SendFrame(EncodePageRequest(
+      PKT_ROOM_LIST, PageRequest{lists.RoomListKind, static_cast<uint16_t>(lists.RoomPage)}));
+}
+
+void LobbyScreen::HandleRoomList(std::span<const uint8_t> body) {
+  // The count of rooms must fit the page; an answer with a room out of range is dropped whole.
+  if (body.size() < RoomListAnswer::kSize || body[9] > kPageRows) return;
+  const std::optional<RoomListAnswer> answer = DecodeRoomListAnswer(body);
+  if (!answer) return;
+  for (const TRoomSummary& room : answer->rooms) {
+    if (!ValidRoomSummary(room)) return;
+  }
+  LobbyState& lists = state();
+  lists.RoomPageCount = answer->page_count;
+  if (lists.RoomPage > lists.RoomPageCount - 1) lists.RoomPage = std::max(lists.RoomPageCount - 1, 0);
+  for (size_t i = 0; i < kPageRows; ++i) {
+    if (i < answer->rooms.size()) {
+      lists.RoomList[i] = answer->rooms[i];
+    } else {
+      lists.RoomList[i].State = ROOMSTATE_NONE;
+    }
+  }
+  ShowRoomPage();
+}
+
+void LobbyScreen::ShowRoomPage() {
+  const LobbyState& lists = state();
+  // A list without rooms still shows its one empty page: "1 / 1", not "1 / 0".
+  page_label_ = std::to_string(lists.RoomPage + 1) + " / " + std::to_string(std::max(lists.RoomPageCount, 1));
+  const std::vector<TClubInfo>& clubs = client_.Config().game_info.clubs;
+  for (size_t i = 0; i < kPageRows; ++i) {
+    const TRoomSummary& room = lists.RoomList[i];
+    RoomListRowView row;
+    if (room.State != ROOMSTATE_NONE) {
+      row.visible = true;
+      row.number = std::to_string(room.RoomNumber + 1);
+      row.name = WithoutLineBreaks(room.RoomName);
+      row.user_count = std::to_string(room.PlayerCount) + "/" + std::to_string(room.MaxPlayers);
+      row.join_enabled = room.State == ROOMSTATE_WAITING;
+      row.observe_visible = room.ObserversAllowed != 0;
+      row.host_id = room.PlayerKeys[0].UserID;
+      row.level = room.GameLevel;
+      row.level_picture = room.GameLevel < kGameLevels;
+      row.premium = room.Club < clubs.size() && clubs[room.Club].premium;
+      row.secret = room.Secret != 0;
+      row.grey = i % 2 == 1;
+    }
+    rows_[i] = row;
+  }
+  client_.ScreenChanged(ScreenId::kLobby);
+}
+
+void LobbyScreen::ListKindClick(uint8_t kind) {
+  if (kind > 2) return;
+  client_.PlayUISound(UiSound::kButton);
+  state().RoomListKind = kind;
+  RequestRoomPage();
+  client_.ScreenChanged(ScreenId::kLobby);
+}
+
+void LobbyScreen::NextClick() {
+  client_.PlayUISound(UiSound::kPaging);
+  ++state().RoomPage;
+  RequestRoomPage();
+}
+
+void LobbyScreen::Next5Click() {
+  client_.PlayUISound(UiSound::kPaging);
+  state().RoomPage += 5;
+  RequestRoomPage();
+}
+
+void LobbyScreen::PrevClick() {
+  client_.PlayUISound(UiSound::kPaging);
+  if (state().RoomPage <= 0) return;
+  --state().RoomPage;
+  RequestRoomPage();
+}
+
+void LobbyScreen::Prev5Click() {
+  client_.PlayUISound(UiSound::kPaging);
+  if (state().RoomPage <= 0) return;
+  state().RoomPage = std::max(state().RoomPage - 5, 0);
+  RequestRoomPage();
+}
+
+void LobbyScreen::RowClick(size_t row) {
+  if (row >= kPageRows || !rows_[row].visible) return;
+  const TRoomSummary& room = state().RoomList[row];
+  RoomDetailView detail;
+  for (size_t k = 0; k < kRoomPlayers; ++k) {
+    if (k < room.PlayerCount) detail.players[k] = room.PlayerKeys[k];
+  }
+  const std::vector<TClubInfo>& clubs = client_.Config().game_info.clubs;
+  if (room.Club < clubs.size()) {
+    const TClubInfo& club = clubs[room.Club];
+    detail.club = club.name;
+    if (room.Course < club.course_count && room.Course < kCoursesPerClub) {
+      detail.club += " (" + club.courses[room.Course].name + ")";
+    }
+  }
+  detail.left = kRowLeft + kDetailOffsetLeft;
+  detail.top = kRowTop + kRowStep * static_cast<int>(row) + kDetailOffsetTop;
+  detail.visible = true;
+  detail_ = std::move(detail);
+  client_.GetTimers().Start(TimerId::kDetailHide, kDetailHideMs);
+  client_.ScreenChanged(ScreenId::kLobby);
+}
+
+// ---- Joining ----------------------------------------------------------------------------------
+
+bool LobbyScreen::PremiumRefused(size_t string_for_r) {
+  const TMyInfo& my = client_.My();
+  std::optional<size_t> refusal;
+  if (my.MemberClass == "R") {
+    refusal = string_for_r;
+  } else if (my.MemberClass == "P" && my.Restricted != 0) {
+    refusal = kPremiumRestrictedP;
+  } else if (my.MemberClass == "T" && my.Restricted != 0) {
+    refusal = kPremiumRestrictedT;
+  }
+  if (refusal) client_.ShowMsg({client_.String(*refusal)});
+  return refusal.has_value();
+}
+
+void LobbyScreen::JoinClick(size_t row) {
+  if (row >= kPageRows || !rows_[row].visible || !rows_[row].join_enabled) return;
+  client_.PlayUISound(UiSound::kButton);
+  if (rows_[row].premium && PremiumRefused(kPremiumJoinR)) return;
+  StartJoin(row, false);
+}
+
+void LobbyScreen::ObserveClick(size_t row) {
+  if (row >= kPageRows || !rows_[row].visible || !rows_[row].observe_visible) return;
+  client_.PlayUISound(UiSound::kButton);
+  if (client_.My().Guest != 0) {
+    client_.ShowMsg({client_.String(kGuestMayNotObserve)});
+    return;
+  }
+  StartJoin(row, true);
+}
+
+void LobbyScreen::StartJoin(size_t row, bool observer) {
+  client_.Room().RoomPassword.clear();
+  if (rows_[row].secret) {
+    pending_join_ = PendingJoin{row, observer};
+    client_.OpenRoomPass(true);
+    return;
+  }
+  SendJoinRequest(row, observer);
+}
+
+void LobbyScreen::PasswordAnswered(bool ok) {
+  const std::optional<PendingJoin> pending = pending_join_;
+  pending_join_.reset();
+  if (ok && pending) SendJoinRequest(pending->row, pending->observer);
+}
+
+void LobbyScreen::SendJoinRequest(size_t row, bool observer) {
+  TMyInfo& my = client_.My();
+  const TRoomSummary& room = state().RoomList[row];
+  TJoinRequest request;
+  request.RoomNumber = static_cast<uint16_t>(room.RoomNumber);
+  request.Joiner = my.UserKey;
+  request.Observer = observer ? 1 : 0;
+  request.Password = client_.Room().RoomPassword;
+  my.MyPlayer.Ready = 0;
+  my.MyPlayer.Team = 0;
+  request.Slot = my.MyPlayer;
+  my.IsObserver = observer ? 1 : 0;
+  my.WaitingAnswer = 1;
+  client_.GetTimers().Start(TimerId::kCreateJoinWait, kAnswerWaitMs);
+  const int32_t host = room.PlayerKeys[0].ConnNo;
+  asked_joins_[request.RoomNumber] = host;
+  client_.GameConnection().SendRelay(host, EncodeJoinRequest(request));
+}
+
+void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payload) {
+  const std::optional<TJoinAnswer> answer = DecodeJoinAnswer(payload);
+  if (!answer) return;
+  // Only the host of a room this lobby asked to join answers, and an acceptance names that room.
+  if (answer->Result == JOIN_ACCEPTED) {
+    const auto asked = asked_joins_.find(answer->RoomNumber);
+    if (asked == asked_joins_.end() || asked->second != sender) return;
+  } else if (std::none_of(asked_joins_.begin(), asked_joins_.end(),
+                          [sender](const auto& asked) { return asked.second == sender; })) {
+    return;
+  }
+  TMyInfo& my = client_.My();
+  std::optional<size_t> refusal;
+  switch (answer->Result) {
+    case JOIN_ACCEPTED: break;
+    case JOIN_REFUSED: refusal = kJoinRefused; break;
+    case JOIN_BAD_PASSWORD: refusal = kJoinBadPassword; break;
+    case JOIN_FULL: refusal = kJoinFull; break;
+    case JOIN_PLAYING: refusal = kJoinPlaying; break;
+    default: return;
+  }
+  if (refusal) {
+    my.WaitingAnswer = 0;
+    client_.GetTimers().Stop(TimerId::kCreateJoinWait);
+    client_.ShowMsg({client_.String(*refusal)});
+    return;
+  }
+  const TRoomState& room = answer->Room;
+  const RoomTables tables = RoomTables::Of(client_.Config().game_info);
+  const bool observer = answer->Observer != 0;
+  bool listed = false;
+  if (observer) {
+    for (size_t i = 0; i < room.ObserverCount && i < kRoomObservers; ++i) {
+      listed = listed || room.Observers[i].UserID == my.UserKey.UserID;
+    }
+  } else {
+    for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
+      listed = listed || room.Players[i].Key.UserID == my.UserKey.UserID;
+    }
+  }
+  if (!ValidRoomState(room, tables) || room.RoomNumber != answer->RoomNumber ||
+      room.Players[0].Key.ConnNo != sender || !listed ||
+      (!observer && answer->GolferType >= std::max<uint16_t>(tables.golfer_count, 1))) {
+    return;
+  }
+  my.WaitingAnswer = 0;
+  client_.GetTimers().Stop(TimerId::kCreateJoinWait);
+  client_.Room() = room;
+  my.RoomNo = answer->RoomNumber;
+  my.IsHost = 0;
+  my.IsObserver = observer ? 1 : 0;
+  my.Location = observer ? LOC_OBSERVING : LOC_ROOM;
+  my.MyPlayer.GolferType = observer ? 0 : answer->GolferType;
+  my.InRoom = 1;
+  my.GameRunning = room.State == ROOMSTATE_PLAYING ? 1 : 0;
+  my.MyPlayer.Ready = 0;
+  my.MyPlayer.Team = 0;
+  ClientCore& client = client_;
+  client.ShowScreen(ScreenId::kRoom);
+  client.CloseScreen(ScreenId::kLobby);  // destroys this screen
+  if (observer && client.My().GameRunning != 0 && client.Game() != nullptr) {
+    client.Game()->StartAsJoiningObserver();
+  }
+}
+
+// ---- Creating ---------------------------------------------------------------------------------
+
+void LobbyScreen::NewClick() {
+  client_.PlayUISound(UiSound::kButton);
+  client_.My().QuickStart = 0;
+  client_.ShowScreen(ScreenId::kRoomInfoSel);
+}
+
+void LobbyScreen::QuickStartClick() {
+  client_.PlayUISound(UiSound::kButton);
+  client_.My().QuickStart = 1;
+  // A quick room takes a fresh name, no password and, on the first run, the dialog's defaults.
+  TRoomState& room = client_.Room();
+  if (room.MaxPlayers == 0) {
+    room.MaxPlayers = client_.My().Guest != 0 ? 2 : kRoomPlayers;
+    room.ObserversAllowed = 1;
+    room.ObserverChat = 1;
+    room.MaxObservers = kRoomObservers;
+    room.GameLevel = std::min<uint8_t>(client_.Config().options.last_level, kGameLevels - 1);
+  }
+  room.RoomName = DefaultRoomName(client_);
+  room.Secret = 0;
+  room.RoomPassword.clear();
+  client_.ShowScreen(ScreenId::kClubSel);
+}
+
+void LobbyScreen::SendCreateRoom() {
+  TMyInfo& my = client_.My();
+  my.WaitingAnswer = 1;
+  client_.GetTimers().Start(TimerId::kCreateJoinWait, kAnswerWaitMs);
+  RoomCreateRequest request;
+  request.observers_allowed = client_.Room().ObserversAllowed;
+  request.room = SummaryOf(client_.Room());
+  request.room.PlayerKeys = {};
+  request.room.PlayerKeys[0] = my.UserKey;
+  client_.GameConnection().SendFrame(EncodeRoomCreateRequest(request));
+}
+
+void LobbyScreen::HandleCreateAnswer(std::span<const uint8_t> body) {
+  ByteReader in(body);
+  in.Skip(4);
+  const uint16_t number = in.U16();
+  if (!in.Ok()) return;
+  TMyInfo& my = client_.My();
+  TRoomState& room = client_.Room();
+  my.WaitingAnswer = 0;
+  client_.GetTimers().Stop(TimerId::kCreateJoinWait);
+  my.RoomNo = number;
+  my.IsHost = 1;
+  my.Location = LOC_ROOM;
+  my.IsObserver = 0;
+  my.InRoom = 1;
+  my.GameRunning = 0;
+  room.RoomNumber = number;
+  room.PlayerCount = 1;
+  room.State = ROOMSTATE_WAITING;
+  my.MyPlayer.Ready = 1;
+  my.MyPlayer.Team = 0;
+  my.MyPlayer.GolferType = 0;
+  room.Players = {};
+  room.Players[0] = my.MyPlayer;
+  room.ObserverCount = 0;
+  room.Observers = {};
+  ClientCore& client = client_;
+  client.ShowScreen(ScreenId::kRoom);
+  client.CloseScreen(ScreenId::kLobby);  // destroys this screen
+}
+
+// ---- Chat and the rest ------------------------------------------------------------------------
+
+void LobbyScreen::ChatEnter() {
+  if (TrimBlanks(chat_input_).empty() || client_.GetTimers().IsRunning(TimerId::kChatLock)) return;
+  if (HasForbiddenWord(client_.Config(), chat_input_)) {
+    client_.ShowMsg({client_.String(kForbiddenWord)});
+  } else {
+    SendLobbyChat(chat_input_);
+  }
+  chat_input_.clear();
+  client_.GetTimers().Start(TimerId::kChatLock, kChatLockMs);
+}
+
+void LobbyScreen::SendLobbyChat(const std::string& text) {
+  const std::string line = "[" + client_.My().UserKey.UserID + "] " + text;
+  client_.GameConnection().SendFrame(
+      EncodeLobbyChat(CutToBytes(client_.Config().Cp(), line, kChatLineBytes)));
+}
+
+bool LobbyScreen::ReportKey() {
+  LobbyState& lists = state();
+  if (lists.LobbyReportCount >= kMaxReports) return false;
+  ++lists.LobbyReportCount;
+  client_.Social().ReportLobbyChat({chat_lines_.begin(), chat_lines_.end()});
+  client_.ShowMsg({client_.String(kReport1), client_.String(kReport2)});
+  return true;
+}
+
+bool LobbyScreen::ServerChangeVisible() const { return client_.My().Guest == 0; }
+
+const std::string& LobbyScreen::NoticeUrl() const { return client_.Config().urls.lobby_notice; }
+
+std::string LobbyScreen::ServerName() const {
+  const std::vector<TServerInfo>& servers = client_.Config().game_info.servers;
+  const size_t index = client_.My().ServerIndex;
+  return index < servers.size() ? servers[index].name : std::string();
+}
+
+void LobbyScreen::ServerChangeClick() {
+  if (!ServerChangeVisible()) return;
+  ClientCore& client = client_;
+  client.PlayUISound(UiSound::kButton);
+  client.CloseScreen(ScreenId::kLobby);  // destroys this screen
+  TMyInfo& my = client.My();
+  if (my.LoggedIn != 0) {
+    if (my.LaunchMode == "NORMAL") my.LaunchMode = "MULTI";
+    my.LoggedIn = 0;
+    my.Closing = 1;
+    client.GetTimers().Stop(TimerId::kKeepAlive);
+    client.GameConnection().Close();
+  }
+  client.ShowScreen(ScreenId::kServerSel);
+}
+
+}  // namespace wz
