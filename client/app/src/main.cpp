@@ -90,16 +90,12 @@ int main(int argc, char** argv) {
   sounds.CreateSounds();
 
   wz::SystemClock clock;
-  wz::ClientCore* client_ptr = nullptr;
-  wz::QtTimers timers([&client_ptr](wz::TimerId id) {
-    if (client_ptr != nullptr) client_ptr->OnTimer(id);
-  });
+  wz::QtTimers timers;
   wz::QtTransport dispatch;
   wz::QtTransport game;
   wz::TfmMain frame(install, language, sounds);
   wz::ClientCore client(wz::ClientServices{install, clock, timers, frame, dispatch, game},
                         std::move(loaded.config), launch);
-  client_ptr = &client;
   frame.Attach(client);
   // Memos, friends, the user popup and the other small windows, and the abuse-report sender.
   const wz::Pictures social_pictures(install, language);

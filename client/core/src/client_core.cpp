@@ -34,6 +34,18 @@ ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
       router_(*this),
       dispatch_(services.dispatch_transport, router_, services.clock),
       game_(services.game_transport, router_, services.clock),
+      keep_alive_(services.timers.Make("keep-alive", [this] { SendKeepAlive(); })),
+      forced_end_delay_(services.timers.Make("forced end", [this] { ForcedEndDelayOver(); })),
+      updater_copy_(services.timers.Make("updater copy",
+                                         [this] {
+                                           updater_copy_.Stop();
+                                           CopyNewUpdater(services_.install, services_.clock);
+                                         })),
+      answer_wait_(services.timers.Make("answer wait",
+                                        [this] {
+                                          answer_wait_.Stop();
+                                          my_.WaitingAnswer = 0;
+                                        })),
       social_(std::make_unique<ClientSocial>(*this)) {
   my_.LaunchMode = launch.mode;
   my_.SiteCode = launch.site_code;
@@ -43,7 +55,7 @@ ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
   my_.Guest = launch.guest ? 1 : 0;
   my_.Location = LOC_NONE;
   game_.SetOnDisconnect([this] { OnGameDisconnected(); });
-  services_.timers.Start(TimerId::kUpgradeCopy, kUpgradeCopyDelayMs);
+  updater_copy_.Start(kUpgradeCopyDelayMs);
 }
 
 ClientCore::~ClientCore() {
@@ -199,7 +211,7 @@ void ClientCore::CloseMainForm() {
   if (closed_) return;
   closed_ = true;
   messages_.Clear();
-  for (size_t id = 0; id < kTimerCount; ++id) services_.timers.Stop(static_cast<TimerId>(id));
+  services_.timers.StopAll();
   my_.Closing = 1;
   game_.Close();
   dispatch_.Close();
@@ -210,69 +222,21 @@ void ClientCore::OpenURL(const std::string& url) {
   if (IsWebAddress(url)) services_.ui.OpenUrl(url);
 }
 
-void ClientCore::OnTimer(TimerId id) {
-  switch (id) {
-    case TimerId::kKeepAlive:
-      SendKeepAlive();
-      return;
-    case TimerId::kLoginCheck:
-      if (login_) {
-        login_->OnLoginTimer();
-      } else {
-        services_.timers.Stop(id);
-      }
-      return;
-    case TimerId::kForcedEndDelay:
-      services_.timers.Stop(id);
-      ShowMsg({String(kForcedEnd), String(kVisitPayment)}, std::nullopt, config_.urls.payment,
-              true);
-      my_.Closing = 1;
-      game_.Close();
-      return;
-    case TimerId::kUpgradeCopy:
-      services_.timers.Stop(id);
-      CopyNewUpdater(services_.install, services_.clock);
-      return;
-    case TimerId::kLobbyRefresh:
-    case TimerId::kCreateJoinWait:
-    case TimerId::kDetailHide:
-    case TimerId::kChatLock:
-      if (lobby_) {
-        lobby_->OnTimer(id);
-      } else if (id == TimerId::kCreateJoinWait) {
-        // The wait outlives the lobby only until its end.
-        services_.timers.Stop(id);
-        my_.WaitingAnswer = 0;
-      } else {
-        services_.timers.Stop(id);
-      }
-      return;
-    case TimerId::kRoomKeepup:
-    case TimerId::kUserConCheck:
-    case TimerId::kRoomOutWait:
-    case TimerId::kRoomStart:
-    case TimerId::kBallChange:
-    case TimerId::kQuickStart:
-    case TimerId::kRoomUserList:
-      if (room_screen_) {
-        room_screen_->OnTimer(id);
-      } else {
-        services_.timers.Stop(id);
-      }
-      return;
-    case TimerId::kFriendCheck:
-    case TimerId::kUserPopupHide:
-    case TimerId::kObserverClose:
-      social_->OnTimer(id);
-      return;
-    case TimerId::kGamePoll:
-      if (room_game_) {
-        room_game_->OnPollTimer();
-      } else {
-        services_.timers.Stop(id);
-      }
-      return;
-  }
+void ClientCore::ForcedEndDelayOver() {
+  forced_end_delay_.Stop();
+  ShowMsg({String(kForcedEnd), String(kVisitPayment)}, std::nullopt, config_.urls.payment, true);
+  my_.Closing = 1;
+  game_.Close();
+}
+
+void ClientCore::WaitForAnswer() {
+  my_.WaitingAnswer = 1;
+  answer_wait_.Start(kAnswerWaitMs);
+}
+
+void ClientCore::AnswerArrived() {
+  my_.WaitingAnswer = 0;
+  answer_wait_.Stop();
 }
 
 void ClientCore::SendKeepAlive() {
@@ -359,12 +323,12 @@ void ClientCore::HandleNotice(uint16_t kind) {
 
 void ClientCore::StartForcedEnd() {
   if (room_game_) room_game_->ForceEnd();
-  services_.timers.Start(TimerId::kForcedEndDelay, kForcedEndDelayMs);
+  forced_end_delay_.Start(kForcedEndDelayMs);
 }
 
 void ClientCore::OnGameDisconnected() {
   if (my_.LoggedIn == 0) return;
-  services_.timers.Stop(TimerId::kKeepAlive);
+  keep_alive_.Stop();
   if (my_.Closing != 0) return;
   if (room_game_) room_game_->CloseRunningGame();
   my_.GameRunning = 0;

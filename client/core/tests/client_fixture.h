@@ -124,9 +124,8 @@ struct ClientFixture {
         timers(clock),
         client(ClientServices{install, clock, timers, ui, dispatch, game}, std::move(config),
                ParseLaunchArgs(args, CodePage::kCp949)) {
-    timers.SetCallback([this](TimerId id) { client.OnTimer(id); });
     // Without an install folder of its own, the client copies no updater.
-    if (!install_root) timers.Stop(TimerId::kUpgradeCopy);
+    if (!install_root) timers.Stop("updater copy");
   }
 
   LoginScreen& Login() { return *client.Login(); }

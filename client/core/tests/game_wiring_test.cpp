@@ -97,8 +97,8 @@ TEST(GameWiring, TheHostsStartStartsEveryPlayersGame) {
   ASSERT_NE(t.b.client.Game(), nullptr);
   EXPECT_TRUE(t.a.client.Game()->Running());
   EXPECT_TRUE(t.b.client.Game()->Running());
-  EXPECT_TRUE(t.a.timers.IsRunning(TimerId::kGamePoll));
-  EXPECT_TRUE(t.b.timers.IsRunning(TimerId::kGamePoll));
+  EXPECT_TRUE(t.a.timers.IsRunning("game poll"));
+  EXPECT_TRUE(t.b.timers.IsRunning("game poll"));
 }
 
 TEST(GameWiring, AGamesMessageReachesTheOtherGameThroughTheRoom) {
@@ -207,7 +207,7 @@ TEST(GameWiring, AGameThatNeverShowsItsWindowLeavesTheRoomWithAMessage) {
   t.b_link.window = false;
   t.a.Room().StartClick();
   t.service.Advance(16000);
-  EXPECT_FALSE(t.b.timers.IsRunning(TimerId::kGamePoll));
+  EXPECT_FALSE(t.b.timers.IsRunning("game poll"));
   EXPECT_EQ(t.b.My().GameRunning, 0);
   EXPECT_EQ(t.b.client.ChatRoom(), nullptr) << "the host took the leave";
   EXPECT_EQ(t.b.BoxLines(), Lines({48, 111}));
@@ -343,7 +343,7 @@ TEST(GameWiring, AForcedEndFromTheServiceIsHandedToTheRunningGame) {
     EXPECT_EQ(forced->SenderText(), "") << what;
     EXPECT_EQ(forced->TargetText(), "BEN") << what;
     EXPECT_FALSE(ReceivedCode(t.a_link, GM_FORCED_END)) << what;
-    EXPECT_TRUE(t.b.timers.IsRunning(TimerId::kForcedEndDelay)) << what;
+    EXPECT_TRUE(t.b.timers.IsRunning("forced end")) << what;
   }
 }
 
@@ -427,7 +427,7 @@ TEST(GameWiring, ARoomClosedUnderAnObserverClosesItsGameWithoutTheGoneMessage) {
   t.c_link.window = false;
   t.service.Advance(20000);
   EXPECT_EQ(t.c.BoxLines(), Lines({46})) << "only the room-closed box";
-  EXPECT_FALSE(t.c.timers.IsRunning(TimerId::kGamePoll));
+  EXPECT_FALSE(t.c.timers.IsRunning("game poll"));
 }
 
 TEST(GameWiring, ALostServerConnectionClosesTheRunningGame) {

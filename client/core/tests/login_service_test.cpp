@@ -52,8 +52,7 @@ TEST_F(ClientAgainstService, LogsInThroughTheDispatchAndGameServersAndOpensTheLo
   SocketTransport game;
   ClientCore client(ClientServices{install, clock, timers, ui, dispatch, game}, Config(),
                     ParseLaunchArgs({"multi", "newplayer", "secret"}, CodePage::kCp949));
-  timers.SetCallback([&](TimerId id) { client.OnTimer(id); });
-  timers.Stop(TimerId::kUpgradeCopy);
+  timers.Stop("updater copy");
 
   client.Activate();
   client.ServerSel()->ServerClick(0);

@@ -38,8 +38,7 @@ struct Member {
         client(ClientServices{install, clock, timers, shown != nullptr ? *shown : ui, dispatch, game},
                std::move(config),
                LaunchSettings{"NORMAL", "WZ", "", "", false}) {
-    timers.SetCallback([this](TimerId id) { client.OnTimer(id); });
-    timers.Stop(TimerId::kUpgradeCopy);
+    timers.Stop("updater copy");
   }
 
   LobbyScreen& Lobby() { return *client.Lobby(); }

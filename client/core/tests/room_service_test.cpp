@@ -24,8 +24,7 @@ struct SocketClient {
       : timers(clock),
         client(ClientServices{install, clock, timers, ui, dispatch, game}, std::move(config),
                ParseLaunchArgs({"multi", id, "pw"}, CodePage::kCp949)) {
-    timers.SetCallback([this](TimerId timer) { client.OnTimer(timer); });
-    timers.Stop(TimerId::kUpgradeCopy);
+    timers.Stop("updater copy");
   }
 
   VirtualClock clock;

@@ -150,9 +150,9 @@ std::vector<int> HoldBet(FakeRelayService& service, Member& host, int sign, uint
   values.push_back(host.State().Betting);
   for (uint32_t t = 0; t < ms; ++t) {
     const uint16_t before = host.State().Betting;
-    const uint32_t interval = host.timers.IntervalOf(TimerId::kBallChange);
+    const uint32_t interval = host.timers.IntervalOf("bet step");
     host.timers.Advance(1);
-    if (host.timers.IntervalOf(TimerId::kBallChange) != interval || host.State().Betting != before) {
+    if (host.timers.IntervalOf("bet step") != interval || host.State().Betting != before) {
       values.push_back(host.State().Betting);
     }
   }

@@ -49,8 +49,7 @@ struct LiveClient {
       : timers(virtual_clock),
         core(ClientServices{install, clock, timers, ui, dispatch, game}, config,
              ParseLaunchArgs({"multi", user_id, "secret"}, CodePage::kCp949)) {
-    timers.SetCallback([this](TimerId id) { core.OnTimer(id); });
-    timers.Stop(TimerId::kUpgradeCopy);
+    timers.Stop("updater copy");
     core.Social().SetDialogUi(&dialogs);
     core.Social().SetDatagram(&datagram);
   }

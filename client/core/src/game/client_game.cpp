@@ -20,7 +20,8 @@ enum GameText : size_t {
 
 ClientGame::ClientGame(ClientCore& core, GameLink& link)
     : core_(core),
-      runner_(core.Install(), core.GetClock(), link, *this, core.String(kObserverListTitle)) {
+      runner_(core.Install(), core.GetClock(), link, *this, core.String(kObserverListTitle)),
+      poll_(core.GetTimers().Make("game poll", [this] { OnPollTimer(); })) {
   runner_.SetOnVanished([this](bool closed_itself) { Vanished(closed_itself); });
 }
 
@@ -111,7 +112,7 @@ void ClientGame::Started(GameRunner::StartResult result, const std::string& erro
     my.GameEnded = 0;
     my.Location = my.IsObserver != 0 ? LOC_OBSERVING : LOC_PLAYING;
     core_.SendKeepAlive();
-    core_.GetTimers().Start(TimerId::kGamePoll, GameLauncher::kPollMs);
+    poll_.Start(GameLauncher::kPollMs);
     // The level played last is the one offered for the next room.
     ClientOptions& options = core_.Options();
     if (options.last_level != core_.Room().GameLevel) {
@@ -140,7 +141,7 @@ void ClientGame::FromGame(std::span<const uint8_t> block) {
 
 void ClientGame::OnPollTimer() {
   runner_.Poll();
-  if (!runner_.Launcher().Running()) core_.GetTimers().Stop(TimerId::kGamePoll);
+  if (!runner_.Launcher().Running()) poll_.Stop();
 }
 
 // The room waits again: the host tells the service and the members, everyone reports being back in

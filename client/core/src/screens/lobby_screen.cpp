@@ -55,14 +55,12 @@ LobbyScreen::LobbyScreen(ClientCore& client)
       users_(
           client.UserList(),
           [&client](std::span<const uint8_t> body) { client.GameConnection().SendFrame(body); },
-          [&client](UiSound sound) { client.PlayUISound(sound); }) {}
+          [&client](UiSound sound) { client.PlayUISound(sound); }),
+      refresh_(client.GetTimers().Make("lobby refresh", [this] { RefreshTick(); })),
+      detail_hide_(client.GetTimers().Make("room detail", [this] { DetailHideTick(); })),
+      chat_lock_(client.GetTimers().Make("lobby chat lock", [this] { chat_lock_.Stop(); })) {}
 
-LobbyScreen::~LobbyScreen() {
-  Timers& timers = client_.GetTimers();
-  for (TimerId id : {TimerId::kLobbyRefresh, TimerId::kDetailHide, TimerId::kChatLock}) {
-    timers.Stop(id);
-  }
-}
+LobbyScreen::~LobbyScreen() = default;
 
 bool LobbyScreen::ListKindEnabled(uint8_t kind) const {
   return kind != client_.LobbyLists().RoomListKind;
@@ -78,33 +76,21 @@ void LobbyScreen::Opened() {
   asked_joins_.clear();
   client_.Router().SetPacketHandler(this);
   client_.SendKeepAlive();
-  client_.GetTimers().Start(TimerId::kLobbyRefresh, kFirstRefreshMs);
+  refresh_.Start(kFirstRefreshMs);
   ShowRoomPage();
 }
 
-void LobbyScreen::OnTimer(TimerId id) {
-  Timers& timers = client_.GetTimers();
-  switch (id) {
-    case TimerId::kLobbyRefresh:
-      if (timers.IsRunning(id)) timers.Start(id, kRefreshMs);
-      RequestRoomPage();
-      users_.RequestUserPage();
-      return;
-    case TimerId::kCreateJoinWait:
-      timers.Stop(id);
-      client_.My().WaitingAnswer = 0;
-      return;
-    case TimerId::kDetailHide:
-      if (!cursor_over_detail_ && detail_.visible) {
-        detail_.visible = false;
-        client_.ScreenChanged(ScreenId::kLobby);
-      }
-      return;
-    case TimerId::kChatLock:
-      timers.Stop(id);
-      return;
-    default:
-      return;
+// The first refresh comes early, the others at the refresh interval.
+void LobbyScreen::RefreshTick() {
+  if (refresh_.IsRunning()) refresh_.Start(kRefreshMs);
+  RequestRoomPage();
+  users_.RequestUserPage();
+}
+
+void LobbyScreen::DetailHideTick() {
+  if (!cursor_over_detail_ && detail_.visible) {
+    detail_.visible = false;
+    client_.ScreenChanged(ScreenId::kLobby);
   }
 }
 
@@ -251,7 +237,7 @@ void LobbyScreen::RowClick(size_t row) {
   detail.top = kRowTop + kRowStep * static_cast<int>(row) + kDetailOffsetTop;
   detail.visible = true;
   detail_ = std::move(detail);
-  client_.GetTimers().Start(TimerId::kDetailHide, kDetailHideMs);
+  detail_hide_.Start(kDetailHideMs);
   client_.ScreenChanged(ScreenId::kLobby);
 }
 
@@ -316,8 +302,7 @@ void LobbyScreen::SendJoinRequest(size_t row, bool observer) {
   my.MyPlayer.Team = 0;
   request.Slot = my.MyPlayer;
   my.IsObserver = observer ? 1 : 0;
-  my.WaitingAnswer = 1;
-  client_.GetTimers().Start(TimerId::kCreateJoinWait, kAnswerWaitMs);
+  client_.WaitForAnswer();
   const int32_t host = room.PlayerKeys[0].ConnNo;
   asked_joins_[request.RoomNumber] = host;
   client_.GameConnection().SendRelay(host, EncodeJoinRequest(request));
@@ -345,8 +330,7 @@ void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payl
     default: return;
   }
   if (refusal) {
-    my.WaitingAnswer = 0;
-    client_.GetTimers().Stop(TimerId::kCreateJoinWait);
+    client_.AnswerArrived();
     client_.ShowMsg({client_.String(*refusal)});
     return;
   }
@@ -368,8 +352,7 @@ void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payl
       (!observer && answer->GolferType >= std::max<uint16_t>(tables.golfer_count, 1))) {
     return;
   }
-  my.WaitingAnswer = 0;
-  client_.GetTimers().Stop(TimerId::kCreateJoinWait);
+  client_.AnswerArrived();
   client_.Room() = room;
   my.RoomNo = answer->RoomNumber;
   my.IsHost = 0;
@@ -416,8 +399,7 @@ void LobbyScreen::QuickStartClick() {
 
 void LobbyScreen::SendCreateRoom() {
   TMyInfo& my = client_.My();
-  my.WaitingAnswer = 1;
-  client_.GetTimers().Start(TimerId::kCreateJoinWait, kAnswerWaitMs);
+  client_.WaitForAnswer();
   RoomCreateRequest request;
   request.observers_allowed = client_.Room().ObserversAllowed;
   request.room = SummaryOf(client_.Room());
@@ -433,8 +415,7 @@ void LobbyScreen::HandleCreateAnswer(std::span<const uint8_t> body) {
   if (!in.Ok()) return;
   TMyInfo& my = client_.My();
   TRoomState& room = client_.Room();
-  my.WaitingAnswer = 0;
-  client_.GetTimers().Stop(TimerId::kCreateJoinWait);
+  client_.AnswerArrived();
   my.RoomNo = number;
   my.IsHost = 1;
   my.Location = LOC_ROOM;
@@ -459,14 +440,14 @@ void LobbyScreen::HandleCreateAnswer(std::span<const uint8_t> body) {
 // ---- Chat and the rest ------------------------------------------------------------------------
 
 void LobbyScreen::ChatEnter() {
-  if (TrimBlanks(chat_input_).empty() || client_.GetTimers().IsRunning(TimerId::kChatLock)) return;
+  if (TrimBlanks(chat_input_).empty() || chat_lock_.IsRunning()) return;
   if (HasForbiddenWord(client_.Config(), chat_input_)) {
     client_.ShowMsg({client_.String(kForbiddenWord)});
   } else {
     SendLobbyChat(chat_input_);
   }
   chat_input_.clear();
-  client_.GetTimers().Start(TimerId::kChatLock, kChatLockMs);
+  chat_lock_.Start(kChatLockMs);
 }
 
 void LobbyScreen::SendLobbyChat(const std::string& text) {
@@ -504,7 +485,7 @@ void LobbyScreen::ServerChangeClick() {
     if (my.LaunchMode == "NORMAL") my.LaunchMode = "MULTI";
     my.LoggedIn = 0;
     my.Closing = 1;
-    client.GetTimers().Stop(TimerId::kKeepAlive);
+    client.StopKeepAlive();
     client.GameConnection().Close();
   }
   client.ShowScreen(ScreenId::kServerSel);

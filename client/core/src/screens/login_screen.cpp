@@ -67,7 +67,9 @@ bool IsBlank(std::string_view text) {
 
 }  // namespace
 
-LoginScreen::LoginScreen(ClientCore& client) : client_(client) {
+LoginScreen::LoginScreen(ClientCore& client)
+    : client_(client),
+      step_timer_(client.GetTimers().Make("login step", [this] { OnLoginTimer(); })) {
   user_id_text_ = client_.My().UserKey.UserID;
   password_text_ = client_.My().Password;
   client_.GameConnection().SetOnConnect([this] { OnGameConnected(); });
@@ -79,7 +81,7 @@ void LoginScreen::Opened() {
 
 LoginScreen::~LoginScreen() {
   client_.GameConnection().SetOnConnect(nullptr);
-  client_.GetTimers().Stop(TimerId::kLoginCheck);
+  step_timer_.Stop();
   if (client_.Router().CurrentHandler() == this) client_.Router().SetPacketHandler(nullptr);
 }
 
@@ -102,7 +104,7 @@ void LoginScreen::EnableControls() {
   client_.ScreenChanged(ScreenId::kLogin);
 }
 
-void LoginScreen::RestartStepTimer() { client_.GetTimers().Start(TimerId::kLoginCheck, kStepTimeoutMs); }
+void LoginScreen::RestartStepTimer() { step_timer_.Start(kStepTimeoutMs); }
 
 void LoginScreen::OkClick() {
   client_.PlayUISound(UiSound::kButton);
@@ -175,7 +177,7 @@ void LoginScreen::OnGameConnected() {
   RestartStepTimer();
   client_.GameConnection().SendFrame(EncodeLoginRequest(request));
   SetMessage(client_.String(kLoggingIn));
-  client_.GetTimers().Start(TimerId::kKeepAlive, ClientCore::kKeepAliveMs);
+  client_.StartKeepAlive();
 }
 
 void LoginScreen::HandleLoginAnswer(const LoginAnswer& answer) {
@@ -184,8 +186,8 @@ void LoginScreen::HandleLoginAnswer(const LoginAnswer& answer) {
   my.Closing = 1;
   message_line_.clear();
   if (answer.result != 0) {
-    client_.GetTimers().Stop(TimerId::kLoginCheck);
-    client_.GetTimers().Stop(TimerId::kKeepAlive);
+    step_timer_.Stop();
+    client_.StopKeepAlive();
     step_ = Step::kIdle;
     if (!web_start) EnableControls();
     client_.GameConnection().Close();
@@ -215,7 +217,7 @@ void LoginScreen::HandleLoginAnswer(const LoginAnswer& answer) {
   if (my.AccountClass == "G") my.Guest = 1;
   my.MemberClass = answer.member_class.substr(0, 1);
   my.Restricted = answer.restricted == 1 ? 1 : 0;
-  client_.GetTimers().Start(TimerId::kKeepAlive, ClientCore::kKeepAliveMs);
+  client_.StartKeepAlive();
   step_ = Step::kMyInfo;
   RestartStepTimer();
   client_.GameConnection().SendFrame(EncodeKeyRequest(PKT_MY_INFO, my.UserKey));
@@ -250,7 +252,7 @@ bool LoginScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       std::optional<std::vector<FriendListItem>> friends = DecodeFriendList(body);
       if (!friends) return true;
       client_.StoreFriendList(std::move(*friends));
-      client_.GetTimers().Stop(TimerId::kLoginCheck);
+      step_timer_.Stop();
       step_ = Step::kDone;
       EnableControls();
       client_.ShowScreen(ScreenId::kLobby);
@@ -271,13 +273,13 @@ void LoginScreen::CloseConnectionInUse() {
   TMyInfo& my = client_.My();
   my.Closing = 1;
   my.LoggedIn = 0;
-  client_.GetTimers().Stop(TimerId::kKeepAlive);
+  client_.StopKeepAlive();
   client_.GameConnection().Close();
 }
 
 void LoginScreen::OnLoginTimer() {
   if (step_ == Step::kIdle || step_ == Step::kDone) {
-    client_.GetTimers().Stop(TimerId::kLoginCheck);
+    step_timer_.Stop();
     return;
   }
   FailedAttempt();
@@ -293,7 +295,7 @@ void LoginScreen::FailedAttempt() {
   }
   const bool quit = client_.My().LaunchMode != "MULTI";
   retry_count_ = 0;
-  client_.GetTimers().Stop(TimerId::kLoginCheck);
+  step_timer_.Stop();
   EnableControls();
   client_.ShowMsg({client_.String(kNoAnswer)}, std::nullopt, {}, quit);
 }

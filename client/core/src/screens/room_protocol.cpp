@@ -345,7 +345,7 @@ void RoomScreen::HandleUserLeft(int32_t sender, int32_t sub_code,
   if (!leaving_ && room.PlayerCount > 0 && room.Players[0].Key.UserID == OwnId() &&
       my.IsObserver == 0 && my.IsHost == 0) {
     my.IsHost = 1;
-    client_.GetTimers().Start(TimerId::kRoomKeepup, kKeepupMs);
+    keepup_.Start(kKeepupMs);
   }
   if (my.GameRunning != 0 && client_.Game() != nullptr) {
     client_.Game()->Runner().Router().SendPlayerLeftToGame(id);
@@ -493,9 +493,9 @@ bool RoomScreen::Leave() {
   if (leaving_) return false;
   if (!IsHost() || room.PlayerCount > 1) {
     my.IsHost = 0;
-    client_.GetTimers().Stop(TimerId::kRoomKeepup);
+    keepup_.Stop();
     leaving_ = true;
-    client_.GetTimers().Start(TimerId::kRoomOutWait, kOutWaitMs);
+    out_wait_.Start(kOutWaitMs);
     SendLeave(my.UserKey);
     view_.enabled = false;
     client_.ScreenChanged(ScreenId::kRoom);
@@ -525,10 +525,9 @@ void RoomScreen::LeaveToLobby(std::optional<size_t> message) {
   TMyInfo& my = client_.My();
   my.InRoom = 0;
   my.IsHost = 0;
-  for (TimerId id : {TimerId::kRoomKeepup, TimerId::kUserConCheck, TimerId::kRoomOutWait,
-                     TimerId::kRoomStart, TimerId::kBallChange, TimerId::kQuickStart,
-                     TimerId::kRoomUserList}) {
-    client_.GetTimers().Stop(id);
+  for (Timer* timer : {&keepup_, &ring_check_, &out_wait_, &countdown_, &bet_step_, &quick_start_,
+                       &user_list_refresh_}) {
+    timer->Stop();
   }
   ClientCore& client = client_;
   client.ShowScreen(ScreenId::kLobby);

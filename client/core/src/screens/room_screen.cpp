@@ -31,7 +31,31 @@ constexpr int kChatImageHeight = 147;
 }  // namespace
 
 RoomScreen::RoomScreen(ClientCore& client)
-    : client_(client), tables_(RoomTables::Of(client.Config().game_info)) {
+    : client_(client),
+      tables_(RoomTables::Of(client.Config().game_info)),
+      keepup_(client.GetTimers().Make("room keep-up", [this] { KeepupTick(); })),
+      ring_check_(client.GetTimers().Make("room ring", [this] { CheckRing(); })),
+      out_wait_(client.GetTimers().Make("room leave wait",
+                                        [this] {
+                                          // The leave was not taken in time: this client goes
+                                          // alone and leaves the room to the others.
+                                          out_wait_.Stop();
+                                          LeaveToLobby(std::nullopt);
+                                        })),
+      countdown_(client.GetTimers().Make("room countdown", [this] { CountdownTick(); })),
+      bet_step_(client.GetTimers().Make("bet step", [this] { BetStep(); })),
+      quick_start_(client.GetTimers().Make("quick start",
+                                           [this] {
+                                             quick_start_.Stop();
+                                             StartClick();
+                                           })),
+      user_list_refresh_(client.GetTimers().Make("room user list", [this] {
+        if (users_) {
+          users_->RequestUserPage();
+        } else {
+          user_list_refresh_.Stop();
+        }
+      })) {
   SetChatImageHeight(kChatImageHeight);
 }
 
@@ -42,12 +66,11 @@ RoomScreen::~RoomScreen() {
 
 void RoomScreen::Opened() {
   client_.Social().Room() = SocialHooks();
-  Timers& timers = client_.GetTimers();
-  timers.Start(TimerId::kUserConCheck, kConCheckMs);
+  ring_check_.Start(kConCheckMs);
   heartbeat_time_ = client_.GetClock().TimeMs();
   heartbeat_sender_.clear();
   ring_predecessor_.clear();
-  timers.Stop(TimerId::kRoomUserList);
+  user_list_refresh_.Stop();
   chat_lines_.clear();
   chat_top_line_ = 0;
   RefreshRoom();
@@ -56,7 +79,7 @@ void RoomScreen::Opened() {
   if (IsHost()) SendRoomUpdate();
   client_.SendKeepAlive();
   if (client_.My().QuickStart != 0) {
-    timers.Start(TimerId::kQuickStart, kQuickStartMs);
+    quick_start_.Start(kQuickStartMs);
     AddRoomLine(kColorBlue, client_.String(kQuickStartLine));
   }
   reports_ = 0;
@@ -105,45 +128,11 @@ void RoomScreen::ObserverListClick() {
   list.Open(room.Observers, room.ObserverCount);
 }
 
-void RoomScreen::OnTimer(TimerId id) {
-  Timers& timers = client_.GetTimers();
-  switch (id) {
-    case TimerId::kRoomKeepup:
-      if (IsHost()) {
-        SendRoomUpdate();
-      } else {
-        timers.Stop(id);
-      }
-      return;
-    case TimerId::kUserConCheck:
-      CheckRing();
-      return;
-    case TimerId::kRoomOutWait: {
-      // The leave was not taken in time: this client goes alone and leaves the room to the others.
-      timers.Stop(id);
-      LeaveToLobby(std::nullopt);
-      return;
-    }
-    case TimerId::kRoomStart:
-      CountdownTick();
-      return;
-    case TimerId::kBallChange:
-      BetStep();
-      return;
-    case TimerId::kQuickStart:
-      timers.Stop(id);
-      StartClick();
-      return;
-    case TimerId::kRoomUserList:
-      if (users_) {
-        users_->RequestUserPage();
-      } else {
-        timers.Stop(id);
-      }
-      return;
-    default:
-      timers.Stop(id);
-      return;
+void RoomScreen::KeepupTick() {
+  if (IsHost()) {
+    SendRoomUpdate();
+  } else {
+    keepup_.Stop();
   }
 }
 
@@ -230,7 +219,7 @@ void RoomScreen::GolferUpClick() {
 
 void RoomScreen::UserListClick() {
   if (users_) {
-    client_.GetTimers().Stop(TimerId::kRoomUserList);
+    user_list_refresh_.Stop();
     users_.reset();
   } else {
     ClientCore& client = client_;
@@ -239,7 +228,7 @@ void RoomScreen::UserListClick() {
         [&client](std::span<const uint8_t> body) { client.GameConnection().SendFrame(body); },
         [&client](UiSound sound) { client.PlayUISound(sound); });
     users_->RequestUserPage();
-    client_.GetTimers().Start(TimerId::kRoomUserList, kUserListRefreshMs);
+    user_list_refresh_.Start(kUserListRefreshMs);
   }
   client_.ScreenChanged(ScreenId::kRoom);
 }
@@ -282,11 +271,10 @@ void RoomScreen::RefreshRoom() {
   // No input while the own game runs.
   v.enabled = !leaving_ && my.GameRunning == 0;
   v.popup_mode = host ? 1 : 2;
-  Timers& timers = client_.GetTimers();
-  if (host && !timers.IsRunning(TimerId::kRoomKeepup)) {
-    timers.Start(TimerId::kRoomKeepup, kKeepupMs);
+  if (host && !keepup_.IsRunning()) {
+    keepup_.Start(kKeepupMs);
   } else if (!host) {
-    timers.Stop(TimerId::kRoomKeepup);
+    keepup_.Stop();
   }
 
   // Row 0 shows the own slot (the host's for an observer), the others follow in slot order.

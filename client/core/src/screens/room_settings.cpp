@@ -165,14 +165,14 @@ void RoomScreen::BetStep() {
   room.Betting = static_cast<uint16_t>(value);
   bet_shown_ = value;
   view_.betting = std::to_string(value);
-  client_.GetTimers().Start(TimerId::kBallChange, bet_interval_);
+  bet_step_.Start(bet_interval_);
   client_.ScreenChanged(ScreenId::kRoom);
 }
 
 void RoomScreen::BetRelease() {
   if (bet_sign_ == 0) return;
   bet_sign_ = 0;
-  client_.GetTimers().Stop(TimerId::kBallChange);
+  bet_step_.Stop();
   client_.Room().Betting = static_cast<uint16_t>(bet_shown_);
   SendRoomState({}, SCOPE_ALL);
   RefreshRoom();
@@ -288,17 +288,16 @@ void RoomScreen::StartClick() {
   AnnounceBlue(text);
   AnnounceBlue(client_.String(kCountdownFollow));
   countdown_tag_ = kStartCountdown;
-  client_.GetTimers().Start(TimerId::kRoomStart, kStartTickMs);
+  countdown_.Start(kStartTickMs);
 }
 
 void RoomScreen::CountdownTick() {
-  Timers& timers = client_.GetTimers();
   if (countdown_tag_ > 0) {
     AnnounceBlue(Replace(client_.String(kCountdownSecond), "{SEN}", std::to_string(countdown_tag_)));
     --countdown_tag_;
     return;
   }
-  timers.Stop(TimerId::kRoomStart);
+  countdown_.Stop();
   countdown_tag_ = kStartCountdown;
   if (!counting_down_) return;
   counting_down_ = false;

@@ -55,22 +55,6 @@ bool ClientSocial::HandlePacket(int32_t code, std::span<const uint8_t> body) {
   }
 }
 
-bool ClientSocial::OnTimer(TimerId id) {
-  switch (id) {
-    case TimerId::kFriendCheck:
-      friends_.OnCheckTimer();
-      return true;
-    case TimerId::kUserPopupHide:
-      popup_.OnHideTimer();
-      return true;
-    case TimerId::kObserverClose:
-      observers_.OnCloseTimer();
-      return true;
-    default:
-      return false;
-  }
-}
-
 void ClientSocial::RequestUserInfo(const TUserKey& user) {
   core_.GameConnection().SendFrame(EncodeKeyRequest(PKT_USER_INFO, user));
 }

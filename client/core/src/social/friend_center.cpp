@@ -32,7 +32,9 @@ int32_t PagesOf(size_t size) {
 
 }  // namespace
 
-FriendCenter::FriendCenter(ClientSocial& social) : social_(social) {}
+FriendCenter::FriendCenter(ClientSocial& social)
+    : social_(social),
+      check_(social.Core().GetTimers().Make("friend check", [this] { OnCheckTimer(); })) {}
 
 std::string FriendCenter::GroupOf(std::string_view text) const {
   return std::string(CutToBytes(social_.Core().Config().Cp(), text, kGroupWidth - 1));
@@ -70,7 +72,7 @@ void FriendCenter::ShowFriends() {
 
 void FriendCenter::CloseWindow() {
   window_open_ = false;
-  social_.Core().GetTimers().Stop(TimerId::kFriendCheck);
+  check_.Stop();
   social_.Dialogs().CloseDialog(DialogId::kFriends);
 }
 
@@ -109,11 +111,10 @@ void FriendCenter::ShowFriendPage() {
   if (!window_open_ || groups_.empty()) return;
   group_ = std::clamp<int32_t>(group_, 0, static_cast<int32_t>(groups_.size()) - 1);
   page_ = std::clamp<int32_t>(page_, 0, std::max(PageCount() - 1, 0));
-  Timers& timers = social_.Core().GetTimers();
-  timers.Stop(TimerId::kFriendCheck);
+  check_.Stop();
   statuses_ = {};
   social_.Dialogs().DialogChanged(DialogId::kFriends);
-  timers.Start(TimerId::kFriendCheck, kStatusDelayMs);
+  check_.Start(kStatusDelayMs);
 }
 
 void FriendCenter::Rebuild() {
@@ -137,7 +138,7 @@ std::array<std::optional<TUserKey>, kFriendsPerPage> FriendCenter::Rows() const 
 }
 
 void FriendCenter::OnCheckTimer() {
-  social_.Core().GetTimers().Stop(TimerId::kFriendCheck);
+  check_.Stop();
   if (!window_open_) return;
   message_line_ = social_.Core().String(kUpdating);
   RequestFriendStatus();

@@ -85,7 +85,7 @@ void ObserverList::Open(std::span<const TUserKey> keys, int count) {
   cursor_was_over_ = false;
   FillObservers(keys, count);
   social_.Dialogs().ShowDialog(DialogId::kObserver, false);
-  social_.Core().GetTimers().Start(TimerId::kObserverClose, kCloseCheckMs);
+  close_check_.Start(kCloseCheckMs);
 }
 
 void ObserverList::FillObservers(std::span<const TUserKey> keys, int count) {
@@ -98,9 +98,13 @@ void ObserverList::FillObservers(std::span<const TUserKey> keys, int count) {
 
 uint8_t ObserverList::PopupMode() const { return social_.Core().My().IsHost != 0 ? 1 : 2; }
 
+ObserverList::ObserverList(ClientSocial& social)
+    : social_(social),
+      close_check_(social.Core().GetTimers().Make("observer list", [this] { OnCloseTimer(); })) {}
+
 void ObserverList::OnCloseTimer() {
   if (!open_) {
-    social_.Core().GetTimers().Stop(TimerId::kObserverClose);
+    close_check_.Stop();
     return;
   }
   if (social_.Dialogs().CursorInside(DialogId::kObserver)) {
@@ -112,7 +116,7 @@ void ObserverList::OnCloseTimer() {
 
 void ObserverList::Close() {
   open_ = false;
-  social_.Core().GetTimers().Stop(TimerId::kObserverClose);
+  close_check_.Stop();
   social_.Dialogs().CloseDialog(DialogId::kObserver);
 }
 

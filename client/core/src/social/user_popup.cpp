@@ -65,18 +65,20 @@ void UserPopup::Show(const TUserKey& user, const UserPopupOffers& offers) {
   user_ = user;
   offers_ = offers;
   open_ = true;
-  Timers& timers = social_.Core().GetTimers();
-  timers.Stop(TimerId::kUserPopupHide);
+  hide_.Stop();
   social_.Dialogs().ShowDialog(DialogId::kUserPopup, false);
   social_.Dialogs().DialogChanged(DialogId::kUserPopup);
-  timers.Start(TimerId::kUserPopupHide, kHideMs);
+  hide_.Start(kHideMs);
 }
 
 void UserPopup::Close() {
   open_ = false;
-  social_.Core().GetTimers().Stop(TimerId::kUserPopupHide);
+  hide_.Stop();
   social_.Dialogs().CloseDialog(DialogId::kUserPopup);
 }
+
+UserPopup::UserPopup(ClientSocial& social)
+    : social_(social), hide_(social.Core().GetTimers().Make("user popup", [this] { OnHideTimer(); })) {}
 
 void UserPopup::OnHideTimer() { Close(); }
 

@@ -53,6 +53,7 @@ class ClientCore final : public TPacketHandler {
   static constexpr uint32_t kKeepAliveMs = 10000;
   static constexpr uint32_t kForcedEndDelayMs = 4000;
   static constexpr uint32_t kUpgradeCopyDelayMs = 1000;
+  static constexpr uint32_t kAnswerWaitMs = 5000;
 
   ClientCore(const ClientServices& services, ClientConfig config, const LaunchSettings& launch);
   ~ClientCore() override;
@@ -62,7 +63,6 @@ class ClientCore final : public TPacketHandler {
   // The first activation of the main frame: the server selection, or for a guest the login screen
   // on the last guest server.
   void Activate();
-  void OnTimer(TimerId id);
 
   // The user closed the message box shown.
   void DismissMessage();
@@ -80,6 +80,13 @@ class ClientCore final : public TPacketHandler {
   int MemoBoxTextWidth(std::string_view text) { return services_.ui.MemoBoxTextWidth(text); }
   // Sends one PKT_KEEP_ALIVE when connected to the game server and logged in.
   void SendKeepAlive();
+  // The whereabouts go to the game server every kKeepAliveMs while logged in.
+  void StartKeepAlive() { keep_alive_.Start(kKeepAliveMs); }
+  void StopKeepAlive() { keep_alive_.Stop(); }
+  // A room creation or join request waits kAnswerWaitMs for its answer (WaitingAnswer of the own
+  // record); the wait outlives the lobby that asked.
+  void WaitForAnswer();
+  void AnswerArrived();
 
   // HandleCommonPacket: the packets no screen takes.
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
@@ -143,6 +150,7 @@ class ClientCore final : public TPacketHandler {
   void OnGameDisconnected();
   void HandleNotice(uint16_t kind);
   void StartForcedEnd();
+  void ForcedEndDelayOver();
 
   ClientServices services_;
   ClientConfig config_;
@@ -152,6 +160,10 @@ class ClientCore final : public TPacketHandler {
   PacketConnection dispatch_;
   PacketConnection game_;
   UserListState user_list_;
+  Timer keep_alive_;
+  Timer forced_end_delay_;
+  Timer updater_copy_;
+  Timer answer_wait_;
   std::unique_ptr<ServerSelScreen> server_sel_;
   std::unique_ptr<LoginScreen> login_;
   std::unique_ptr<LobbyScreen> lobby_;

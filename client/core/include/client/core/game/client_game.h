@@ -8,6 +8,7 @@
 #include "client/core/game/game_launcher.h"
 #include "client/core/game/game_router.h"
 #include "client/core/game/game_runner.h"
+#include "client/core/world/timers.h"
 
 namespace wz {
 
@@ -59,6 +60,7 @@ class ClientGame final : private GameRouteOutput {
 
   ClientCore& core_;
   GameRunner runner_;
+  Timer poll_;
 };
 
 }  // namespace wz

@@ -66,7 +66,6 @@ class LobbyScreen final : public TPacketHandler {
  public:
   static constexpr uint32_t kFirstRefreshMs = 2000;
   static constexpr uint32_t kRefreshMs = 4000;
-  static constexpr uint32_t kAnswerWaitMs = 5000;
   static constexpr uint32_t kDetailHideMs = 3000;
   static constexpr uint32_t kChatLockMs = 2000;
   static constexpr size_t kChatLinesKept = 201;
@@ -84,7 +83,6 @@ class LobbyScreen final : public TPacketHandler {
   // The lobby opens: whereabouts, handler, refresh timer.
   void Opened();
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
-  void OnTimer(TimerId id);
 
   void RequestRoomPage();
   void ListKindClick(uint8_t kind);
@@ -124,6 +122,8 @@ class LobbyScreen final : public TPacketHandler {
   const std::string& NoticeUrl() const;
 
  private:
+  void RefreshTick();
+  void DetailHideTick();
   void HandleRoomList(std::span<const uint8_t> body);
   void HandleCreateAnswer(std::span<const uint8_t> body);
   void HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payload);
@@ -148,6 +148,9 @@ class LobbyScreen final : public TPacketHandler {
     bool observer;
   };
   std::optional<PendingJoin> pending_join_;
+  Timer refresh_;
+  Timer detail_hide_;
+  Timer chat_lock_;
 };
 
 }  // namespace wz

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/core/session/packet_router.h"
+#include "client/core/world/timers.h"
 #include "protocol/lobby/login_records.h"
 
 namespace wz {
@@ -80,6 +81,7 @@ class LoginScreen final : public TPacketHandler {
   bool focus_request_ = false;
   int retry_count_ = 0;
   Step step_ = Step::kIdle;
+  Timer step_timer_;
 };
 
 }  // namespace wz

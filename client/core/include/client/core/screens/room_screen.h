@@ -107,7 +107,6 @@ class RoomScreen final : public TPacketHandler {
   // The room screen opens (after a creation or an accepted join).
   void Opened();
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
-  void OnTimer(TimerId id);
 
   // Senders.
   void SendRoomUpdate();
@@ -199,6 +198,7 @@ class RoomScreen final : public TPacketHandler {
   void HandleRoomChat(int32_t sender, std::span<const uint8_t> payload);
   void HandleRoomClosed(int32_t sender);
   void HandleHeartbeat(int32_t sender, std::span<const uint8_t> payload);
+  void KeepupTick();
   void CheckRing();
   void LeaveToLobby(std::optional<size_t> message);
   void CloseRoomAsHost();
@@ -251,6 +251,13 @@ class RoomScreen final : public TPacketHandler {
   int game_starts_ = 0;
   std::function<void()> on_game_start_;
   std::unique_ptr<UserListModel> users_;
+  Timer keepup_;             // the host's room report
+  Timer ring_check_;         // the liveness ring
+  Timer out_wait_;           // the wait for a leave to be taken
+  Timer countdown_;          // the start countdown's seconds
+  Timer bet_step_;           // the steps of a held bet button
+  Timer quick_start_;        // the start of a quick-start room
+  Timer user_list_refresh_;  // the room's user list
 };
 
 }  // namespace wz

@@ -36,8 +36,6 @@ class ClientSocial final : public TPacketHandler {
   const RoomHooks& Room() const { return room_; }
 
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
-  // True for the timers of these windows, which it then served.
-  bool OnTimer(TimerId id);
 
   void RequestUserInfo(const TUserKey& user);
   // A report of kind "C", "G", "R" or "M": the reporter and the server are filled here.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core/world/timers.h"
 #include "protocol/lobby/social_records.h"
 
 namespace wz {
@@ -103,6 +104,7 @@ class FriendCenter {
   std::array<std::optional<std::string>, kFriendsPerPage> statuses_;
   std::string message_line_;
   AddDialog add_;
+  Timer check_;
 };
 
 }  // namespace wz

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/core/settings/client_settings.h"
+#include "client/core/world/timers.h"
 #include "protocol/lobby/user_records.h"
 
 namespace wz {
@@ -60,7 +61,7 @@ class ObserverList {
   static constexpr size_t kMaxObservers = 8;
   static constexpr uint32_t kCloseCheckMs = 1000;
 
-  explicit ObserverList(ClientSocial& social) : social_(social) {}
+  explicit ObserverList(ClientSocial& social);
   // Opens the list; it closes by itself at the first look after the cursor, having been over it,
   // has left it. Until the cursor has been over it, it stays: it opens away from the cursor.
   void Open(std::span<const TUserKey> keys, int count);
@@ -79,6 +80,7 @@ class ObserverList {
   bool open_ = false;
   bool cursor_was_over_ = false;
   std::vector<TUserKey> rows_;
+  Timer close_check_;
 };
 
 // True when the point is strictly inside the rectangle.

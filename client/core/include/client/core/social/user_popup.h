@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/core/widgets/user_list_model.h"
+#include "client/core/world/timers.h"
 #include "protocol/lobby/user_records.h"
 
 namespace wz {
@@ -48,7 +49,7 @@ class UserPopup {
  public:
   static constexpr uint32_t kHideMs = 3000;
 
-  explicit UserPopup(ClientSocial& social) : social_(social) {}
+  explicit UserPopup(ClientSocial& social);
 
   void Show(const TUserKey& user, const UserPopupOffers& offers);
   void Click(UserPopupButton button);
@@ -65,6 +66,7 @@ class UserPopup {
   bool open_ = false;
   TUserKey user_;
   UserPopupOffers offers_{};
+  Timer hide_;
 };
 
 // What the user-information window shows of an answer.

@@ -1,75 +1,104 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/base/clock.h"
 
 namespace wz {
 
-// The client's timers. Each repeats at its interval until stopped; the owner of the timers calls
-// the client back with the timer's id on the client's one thread.
-enum class TimerId : uint8_t {
-  kKeepAlive,       // 10 s while logged in
-  kLoginCheck,      // 20 s per login step
-  kForcedEndDelay,  // 4 s after a forced end
-  kUpgradeCopy,     // once, 1 s after start
-  kLobbyRefresh,    // room and user lists: 2 s after the lobby opens, then every 4 s
-  kCreateJoinWait,  // 5 s for the answer to a create or join request
-  kDetailHide,      // 3 s: hides the room detail when the cursor has left it
-  kChatLock,        // 2 s pause after each lobby chat line
-  kRoomKeepup,      // 5 s: the host's room report
-  kUserConCheck,    // 10 s: the room's liveness ring
-  kRoomOutWait,     // 5 s for the leave to be taken
-  kRoomStart,       // 1 s steps of the start countdown
-  kBallChange,      // steps of a held bet button
-  kQuickStart,      // once, 1 s after a quick-start room opens
-  kRoomUserList,    // 4 s: the room's user list
-  kFriendCheck,     // 1 s after the friend window's last page change
-  kUserPopupHide,   // 3 s after the user popup opens
-  kObserverClose,   // every second while the observer list is open
-  kGamePoll,        // 250 ms while a game is started or running
-};
-inline constexpr size_t kTimerCount = 19;
+class Timers;
 
+// One timer, kept by the part of the client it serves. Once started it calls its owner back at its
+// interval, on the client's one thread, until stopped; it stops for good when the handle goes.
+class Timer {
+ public:
+  Timer() = default;
+  Timer(Timer&& other) noexcept;
+  Timer& operator=(Timer&& other) noexcept;
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+  ~Timer();
+
+  // Starts the timer, or restarts it from now when it runs.
+  void Start(uint32_t interval_ms);
+  void Stop();
+  bool IsRunning() const;
+
+ private:
+  friend class Timers;
+  Timer(Timers& timers, uint64_t id) : timers_(&timers), id_(id) {}
+
+  Timers* timers_ = nullptr;
+  uint64_t id_ = 0;
+};
+
+// Where the client's timers come from: the application serves them from its event loop, tests from
+// a virtual clock.
 class Timers {
  public:
   virtual ~Timers() = default;
-  // Starts the timer, or restarts it from now when it runs.
-  virtual void Start(TimerId id, uint32_t interval_ms) = 0;
-  virtual void Stop(TimerId id) = 0;
-  virtual bool IsRunning(TimerId id) const = 0;
+
+  // A new, stopped timer that calls `on_tick` each time it falls due. `name` says what it times,
+  // for tests and logs.
+  Timer Make(std::string name, std::function<void()> on_tick);
+  // Stops every timer made here (the program ends).
+  virtual void StopAll() = 0;
+
+ protected:
+  // Timers of one source are numbered from 1 in the order they were made and never renumbered.
+  virtual void Add(uint64_t id, std::string name, std::function<void()> on_tick) = 0;
+  // The handle went. It may go from inside its own callback.
+  virtual void Remove(uint64_t id) = 0;
+  virtual void Start(uint64_t id, uint32_t interval_ms) = 0;
+  virtual void Stop(uint64_t id) = 0;
+  virtual bool IsRunning(uint64_t id) const = 0;
+
+ private:
+  friend class Timer;
+  uint64_t last_id_ = 0;
 };
 
 // Timers on a virtual clock, for tests and for running the client without wall time: Advance
-// moves the clock and fires every timer that falls due, in time order.
+// moves the clock and fires every timer that falls due, in time order; timers due together fire in
+// the order they were made.
 class VirtualTimers final : public Timers {
  public:
-  using Callback = std::function<void(TimerId)>;
-
   explicit VirtualTimers(VirtualClock& clock) : clock_(clock) {}
-  void SetCallback(Callback callback) { callback_ = std::move(callback); }
-
-  void Start(TimerId id, uint32_t interval_ms) override;
-  void Stop(TimerId id) override;
-  bool IsRunning(TimerId id) const override;
-  uint32_t IntervalOf(TimerId id) const { return slots_[Index(id)].interval_ms; }
 
   void Advance(uint32_t ms);
+  void StopAll() override;
+
+  // The live timer of that name: whether it runs, and its interval (0 for none).
+  bool IsRunning(std::string_view name) const;
+  uint32_t IntervalOf(std::string_view name) const;
+  // Stops the live timer of that name, as its owner would.
+  void Stop(std::string_view name);
+
+ protected:
+  void Add(uint64_t id, std::string name, std::function<void()> on_tick) override;
+  void Remove(uint64_t id) override;
+  void Start(uint64_t id, uint32_t interval_ms) override;
+  void Stop(uint64_t id) override;
+  bool IsRunning(uint64_t id) const override;
 
  private:
   struct Slot {
+    std::string name;
+    std::shared_ptr<std::function<void()>> on_tick;
     bool running = false;
     uint32_t interval_ms = 0;
     uint64_t due = 0;
   };
-  static size_t Index(TimerId id) { return static_cast<size_t>(id); }
+  const Slot* Find(std::string_view name) const;
 
   VirtualClock& clock_;
-  Callback callback_;
-  std::array<Slot, kTimerCount> slots_{};
+  std::map<uint64_t, Slot> slots_;
   uint64_t now_ = 0;
 };
 
