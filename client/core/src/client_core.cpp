@@ -31,30 +31,16 @@ ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
     : services_(services),
       config_(std::move(config)),
       messages_(services.ui),
-      router_(*this),
-      dispatch_(services.dispatch_transport, router_, services.clock),
-      game_(services.game_transport, router_, services.clock),
-      keep_alive_(services.timers.Make("keep-alive", [this] { SendKeepAlive(); })),
+      session_(services.dispatch_transport, services.game_transport, services.clock,
+               services.timers, *this, launch),
       forced_end_delay_(services.timers.Make("forced end", [this] { ForcedEndDelayOver(); })),
       updater_copy_(services.timers.Make("updater copy",
                                          [this] {
                                            updater_copy_.Stop();
                                            CopyNewUpdater(services_.install, services_.clock);
                                          })),
-      answer_wait_(services.timers.Make("answer wait",
-                                        [this] {
-                                          answer_wait_.Stop();
-                                          my_.WaitingAnswer = 0;
-                                        })),
       social_(std::make_unique<ClientSocial>(*this)) {
-  my_.LaunchMode = launch.mode;
-  my_.SiteCode = launch.site_code;
-  my_.UserKey.UserID = launch.user_id;
-  my_.MyPlayer.Key.UserID = launch.user_id;
-  my_.Password = launch.password;
-  my_.Guest = launch.guest ? 1 : 0;
-  my_.Location = LOC_NONE;
-  game_.SetOnDisconnect([this] { OnGameDisconnected(); });
+  GameConnection().SetOnDisconnect([this] { OnGameDisconnected(); });
   updater_copy_.Start(kUpgradeCopyDelayMs);
 }
 
@@ -67,13 +53,13 @@ ClientCore::~ClientCore() {
   lobby_.reset();
   login_.reset();
   server_sel_.reset();
-  game_.SetOnDisconnect(nullptr);
+  GameConnection().SetOnDisconnect(nullptr);
 }
 
 void ClientCore::Activate() {
   if (activated_) return;
   activated_ = true;
-  if (my_.Guest == 0) {
+  if (My().Guest == 0) {
     ShowScreen(ScreenId::kServerSel);
     return;
   }
@@ -83,7 +69,7 @@ void ClientCore::Activate() {
     if (servers[i].kind == "G") guest_server = i;
   }
   if (!guest_server) return;
-  my_.ServerIndex = static_cast<uint8_t>(*guest_server);
+  My().ServerIndex = static_cast<uint8_t>(*guest_server);
   ShowScreen(ScreenId::kLogin);
 }
 
@@ -163,11 +149,11 @@ void ClientCore::CloseScreen(ScreenId screen) {
       login_.reset();
       return;
     case ScreenId::kLobby:
-      if (router_.CurrentHandler() == lobby_.get()) router_.SetPacketHandler(nullptr);
+      if (Router().CurrentHandler() == lobby_.get()) Router().SetPacketHandler(nullptr);
       lobby_.reset();
       return;
     case ScreenId::kRoom:
-      if (router_.CurrentHandler() == room_screen_.get()) router_.SetPacketHandler(nullptr);
+      if (Router().CurrentHandler() == room_screen_.get()) Router().SetPacketHandler(nullptr);
       room_screen_.reset();
       return;
     case ScreenId::kClubSel:
@@ -212,9 +198,9 @@ void ClientCore::CloseMainForm() {
   closed_ = true;
   messages_.Clear();
   services_.timers.StopAll();
-  my_.Closing = 1;
-  game_.Close();
-  dispatch_.Close();
+  My().Closing = 1;
+  GameConnection().Close();
+  DispatchConnection().Close();
   services_.ui.CloseProgram();
 }
 
@@ -225,24 +211,8 @@ void ClientCore::OpenURL(const std::string& url) {
 void ClientCore::ForcedEndDelayOver() {
   forced_end_delay_.Stop();
   ShowMsg({String(kForcedEnd), String(kVisitPayment)}, std::nullopt, config_.urls.payment, true);
-  my_.Closing = 1;
-  game_.Close();
-}
-
-void ClientCore::WaitForAnswer() {
-  my_.WaitingAnswer = 1;
-  answer_wait_.Start(kAnswerWaitMs);
-}
-
-void ClientCore::AnswerArrived() {
-  my_.WaitingAnswer = 0;
-  answer_wait_.Stop();
-}
-
-void ClientCore::SendKeepAlive() {
-  if (!game_.IsConnected() || my_.LoggedIn == 0) return;
-  game_.SendFrame(EncodeKeepAlive(
-      KeepAlive{my_.UserKey, my_.Location, static_cast<uint32_t>(my_.RoomNo)}));
+  My().Closing = 1;
+  GameConnection().Close();
 }
 
 void ClientCore::AttachGameLink(GameLink& link) { room_game_ = std::make_unique<ClientGame>(*this, link); }
@@ -251,18 +221,6 @@ const std::vector<TFriendEntry>& ClientCore::Friends() const { return social_->F
 
 void ClientCore::StoreFriendList(const std::vector<FriendListItem>& friends) {
   social_->Friends().StoreFriendList(friends);
-}
-
-void ClientCore::StoreMyInfo(const TUserInfoRec& info) {
-  my_.Age = info.Age;
-  my_.HardRank = static_cast<uint32_t>(info.HardRank);
-  my_.EasyRank = static_cast<uint32_t>(info.EasyRank);
-  my_.HardAverage = info.HardAverage;
-  my_.EasyAverage = info.EasyAverage;
-  my_.GamesPlayed = static_cast<uint32_t>(info.GamesPlayed);
-  my_.MyPlayer.Sex = info.Sex;
-  my_.MyPlayer.Balls = info.Balls;
-  my_.CommissionPercent = info.CommissionPercent;
 }
 
 bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
@@ -274,7 +232,7 @@ bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       if (const std::optional<TUserInfoRec> info = DecodeUserInfo(body)) {
         StoreMyInfo(*info);
         // The room sees the new ball count in the own slot.
-        if (room_screen_ && my_.InRoom != 0) {
+        if (room_screen_ && My().InRoom != 0) {
           room_screen_->SendPlayerState({}, SCOPE_ALL);
           room_screen_->RefreshRoom();
         }
@@ -296,8 +254,8 @@ bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
 void ClientCore::HandleNotice(uint16_t kind) {
   switch (kind) {
     case NOTICE_PAYMENT:
-      my_.Closing = 1;
-      game_.Close();
+      My().Closing = 1;
+      GameConnection().Close();
       ShowMsg({String(kPaymentEnded), String(kVisitPayment)}, std::nullopt, config_.urls.payment,
               true);
       break;
@@ -305,15 +263,15 @@ void ClientCore::HandleNotice(uint16_t kind) {
       StartForcedEnd();
       break;
     case NOTICE_DISCONNECT:
-      my_.Closing = 1;
-      game_.Close();
+      My().Closing = 1;
+      GameConnection().Close();
       ShowMsg({String(kDisconnected)}, std::nullopt, {}, true);
       break;
     case NOTICE_ROOM_LINE:
       if (room_game_) room_game_->ServiceLine(String(kRoomLineNotice));
       break;
     case NOTICE_RESTRICT:
-      my_.Restricted = 1;
+      My().Restricted = 1;
       break;
     default:
       break;
@@ -327,11 +285,11 @@ void ClientCore::StartForcedEnd() {
 }
 
 void ClientCore::OnGameDisconnected() {
-  if (my_.LoggedIn == 0) return;
-  keep_alive_.Stop();
-  if (my_.Closing != 0) return;
+  if (My().LoggedIn == 0) return;
+  StopKeepAlive();
+  if (My().Closing != 0) return;
   if (room_game_) room_game_->CloseRunningGame();
-  my_.GameRunning = 0;
+  My().GameRunning = 0;
   ShowMsg({String(kConnectionLost), String(kProgramCloses)}, std::nullopt, {}, true);
 }
 

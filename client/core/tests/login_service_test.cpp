@@ -69,7 +69,7 @@ TEST_F(ClientAgainstService, LogsInThroughTheDispatchAndGameServersAndOpensTheLo
   EXPECT_TRUE(game.IsConnected());
 
   // The keep-alive keeps the connection; the service answers nothing to it and stays.
-  timers.Advance(ClientCore::kKeepAliveMs);
+  timers.Advance(ClientSession::kKeepAliveMs);
   game.Pump(50);
   EXPECT_TRUE(game.IsConnected());
 }

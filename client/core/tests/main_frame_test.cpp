@@ -15,7 +15,7 @@ TEST(KeepAlive, EveryTenSecondsWhileLoggedInWithTheWhereabouts) {
   f.LogInFully();
   f.game.sent.clear();
   f.client.My().RoomNo = 7;
-  f.timers.Advance(ClientCore::kKeepAliveMs * 3);
+  f.timers.Advance(ClientSession::kKeepAliveMs * 3);
   // The lobby's list requests go besides.
   std::vector<std::vector<uint8_t>> keep_alives;
   for (const auto& body : f.game.sent) {

@@ -11,9 +11,7 @@
 #include "client/core/settings/launch_mode.h"
 #include "client/core/screens/lobby_screen.h"
 #include "client/core/navigation/message_queue.h"
-#include "client/core/session/my_info.h"
-#include "client/core/session/packet_connection.h"
-#include "client/core/session/packet_router.h"
+#include "client/core/session/client_session.h"
 #include "client/core/world/timers.h"
 #include "client/core/world/ui.h"
 #include "client/core/widgets/user_list_model.h"
@@ -50,10 +48,8 @@ struct ClientServices {
 // Nothing of it is global, so several clients can run in one process.
 class ClientCore final : public TPacketHandler {
  public:
-  static constexpr uint32_t kKeepAliveMs = 10000;
   static constexpr uint32_t kForcedEndDelayMs = 4000;
   static constexpr uint32_t kUpgradeCopyDelayMs = 1000;
-  static constexpr uint32_t kAnswerWaitMs = 5000;
 
   ClientCore(const ClientServices& services, ClientConfig config, const LaunchSettings& launch);
   ~ClientCore() override;
@@ -78,26 +74,23 @@ class ClientCore final : public TPacketHandler {
   void OpenURL(const std::string& url);
   void PlayUISound(UiSound sound) { services_.ui.PlaySound(sound); }
   int MemoBoxTextWidth(std::string_view text) { return services_.ui.MemoBoxTextWidth(text); }
-  // Sends one PKT_KEEP_ALIVE when connected to the game server and logged in.
-  void SendKeepAlive();
-  // The whereabouts go to the game server every kKeepAliveMs while logged in.
-  void StartKeepAlive() { keep_alive_.Start(kKeepAliveMs); }
-  void StopKeepAlive() { keep_alive_.Stop(); }
-  // A room creation or join request waits kAnswerWaitMs for its answer (WaitingAnswer of the own
-  // record); the wait outlives the lobby that asked.
-  void WaitForAnswer();
-  void AnswerArrived();
+  void SendKeepAlive() { session_.SendKeepAlive(); }
+  void StartKeepAlive() { session_.StartKeepAlive(); }
+  void StopKeepAlive() { session_.StopKeepAlive(); }
+  void WaitForAnswer() { session_.WaitForAnswer(); }
+  void AnswerArrived() { session_.AnswerArrived(); }
 
   // HandleCommonPacket: the packets no screen takes.
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
 
   const ClientConfig& Config() const { return config_; }
   const std::string& String(size_t n) const { return config_.String(n); }
-  TMyInfo& My() { return my_; }
-  const TMyInfo& My() const { return my_; }
-  PacketConnection& DispatchConnection() { return dispatch_; }
-  PacketConnection& GameConnection() { return game_; }
-  PacketRouter& Router() { return router_; }
+  ClientSession& Session() { return session_; }
+  TMyInfo& My() { return session_.My(); }
+  const TMyInfo& My() const { return session_.My(); }
+  PacketConnection& DispatchConnection() { return session_.Dispatch(); }
+  PacketConnection& GameConnection() { return session_.Game(); }
+  PacketRouter& Router() { return session_.Router(); }
   Timers& GetTimers() { return services_.timers; }
   Clock& GetClock() { return services_.clock; }
   const InstallPaths& Install() const { return services_.install; }
@@ -105,7 +98,7 @@ class ClientCore final : public TPacketHandler {
   bool MainFormEnabled() const { return !messages_.Showing(); }
   std::optional<ScreenId> CurrentScreen() const { return current_screen_; }
   bool Closed() const { return closed_; }
-  uint8_t CommissionPercent() const { return my_.CommissionPercent; }
+  uint8_t CommissionPercent() const { return My().CommissionPercent; }
   const std::vector<TFriendEntry>& Friends() const;
   void StoreFriendList(const std::vector<FriendListItem>& friends);
   ClientConfig& MutableConfig() { return config_; }
@@ -130,8 +123,8 @@ class ClientCore final : public TPacketHandler {
   void OpenRoomPass(bool for_join);
 
   // The room record every member keeps, and the lobby's lists that outlive the lobby.
-  TRoomState& Room() { return room_; }
-  const TRoomState& Room() const { return room_; }
+  TRoomState& Room() { return session_.Room(); }
+  const TRoomState& Room() const { return session_.Room(); }
   LobbyState& LobbyLists() { return lobby_state_; }
   const LobbyState& LobbyLists() const { return lobby_state_; }
   bool BeginnerDialogClosed() const { return beginner_dialog_closed_; }
@@ -143,8 +136,7 @@ class ClientCore final : public TPacketHandler {
   bool SaveOptions();
   ClientOptions& Options() { return config_.options; }
 
-  // Takes a PKT_MY_INFO answer into the own record.
-  void StoreMyInfo(const TUserInfoRec& info);
+  void StoreMyInfo(const TUserInfoRec& info) { session_.StoreMyInfo(info); }
 
  private:
   void OnGameDisconnected();
@@ -154,16 +146,11 @@ class ClientCore final : public TPacketHandler {
 
   ClientServices services_;
   ClientConfig config_;
-  TMyInfo my_;
   MessageQueue messages_;
-  PacketRouter router_;
-  PacketConnection dispatch_;
-  PacketConnection game_;
+  ClientSession session_;
   UserListState user_list_;
-  Timer keep_alive_;
   Timer forced_end_delay_;
   Timer updater_copy_;
-  Timer answer_wait_;
   std::unique_ptr<ServerSelScreen> server_sel_;
   std::unique_ptr<LoginScreen> login_;
   std::unique_ptr<LobbyScreen> lobby_;
@@ -172,7 +159,6 @@ class ClientCore final : public TPacketHandler {
   std::unique_ptr<RoomInfoSelDialog> room_info_sel_;
   std::unique_ptr<RoomPassDialog> room_pass_;
   std::unique_ptr<GameSelDialog> game_sel_;
-  TRoomState room_;
   LobbyState lobby_state_;
   bool beginner_dialog_closed_ = false;
   int32_t first_club_ = 0;
