@@ -110,9 +110,7 @@ int main(int argc, char** argv) {
 
   // Messages to the client's window: the own game's, handed to the room's game link.
   endpoint->SetHandler([&client](const wz::LinkMessage& message) {
-    if (message.kind == wz::LinkMessage::Kind::kCopyData && client.Game() != nullptr) {
-      client.Game()->FromGame(message.data);
-    }
+    if (message.kind == wz::LinkMessage::Kind::kCopyData) client.FromGame(message.data);
   });
   QSocketNotifier link_notifier(endpoint->PollFd(), QSocketNotifier::Read);
   QObject::connect(&link_notifier, &QSocketNotifier::activated,

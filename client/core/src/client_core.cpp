@@ -30,33 +30,77 @@ ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
                        const LaunchSettings& launch)
     : services_(services),
       config_(std::move(config)),
-      messages_(services.ui),
-      session_(services.dispatch_transport, services.game_transport, services.clock,
-               services.timers, *this, launch),
-      forced_end_delay_(services.timers.Make("forced end", [this] { ForcedEndDelayOver(); })),
-      updater_copy_(services.timers.Make("updater copy",
+      nav_(services.ui, [this](ScreenId screen) { return MakeScreen(screen); }),
+      timers_(services.timers, nav_),
+      session_(services.dispatch_transport, services.game_transport, services.clock, timers_,
+               *this, nav_, launch),
+      forced_end_delay_(timers_.Make("forced end", [this] { ForcedEndDelayOver(); })),
+      updater_copy_(timers_.Make("updater copy",
                                          [this] {
                                            updater_copy_.Stop();
                                            CopyNewUpdater(services_.install, services_.clock);
                                          })),
       social_(std::make_unique<ClientSocial>(*this)) {
+  nav_.SetOnShown([this](ScreenId screen) { ShownScreen(screen); });
+  nav_.SetOnQuit([this] { Quitting(); });
   GameConnection().SetOnDisconnect([this] { OnGameDisconnected(); });
   updater_copy_.Start(kUpgradeCopyDelayMs);
 }
 
 ClientCore::~ClientCore() {
-  room_pass_.reset();
-  room_info_sel_.reset();
-  game_sel_.reset();
-  club_sel_.reset();
-  room_screen_.reset();
-  lobby_.reset();
-  login_.reset();
-  server_sel_.reset();
+  for (ScreenId screen : {ScreenId::kRoomPass, ScreenId::kRoomInfoSel, ScreenId::kGameSel,
+                          ScreenId::kClubSel, ScreenId::kRoom, ScreenId::kLobby, ScreenId::kLogin,
+                          ScreenId::kServerSel}) {
+    nav_.Drop(screen);
+  }
   GameConnection().SetOnDisconnect(nullptr);
 }
 
+std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
+  switch (screen) {
+    case ScreenId::kServerSel: return std::make_unique<ServerSelScreen>(*this);
+    case ScreenId::kLogin: return std::make_unique<LoginScreen>(*this);
+    case ScreenId::kLobby: return std::make_unique<LobbyScreen>(*this);
+    case ScreenId::kRoom: return std::make_unique<RoomScreen>(*this);
+    case ScreenId::kClubSel: return std::make_unique<ClubSelScreen>(*this);
+    case ScreenId::kRoomInfoSel: return std::make_unique<RoomInfoSelDialog>(*this);
+    case ScreenId::kRoomPass:
+      return std::make_unique<RoomPassDialog>(*this, room_pass_for_join_
+                                                         ? RoomPassDialog::Caller::kLobbyJoin
+                                                         : RoomPassDialog::Caller::kRoomSecret);
+    case ScreenId::kGameSel: return std::make_unique<GameSelDialog>(*this);
+  }
+  return nullptr;
+}
+
+// The beginner dialog comes over the lobby while the option asks for it.
+void ClientCore::ShownScreen(ScreenId screen) {
+  if (screen == ScreenId::kLobby && config_.options.start_dialog && !beginner_dialog_closed_) {
+    nav_.Show(ScreenId::kGameSel);
+  }
+}
+
+LoginScreen* ClientCore::Login() { return static_cast<LoginScreen*>(nav_.Find(ScreenId::kLogin)); }
+ServerSelScreen* ClientCore::ServerSel() {
+  return static_cast<ServerSelScreen*>(nav_.Find(ScreenId::kServerSel));
+}
+LobbyScreen* ClientCore::Lobby() { return static_cast<LobbyScreen*>(nav_.Find(ScreenId::kLobby)); }
+RoomScreen* ClientCore::ChatRoom() { return static_cast<RoomScreen*>(nav_.Find(ScreenId::kRoom)); }
+ClubSelScreen* ClientCore::ClubSel() {
+  return static_cast<ClubSelScreen*>(nav_.Find(ScreenId::kClubSel));
+}
+RoomInfoSelDialog* ClientCore::RoomInfoSel() {
+  return static_cast<RoomInfoSelDialog*>(nav_.Find(ScreenId::kRoomInfoSel));
+}
+RoomPassDialog* ClientCore::RoomPass() {
+  return static_cast<RoomPassDialog*>(nav_.Find(ScreenId::kRoomPass));
+}
+GameSelDialog* ClientCore::GameSel() {
+  return static_cast<GameSelDialog*>(nav_.Find(ScreenId::kGameSel));
+}
+
 void ClientCore::Activate() {
+  const HandlerScope handling(&nav_);
   if (activated_) return;
   activated_ = true;
   if (My().Guest == 0) {
@@ -73,131 +117,28 @@ void ClientCore::Activate() {
   ShowScreen(ScreenId::kLogin);
 }
 
-void ClientCore::ShowScreen(ScreenId screen) {
-  if (closed_) return;
-  switch (screen) {
-    case ScreenId::kRoomInfoSel:
-      if (!room_info_sel_) room_info_sel_ = std::make_unique<RoomInfoSelDialog>(*this);
-      services_.ui.ShowScreen(screen);
-      return;
-    case ScreenId::kGameSel:
-      if (!game_sel_) game_sel_ = std::make_unique<GameSelDialog>(*this);
-      services_.ui.ShowScreen(screen);
-      return;
-    case ScreenId::kRoomPass:
-      services_.ui.ShowScreen(screen);
-      return;
-    default:
-      break;
-  }
-  current_screen_ = screen;
-  switch (screen) {
-    case ScreenId::kServerSel:
-      if (!server_sel_) server_sel_ = std::make_unique<ServerSelScreen>(*this);
-      services_.ui.ShowScreen(screen);
-      return;
-    case ScreenId::kLogin: {
-      const bool created = !login_;
-      if (created) login_ = std::make_unique<LoginScreen>(*this);
-      services_.ui.ShowScreen(screen);
-      if (created) login_->Opened();
-      return;
-    }
-    case ScreenId::kLobby: {
-      const bool created = !lobby_;
-      if (created) lobby_ = std::make_unique<LobbyScreen>(*this);
-      services_.ui.ShowScreen(screen);
-      if (created) lobby_->Opened();
-      // The beginner dialog comes over the lobby while the option asks for it.
-      if (config_.options.start_dialog && !beginner_dialog_closed_) ShowScreen(ScreenId::kGameSel);
-      return;
-    }
-    case ScreenId::kRoom: {
-      const bool created = !room_screen_;
-      if (created) room_screen_ = std::make_unique<RoomScreen>(*this);
-      services_.ui.ShowScreen(screen);
-      if (created) room_screen_->Opened();
-      return;
-    }
-    case ScreenId::kClubSel:
-      if (!club_sel_) club_sel_ = std::make_unique<ClubSelScreen>(*this);
-      services_.ui.ShowScreen(screen);
-      return;
-    case ScreenId::kRoomInfoSel:
-    case ScreenId::kRoomPass:
-    case ScreenId::kGameSel:
-      return;
-  }
-}
-
 void ClientCore::OpenRoomPass(bool for_join) {
-  room_pass_ = std::make_unique<RoomPassDialog>(
-      *this, for_join ? RoomPassDialog::Caller::kLobbyJoin : RoomPassDialog::Caller::kRoomSecret);
-  ShowScreen(ScreenId::kRoomPass);
+  room_pass_for_join_ = for_join;
+  nav_.ShowAnew(ScreenId::kRoomPass);
 }
 
 bool ClientCore::SaveOptions() { return wz::SaveOptions(services_.install, config_.options); }
 
-void ClientCore::CloseScreen(ScreenId screen) {
-  services_.ui.CloseScreen(screen);
-  if (current_screen_ == screen) current_screen_.reset();
-  switch (screen) {
-    case ScreenId::kServerSel:
-      server_sel_.reset();
-      return;
-    case ScreenId::kLogin:
-      login_.reset();
-      return;
-    case ScreenId::kLobby:
-      if (Router().CurrentHandler() == lobby_.get()) Router().SetPacketHandler(nullptr);
-      lobby_.reset();
-      return;
-    case ScreenId::kRoom:
-      if (Router().CurrentHandler() == room_screen_.get()) Router().SetPacketHandler(nullptr);
-      room_screen_.reset();
-      return;
-    case ScreenId::kClubSel:
-      club_sel_.reset();
-      return;
-    case ScreenId::kRoomInfoSel:
-      room_info_sel_.reset();
-      return;
-    case ScreenId::kRoomPass:
-      room_pass_.reset();
-      return;
-    case ScreenId::kGameSel:
-      game_sel_.reset();
-      return;
-  }
-}
-
 void ClientCore::ShowMsg(std::vector<std::string> lines, std::optional<ScreenId> next,
                          std::string url, bool quit) {
-  if (closed_) return;
-  messages_.Push(MessageBoxRequest{std::move(lines), next, std::move(url), quit});
+  nav_.ShowMsg(MessageBoxRequest{std::move(lines), next, std::move(url), quit});
 }
 
-void ClientCore::DismissMessage() {
-  std::optional<MessageBoxRequest> box = messages_.Dismiss();
-  if (!box) return;
-  PlayUISound(UiSound::kButton);
-  if (!box->url.empty()) OpenURL(box->url);
-  if (box->quit) {
-    CloseMainForm();
-    return;
-  }
-  if (box->next) {
-    if (current_screen_) CloseScreen(*current_screen_);
-    ShowScreen(*box->next);
-  }
-  messages_.ShowNext();
-}
+void ClientCore::DismissMessage() { nav_.DismissMessage(); }
 
 void ClientCore::CloseMainForm() {
-  if (closed_) return;
-  closed_ = true;
-  messages_.Clear();
-  services_.timers.StopAll();
+  const HandlerScope handling(&nav_);
+  nav_.Quit();
+}
+
+// The navigation has dropped every box; the timers stop and both connections close.
+void ClientCore::Quitting() {
+  timers_.StopAll();
   My().Closing = 1;
   GameConnection().Close();
   DispatchConnection().Close();
@@ -217,6 +158,11 @@ void ClientCore::ForcedEndDelayOver() {
 
 void ClientCore::AttachGameLink(GameLink& link) { room_game_ = std::make_unique<ClientGame>(*this, link); }
 
+void ClientCore::FromGame(std::span<const uint8_t> block) {
+  const HandlerScope handling(&nav_);
+  if (room_game_) room_game_->FromGame(block);
+}
+
 const std::vector<TFriendEntry>& ClientCore::Friends() const { return social_->Friends().Table(); }
 
 void ClientCore::StoreFriendList(const std::vector<FriendListItem>& friends) {
@@ -232,9 +178,9 @@ bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       if (const std::optional<TUserInfoRec> info = DecodeUserInfo(body)) {
         StoreMyInfo(*info);
         // The room sees the new ball count in the own slot.
-        if (room_screen_ && My().InRoom != 0) {
-          room_screen_->SendPlayerState({}, SCOPE_ALL);
-          room_screen_->RefreshRoom();
+        if (RoomScreen* room = ChatRoom(); room != nullptr && My().InRoom != 0) {
+          room->SendPlayerState({}, SCOPE_ALL);
+          room->RefreshRoom();
         }
       }
       break;

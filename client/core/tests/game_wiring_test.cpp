@@ -106,13 +106,13 @@ TEST(GameWiring, AGamesMessageReachesTheOtherGameThroughTheRoom) {
   t.a.Room().StartClick();
   t.service.Advance(1000);
   const std::vector<uint8_t> shot = GameMessage("ANN", GM_SHOT, std::vector<uint8_t>(12, 7));
-  t.a.client.Game()->FromGame(shot);
+  t.a.client.FromGame(shot);
   t.service.Advance(500);
   EXPECT_TRUE(Received(t.b_link, shot));
   EXPECT_TRUE(Received(t.a_link, shot)) << "a message to every player reaches the own game too";
   // A member's message naming another sender is not handed on.
   const std::vector<uint8_t> forged = GameMessage("ANN", GM_SHOT, std::vector<uint8_t>(12, 9));
-  t.b.client.Game()->FromGame(forged);
+  t.b.client.FromGame(forged);
   t.service.Advance(500);
   EXPECT_FALSE(Received(t.a_link, forged));
 }
@@ -129,7 +129,7 @@ TEST(GameWiring, TheResultBringsTheRoomBackToWaiting) {
   EXPECT_FALSE(t.a.Room().View().enabled) << "no input in the room while the game runs";
   t.a.game.sent.clear();
   t.a.sent_seen = 0;
-  t.a.client.Game()->FromGame(GameMessage("ANN", GM_RESULT, result));
+  t.a.client.FromGame(GameMessage("ANN", GM_RESULT, result));
   t.service.Pump();
   EXPECT_FALSE(t.a.client.Game()->Running());
   EXPECT_EQ(t.a.State().State, ROOMSTATE_WAITING);
@@ -149,8 +149,8 @@ TEST(GameWiring, APlayersReadyMarkGoesWithTheGameItWasFor) {
   t.service.Advance(1000);
   std::vector<uint8_t> result(66, 0);
   result[0] = 2;
-  t.a.client.Game()->FromGame(GameMessage("ANN", GM_RESULT, result));
-  t.b.client.Game()->FromGame(GameMessage("BEN", GM_RESULT, result));
+  t.a.client.FromGame(GameMessage("ANN", GM_RESULT, result));
+  t.b.client.FromGame(GameMessage("BEN", GM_RESULT, result));
   t.service.Pump();
   EXPECT_EQ(t.b.My().MyPlayer.Ready, 0);
   EXPECT_FALSE(t.b.Room().View().rows[0].ready_mark) << "the player's own row";
@@ -175,7 +175,7 @@ TEST(GameWiring, AQuickStartRoomIsLeftAfterItsGame) {
   ASSERT_EQ(link.starts, 1);
   std::vector<uint8_t> result(66, 0);
   result[0] = 1;
-  m.client.Game()->FromGame(GameMessage("ANN", GM_RESULT, result));
+  m.client.FromGame(GameMessage("ANN", GM_RESULT, result));
   service.Pump();
   EXPECT_EQ(m.client.ChatRoom(), nullptr);
   EXPECT_NE(m.client.Lobby(), nullptr);
@@ -224,7 +224,7 @@ TEST(GameWiring, APlayerClosingItsGameLeavesTheRoomAndTheOtherGameIsTold) {
     t.a.Room().StartClick();
     t.service.Advance(1000);
     if (said_it_closes) {
-      t.b.client.Game()->FromGame(GameMessage("BEN", GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0}));
+      t.b.client.FromGame(GameMessage("BEN", GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0}));
     }
     t.b_link.window = false;
     t.service.Advance(3000);
@@ -273,14 +273,14 @@ TEST(GameWiring, AnObserverJoiningARunningGameStartsItsGameAndGetsTheGameSoFar) 
   EXPECT_FALSE(ReceivedCode(t.b_link, GM_OBSERVER_JOINED));
   EXPECT_FALSE(ReceivedCode(t.c_link, GM_OBSERVER_JOINED));
   const std::vector<uint8_t> snapshot = Addressed("", "CAT", GM_SNAPSHOT, 550);
-  t.a.client.Game()->FromGame(snapshot);
+  t.a.client.FromGame(snapshot);
   t.service.Advance(500);
   EXPECT_TRUE(Received(t.c_link, snapshot));
   EXPECT_FALSE(Received(t.b_link, snapshot));
 
   // The other player's game now reaches the observer too.
   const std::vector<uint8_t> chat = Addressed("BEN", "", GM_CHAT, 20);
-  t.b.client.Game()->FromGame(chat);
+  t.b.client.FromGame(chat);
   t.service.Advance(500);
   EXPECT_TRUE(Received(t.c_link, chat));
 }
@@ -403,7 +403,7 @@ TEST(GameWiring, AForcedEndAfterTheResultReachesNoGame) {
   t.service.Advance(1000);
   std::vector<uint8_t> result(66, 0);
   result[0] = 2;
-  t.b.client.Game()->FromGame(GameMessage("BEN", GM_RESULT, result));
+  t.b.client.FromGame(GameMessage("BEN", GM_RESULT, result));
   t.b.game.Deliver(EncodeCodeOnly(PKT_FORCED_END));
   EXPECT_FALSE(ReceivedCode(t.b_link, GM_FORCED_END));
 }

@@ -314,7 +314,7 @@ std::string Tour::PlayAGame(const std::vector<Member*>& players) {
   result.I32(GM_RESULT).U8(static_cast<uint8_t>(players.size())).Zeros(65);
   const std::vector<uint8_t> body = result.Take();
   for (Member* player : players) {
-    player->client.Game()->FromGame(
+    player->client.FromGame(
         EncodeEnvelope(LinkEnvelope{MakeEnvelopeId(player->id), {}, body}));
   }
   service_->Pump();

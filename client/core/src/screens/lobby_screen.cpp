@@ -60,7 +60,9 @@ LobbyScreen::LobbyScreen(ClientCore& client)
       detail_hide_(client.GetTimers().Make("room detail", [this] { DetailHideTick(); })),
       chat_lock_(client.GetTimers().Make("lobby chat lock", [this] { chat_lock_.Stop(); })) {}
 
-LobbyScreen::~LobbyScreen() = default;
+LobbyScreen::~LobbyScreen() {
+  if (client_.Router().CurrentHandler() == this) client_.Router().SetPacketHandler(nullptr);
+}
 
 bool LobbyScreen::ListKindEnabled(uint8_t kind) const {
   return kind != client_.LobbyLists().RoomListKind;
@@ -365,10 +367,12 @@ void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payl
   my.MyPlayer.Team = 0;
   ClientCore& client = client_;
   client.ShowScreen(ScreenId::kRoom);
-  client.CloseScreen(ScreenId::kLobby);  // destroys this screen
-  if (observer && client.My().GameRunning != 0 && client.Game() != nullptr) {
-    client.Game()->StartAsJoiningObserver();
-  }
+  client.CloseScreen(ScreenId::kLobby);
+  client.Nav().After([&client, observer] {
+    if (observer && client.My().GameRunning != 0 && client.Game() != nullptr) {
+      client.Game()->StartAsJoiningObserver();
+    }
+  });
 }
 
 // ---- Creating ---------------------------------------------------------------------------------
@@ -432,9 +436,8 @@ void LobbyScreen::HandleCreateAnswer(std::span<const uint8_t> body) {
   room.Players[0] = my.MyPlayer;
   room.ObserverCount = 0;
   room.Observers = {};
-  ClientCore& client = client_;
-  client.ShowScreen(ScreenId::kRoom);
-  client.CloseScreen(ScreenId::kLobby);  // destroys this screen
+  client_.ShowScreen(ScreenId::kRoom);
+  client_.CloseScreen(ScreenId::kLobby);
 }
 
 // ---- Chat and the rest ------------------------------------------------------------------------
@@ -477,18 +480,18 @@ std::string LobbyScreen::ServerName() const {
 
 void LobbyScreen::ServerChangeClick() {
   if (!ServerChangeVisible()) return;
-  ClientCore& client = client_;
-  client.PlayUISound(UiSound::kButton);
-  client.CloseScreen(ScreenId::kLobby);  // destroys this screen
-  TMyInfo& my = client.My();
+  const HandlerScope handling(&client_.Nav());
+  client_.PlayUISound(UiSound::kButton);
+  client_.CloseScreen(ScreenId::kLobby);
+  TMyInfo& my = client_.My();
   if (my.LoggedIn != 0) {
     if (my.LaunchMode == "NORMAL") my.LaunchMode = "MULTI";
     my.LoggedIn = 0;
     my.Closing = 1;
-    client.StopKeepAlive();
-    client.GameConnection().Close();
+    client_.StopKeepAlive();
+    client_.GameConnection().Close();
   }
-  client.ShowScreen(ScreenId::kServerSel);
+  client_.ShowScreen(ScreenId::kServerSel);
 }
 
 }  // namespace wz

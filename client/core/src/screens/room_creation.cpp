@@ -21,7 +21,9 @@ enum CreationText : size_t {
 // The lobby stays under the create dialog and the club picker; its handler takes the answer.
 void SendCreateRoom(ClientCore& client) {
   if (client.Lobby() == nullptr) client.ShowScreen(ScreenId::kLobby);
-  if (client.Lobby() != nullptr) client.Lobby()->SendCreateRoom();
+  client.Nav().After([&client] {
+    if (LobbyScreen* lobby = client.Lobby()) lobby->SendCreateRoom();
+  });
 }
 
 }  // namespace
@@ -53,6 +55,7 @@ bool RoomInfoSelDialog::TakeFocusRequest() {
 }
 
 void RoomInfoSelDialog::OkClick() {
+  const HandlerScope handling(&client_.Nav());
   client_.PlayUISound(UiSound::kButton);
   const std::string name = WithoutLineBreaks(name_);
   if (TrimBlanks(name).empty()) {
@@ -86,19 +89,19 @@ void RoomInfoSelDialog::OkClick() {
     room.GameLevel = 2;
     room.Club = static_cast<uint8_t>(client.Config().game_info.guest_club);
     room.Course = client.Config().game_info.guest_course;
-    client.CloseScreen(ScreenId::kRoomInfoSel);  // destroys this dialog
+    client.CloseScreen(ScreenId::kRoomInfoSel);
     SendCreateRoom(client);
     return;
   }
-  client.CloseScreen(ScreenId::kRoomInfoSel);  // destroys this dialog
+  client.CloseScreen(ScreenId::kRoomInfoSel);
   client.ShowScreen(ScreenId::kClubSel);
 }
 
 void RoomInfoSelDialog::CloseClick() {
-  ClientCore& client = client_;
-  client.PlayUISound(UiSound::kButton);
-  client.CloseScreen(ScreenId::kRoomInfoSel);  // destroys this dialog
-  client.ShowScreen(ScreenId::kLobby);
+  const HandlerScope handling(&client_.Nav());
+  client_.PlayUISound(UiSound::kButton);
+  client_.CloseScreen(ScreenId::kRoomInfoSel);
+  client_.ShowScreen(ScreenId::kLobby);
 }
 
 ClubSelScreen::ClubSelScreen(ClientCore& client) : client_(client) {
@@ -148,6 +151,7 @@ void ClubSelScreen::ScrollRightClick() {
 
 void ClubSelScreen::ClubClick(size_t position) {
   if (position >= buttons_.size() || !buttons_[position].enabled || !buttons_[position].slot) return;
+  const HandlerScope handling(&client_.Nav());
   ClientCore& client = client_;
   client.PlayUISound(UiSound::kButton);
   const uint16_t club = buttons_[position].club;
@@ -175,41 +179,47 @@ void ClubSelScreen::ClubClick(size_t position) {
     room.Course = 0;
     screen->SendRoomState({}, SCOPE_ALL);
     screen->RefreshRoom();
-    client.CloseScreen(ScreenId::kClubSel);  // destroys this screen
+    client.CloseScreen(ScreenId::kClubSel);
     return;
   }
   room.Club = static_cast<uint8_t>(club);
   room.Course = 0;
-  client.CloseScreen(ScreenId::kClubSel);  // destroys this screen
+  client.CloseScreen(ScreenId::kClubSel);
   SendCreateRoom(client);
 }
 
 void ClubSelScreen::BeforeClick() {
-  ClientCore& client = client_;
-  client.PlayUISound(UiSound::kButton);
-  if (client.ChatRoom() == nullptr) client.ShowScreen(ScreenId::kLobby);
-  client.CloseScreen(ScreenId::kClubSel);  // destroys this screen
+  const HandlerScope handling(&client_.Nav());
+  client_.PlayUISound(UiSound::kButton);
+  if (client_.ChatRoom() == nullptr) client_.ShowScreen(ScreenId::kLobby);
+  client_.CloseScreen(ScreenId::kClubSel);
 }
 
 void GameSelDialog::FastGameClick() {
+  const HandlerScope handling(&client_.Nav());
   ClientCore& client = client_;
   client.PlayUISound(UiSound::kButton);
-  client.CloseScreen(ScreenId::kGameSel);  // destroys this dialog
-  if (client.Lobby() != nullptr) client.Lobby()->QuickStartClick();
+  client.CloseScreen(ScreenId::kGameSel);
+  client.Nav().After([&client] {
+    if (LobbyScreen* lobby = client.Lobby()) lobby->QuickStartClick();
+  });
 }
 
 void GameSelDialog::CreateRoomClick() {
+  const HandlerScope handling(&client_.Nav());
   ClientCore& client = client_;
   client.PlayUISound(UiSound::kButton);
-  client.CloseScreen(ScreenId::kGameSel);  // destroys this dialog
-  if (client.Lobby() != nullptr) client.Lobby()->NewClick();
+  client.CloseScreen(ScreenId::kGameSel);
+  client.Nav().After([&client] {
+    if (LobbyScreen* lobby = client.Lobby()) lobby->NewClick();
+  });
 }
 
 void GameSelDialog::CloseClick() {
-  ClientCore& client = client_;
-  client.PlayUISound(UiSound::kButton);
-  client.CloseScreen(ScreenId::kGameSel);  // destroys this dialog
-  client.SetBeginnerDialogClosed();
+  const HandlerScope handling(&client_.Nav());
+  client_.PlayUISound(UiSound::kButton);
+  client_.CloseScreen(ScreenId::kGameSel);
+  client_.SetBeginnerDialogClosed();
 }
 
 void GameSelDialog::NextShowClick(bool ticked) {
@@ -221,17 +231,19 @@ void RoomPassDialog::OkClick() { Close(true); }
 void RoomPassDialog::CancelClick() { Close(false); }
 
 void RoomPassDialog::Close(bool ok) {
+  const HandlerScope handling(&client_.Nav());
   ClientCore& client = client_;
   client.PlayUISound(UiSound::kButton);
   const std::string password(CutToBytes(client.Config().Cp(), password_, kMaxPassword));
   if (ok) client.Room().RoomPassword = password;
-  const Caller caller = caller_;
-  client.CloseScreen(ScreenId::kRoomPass);  // destroys this dialog
-  if (caller == Caller::kLobbyJoin) {
-    if (client.Lobby() != nullptr) client.Lobby()->PasswordAnswered(ok);
-  } else if (client.ChatRoom() != nullptr) {
-    client.ChatRoom()->SecretPasswordAnswered(ok, password);
-  }
+  client.CloseScreen(ScreenId::kRoomPass);
+  client.Nav().After([&client, caller = caller_, ok, password] {
+    if (caller == Caller::kLobbyJoin) {
+      if (LobbyScreen* lobby = client.Lobby()) lobby->PasswordAnswered(ok);
+    } else if (RoomScreen* room = client.ChatRoom()) {
+      room->SecretPasswordAnswered(ok, password);
+    }
+  });
 }
 
 }  // namespace wz

@@ -474,11 +474,13 @@ void RoomScreen::CheckRing() {
 }
 
 bool RoomScreen::QuitClick() {
+  const HandlerScope handling(&client_.Nav());
   client_.PlayUISound(UiSound::kButton);
   return Leave();
 }
 
 bool RoomScreen::Leave() {
+  const HandlerScope handling(&client_.Nav());
   TMyInfo& my = client_.My();
   TRoomState& room = client_.Room();
   if (my.InRoom == 0) {
@@ -529,10 +531,9 @@ void RoomScreen::LeaveToLobby(std::optional<size_t> message) {
                        &user_list_refresh_}) {
     timer->Stop();
   }
-  ClientCore& client = client_;
-  client.ShowScreen(ScreenId::kLobby);
-  client.CloseScreen(ScreenId::kRoom);  // destroys this screen
-  if (message) client.ShowMsg({client.String(*message)});
+  client_.ShowScreen(ScreenId::kLobby);
+  client_.CloseScreen(ScreenId::kRoom);
+  if (message) client_.ShowMsg({client_.String(*message)});
 }
 
 }  // namespace wz

@@ -60,6 +60,7 @@ RoomScreen::RoomScreen(ClientCore& client)
 }
 
 RoomScreen::~RoomScreen() {
+  if (client_.Router().CurrentHandler() == this) client_.Router().SetPacketHandler(nullptr);
   // The small windows stop treating the client as in a room.
   client_.Social().Room() = RoomHooks{};
 }

@@ -27,6 +27,7 @@ const std::vector<ServerSelScreen::Label>& ServerSelScreen::Labels() {
 }
 
 void ServerSelScreen::ServerClick(size_t server) {
+  const HandlerScope handling(&client_.Nav());
   if (server >= client_.Config().game_info.servers.size()) return;
   client_.PlayUISound(UiSound::kButton);
   client_.My().ServerIndex = static_cast<uint8_t>(server);

@@ -5,8 +5,9 @@
 namespace wz {
 
 ClientSession::ClientSession(Transport& dispatch, Transport& game, Clock& clock, Timers& timers,
-                             TPacketHandler& common_handler, const LaunchSettings& launch)
-    : router_(common_handler),
+                             TPacketHandler& common_handler, HandlerBoundary& boundary,
+                             const LaunchSettings& launch)
+    : router_(common_handler, &boundary),
       dispatch_(dispatch, router_, clock),
       game_(game, router_, clock),
       keep_alive_(timers.Make("keep-alive", [this] { SendKeepAlive(); })),

@@ -10,6 +10,7 @@ namespace wz {
 void PacketRouter::Deliver(std::span<const uint8_t> body) {
   if (!BodyFitsPacket(body, Direction::kToClient)) return;
   const int32_t code = PacketCodeOf(body);
+  const HandlerScope handling(boundary_);
   // A failing handler must not take the connection down with it; the frame counts as delivered.
   try {
     if (current_ != nullptr && current_->HandlePacket(code, body)) return;

@@ -10,7 +10,8 @@
 #include "client/core/social/friend_center.h"
 #include "client/core/settings/launch_mode.h"
 #include "client/core/screens/lobby_screen.h"
-#include "client/core/navigation/message_queue.h"
+#include "client/core/navigation/handled_timers.h"
+#include "client/core/navigation/navigator.h"
 #include "client/core/session/client_session.h"
 #include "client/core/world/timers.h"
 #include "client/core/world/ui.h"
@@ -68,8 +69,11 @@ class ClientCore final : public TPacketHandler {
   // ShowMsg: queues a box of up to four lines (texts in the language's code page).
   void ShowMsg(std::vector<std::string> lines, std::optional<ScreenId> next = std::nullopt,
                std::string url = {}, bool quit = false);
-  void ShowScreen(ScreenId screen);
-  void CloseScreen(ScreenId screen);
+  void ShowScreen(ScreenId screen) { nav_.Show(screen); }
+  void CloseScreen(ScreenId screen) { nav_.Close(screen); }
+  Navigation& Nav() { return nav_; }
+  // A copy-data block the own game sent to the client's window.
+  void FromGame(std::span<const uint8_t> block);
   void ScreenChanged(ScreenId screen) { services_.ui.ScreenChanged(screen); }
   void OpenURL(const std::string& url);
   void PlayUISound(UiSound sound) { services_.ui.PlaySound(sound); }
@@ -91,13 +95,13 @@ class ClientCore final : public TPacketHandler {
   PacketConnection& DispatchConnection() { return session_.Dispatch(); }
   PacketConnection& GameConnection() { return session_.Game(); }
   PacketRouter& Router() { return session_.Router(); }
-  Timers& GetTimers() { return services_.timers; }
+  Timers& GetTimers() { return timers_; }
   Clock& GetClock() { return services_.clock; }
   const InstallPaths& Install() const { return services_.install; }
-  const MessageQueue& Messages() const { return messages_; }
-  bool MainFormEnabled() const { return !messages_.Showing(); }
-  std::optional<ScreenId> CurrentScreen() const { return current_screen_; }
-  bool Closed() const { return closed_; }
+  const MessageQueue& Messages() const { return nav_.Messages(); }
+  bool MainFormEnabled() const { return !nav_.Messages().Showing(); }
+  std::optional<ScreenId> CurrentScreen() const { return nav_.Current(); }
+  bool Closed() const { return nav_.Closed(); }
   uint8_t CommissionPercent() const { return My().CommissionPercent; }
   const std::vector<TFriendEntry>& Friends() const;
   void StoreFriendList(const std::vector<FriendListItem>& friends);
@@ -111,14 +115,14 @@ class ClientCore final : public TPacketHandler {
   ClientGame* Game() { return room_game_.get(); }
 
   // The screens' models; null while the screen is not open.
-  LoginScreen* Login() { return login_.get(); }
-  ServerSelScreen* ServerSel() { return server_sel_.get(); }
-  LobbyScreen* Lobby() { return lobby_.get(); }
-  RoomScreen* ChatRoom() { return room_screen_.get(); }
-  ClubSelScreen* ClubSel() { return club_sel_.get(); }
-  RoomInfoSelDialog* RoomInfoSel() { return room_info_sel_.get(); }
-  RoomPassDialog* RoomPass() { return room_pass_.get(); }
-  GameSelDialog* GameSel() { return game_sel_.get(); }
+  LoginScreen* Login();
+  ServerSelScreen* ServerSel();
+  LobbyScreen* Lobby();
+  RoomScreen* ChatRoom();
+  ClubSelScreen* ClubSel();
+  RoomInfoSelDialog* RoomInfoSel();
+  RoomPassDialog* RoomPass();
+  GameSelDialog* GameSel();
   // Opens the password dialog with an empty password for a join or for the host's secret box.
   void OpenRoomPass(bool for_join);
 
@@ -143,30 +147,25 @@ class ClientCore final : public TPacketHandler {
   void HandleNotice(uint16_t kind);
   void StartForcedEnd();
   void ForcedEndDelayOver();
+  std::unique_ptr<Screen> MakeScreen(ScreenId screen);
+  void ShownScreen(ScreenId screen);
+  void Quitting();
 
   ClientServices services_;
   ClientConfig config_;
-  MessageQueue messages_;
+  Navigator nav_;
+  HandledTimers timers_;
   ClientSession session_;
   UserListState user_list_;
   Timer forced_end_delay_;
   Timer updater_copy_;
-  std::unique_ptr<ServerSelScreen> server_sel_;
-  std::unique_ptr<LoginScreen> login_;
-  std::unique_ptr<LobbyScreen> lobby_;
-  std::unique_ptr<RoomScreen> room_screen_;
-  std::unique_ptr<ClubSelScreen> club_sel_;
-  std::unique_ptr<RoomInfoSelDialog> room_info_sel_;
-  std::unique_ptr<RoomPassDialog> room_pass_;
-  std::unique_ptr<GameSelDialog> game_sel_;
   LobbyState lobby_state_;
   bool beginner_dialog_closed_ = false;
   int32_t first_club_ = 0;
   std::unique_ptr<ClientSocial> social_;
   std::unique_ptr<ClientGame> room_game_;
-  std::optional<ScreenId> current_screen_;
+  bool room_pass_for_join_ = false;
   bool activated_ = false;
-  bool closed_ = false;
 };
 
 }  // namespace wz

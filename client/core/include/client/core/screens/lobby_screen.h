@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "client/core/navigation/screen.h"
 #include "client/core/session/packet_router.h"
 #include "client/core/world/timers.h"
 #include "client/core/widgets/user_list_model.h"
@@ -62,7 +63,7 @@ struct RoomDetailView {
 
 // The lobby: the paged room list, joining and creating rooms, quick start, the lobby chat and the
 // user list.
-class LobbyScreen final : public TPacketHandler {
+class LobbyScreen final : public Screen, public TPacketHandler {
  public:
   static constexpr uint32_t kFirstRefreshMs = 2000;
   static constexpr uint32_t kRefreshMs = 4000;
@@ -81,7 +82,7 @@ class LobbyScreen final : public TPacketHandler {
   LobbyScreen& operator=(const LobbyScreen&) = delete;
 
   // The lobby opens: whereabouts, handler, refresh timer.
-  void Opened();
+  void Opened() override;
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
 
   void RequestRoomPage();

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "client/core/navigation/screen.h"
 #include "client/core/session/packet_router.h"
 #include "client/core/world/timers.h"
 #include "protocol/lobby/login_records.h"
@@ -20,7 +21,7 @@ class ClientCore;
 // ever talks to the dispatch server, the game connection only to the game server it names, so a
 // retry never hands the login (with the password) to the dispatch server. Every step waits at most
 // kStepTimeoutMs; a silent server costs one attempt, and after kMaxAttempts the user is told.
-class LoginScreen final : public TPacketHandler {
+class LoginScreen final : public Screen, public TPacketHandler {
  public:
   enum class Step {
     kIdle,             // waiting for the user
@@ -39,7 +40,7 @@ class LoginScreen final : public TPacketHandler {
   explicit LoginScreen(ClientCore& client);
   ~LoginScreen() override;
   // Once shown: every start but NORMAL logs in at once.
-  void Opened();
+  void Opened() override;
 
   // The boxes' texts as the user types them, in the language's code page.
   void SetUserIdText(std::string text) { user_id_text_ = std::move(text); }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "client/core/navigation/screen.h"
+
 namespace wz {
 
 class ClientCore;
@@ -14,7 +16,7 @@ std::string WithoutLineBreaks(std::string text);
 
 // The create-room dialog: the room's name and number of player places; then the club picker (a
 // guest's room is made at once).
-class RoomInfoSelDialog {
+class RoomInfoSelDialog final : public Screen {
  public:
   static constexpr size_t kNameBytes = 30;
 
@@ -40,7 +42,7 @@ class RoomInfoSelDialog {
 };
 
 // The club picker: one large button per club, four to a page.
-class ClubSelScreen {
+class ClubSelScreen final : public Screen {
  public:
   static constexpr size_t kPerPage = 4;
   static constexpr int kSlotLefts[kPerPage] = {124, 260, 396, 532};
@@ -72,7 +74,7 @@ class ClubSelScreen {
 };
 
 // The beginner dialog over the lobby: quick game, create room, or never again this run.
-class GameSelDialog {
+class GameSelDialog final : public Screen {
  public:
   explicit GameSelDialog(ClientCore& client) : client_(client) {}
   void FastGameClick();
@@ -87,7 +89,7 @@ class GameSelDialog {
 
 // The password dialog: it stores the typed password in the room record and tells whoever opened
 // it how it was closed.
-class RoomPassDialog {
+class RoomPassDialog final : public Screen {
  public:
   static constexpr size_t kMaxPassword = 12;
   enum class Caller { kLobbyJoin, kRoomSecret };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core/navigation/screen.h"
 #include "client/core/session/packet_router.h"
 #include "client/core/social/social_ui.h"
 #include "client/core/world/timers.h"
@@ -84,7 +85,7 @@ struct RoomView {
 // player's state and leave only from that player, a member's removal only from itself, the host or
 // its ring successor, chat and heartbeats only from members under their own IDs, and every record
 // only when it is whole and within the client's tables.
-class RoomScreen final : public TPacketHandler {
+class RoomScreen final : public Screen, public TPacketHandler {
  public:
   static constexpr uint32_t kKeepupMs = 5000;
   static constexpr uint32_t kConCheckMs = 10000;
@@ -105,7 +106,7 @@ class RoomScreen final : public TPacketHandler {
   RoomScreen& operator=(const RoomScreen&) = delete;
 
   // The room screen opens (after a creation or an accepted join).
-  void Opened();
+  void Opened() override;
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
 
   // Senders.

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "client/core/navigation/screen.h"
+
 namespace wz {
 
 class ClientCore;
 
 // The server-selection screen: one picture button per server of the server table, in two columns.
-class ServerSelScreen {
+class ServerSelScreen final : public Screen {
  public:
   static constexpr int kFirstLeft = 161;
   static constexpr int kFirstTop = 296;

@@ -22,9 +22,11 @@ class ClientSession {
   static constexpr uint32_t kKeepAliveMs = 10000;
   static constexpr uint32_t kAnswerWaitMs = 5000;
 
-  // `common_handler` takes what the screen in front does not.
+  // `common_handler` takes what the screen in front does not; each packet is a handler run at
+  // `boundary`.
   ClientSession(Transport& dispatch, Transport& game, Clock& clock, Timers& timers,
-                TPacketHandler& common_handler, const LaunchSettings& launch);
+                TPacketHandler& common_handler, HandlerBoundary& boundary,
+                const LaunchSettings& launch);
   ClientSession(const ClientSession&) = delete;
   ClientSession& operator=(const ClientSession&) = delete;
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "client/core/world/handler_boundary.h"
+
 namespace wz {
 
 // A screen's packet handler. It returns false for a code it does not take, which then goes to the
@@ -15,10 +17,11 @@ class TPacketHandler {
 
 // Hands every received body to the current screen's handler, or to the common handler when the
 // screen does not take it. Bodies that do not hold their packet's fields are dropped here, so a
-// handler may read every field of its record.
+// handler may read every field of its record. Each delivery is one handler run at `boundary`.
 class PacketRouter {
  public:
-  explicit PacketRouter(TPacketHandler& common_handler) : common_handler_(common_handler) {}
+  explicit PacketRouter(TPacketHandler& common_handler, HandlerBoundary* boundary = nullptr)
+      : common_handler_(common_handler), boundary_(boundary) {}
 
   void SetPacketHandler(TPacketHandler* handler) { current_ = handler; }
   TPacketHandler* CurrentHandler() const { return current_; }
@@ -27,6 +30,7 @@ class PacketRouter {
 
  private:
   TPacketHandler& common_handler_;
+  HandlerBoundary* boundary_;
   TPacketHandler* current_ = nullptr;
 };
 

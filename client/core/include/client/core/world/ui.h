@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,13 @@ enum class ScreenId {
   kRoomPass,
   kGameSel,
 };
+inline constexpr size_t kScreenCount = 8;
+
+// A dialog comes over the screen in front and leaves it in front.
+constexpr bool IsDialog(ScreenId screen) {
+  return screen == ScreenId::kRoomInfoSel || screen == ScreenId::kRoomPass ||
+         screen == ScreenId::kGameSel;
+}
 
 // The client's three interface sounds.
 enum class UiSound { kButton = 0, kNotify = 1, kPaging = 2 };
