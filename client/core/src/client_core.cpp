@@ -1,11 +1,12 @@
 #include "client/core/client_core.h"
 
 #include "client/core/game/client_game.h"
-#include "client/core/social/client_social.h"
+#include "client/core/screens/lobby_screen.h"
 #include "client/core/screens/login_screen.h"
 #include "client/core/screens/room_creation.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
+#include "client/core/social/client_social.h"
 #include "client/core/settings/updater_copy.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/lobby_records.h"
@@ -34,13 +35,14 @@ ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
       timers_(services.timers, nav_),
       session_(services.dispatch_transport, services.game_transport, services.clock, timers_,
                *this, nav_, launch),
+      context_(session_, config_, services.install, services.clock, nav_, services.ui, timers_),
       forced_end_delay_(timers_.Make("forced end", [this] { ForcedEndDelayOver(); })),
       updater_copy_(timers_.Make("updater copy",
                                          [this] {
                                            updater_copy_.Stop();
                                            CopyNewUpdater(services_.install, services_.clock);
                                          })),
-      social_(std::make_unique<ClientSocial>(*this)) {
+      social_(std::make_unique<ClientSocial>(context_)) {
   nav_.SetOnShown([this](ScreenId screen) { ShownScreen(screen); });
   nav_.SetOnQuit([this] { Quitting(); });
   GameConnection().SetOnDisconnect([this] { OnGameDisconnected(); });
@@ -56,26 +58,39 @@ ClientCore::~ClientCore() {
   GameConnection().SetOnDisconnect(nullptr);
 }
 
+// Each screen gets the client's context and the few other parts it works with; the answers of
+// the dialogs over the lobby and the room go back to whichever of them is open.
 std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
   switch (screen) {
-    case ScreenId::kServerSel: return std::make_unique<ServerSelScreen>(*this);
-    case ScreenId::kLogin: return std::make_unique<LoginScreen>(*this);
-    case ScreenId::kLobby: return std::make_unique<LobbyScreen>(*this);
-    case ScreenId::kRoom: return std::make_unique<RoomScreen>(*this);
-    case ScreenId::kClubSel: return std::make_unique<ClubSelScreen>(*this);
-    case ScreenId::kRoomInfoSel: return std::make_unique<RoomInfoSelDialog>(*this);
+    case ScreenId::kServerSel: return std::make_unique<ServerSelScreen>(context_);
+    case ScreenId::kLogin: return std::make_unique<LoginScreen>(context_, social_->Friends());
+    case ScreenId::kLobby: return std::make_unique<LobbyScreen>(context_, memory_, *social_);
+    case ScreenId::kRoom:
+      return std::make_unique<RoomScreen>(context_, *social_, memory_.users,
+                                          [this] { return room_game_.get(); });
+    case ScreenId::kClubSel:
+      return std::make_unique<ClubSelScreen>(context_, memory_.first_club, [this](uint8_t club) {
+        if (RoomScreen* room = ChatRoom()) room->ClubChosen(club);
+      });
+    case ScreenId::kRoomInfoSel: return std::make_unique<RoomInfoSelDialog>(context_);
     case ScreenId::kRoomPass:
-      return std::make_unique<RoomPassDialog>(*this, room_pass_for_join_
-                                                         ? RoomPassDialog::Caller::kLobbyJoin
-                                                         : RoomPassDialog::Caller::kRoomSecret);
-    case ScreenId::kGameSel: return std::make_unique<GameSelDialog>(*this);
+      return std::make_unique<RoomPassDialog>(context_, [this](bool ok, const std::string& password) {
+        if (LobbyScreen* lobby = Lobby()) {
+          lobby->PasswordAnswered(ok);
+        } else if (RoomScreen* room = ChatRoom()) {
+          room->SecretPasswordAnswered(ok, password);
+        }
+      });
+    case ScreenId::kGameSel:
+      return std::make_unique<GameSelDialog>(context_, memory_.beginner_dialog_closed);
   }
   return nullptr;
 }
 
 // The beginner dialog comes over the lobby while the option asks for it.
 void ClientCore::ShownScreen(ScreenId screen) {
-  if (screen == ScreenId::kLobby && config_.options.start_dialog && !beginner_dialog_closed_) {
+  if (screen == ScreenId::kLobby && config_.options.start_dialog &&
+      !memory_.beginner_dialog_closed) {
     nav_.Show(ScreenId::kGameSel);
   }
 }
@@ -117,12 +132,7 @@ void ClientCore::Activate() {
   ShowScreen(ScreenId::kLogin);
 }
 
-void ClientCore::OpenRoomPass(bool for_join) {
-  room_pass_for_join_ = for_join;
-  nav_.ShowAnew(ScreenId::kRoomPass);
-}
 
-bool ClientCore::SaveOptions() { return wz::SaveOptions(services_.install, config_.options); }
 
 void ClientCore::ShowMsg(std::vector<std::string> lines, std::optional<ScreenId> next,
                          std::string url, bool quit) {
@@ -156,7 +166,11 @@ void ClientCore::ForcedEndDelayOver() {
   GameConnection().Close();
 }
 
-void ClientCore::AttachGameLink(GameLink& link) { room_game_ = std::make_unique<ClientGame>(*this, link); }
+void ClientCore::AttachGameLink(GameLink& link) {
+  room_game_ = std::make_unique<ClientGame>(
+      context_, link, [this]() -> GameRoom* { return ChatRoom(); },
+      [this](std::vector<std::string> lines) { social_->ReportGameChat(std::move(lines)); });
+}
 
 void ClientCore::FromGame(std::span<const uint8_t> block) {
   const HandlerScope handling(&nav_);

@@ -2,14 +2,8 @@
 
 #include <algorithm>
 
-#include "client/core/settings/client_config.h"
-#include "client/core/client_core.h"
-#include "client/core/game/client_game.h"
-#include "client/core/social/client_social.h"
 #include "client/core/screens/room_creation.h"
-#include "client/core/screens/room_screen.h"
 #include "platform/text/code_page.h"
-#include "platform/text/word_filter.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
 
@@ -17,7 +11,6 @@ namespace wz {
 namespace {
 
 enum LobbyText : size_t {
-  kDefaultRoomName = 25,
   kJoinRefused = 33,
   kJoinBadPassword = 34,
   kJoinFull = 35,
@@ -31,53 +24,41 @@ enum LobbyText : size_t {
   kPremiumJoinR = 137,
 };
 
-// A chat line or a room name is tested on its first 127 bytes.
-constexpr size_t kForbiddenWordTestBytes = 127;
 constexpr int kDetailOffsetLeft = 156;
 constexpr int kDetailOffsetTop = 23;
 
 }  // namespace
 
-bool HasForbiddenWord(const ClientConfig& config, std::string_view text) {
-  return HoldsForbiddenWord(config.abuse_words, config.Cp(),
-                            CutToBytes(config.Cp(), text, kForbiddenWordTestBytes),
-                            LetterCase::kIgnored);
-}
-
-std::string DefaultRoomName(const ClientCore& client) {
-  const std::string name =
-      client.String(kDefaultRoomName) + " [" + client.My().UserKey.UserID + "]";
-  return std::string(CutToBytes(client.Config().Cp(), name, TRoomSummary::kNameWidth - 1));
-}
-
-LobbyScreen::LobbyScreen(ClientCore& client)
-    : client_(client),
+LobbyScreen::LobbyScreen(const ScreenContext& ctx, ScreenMemory& memory, ClientSocial& social)
+    : ctx_(ctx),
+      memory_(memory),
+      social_(social),
       users_(
-          client.UserList(),
-          [&client](std::span<const uint8_t> body) { client.GameConnection().SendFrame(body); },
-          [&client](UiSound sound) { client.PlayUISound(sound); }),
-      refresh_(client.GetTimers().Make("lobby refresh", [this] { RefreshTick(); })),
-      detail_hide_(client.GetTimers().Make("room detail", [this] { DetailHideTick(); })),
-      chat_lock_(client.GetTimers().Make("lobby chat lock", [this] { chat_lock_.Stop(); })) {}
+          memory.users,
+          [ctx](std::span<const uint8_t> body) { ctx.GameConnection().SendFrame(body); },
+          [ctx](UiSound sound) { ctx.PlayUISound(sound); }),
+      refresh_(ctx.MakeTimer("lobby refresh", [this] { RefreshTick(); })),
+      detail_hide_(ctx.MakeTimer("room detail", [this] { DetailHideTick(); })),
+      chat_lock_(ctx_.MakeTimer("lobby chat lock", [this] { chat_lock_.Stop(); })) {}
 
 LobbyScreen::~LobbyScreen() {
-  if (client_.Router().CurrentHandler() == this) client_.Router().SetPacketHandler(nullptr);
+  if (ctx_.Session().Router().CurrentHandler() == this) ctx_.Session().Router().SetPacketHandler(nullptr);
 }
 
 bool LobbyScreen::ListKindEnabled(uint8_t kind) const {
-  return kind != client_.LobbyLists().RoomListKind;
+  return kind != memory_.lobby.RoomListKind;
 }
-LobbyState& LobbyScreen::state() { return client_.LobbyLists(); }
+LobbyState& LobbyScreen::state() { return memory_.lobby; }
 
 void LobbyScreen::Opened() {
-  TMyInfo& my = client_.My();
+  TMyInfo& my = ctx_.My();
   my.Location = LOC_LOBBY;
   my.QuickStart = 0;
   my.InRoom = 0;
   my.IsHost = 0;
   asked_joins_.clear();
-  client_.Router().SetPacketHandler(this);
-  client_.SendKeepAlive();
+  ctx_.Session().Router().SetPacketHandler(this);
+  ctx_.SendKeepAlive();
   refresh_.Start(kFirstRefreshMs);
   ShowRoomPage();
 }
@@ -92,7 +73,7 @@ void LobbyScreen::RefreshTick() {
 void LobbyScreen::DetailHideTick() {
   if (!cursor_over_detail_ && detail_.visible) {
     detail_.visible = false;
-    client_.ScreenChanged(ScreenId::kLobby);
+    ctx_.ScreenChanged(ScreenId::kLobby);
   }
 }
 
@@ -101,7 +82,7 @@ bool LobbyScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
     case PKT_USER_LIST:
       if (const std::optional<UserPageAnswer> answer = DecodeUserPageAnswer(body)) {
         users_.ReceiveUserPage(*answer);
-        client_.ScreenChanged(ScreenId::kLobby);
+        ctx_.ScreenChanged(ScreenId::kLobby);
       }
       return true;
     case PKT_ROOM_CREATE:
@@ -122,7 +103,7 @@ bool LobbyScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       if (const std::optional<std::string> line = DecodeLobbyChat(body)) {
         if (chat_lines_.size() >= kChatLinesKept) chat_lines_.pop_front();
         chat_lines_.push_back(*line);
-        client_.ScreenChanged(ScreenId::kLobby);
+        ctx_.ScreenChanged(ScreenId::kLobby);
       }
       return true;
     default:
@@ -134,7 +115,7 @@ bool LobbyScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
 
 void LobbyScreen::RequestRoomPage() {
   const LobbyState& lists = state();
-  client_.GameConnection().SendFrame(EncodePageRequest(
+  ctx_.GameConnection().SendFrame(EncodePageRequest(
       PKT_ROOM_LIST, PageRequest{lists.RoomListKind, static_cast<uint16_t>(lists.RoomPage)}));
 }
 
@@ -163,7 +144,7 @@ void LobbyScreen::ShowRoomPage() {
   const LobbyState& lists = state();
   // A list without rooms still shows its one empty page: "1 / 1", not "1 / 0".
   page_label_ = std::to_string(lists.RoomPage + 1) + " / " + std::to_string(std::max(lists.RoomPageCount, 1));
-  const std::vector<TClubInfo>& clubs = client_.Config().game_info.clubs;
+  const std::vector<TClubInfo>& clubs = ctx_.Config().game_info.clubs;
   for (size_t i = 0; i < kPageRows; ++i) {
     const TRoomSummary& room = lists.RoomList[i];
     RoomListRowView row;
@@ -183,38 +164,38 @@ void LobbyScreen::ShowRoomPage() {
     }
     rows_[i] = row;
   }
-  client_.ScreenChanged(ScreenId::kLobby);
+  ctx_.ScreenChanged(ScreenId::kLobby);
 }
 
 void LobbyScreen::ListKindClick(uint8_t kind) {
   if (kind > 2) return;
-  client_.PlayUISound(UiSound::kButton);
+  ctx_.PlayUISound(UiSound::kButton);
   state().RoomListKind = kind;
   RequestRoomPage();
-  client_.ScreenChanged(ScreenId::kLobby);
+  ctx_.ScreenChanged(ScreenId::kLobby);
 }
 
 void LobbyScreen::NextClick() {
-  client_.PlayUISound(UiSound::kPaging);
+  ctx_.PlayUISound(UiSound::kPaging);
   ++state().RoomPage;
   RequestRoomPage();
 }
 
 void LobbyScreen::Next5Click() {
-  client_.PlayUISound(UiSound::kPaging);
+  ctx_.PlayUISound(UiSound::kPaging);
   state().RoomPage += 5;
   RequestRoomPage();
 }
 
 void LobbyScreen::PrevClick() {
-  client_.PlayUISound(UiSound::kPaging);
+  ctx_.PlayUISound(UiSound::kPaging);
   if (state().RoomPage <= 0) return;
   --state().RoomPage;
   RequestRoomPage();
 }
 
 void LobbyScreen::Prev5Click() {
-  client_.PlayUISound(UiSound::kPaging);
+  ctx_.PlayUISound(UiSound::kPaging);
   if (state().RoomPage <= 0) return;
   state().RoomPage = std::max(state().RoomPage - 5, 0);
   RequestRoomPage();
@@ -227,7 +208,7 @@ void LobbyScreen::RowClick(size_t row) {
   for (size_t k = 0; k < kRoomPlayers; ++k) {
     if (k < room.PlayerCount) detail.players[k] = room.PlayerKeys[k];
   }
-  const std::vector<TClubInfo>& clubs = client_.Config().game_info.clubs;
+  const std::vector<TClubInfo>& clubs = ctx_.Config().game_info.clubs;
   if (room.Club < clubs.size()) {
     const TClubInfo& club = clubs[room.Club];
     detail.club = club.name;
@@ -240,13 +221,13 @@ void LobbyScreen::RowClick(size_t row) {
   detail.visible = true;
   detail_ = std::move(detail);
   detail_hide_.Start(kDetailHideMs);
-  client_.ScreenChanged(ScreenId::kLobby);
+  ctx_.ScreenChanged(ScreenId::kLobby);
 }
 
 // ---- Joining ----------------------------------------------------------------------------------
 
 bool LobbyScreen::PremiumRefused(size_t string_for_r) {
-  const TMyInfo& my = client_.My();
+  const TMyInfo& my = ctx_.My();
   std::optional<size_t> refusal;
   if (my.MemberClass == "R") {
     refusal = string_for_r;
@@ -255,32 +236,32 @@ bool LobbyScreen::PremiumRefused(size_t string_for_r) {
   } else if (my.MemberClass == "T" && my.Restricted != 0) {
     refusal = kPremiumRestrictedT;
   }
-  if (refusal) client_.ShowMsg({client_.String(*refusal)});
+  if (refusal) ctx_.ShowMsg({ctx_.String(*refusal)});
   return refusal.has_value();
 }
 
 void LobbyScreen::JoinClick(size_t row) {
   if (row >= kPageRows || !rows_[row].visible || !rows_[row].join_enabled) return;
-  client_.PlayUISound(UiSound::kButton);
+  ctx_.PlayUISound(UiSound::kButton);
   if (rows_[row].premium && PremiumRefused(kPremiumJoinR)) return;
   StartJoin(row, false);
 }
 
 void LobbyScreen::ObserveClick(size_t row) {
   if (row >= kPageRows || !rows_[row].visible || !rows_[row].observe_visible) return;
-  client_.PlayUISound(UiSound::kButton);
-  if (client_.My().Guest != 0) {
-    client_.ShowMsg({client_.String(kGuestMayNotObserve)});
+  ctx_.PlayUISound(UiSound::kButton);
+  if (ctx_.My().Guest != 0) {
+    ctx_.ShowMsg({ctx_.String(kGuestMayNotObserve)});
     return;
   }
   StartJoin(row, true);
 }
 
 void LobbyScreen::StartJoin(size_t row, bool observer) {
-  client_.Room().RoomPassword.clear();
+  ctx_.Room().RoomPassword.clear();
   if (rows_[row].secret) {
     pending_join_ = PendingJoin{row, observer};
-    client_.OpenRoomPass(true);
+    ctx_.Nav().ShowAnew(ScreenId::kRoomPass);
     return;
   }
   SendJoinRequest(row, observer);
@@ -293,21 +274,21 @@ void LobbyScreen::PasswordAnswered(bool ok) {
 }
 
 void LobbyScreen::SendJoinRequest(size_t row, bool observer) {
-  TMyInfo& my = client_.My();
+  TMyInfo& my = ctx_.My();
   const TRoomSummary& room = state().RoomList[row];
   TJoinRequest request;
   request.RoomNumber = static_cast<uint16_t>(room.RoomNumber);
   request.Joiner = my.UserKey;
   request.Observer = observer ? 1 : 0;
-  request.Password = client_.Room().RoomPassword;
+  request.Password = ctx_.Room().RoomPassword;
   my.MyPlayer.Ready = 0;
   my.MyPlayer.Team = 0;
   request.Slot = my.MyPlayer;
   my.IsObserver = observer ? 1 : 0;
-  client_.WaitForAnswer();
+  ctx_.Session().WaitForAnswer();
   const int32_t host = room.PlayerKeys[0].ConnNo;
   asked_joins_[request.RoomNumber] = host;
-  client_.GameConnection().SendRelay(host, EncodeJoinRequest(request));
+  ctx_.GameConnection().SendRelay(host, EncodeJoinRequest(request));
 }
 
 void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payload) {
@@ -321,7 +302,7 @@ void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payl
                           [sender](const auto& asked) { return asked.second == sender; })) {
     return;
   }
-  TMyInfo& my = client_.My();
+  TMyInfo& my = ctx_.My();
   std::optional<size_t> refusal;
   switch (answer->Result) {
     case JOIN_ACCEPTED: break;
@@ -332,12 +313,12 @@ void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payl
     default: return;
   }
   if (refusal) {
-    client_.AnswerArrived();
-    client_.ShowMsg({client_.String(*refusal)});
+    ctx_.Session().AnswerArrived();
+    ctx_.ShowMsg({ctx_.String(*refusal)});
     return;
   }
   const TRoomState& room = answer->Room;
-  const RoomTables tables = RoomTables::Of(client_.Config().game_info);
+  const RoomTables tables = RoomTables::Of(ctx_.Config().game_info);
   const bool observer = answer->Observer != 0;
   bool listed = false;
   if (observer) {
@@ -354,8 +335,8 @@ void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payl
       (!observer && answer->GolferType >= std::max<uint16_t>(tables.golfer_count, 1))) {
     return;
   }
-  client_.AnswerArrived();
-  client_.Room() = room;
+  ctx_.Session().AnswerArrived();
+  ctx_.Room() = room;
   my.RoomNo = answer->RoomNumber;
   my.IsHost = 0;
   my.IsObserver = observer ? 1 : 0;
@@ -365,61 +346,26 @@ void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payl
   my.GameRunning = room.State == ROOMSTATE_PLAYING ? 1 : 0;
   my.MyPlayer.Ready = 0;
   my.MyPlayer.Team = 0;
-  ClientCore& client = client_;
-  client.ShowScreen(ScreenId::kRoom);
-  client.CloseScreen(ScreenId::kLobby);
-  client.Nav().After([&client, observer] {
-    if (observer && client.My().GameRunning != 0 && client.Game() != nullptr) {
-      client.Game()->StartAsJoiningObserver();
-    }
-  });
+  ctx_.Nav().Show(ScreenId::kRoom);
+  ctx_.Nav().Close(ScreenId::kLobby);
 }
 
 // ---- Creating ---------------------------------------------------------------------------------
 
-void LobbyScreen::NewClick() {
-  client_.PlayUISound(UiSound::kButton);
-  client_.My().QuickStart = 0;
-  client_.ShowScreen(ScreenId::kRoomInfoSel);
-}
+void LobbyScreen::NewClick() { BeginNewRoom(ctx_); }
 
-void LobbyScreen::QuickStartClick() {
-  client_.PlayUISound(UiSound::kButton);
-  client_.My().QuickStart = 1;
-  // A quick room takes a fresh name, no password and, on the first run, the dialog's defaults.
-  TRoomState& room = client_.Room();
-  if (room.MaxPlayers == 0) {
-    room.MaxPlayers = client_.My().Guest != 0 ? 2 : kRoomPlayers;
-    room.ObserversAllowed = 1;
-    room.ObserverChat = 1;
-    room.MaxObservers = kRoomObservers;
-    room.GameLevel = std::min<uint8_t>(client_.Config().options.last_level, kGameLevels - 1);
-  }
-  room.RoomName = DefaultRoomName(client_);
-  room.Secret = 0;
-  room.RoomPassword.clear();
-  client_.ShowScreen(ScreenId::kClubSel);
-}
+void LobbyScreen::QuickStartClick() { BeginQuickStart(ctx_); }
 
-void LobbyScreen::SendCreateRoom() {
-  TMyInfo& my = client_.My();
-  client_.WaitForAnswer();
-  RoomCreateRequest request;
-  request.observers_allowed = client_.Room().ObserversAllowed;
-  request.room = SummaryOf(client_.Room());
-  request.room.PlayerKeys = {};
-  request.room.PlayerKeys[0] = my.UserKey;
-  client_.GameConnection().SendFrame(EncodeRoomCreateRequest(request));
-}
+void LobbyScreen::SendCreateRoom() { SendRoomCreateRequest(ctx_.Session()); }
 
 void LobbyScreen::HandleCreateAnswer(std::span<const uint8_t> body) {
   ByteReader in(body);
   in.Skip(4);
   const uint16_t number = in.U16();
   if (!in.Ok()) return;
-  TMyInfo& my = client_.My();
-  TRoomState& room = client_.Room();
-  client_.AnswerArrived();
+  TMyInfo& my = ctx_.My();
+  TRoomState& room = ctx_.Room();
+  ctx_.Session().AnswerArrived();
   my.RoomNo = number;
   my.IsHost = 1;
   my.Location = LOC_ROOM;
@@ -436,16 +382,16 @@ void LobbyScreen::HandleCreateAnswer(std::span<const uint8_t> body) {
   room.Players[0] = my.MyPlayer;
   room.ObserverCount = 0;
   room.Observers = {};
-  client_.ShowScreen(ScreenId::kRoom);
-  client_.CloseScreen(ScreenId::kLobby);
+  ctx_.Nav().Show(ScreenId::kRoom);
+  ctx_.Nav().Close(ScreenId::kLobby);
 }
 
 // ---- Chat and the rest ------------------------------------------------------------------------
 
 void LobbyScreen::ChatEnter() {
   if (TrimBlanks(chat_input_).empty() || chat_lock_.IsRunning()) return;
-  if (HasForbiddenWord(client_.Config(), chat_input_)) {
-    client_.ShowMsg({client_.String(kForbiddenWord)});
+  if (HasForbiddenWord(ctx_.Config(), chat_input_)) {
+    ctx_.ShowMsg({ctx_.String(kForbiddenWord)});
   } else {
     SendLobbyChat(chat_input_);
   }
@@ -454,44 +400,44 @@ void LobbyScreen::ChatEnter() {
 }
 
 void LobbyScreen::SendLobbyChat(const std::string& text) {
-  const std::string line = "[" + client_.My().UserKey.UserID + "] " + text;
-  client_.GameConnection().SendFrame(
-      EncodeLobbyChat(CutToBytes(client_.Config().Cp(), line, kChatLineBytes)));
+  const std::string line = "[" + ctx_.My().UserKey.UserID + "] " + text;
+  ctx_.GameConnection().SendFrame(
+      EncodeLobbyChat(CutToBytes(ctx_.Config().Cp(), line, kChatLineBytes)));
 }
 
 bool LobbyScreen::ReportKey() {
   LobbyState& lists = state();
   if (lists.LobbyReportCount >= kMaxReports) return false;
   ++lists.LobbyReportCount;
-  client_.Social().ReportLobbyChat({chat_lines_.begin(), chat_lines_.end()});
-  client_.ShowMsg({client_.String(kReport1), client_.String(kReport2)});
+  social_.ReportLobbyChat({chat_lines_.begin(), chat_lines_.end()});
+  ctx_.ShowMsg({ctx_.String(kReport1), ctx_.String(kReport2)});
   return true;
 }
 
-bool LobbyScreen::ServerChangeVisible() const { return client_.My().Guest == 0; }
+bool LobbyScreen::ServerChangeVisible() const { return ctx_.My().Guest == 0; }
 
-const std::string& LobbyScreen::NoticeUrl() const { return client_.Config().urls.lobby_notice; }
+const std::string& LobbyScreen::NoticeUrl() const { return ctx_.Config().urls.lobby_notice; }
 
 std::string LobbyScreen::ServerName() const {
-  const std::vector<TServerInfo>& servers = client_.Config().game_info.servers;
-  const size_t index = client_.My().ServerIndex;
+  const std::vector<TServerInfo>& servers = ctx_.Config().game_info.servers;
+  const size_t index = ctx_.My().ServerIndex;
   return index < servers.size() ? servers[index].name : std::string();
 }
 
 void LobbyScreen::ServerChangeClick() {
   if (!ServerChangeVisible()) return;
-  const HandlerScope handling(&client_.Nav());
-  client_.PlayUISound(UiSound::kButton);
-  client_.CloseScreen(ScreenId::kLobby);
-  TMyInfo& my = client_.My();
+  const HandlerScope handling(&ctx_.Nav());
+  ctx_.PlayUISound(UiSound::kButton);
+  ctx_.Nav().Close(ScreenId::kLobby);
+  TMyInfo& my = ctx_.My();
   if (my.LoggedIn != 0) {
     if (my.LaunchMode == "NORMAL") my.LaunchMode = "MULTI";
     my.LoggedIn = 0;
     my.Closing = 1;
-    client_.StopKeepAlive();
-    client_.GameConnection().Close();
+    ctx_.Session().StopKeepAlive();
+    ctx_.GameConnection().Close();
   }
-  client_.ShowScreen(ScreenId::kServerSel);
+  ctx_.Nav().Show(ScreenId::kServerSel);
 }
 
 }  // namespace wz

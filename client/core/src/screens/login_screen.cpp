@@ -1,6 +1,5 @@
 #include "client/core/screens/login_screen.h"
 
-#include "client/core/client_core.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/social_records.h"
 
@@ -67,25 +66,26 @@ bool IsBlank(std::string_view text) {
 
 }  // namespace
 
-LoginScreen::LoginScreen(ClientCore& client)
-    : client_(client),
-      step_timer_(client.GetTimers().Make("login step", [this] { OnLoginTimer(); })) {
-  user_id_text_ = client_.My().UserKey.UserID;
-  password_text_ = client_.My().Password;
-  client_.GameConnection().SetOnConnect([this] { OnGameConnected(); });
+LoginScreen::LoginScreen(const ScreenContext& ctx, FriendCenter& friends)
+    : ctx_(ctx),
+      friends_(friends),
+      step_timer_(ctx.MakeTimer("login step", [this] { OnLoginTimer(); })) {
+  user_id_text_ = ctx_.My().UserKey.UserID;
+  password_text_ = ctx_.My().Password;
+  ctx_.GameConnection().SetOnConnect([this] { OnGameConnected(); });
 }
 
 void LoginScreen::Opened() {
-  if (client_.My().LaunchMode != "NORMAL") OkClick();
+  if (ctx_.My().LaunchMode != "NORMAL") OkClick();
 }
 
 LoginScreen::~LoginScreen() {
-  client_.GameConnection().SetOnConnect(nullptr);
+  ctx_.GameConnection().SetOnConnect(nullptr);
   step_timer_.Stop();
-  if (client_.Router().CurrentHandler() == this) client_.Router().SetPacketHandler(nullptr);
+  if (ctx_.Session().Router().CurrentHandler() == this) ctx_.Session().Router().SetPacketHandler(nullptr);
 }
 
-const std::string& LoginScreen::NoticeUrl() const { return client_.Config().urls.notice; }
+const std::string& LoginScreen::NoticeUrl() const { return ctx_.Config().urls.notice; }
 
 bool LoginScreen::TakeFocusRequest() {
   const bool request = focus_request_;
@@ -95,24 +95,24 @@ bool LoginScreen::TakeFocusRequest() {
 
 void LoginScreen::SetMessage(std::string line) {
   message_line_ = std::move(line);
-  client_.ScreenChanged(ScreenId::kLogin);
+  ctx_.ScreenChanged(ScreenId::kLogin);
 }
 
 void LoginScreen::EnableControls() {
   controls_enabled_ = true;
   focus_request_ = true;
-  client_.ScreenChanged(ScreenId::kLogin);
+  ctx_.ScreenChanged(ScreenId::kLogin);
 }
 
 void LoginScreen::RestartStepTimer() { step_timer_.Start(kStepTimeoutMs); }
 
 void LoginScreen::OkClick() {
-  client_.PlayUISound(UiSound::kButton);
-  TMyInfo& my = client_.My();
-  const CodePage cp = client_.Config().Cp();
+  ctx_.PlayUISound(UiSound::kButton);
+  TMyInfo& my = ctx_.My();
+  const CodePage cp = ctx_.Config().Cp();
   if (IsBlank(user_id_text_)) {
     focus_request_ = true;
-    SetMessage(client_.String(kEnterId));
+    SetMessage(ctx_.String(kEnterId));
     return;
   }
   // Web starts hand over the password in upper case; typed ones are taken the same way, so both
@@ -120,13 +120,13 @@ void LoginScreen::OkClick() {
   const std::string password = UpperAsciiLetters(cp, password_text_);
   if (password.size() > kMaxPasswordLength) {
     focus_request_ = true;
-    SetMessage(client_.String(kPasswordTooLong));
-    if (IsWebStart(my.LaunchMode)) client_.ShowMsg({client_.String(kPasswordTooLong)}, {}, {}, true);
+    SetMessage(ctx_.String(kPasswordTooLong));
+    if (IsWebStart(my.LaunchMode)) ctx_.ShowMsg({ctx_.String(kPasswordTooLong)}, {}, {}, true);
     return;
   }
-  const std::vector<TServerInfo>& servers = client_.Config().game_info.servers;
+  const std::vector<TServerInfo>& servers = ctx_.Config().game_info.servers;
   if (my.ServerIndex >= servers.size()) {
-    SetMessage(client_.String(kNoAnswer));
+    SetMessage(ctx_.String(kNoAnswer));
     return;
   }
 
@@ -134,23 +134,23 @@ void LoginScreen::OkClick() {
   controls_enabled_ = false;
   my.UserKey.UserID = NormalizeUserId(cp, user_id_text_);
   my.Password = password;
-  std::string line = client_.String(kConnecting);
+  std::string line = ctx_.String(kConnecting);
   if (retry_count_ > 0) {
-    line += " (" + client_.String(kRetry) + ":" + std::to_string(retry_count_) + ")";
+    line += " (" + ctx_.String(kRetry) + ":" + std::to_string(retry_count_) + ")";
   }
   SetMessage(std::move(line));
 
   const TServerInfo& server = servers[my.ServerIndex];
   step_ = Step::kDispatch;
-  client_.Router().SetPacketHandler(this);
+  ctx_.Session().Router().SetPacketHandler(this);
   if (server.port <= 0 || server.port > 65535 || server.host.empty()) return;  // the timer retries
-  client_.DispatchConnection().Close();
-  client_.DispatchConnection().Connect(server.host, static_cast<uint16_t>(server.port));
+  ctx_.Session().Dispatch().Close();
+  ctx_.Session().Dispatch().Connect(server.host, static_cast<uint16_t>(server.port));
 }
 
 void LoginScreen::CancelClick() {
-  client_.PlayUISound(UiSound::kButton);
-  client_.CloseMainForm();
+  ctx_.PlayUISound(UiSound::kButton);
+  ctx_.Nav().Quit();
 }
 
 void LoginScreen::HandleDispatch(std::span<const uint8_t> body) {
@@ -158,48 +158,48 @@ void LoginScreen::HandleDispatch(std::span<const uint8_t> body) {
   const std::optional<DispatchAnswer> answer = DecodeDispatch(body);
   // A game server without a host or port cannot be reached; the attempt then runs out.
   if (!answer || answer->host.empty() || answer->port <= 0) return;
-  client_.DispatchConnection().Close();
+  ctx_.Session().Dispatch().Close();
   step_ = Step::kGameConnect;
-  client_.GameConnection().Close();
-  client_.GameConnection().Connect(answer->host, static_cast<uint16_t>(answer->port));
+  ctx_.GameConnection().Close();
+  ctx_.GameConnection().Connect(answer->host, static_cast<uint16_t>(answer->port));
 }
 
 void LoginScreen::OnGameConnected() {
   if (step_ != Step::kGameConnect) return;
-  TMyInfo& my = client_.My();
+  TMyInfo& my = ctx_.My();
   LoginRequest request;
   request.key = my.UserKey;
   request.password = *ScramblePassword(my.Password, my.UserKey.UserID);
   request.web = IsWebStart(my.LaunchMode) ? 1 : 0;
-  request.version = std::string(CutToBytes(client_.Config().Cp(), client_.Config().version, 10));
+  request.version = std::string(CutToBytes(ctx_.Config().Cp(), ctx_.Config().version, 10));
   request.site_code = my.SiteCode;
   step_ = Step::kLoginAnswer;
   RestartStepTimer();
-  client_.GameConnection().SendFrame(EncodeLoginRequest(request));
-  SetMessage(client_.String(kLoggingIn));
-  client_.StartKeepAlive();
+  ctx_.GameConnection().SendFrame(EncodeLoginRequest(request));
+  SetMessage(ctx_.String(kLoggingIn));
+  ctx_.Session().StartKeepAlive();
 }
 
 void LoginScreen::HandleLoginAnswer(const LoginAnswer& answer) {
-  TMyInfo& my = client_.My();
+  TMyInfo& my = ctx_.My();
   const bool web_start = IsWebStart(my.LaunchMode);
   my.Closing = 1;
   message_line_.clear();
   if (answer.result != 0) {
     step_timer_.Stop();
-    client_.StopKeepAlive();
+    ctx_.Session().StopKeepAlive();
     step_ = Step::kIdle;
     if (!web_start) EnableControls();
-    client_.GameConnection().Close();
+    ctx_.GameConnection().Close();
     const Refusal& refusal = RefusalOf(answer.result);
-    std::vector<std::string> lines{client_.String(refusal.first)};
-    if (refusal.second != 0) lines.push_back(client_.String(refusal.second));
+    std::vector<std::string> lines{ctx_.String(refusal.first)};
+    if (refusal.second != 0) lines.push_back(ctx_.String(refusal.second));
     const bool quit = refusal.quit == Refusal::kAlways ||
                       (refusal.quit == Refusal::kWhenWebStart && web_start);
-    client_.ShowMsg(std::move(lines),
+    ctx_.ShowMsg(std::move(lines),
                     refusal.back_to_servers ? std::optional(ScreenId::kServerSel) : std::nullopt,
-                    refusal.payment_url ? client_.Config().urls.payment : std::string(), quit);
-    client_.ScreenChanged(ScreenId::kLogin);
+                    refusal.payment_url ? ctx_.Config().urls.payment : std::string(), quit);
+    ctx_.ScreenChanged(ScreenId::kLogin);
     return;
   }
 
@@ -209,7 +209,7 @@ void LoginScreen::HandleLoginAnswer(const LoginAnswer& answer) {
   my.UserKey = answer.key;
   my.MyPlayer.Key = answer.key;
   // The service names the server the user is on; an index outside the table keeps the chosen one.
-  if (answer.server_index < client_.Config().game_info.servers.size()) {
+  if (answer.server_index < ctx_.Config().game_info.servers.size()) {
     my.ServerIndex = static_cast<uint8_t>(answer.server_index);
   }
   my.AccountClass = answer.account_class.substr(0, 1);
@@ -217,11 +217,11 @@ void LoginScreen::HandleLoginAnswer(const LoginAnswer& answer) {
   if (my.AccountClass == "G") my.Guest = 1;
   my.MemberClass = answer.member_class.substr(0, 1);
   my.Restricted = answer.restricted == 1 ? 1 : 0;
-  client_.StartKeepAlive();
+  ctx_.Session().StartKeepAlive();
   step_ = Step::kMyInfo;
   RestartStepTimer();
-  client_.GameConnection().SendFrame(EncodeKeyRequest(PKT_MY_INFO, my.UserKey));
-  SetMessage(client_.String(kReadingRecord));
+  ctx_.GameConnection().SendFrame(EncodeKeyRequest(PKT_MY_INFO, my.UserKey));
+  SetMessage(ctx_.String(kReadingRecord));
 }
 
 bool LoginScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
@@ -240,23 +240,23 @@ bool LoginScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       if (step_ != Step::kMyInfo) return false;
       const std::optional<TUserInfoRec> info = DecodeUserInfo(body);
       if (!info) return true;
-      client_.StoreMyInfo(*info);
+      ctx_.Session().StoreMyInfo(*info);
       step_ = Step::kFriendList;
       RestartStepTimer();
-      client_.GameConnection().SendFrame(EncodeKeyRequest(PKT_FRIEND_LIST, client_.My().UserKey));
-      SetMessage(client_.String(kReadingFriends));
+      ctx_.GameConnection().SendFrame(EncodeKeyRequest(PKT_FRIEND_LIST, ctx_.My().UserKey));
+      SetMessage(ctx_.String(kReadingFriends));
       return true;
     }
     case PKT_FRIEND_LIST: {
       if (step_ != Step::kFriendList) return true;
       std::optional<std::vector<FriendListItem>> friends = DecodeFriendList(body);
       if (!friends) return true;
-      client_.StoreFriendList(std::move(*friends));
+      friends_.StoreFriendList(std::move(*friends));
       step_timer_.Stop();
       step_ = Step::kDone;
       EnableControls();
-      client_.ShowScreen(ScreenId::kLobby);
-      client_.CloseScreen(ScreenId::kLogin);  // destroys this screen
+      ctx_.Nav().Show(ScreenId::kLobby);
+      ctx_.Nav().Close(ScreenId::kLogin);
       return true;
     }
     default:
@@ -266,15 +266,15 @@ bool LoginScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
 
 void LoginScreen::CloseConnectionInUse() {
   if (step_ == Step::kDispatch) {
-    client_.DispatchConnection().Close();
+    ctx_.Session().Dispatch().Close();
     return;
   }
   // A step past the dispatch answer: the game connection goes, and with it the login made on it.
-  TMyInfo& my = client_.My();
+  TMyInfo& my = ctx_.My();
   my.Closing = 1;
   my.LoggedIn = 0;
-  client_.StopKeepAlive();
-  client_.GameConnection().Close();
+  ctx_.Session().StopKeepAlive();
+  ctx_.GameConnection().Close();
 }
 
 void LoginScreen::OnLoginTimer() {
@@ -293,11 +293,11 @@ void LoginScreen::FailedAttempt() {
     OkClick();
     return;
   }
-  const bool quit = client_.My().LaunchMode != "MULTI";
+  const bool quit = ctx_.My().LaunchMode != "MULTI";
   retry_count_ = 0;
   step_timer_.Stop();
   EnableControls();
-  client_.ShowMsg({client_.String(kNoAnswer)}, std::nullopt, {}, quit);
+  ctx_.ShowMsg({ctx_.String(kNoAnswer)}, std::nullopt, {}, quit);
 }
 
 }  // namespace wz

@@ -1,4 +1,3 @@
-#include "client/core/client_core.h"
 #include "client/core/game/client_game.h"
 #include "client/core/screens/room_screen.h"
 #include "platform/text/code_page.h"
@@ -21,12 +20,12 @@ enum ProtocolText : size_t {
 
 // ---- Identity and receivers -------------------------------------------------------------------
 
-const std::string& RoomScreen::OwnId() const { return client_.My().UserKey.UserID; }
-bool RoomScreen::IsHost() const { return client_.My().IsHost != 0; }
-uint16_t RoomScreen::RoomNo16() const { return static_cast<uint16_t>(client_.My().RoomNo); }
+const std::string& RoomScreen::OwnId() const { return ctx_.My().UserKey.UserID; }
+bool RoomScreen::IsHost() const { return ctx_.My().IsHost != 0; }
+uint16_t RoomScreen::RoomNo16() const { return static_cast<uint16_t>(ctx_.My().RoomNo); }
 
 std::optional<size_t> RoomScreen::FindPlayer(const std::string& id) const {
-  const TRoomState& room = client_.Room();
+  const TRoomState& room = ctx_.Room();
   for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
     if (room.Players[i].Key.UserID == id) return i;
   }
@@ -34,19 +33,19 @@ std::optional<size_t> RoomScreen::FindPlayer(const std::string& id) const {
 }
 
 std::optional<size_t> RoomScreen::FindObserver(const std::string& id) const {
-  const TRoomState& room = client_.Room();
+  const TRoomState& room = ctx_.Room();
   for (size_t i = 0; i < room.ObserverCount && i < kRoomObservers; ++i) {
     if (room.Observers[i].UserID == id) return i;
   }
   return std::nullopt;
 }
 
-int32_t RoomScreen::HostConn() const { return client_.Room().Players[0].Key.ConnNo; }
+int32_t RoomScreen::HostConn() const { return ctx_.Room().Players[0].Key.ConnNo; }
 
 bool RoomScreen::IsMember(int32_t conn) const { return MemberOnConnection(conn) != nullptr; }
 
 const TUserKey* RoomScreen::MemberOnConnection(int32_t conn) const {
-  const TRoomState& room = client_.Room();
+  const TRoomState& room = ctx_.Room();
   for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
     if (room.Players[i].Key.ConnNo == conn) return &room.Players[i].Key;
   }
@@ -57,7 +56,7 @@ const TUserKey* RoomScreen::MemberOnConnection(int32_t conn) const {
 }
 
 bool RoomScreen::MayRemove(int32_t sender, int32_t sub_code, const std::string& id) const {
-  const TRoomState& room = client_.Room();
+  const TRoomState& room = ctx_.Room();
   const TUserKey* named = nullptr;
   const TUserKey* successor = nullptr;
   if (const std::optional<size_t> slot = FindPlayer(id)) {
@@ -76,7 +75,7 @@ bool RoomScreen::MayRemove(int32_t sender, int32_t sub_code, const std::string& 
 
 std::vector<int32_t> RoomScreen::Receivers(const TUserKey& key, RelayScope scope,
                                            bool include_sender) const {
-  const TRoomState& room = client_.Room();
+  const TRoomState& room = ctx_.Room();
   std::vector<int32_t> conns;
   if (scope == SCOPE_ONE) return {key.ConnNo};
   if (scope == SCOPE_ALL || scope == SCOPE_PLAYERS) {
@@ -95,19 +94,19 @@ std::vector<int32_t> RoomScreen::Receivers(const TUserKey& key, RelayScope scope
 }
 
 void RoomScreen::Relay(int32_t conn, std::span<const uint8_t> payload) {
-  client_.GameConnection().SendRelay(conn, payload);
+  ctx_.GameConnection().SendRelay(conn, payload);
 }
 
 // ---- Senders ----------------------------------------------------------------------------------
 
 void RoomScreen::SendRoomUpdate() {
-  const TRoomState& room = client_.Room();
+  const TRoomState& room = ctx_.Room();
   RoomUpdate update;
   update.room_number = RoomNo16();
   update.state = room.State;
   update.observers_allowed = room.ObserversAllowed;
   update.room = SummaryOf(room);
-  client_.GameConnection().SendFrame(EncodeRoomUpdate(update));
+  ctx_.GameConnection().SendFrame(EncodeRoomUpdate(update));
 }
 
 void RoomScreen::SendLeave(const TUserKey& key) {
@@ -129,15 +128,15 @@ void RoomScreen::RemoveUser(const TUserKey& key, uint8_t show_message) {
 
 void RoomScreen::SendRoomState(const TUserKey& key, RelayScope scope) {
   if (!FindPlayer(OwnId())) return;
-  const std::vector<uint8_t> payload = EncodeRoomStatePayload(RoomNo16(), client_.Room());
+  const std::vector<uint8_t> payload = EncodeRoomStatePayload(RoomNo16(), ctx_.Room());
   for (int32_t conn : Receivers(key, scope, false)) Relay(conn, payload);
 }
 
 void RoomScreen::SendPlayerState(const TUserKey& key, RelayScope scope) {
   const std::optional<size_t> own = FindPlayer(OwnId());
   if (!own) return;
-  TPlayerSlot& slot = client_.Room().Players[*own];
-  slot = client_.My().MyPlayer;
+  TPlayerSlot& slot = ctx_.Room().Players[*own];
+  slot = ctx_.My().MyPlayer;
   const std::vector<uint8_t> payload = EncodePlayerStatePayload(RoomNo16(), slot);
   for (int32_t conn : Receivers(key, scope, false)) Relay(conn, payload);
 }
@@ -148,7 +147,7 @@ void RoomScreen::SendRoomChat(const TUserKey& key, int32_t color, uint8_t game_f
   TRoomChat chat;
   chat.RoomNumber = RoomNo16();
   chat.Color = color;
-  chat.Text = std::string(CutToBytes(client_.Config().Cp(), line, kChatTextMax));
+  chat.Text = std::string(CutToBytes(ctx_.Config().Cp(), line, kChatTextMax));
   chat.GameFlag = game_flag;
   const std::vector<uint8_t> payload = EncodeRoomChat(chat);
   for (int32_t conn : Receivers(key, scope, true)) Relay(conn, payload);
@@ -160,8 +159,8 @@ void RoomScreen::SendRoomClosed() {
 }
 
 void RoomScreen::SendHeartbeat() {
-  const TRoomState& room = client_.Room();
-  const TMyInfo& my = client_.My();
+  const TRoomState& room = ctx_.Room();
+  const TMyInfo& my = ctx_.My();
   int32_t target = -1;
   if (const std::optional<size_t> k = FindPlayer(OwnId())) {
     target = room.Players[(*k + 1) % room.PlayerCount].Key.ConnNo;
@@ -179,7 +178,7 @@ bool RoomScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       if (users_) {
         if (const std::optional<UserPageAnswer> answer = DecodeUserPageAnswer(body)) {
           users_->ReceiveUserPage(*answer);
-          client_.ScreenChanged(ScreenId::kRoom);
+          ctx_.ScreenChanged(ScreenId::kRoom);
         }
       }
       return true;
@@ -195,7 +194,7 @@ void RoomScreen::HandleRelay(std::span<const uint8_t> body) {
   const std::optional<RelayView> relay = DecodeRelay(body);
   if (!relay) return;
   const std::optional<TRoomRelayHeader> head = ReadRoomHeader(relay->payload);
-  if (!head || head->RoomNumber != RoomNo16() || client_.My().InRoom == 0) return;
+  if (!head || head->RoomNumber != RoomNo16() || ctx_.My().InRoom == 0) return;
   // The service writes the sender's connection where the sender put the target.
   const int32_t sender = relay->target;
   switch (head->SubCode) {
@@ -209,10 +208,10 @@ void RoomScreen::HandleRelay(std::span<const uint8_t> body) {
     case ROOM_CLOSED: HandleRoomClosed(sender); break;
     case ROOM_HEARTBEAT: HandleHeartbeat(sender, relay->payload); break;
     case ROOM_START_GAME:
-      if (client_.Game() != nullptr) client_.Game()->HandleStartGame(sender, HostConn(), relay->payload);
+      if (game_() != nullptr) game_()->HandleStartGame(sender, HostConn(), relay->payload);
       break;
     case ROOM_GAME_MESSAGE:
-      if (client_.Game() != nullptr && IsMember(sender)) client_.Game()->HandleGameMessage(sender, relay->payload);
+      if (game_() != nullptr && IsMember(sender)) game_()->HandleGameMessage(sender, relay->payload);
       break;
     default: break;
   }
@@ -223,7 +222,7 @@ void RoomScreen::HandleJoinRequest(int32_t sender, std::span<const uint8_t> payl
   if (!request) return;
   // The answer goes to the connection that asked, whatever connection the request names.
   request->Joiner.ConnNo = sender;
-  const TRoomState& room = client_.Room();
+  const TRoomState& room = ctx_.Room();
   const std::string& id = request->Joiner.UserID;
   TJoinAnswer answer;
   const bool observer = request->Observer != 0;
@@ -254,7 +253,7 @@ void RoomScreen::HandleJoinRequest(int32_t sender, std::span<const uint8_t> payl
 }
 
 void RoomScreen::AcceptPlayer(TJoinRequest& request) {
-  TRoomState& room = client_.Room();
+  TRoomState& room = ctx_.Room();
   TPlayerSlot slot = request.Slot;
   slot.Key = request.Joiner;
   slot.Ready = 0;
@@ -264,7 +263,7 @@ void RoomScreen::AcceptPlayer(TJoinRequest& request) {
   room.Players[room.PlayerCount] = slot;
   // The first golfer that the slot of its own number does not show, within the golfers there are.
   uint16_t golfer = 0;
-  if (client_.My().AccountClass != "E") {
+  if (ctx_.My().AccountClass != "E") {
     while (golfer + 1 < room.MaxPlayers && room.Players[golfer].GolferType == golfer) ++golfer;
     if (golfer + 1 > tables_.golfer_count) golfer = 0;
   }
@@ -280,7 +279,7 @@ void RoomScreen::AcceptPlayer(TJoinRequest& request) {
   SendRoomUpdate();
   Relay(request.Joiner.ConnNo, EncodeJoinAnswer(answer));
 
-  const std::string line = "[" + request.Joiner.UserID + "] " + client_.String(kJoinedLine);
+  const std::string line = "[" + request.Joiner.UserID + "] " + ctx_.String(kJoinedLine);
   for (size_t i = 1; i + 1 < room.PlayerCount; ++i) {
     SendRoomState(room.Players[i].Key, SCOPE_ONE);
     SendRoomChat(room.Players[i].Key, kColorBlue, 0, false, SCOPE_ONE, line);
@@ -292,7 +291,7 @@ void RoomScreen::AcceptPlayer(TJoinRequest& request) {
 }
 
 void RoomScreen::AcceptObserver(const TJoinRequest& request) {
-  TRoomState& room = client_.Room();
+  TRoomState& room = ctx_.Room();
   room.Observers[room.ObserverCount] = request.Joiner;
   ++room.ObserverCount;
   TJoinAnswer answer;
@@ -302,11 +301,11 @@ void RoomScreen::AcceptObserver(const TJoinRequest& request) {
   answer.Result = JOIN_ACCEPTED;
   Relay(request.Joiner.ConnNo, EncodeJoinAnswer(answer));
   SendRoomState({}, SCOPE_ALL);
-  SendRoomChat({}, kColorBlue, client_.My().GameRunning, false, SCOPE_ALL,
-               "[" + request.Joiner.UserID + "] " + client_.String(kObserverJoinedLine));
+  SendRoomChat({}, kColorBlue, ctx_.My().GameRunning, false, SCOPE_ALL,
+               "[" + request.Joiner.UserID + "] " + ctx_.String(kObserverJoinedLine));
   RefreshRoom();
-  if (client_.My().GameRunning != 0 && client_.Game() != nullptr) {
-    client_.Game()->ObserverJoined(request.Joiner.UserID);
+  if (ctx_.My().GameRunning != 0 && game_() != nullptr) {
+    game_()->ObserverJoined(request.Joiner.UserID);
   }
 }
 
@@ -314,15 +313,15 @@ void RoomScreen::HandleUserLeft(int32_t sender, int32_t sub_code,
                                 std::span<const uint8_t> payload) {
   const std::optional<TUserKey> key = DecodeKeyPayload(payload);
   if (!key || !MayRemove(sender, sub_code, key->UserID)) return;
-  TRoomState& room = client_.Room();
-  TMyInfo& my = client_.My();
+  TRoomState& room = ctx_.Room();
+  TMyInfo& my = ctx_.My();
   const std::string& id = key->UserID;
   if (const std::optional<size_t> entry = FindObserver(id)) {
     for (size_t i = *entry; i + 1 < room.ObserverCount; ++i) room.Observers[i] = room.Observers[i + 1];
     --room.ObserverCount;
     room.Observers[room.ObserverCount] = {};
-    const std::string line = client_.String(kObserverPrefix) + " [" + id + "] " +
-                             client_.String(kLeftLine);
+    const std::string line = ctx_.String(kObserverPrefix) + " [" + id + "] " +
+                             ctx_.String(kLeftLine);
     AddRoomLine(kColorBlue, line);
     if (IsHost()) {
       SendRoomState({}, SCOPE_OBSERVERS);
@@ -347,11 +346,11 @@ void RoomScreen::HandleUserLeft(int32_t sender, int32_t sub_code,
     my.IsHost = 1;
     keepup_.Start(kKeepupMs);
   }
-  if (my.GameRunning != 0 && client_.Game() != nullptr) {
-    client_.Game()->Runner().Router().SendPlayerLeftToGame(id);
+  if (my.GameRunning != 0 && game_() != nullptr) {
+    game_()->Runner().Router().SendPlayerLeftToGame(id);
   }
   if (room.PlayerCount > 0) {
-    AddRoomLine(kColorBlue, "[" + id + "] " + client_.String(kLeftLine));
+    AddRoomLine(kColorBlue, "[" + id + "] " + ctx_.String(kLeftLine));
     RefreshRoom();
     if (IsHost()) {
       SendRoomUpdate();
@@ -369,7 +368,7 @@ void RoomScreen::HandleRemoved(int32_t sender, std::span<const uint8_t> payload)
   // the first other player, which took the room over.
   int32_t host = HostConn();
   if (leaving_) {
-    const TRoomState& room = client_.Room();
+    const TRoomState& room = ctx_.Room();
     for (size_t i = 0; i < room.PlayerCount; ++i) {
       if (room.Players[i].Key.UserID != OwnId()) {
         host = room.Players[i].Key.ConnNo;
@@ -385,13 +384,13 @@ void RoomScreen::HandleRemoved(int32_t sender, std::span<const uint8_t> payload)
 void RoomScreen::HandleRoomState(int32_t sender, std::span<const uint8_t> payload) {
   if (sender != HostConn() || IsHost()) return;
   std::optional<TRoomState> state = DecodeRoomStatePayload(payload);
-  if (!state || !ValidRoomState(*state, tables_) || state->RoomNumber != client_.My().RoomNo ||
+  if (!state || !ValidRoomState(*state, tables_) || state->RoomNumber != ctx_.My().RoomNo ||
       state->Players[0].Key.ConnNo != sender) {
     return;
   }
-  TRoomState& room = client_.Room();
+  TRoomState& room = ctx_.Room();
   room = std::move(*state);
-  if (const std::optional<size_t> own = FindPlayer(OwnId())) room.Players[*own] = client_.My().MyPlayer;
+  if (const std::optional<size_t> own = FindPlayer(OwnId())) room.Players[*own] = ctx_.My().MyPlayer;
   RefreshRoom();
 }
 
@@ -399,7 +398,7 @@ void RoomScreen::HandlePlayerState(int32_t sender, std::span<const uint8_t> payl
   const std::optional<TPlayerSlot> slot = DecodePlayerStatePayload(payload);
   if (!slot || !ValidPlayerSlot(*slot, tables_)) return;
   const std::optional<size_t> index = FindPlayer(slot->Key.UserID);
-  TRoomState& room = client_.Room();
+  TRoomState& room = ctx_.Room();
   // Each player speaks only for its own slot.
   if (!index || room.Players[*index].Key.ConnNo != sender || slot->Key.UserID == OwnId()) return;
   const TUserKey key = room.Players[*index].Key;
@@ -418,12 +417,12 @@ void RoomScreen::HandleRoomChat(int32_t sender, std::span<const uint8_t> payload
   const std::string own_prefix = "[" + writer->UserID + "] ";
   std::string text = chat->Text;
   if (!text.starts_with(own_prefix) && (sender != HostConn() || chat->Color == kColorBlack)) {
-    text = std::string(CutToBytes(client_.Config().Cp(), own_prefix + text, kChatTextMax));
+    text = std::string(CutToBytes(ctx_.Config().Cp(), own_prefix + text, kChatTextMax));
   }
   // While the game runs, the room's notices go into the game.
-  if (client_.My().GameRunning != 0) {
-    if (chat->GameFlag != 0 && client_.Game() != nullptr) {
-      client_.Game()->Runner().Router().SendNoticeToGame(true, OwnId(), text);
+  if (ctx_.My().GameRunning != 0) {
+    if (chat->GameFlag != 0 && game_() != nullptr) {
+      game_()->Runner().Router().SendNoticeToGame(true, OwnId(), text);
     }
     return;
   }
@@ -433,7 +432,7 @@ void RoomScreen::HandleRoomChat(int32_t sender, std::span<const uint8_t> payload
 void RoomScreen::HandleRoomClosed(int32_t sender) {
   if (sender != HostConn() || IsHost()) return;
   // An observer's game has nothing left to show.
-  if (client_.My().GameRunning != 0 && client_.Game() != nullptr) client_.Game()->CloseRunningGame();
+  if (ctx_.My().GameRunning != 0 && game_() != nullptr) game_()->CloseRunningGame();
   LeaveToLobby(kRoomClosed);
 }
 
@@ -441,14 +440,14 @@ void RoomScreen::HandleHeartbeat(int32_t sender, std::span<const uint8_t> payloa
   const std::optional<TUserKey> key = DecodeKeyPayload(payload);
   const TUserKey* member = MemberOnConnection(sender);
   if (!key || member == nullptr || key->UserID != member->UserID) return;
-  heartbeat_time_ = client_.GetClock().TimeMs();
+  heartbeat_time_ = ctx_.GetClock().TimeMs();
   heartbeat_sender_ = key->UserID;
 }
 
 // ---- Liveness ring and leaving ----------------------------------------------------------------
 
 void RoomScreen::CheckRing() {
-  const TRoomState& room = client_.Room();
+  const TRoomState& room = ctx_.Room();
   if (room.PlayerCount <= 1) return;
   SendHeartbeat();
   std::optional<TUserKey> predecessor;
@@ -458,7 +457,7 @@ void RoomScreen::CheckRing() {
     predecessor = room.Observers[*e == 0 ? room.ObserverCount - 1 : *e - 1];
   }
   if (!predecessor || predecessor->UserID == OwnId()) return;
-  const uint32_t now = client_.GetClock().TimeMs();
+  const uint32_t now = ctx_.GetClock().TimeMs();
   // A new predecessor gets its full time from now: one that dies before its first heartbeat is
   // then found as well.
   if (predecessor->UserID != ring_predecessor_) {
@@ -474,15 +473,15 @@ void RoomScreen::CheckRing() {
 }
 
 bool RoomScreen::QuitClick() {
-  const HandlerScope handling(&client_.Nav());
-  client_.PlayUISound(UiSound::kButton);
+  const HandlerScope handling(&ctx_.Nav());
+  ctx_.PlayUISound(UiSound::kButton);
   return Leave();
 }
 
 bool RoomScreen::Leave() {
-  const HandlerScope handling(&client_.Nav());
-  TMyInfo& my = client_.My();
-  TRoomState& room = client_.Room();
+  const HandlerScope handling(&ctx_.Nav());
+  TMyInfo& my = ctx_.My();
+  TRoomState& room = ctx_.Room();
   if (my.InRoom == 0) {
     LeaveToLobby(std::nullopt);
     return true;
@@ -500,7 +499,7 @@ bool RoomScreen::Leave() {
     out_wait_.Start(kOutWaitMs);
     SendLeave(my.UserKey);
     view_.enabled = false;
-    client_.ScreenChanged(ScreenId::kRoom);
+    ctx_.ScreenChanged(ScreenId::kRoom);
     return false;
   }
   CloseRoomAsHost();
@@ -511,29 +510,29 @@ bool RoomScreen::Leave() {
 void RoomScreen::Kick(const TUserKey& key) {
   if (!IsHost() || key.UserID == OwnId()) return;
   if (const std::optional<size_t> slot = FindPlayer(key.UserID)) {
-    RemoveUser(client_.Room().Players[*slot].Key, 1);
+    RemoveUser(ctx_.Room().Players[*slot].Key, 1);
   } else if (const std::optional<size_t> entry = FindObserver(key.UserID)) {
-    RemoveUser(client_.Room().Observers[*entry], 1);
+    RemoveUser(ctx_.Room().Observers[*entry], 1);
   }
 }
 
 void RoomScreen::CloseRoomAsHost() {
-  client_.Room().State = ROOMSTATE_NONE;
+  ctx_.Room().State = ROOMSTATE_NONE;
   SendRoomClosed();
   SendRoomUpdate();
 }
 
 void RoomScreen::LeaveToLobby(std::optional<size_t> message) {
-  TMyInfo& my = client_.My();
+  TMyInfo& my = ctx_.My();
   my.InRoom = 0;
   my.IsHost = 0;
   for (Timer* timer : {&keepup_, &ring_check_, &out_wait_, &countdown_, &bet_step_, &quick_start_,
                        &user_list_refresh_}) {
     timer->Stop();
   }
-  client_.ShowScreen(ScreenId::kLobby);
-  client_.CloseScreen(ScreenId::kRoom);
-  if (message) client_.ShowMsg({client_.String(*message)});
+  ctx_.Nav().Show(ScreenId::kLobby);
+  ctx_.Nav().Close(ScreenId::kRoom);
+  if (message) ctx_.ShowMsg({ctx_.String(*message)});
 }
 
 }  // namespace wz

@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include "client/core/settings/client_config.h"
-#include "client/core/client_core.h"
-#include "client/core/game/client_game.h"
-#include "client/core/social/client_social.h"
-#include "client/core/screens/lobby_screen.h"
+#include "client/core/screens/room_creation.h"
 #include "client/core/social/memo_center.h"
 #include "client/core/social/memo_wrap.h"
-#include "client/core/screens/room_creation.h"
 #include "protocol/frame/packet_codes.h"
 
 namespace wz {
@@ -30,26 +25,30 @@ constexpr int kChatImageHeight = 147;
 
 }  // namespace
 
-RoomScreen::RoomScreen(ClientCore& client)
-    : client_(client),
-      tables_(RoomTables::Of(client.Config().game_info)),
-      keepup_(client.GetTimers().Make("room keep-up", [this] { KeepupTick(); })),
-      ring_check_(client.GetTimers().Make("room ring", [this] { CheckRing(); })),
-      out_wait_(client.GetTimers().Make("room leave wait",
-                                        [this] {
-                                          // The leave was not taken in time: this client goes
-                                          // alone and leaves the room to the others.
-                                          out_wait_.Stop();
-                                          LeaveToLobby(std::nullopt);
-                                        })),
-      countdown_(client.GetTimers().Make("room countdown", [this] { CountdownTick(); })),
-      bet_step_(client.GetTimers().Make("bet step", [this] { BetStep(); })),
-      quick_start_(client.GetTimers().Make("quick start",
-                                           [this] {
-                                             quick_start_.Stop();
-                                             StartClick();
-                                           })),
-      user_list_refresh_(client.GetTimers().Make("room user list", [this] {
+RoomScreen::RoomScreen(const ScreenContext& ctx, ClientSocial& social, UserListState& user_list,
+                       std::function<ClientGame*()> game)
+    : ctx_(ctx),
+      social_(social),
+      user_list_(user_list),
+      game_(std::move(game)),
+      tables_(RoomTables::Of(ctx.Config().game_info)),
+      keepup_(ctx.MakeTimer("room keep-up", [this] { KeepupTick(); })),
+      ring_check_(ctx.MakeTimer("room ring", [this] { CheckRing(); })),
+      out_wait_(ctx.MakeTimer("room leave wait",
+                              [this] {
+                                // The leave was not taken in time: this client goes alone and
+                                // leaves the room to the others.
+                                out_wait_.Stop();
+                                LeaveToLobby(std::nullopt);
+                              })),
+      countdown_(ctx.MakeTimer("room countdown", [this] { CountdownTick(); })),
+      bet_step_(ctx.MakeTimer("bet step", [this] { BetStep(); })),
+      quick_start_(ctx.MakeTimer("quick start",
+                                 [this] {
+                                   quick_start_.Stop();
+                                   StartClick();
+                                 })),
+      user_list_refresh_(ctx.MakeTimer("room user list", [this] {
         if (users_) {
           users_->RequestUserPage();
         } else {
@@ -60,15 +59,16 @@ RoomScreen::RoomScreen(ClientCore& client)
 }
 
 RoomScreen::~RoomScreen() {
-  if (client_.Router().CurrentHandler() == this) client_.Router().SetPacketHandler(nullptr);
+  PacketRouter& router = ctx_.Session().Router();
+  if (router.CurrentHandler() == this) router.SetPacketHandler(nullptr);
   // The small windows stop treating the client as in a room.
-  client_.Social().Room() = RoomHooks{};
+  social_.Room() = RoomHooks{};
 }
 
 void RoomScreen::Opened() {
-  client_.Social().Room() = SocialHooks();
+  social_.Room() = SocialHooks();
   ring_check_.Start(kConCheckMs);
-  heartbeat_time_ = client_.GetClock().TimeMs();
+  heartbeat_time_ = ctx_.GetClock().TimeMs();
   heartbeat_sender_.clear();
   ring_predecessor_.clear();
   user_list_refresh_.Stop();
@@ -76,38 +76,50 @@ void RoomScreen::Opened() {
   chat_top_line_ = 0;
   RefreshRoom();
   DrawChatWindow(false);
-  client_.Router().SetPacketHandler(this);
+  ctx_.Session().Router().SetPacketHandler(this);
   if (IsHost()) SendRoomUpdate();
-  client_.SendKeepAlive();
-  if (client_.My().QuickStart != 0) {
+  ctx_.SendKeepAlive();
+  if (ctx_.My().QuickStart != 0) {
     quick_start_.Start(kQuickStartMs);
-    AddRoomLine(kColorBlue, client_.String(kQuickStartLine));
+    AddRoomLine(kColorBlue, ctx_.String(kQuickStartLine));
   }
   reports_ = 0;
+  // An observer let into a running game starts its own game, which waits for the game so far.
+  if (ctx_.My().IsObserver != 0 && ctx_.My().GameRunning != 0) {
+    if (ClientGame* game = game_()) game->StartAsJoiningObserver();
+  }
+}
+
+void RoomScreen::ClubChosen(uint8_t club) {
+  TRoomState& room = ctx_.Room();
+  room.Club = club;
+  room.Course = 0;
+  SendRoomState({}, SCOPE_ALL);
+  RefreshRoom();
 }
 
 RoomHooks RoomScreen::SocialHooks() {
   RoomHooks hooks;
   hooks.open = true;
   hooks.send_notice_to_game = [this](const std::string& sender, const std::string& text, bool sound) {
-    if (client_.My().GameRunning != 0 && client_.Game() != nullptr) {
-      client_.Game()->Runner().Router().SendNoticeToGame(sound, sender, text);
+    if (ctx_.My().GameRunning != 0 && game_() != nullptr) {
+      game_()->Runner().Router().SendNoticeToGame(sound, sender, text);
     }
   };
   hooks.remove_user = [this](const TUserKey& user) { Kick(user); };
   hooks.refresh_chat_macros = [this] { RefreshRoom(); };
   hooks.other_players = [this] {
     std::vector<std::string> ids;
-    for (const TPlayerSlot& slot : client_.Room().Players) {
+    for (const TPlayerSlot& slot : ctx_.Room().Players) {
       if (!slot.Key.UserID.empty() && slot.Key.UserID != OwnId()) ids.push_back(slot.Key.UserID);
     }
     return ids;
   };
-  hooks.room_number = [this] { return client_.Room().RoomNumber; };
-  hooks.club = [this] { return static_cast<int32_t>(client_.Room().Club); };
+  hooks.room_number = [this] { return ctx_.Room().RoomNumber; };
+  hooks.club = [this] { return static_cast<int32_t>(ctx_.Room().Club); };
   hooks.wrap_memo = [this](const std::string& text) {
-    return WrapMemoText(client_.Config().Cp(), text, kMemoBoxTextWidth, MemoCenter::kNoticePieceBytes,
-                        [this](std::string_view line) { return client_.MemoBoxTextWidth(line); });
+    return WrapMemoText(ctx_.Config().Cp(), text, kMemoBoxTextWidth, MemoCenter::kNoticePieceBytes,
+                        [this](std::string_view line) { return ctx_.MemoBoxTextWidth(line); });
   };
   hooks.visible_chat_lines = [this] {
     std::vector<std::string> lines;
@@ -120,12 +132,12 @@ RoomHooks RoomScreen::SocialHooks() {
 }
 
 void RoomScreen::ObserverListClick() {
-  ObserverList& list = client_.Social().Observers();
+  ObserverList& list = social_.Observers();
   if (list.IsOpen()) {
     list.Close();
     return;
   }
-  const TRoomState& room = client_.Room();
+  const TRoomState& room = ctx_.Room();
   list.Open(room.Observers, room.ObserverCount);
 }
 
@@ -149,7 +161,7 @@ void RoomScreen::SetChatImageHeight(int height) {
   chat_visible_lines_ = usable / kChatLineHeight + (usable % kChatLineHeight > 12 ? 1 : 0);
 }
 
-void RoomScreen::DrawChatWindow(bool) { client_.ScreenChanged(ScreenId::kRoom); }
+void RoomScreen::DrawChatWindow(bool) { ctx_.ScreenChanged(ScreenId::kRoom); }
 
 void RoomScreen::ScrollChat(int top_line) {
   const int last = std::max(0, static_cast<int>(chat_lines_.size()) - chat_visible_lines_);
@@ -158,15 +170,15 @@ void RoomScreen::ScrollChat(int top_line) {
 }
 
 void RoomScreen::SendChatInput() {
-  const TMyInfo& my = client_.My();
-  if (my.IsObserver != 0 && client_.Room().ObserverChat == 0) {
+  const TMyInfo& my = ctx_.My();
+  if (my.IsObserver != 0 && ctx_.Room().ObserverChat == 0) {
     chat_input_.clear();
-    AddRoomLine(kColorRed, client_.String(kObserverMayNotChat));
+    AddRoomLine(kColorRed, ctx_.String(kObserverMayNotChat));
     return;
   }
-  const std::string text(CutToBytes(client_.Config().Cp(), chat_input_, kChatInputMax));
-  if (HasForbiddenWord(client_.Config(), text)) {
-    AddRoomLine(kColorBlue, client_.String(kForbiddenWord));
+  const std::string text(CutToBytes(ctx_.Config().Cp(), chat_input_, kChatInputMax));
+  if (HasForbiddenWord(ctx_.Config(), text)) {
+    AddRoomLine(kColorBlue, ctx_.String(kForbiddenWord));
   } else {
     SendRoomChat({}, kColorBlack, 0, true, SCOPE_ALL, text);
   }
@@ -176,7 +188,7 @@ void RoomScreen::SendChatInput() {
 void RoomScreen::ChatKey(int function_key, bool modifiers) {
   if (modifiers) return;
   if (function_key >= 1 && function_key <= static_cast<int>(kClientChatMacroCount)) {
-    chat_input_ += client_.Config().chat_macros[static_cast<size_t>(function_key - 1)];
+    chat_input_ += ctx_.Config().chat_macros[static_cast<size_t>(function_key - 1)];
   } else if (function_key != 0) {
     return;
   }
@@ -185,18 +197,18 @@ void RoomScreen::ChatKey(int function_key, bool modifiers) {
 
 void RoomScreen::MacroChosen(size_t macro) {
   if (macro >= kClientChatMacroCount) return;
-  chat_input_ += client_.Config().chat_macros[macro];
-  if (HasForbiddenWord(client_.Config(), chat_input_)) {
-    AddRoomLine(kColorBlue, client_.String(kForbiddenWord));
+  chat_input_ += ctx_.Config().chat_macros[macro];
+  if (HasForbiddenWord(ctx_.Config(), chat_input_)) {
+    AddRoomLine(kColorBlue, ctx_.String(kForbiddenWord));
     return;
   }
   SendChatInput();
 }
 
 void RoomScreen::GolferDownClick() {
-  TMyInfo& my = client_.My();
+  TMyInfo& my = ctx_.My();
   if (my.IsObserver != 0 || my.Guest != 0) return;
-  client_.PlayUISound(UiSound::kPaging);
+  ctx_.PlayUISound(UiSound::kPaging);
   const uint16_t count = tables_.golfer_count;
   uint16_t& golfer = my.MyPlayer.GolferType;
   golfer = golfer + 1 >= count ? 0 : golfer + 1;
@@ -206,9 +218,9 @@ void RoomScreen::GolferDownClick() {
 }
 
 void RoomScreen::GolferUpClick() {
-  TMyInfo& my = client_.My();
+  TMyInfo& my = ctx_.My();
   if (my.IsObserver != 0 || my.Guest != 0) return;
-  client_.PlayUISound(UiSound::kPaging);
+  ctx_.PlayUISound(UiSound::kPaging);
   const uint16_t count = tables_.golfer_count;
   uint16_t& golfer = my.MyPlayer.GolferType;
   // With no golfers to choose from the choice stays at 0.
@@ -223,29 +235,29 @@ void RoomScreen::UserListClick() {
     user_list_refresh_.Stop();
     users_.reset();
   } else {
-    ClientCore& client = client_;
+    const ScreenContext& ctx = ctx_;
     users_ = std::make_unique<UserListModel>(
-        client.UserList(),
-        [&client](std::span<const uint8_t> body) { client.GameConnection().SendFrame(body); },
-        [&client](UiSound sound) { client.PlayUISound(sound); });
+        user_list_,
+        [ctx](std::span<const uint8_t> body) { ctx.GameConnection().SendFrame(body); },
+        [ctx](UiSound sound) { ctx.PlayUISound(sound); });
     users_->RequestUserPage();
     user_list_refresh_.Start(kUserListRefreshMs);
   }
-  client_.ScreenChanged(ScreenId::kRoom);
+  ctx_.ScreenChanged(ScreenId::kRoom);
 }
 
 bool RoomScreen::ReportKey() {
   if (reports_ >= kMaxReports) return false;
   ++reports_;
-  client_.Social().ReportRoomChat();
-  client_.ShowMsg({client_.String(kReport1), client_.String(kReport2)});
+  social_.ReportRoomChat();
+  ctx_.ShowMsg({ctx_.String(kReport1), ctx_.String(kReport2)});
   return true;
 }
 
 void RoomScreen::ApplyHostClamps() {
   if (!IsHost()) return;
-  TRoomState& room = client_.Room();
-  const TMyInfo& my = client_.My();
+  TRoomState& room = ctx_.Room();
+  const TMyInfo& my = ctx_.My();
   if (room.GameLevel == 2) {
     room.GameMode = 0;
     room.Betting = 0;
@@ -259,10 +271,10 @@ void RoomScreen::ApplyHostClamps() {
 }
 
 void RoomScreen::RefreshRoom() {
-  TRoomState& room = client_.Room();
-  const TMyInfo& my = client_.My();
+  TRoomState& room = ctx_.Room();
+  const TMyInfo& my = ctx_.My();
   ApplyHostClamps();
-  client_.Social().Observers().FillObservers(room.Observers, room.ObserverCount);
+  social_.Observers().FillObservers(room.Observers, room.ObserverCount);
   const bool host = IsHost();
   const bool observer = my.IsObserver != 0;
   const bool guest = my.Guest != 0;
@@ -303,13 +315,13 @@ void RoomScreen::RefreshRoom() {
   v.secret = room.Secret != 0;
   v.level = room.GameLevel;
   v.club = room.Club;
-  const std::vector<TClubInfo>& clubs = client_.Config().game_info.clubs;
+  const std::vector<TClubInfo>& clubs = ctx_.Config().game_info.clubs;
   if (room.Club < clubs.size() && room.Course < clubs[room.Club].course_count &&
       room.Course < kCoursesPerClub) {
     v.course_name = clubs[room.Club].courses[room.Course].name;
   }
   v.betting = std::to_string(room.Betting);
-  v.mode_name = client_.String(kModeName0 + std::min<size_t>(room.GameMode, 2));
+  v.mode_name = ctx_.String(kModeName0 + std::min<size_t>(room.GameMode, 2));
   v.option_checked = {room.Secret != 0,  room.ObserversAllowed != 0, room.ObserverChat != 0,
                       team_play,         room.OptNear != 0,          room.OptLongist != 0,
                       room.OptGive != 0};
@@ -355,7 +367,7 @@ void RoomScreen::RefreshRoom() {
   v.course_list_visible = course_list_visible_ && v.course_enabled;
   v.course_list = view_.course_list;
   view_ = std::move(v);
-  client_.ScreenChanged(ScreenId::kRoom);
+  ctx_.ScreenChanged(ScreenId::kRoom);
 }
 
 }  // namespace wz

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 
-#include "client/core/client_core.h"
 #include "client/core/game/client_game.h"
 #include "client/core/screens/room_screen.h"
 
@@ -47,8 +46,8 @@ std::string Replace(std::string text, std::string_view from, const std::string& 
 }  // namespace
 
 size_t RoomScreen::CapTable() const {
-  const uint8_t level = client_.My().UserKey.Level;
-  if (client_.My().ServerIndex == 0) return level <= 5 ? 1 : 0;
+  const uint8_t level = ctx_.My().UserKey.Level;
+  if (ctx_.My().ServerIndex == 0) return level <= 5 ? 1 : 0;
   return level <= 5 ? 2 : level <= 10 ? 3 : 4;
 }
 
@@ -61,9 +60,9 @@ void RoomScreen::AnnounceBlue(const std::string& text) {
 }
 
 void RoomScreen::ReadyClick() {
-  TMyInfo& my = client_.My();
+  TMyInfo& my = ctx_.My();
   if (my.IsObserver != 0 || IsHost()) return;
-  client_.PlayUISound(UiSound::kButton);
+  ctx_.PlayUISound(UiSound::kButton);
   my.MyPlayer.Ready = my.MyPlayer.Ready != 0 ? 0 : 1;
   SendPlayerState({}, SCOPE_ALL);
   RefreshRoom();
@@ -71,11 +70,11 @@ void RoomScreen::ReadyClick() {
 
 void RoomScreen::TeamClick(uint16_t team) {
   if (team >= kTeams || !view_.team_buttons_visible || !view_.team_enabled[team]) return;
-  client_.PlayUISound(UiSound::kButton);
-  TMyInfo& my = client_.My();
+  ctx_.PlayUISound(UiSound::kButton);
+  TMyInfo& my = ctx_.My();
   my.MyPlayer.Team = team;
   if (const std::optional<size_t> own = FindPlayer(OwnId())) {
-    client_.Room().Players[*own].Team = team;
+    ctx_.Room().Players[*own].Team = team;
     SendPlayerState({}, SCOPE_ALL);
   }
   RefreshRoom();
@@ -83,11 +82,11 @@ void RoomScreen::TeamClick(uint16_t team) {
 
 void RoomScreen::LevelClick(uint8_t level) {
   if (level >= kGameLevels || !view_.level_enabled[level]) return;
-  if (client_.My().Guest != 0) {
-    AddRoomLine(kColorBlue, client_.String(kGuestLevel));
+  if (ctx_.My().Guest != 0) {
+    AddRoomLine(kColorBlue, ctx_.String(kGuestLevel));
     return;
   }
-  client_.Room().GameLevel = level;
+  ctx_.Room().GameLevel = level;
   ApplyHostClamps();
   SendRoomState({}, SCOPE_ALL);
   RefreshRoom();
@@ -96,8 +95,8 @@ void RoomScreen::LevelClick(uint8_t level) {
 void RoomScreen::CourseButtonClick() {
   if (!view_.course_enabled) return;
   if (!course_list_visible_) {
-    const TRoomState& room = client_.Room();
-    const std::vector<TClubInfo>& clubs = client_.Config().game_info.clubs;
+    const TRoomState& room = ctx_.Room();
+    const std::vector<TClubInfo>& clubs = ctx_.Config().game_info.clubs;
     std::vector<std::string> names;
     if (room.Club < clubs.size()) {
       const TClubInfo& club = clubs[room.Club];
@@ -117,14 +116,14 @@ void RoomScreen::CourseListClick(std::optional<size_t> row) {
     RefreshRoom();
     return;
   }
-  if (client_.My().Guest != 0) {
-    AddRoomLine(kColorBlue, client_.String(kGuestCourse));
+  if (ctx_.My().Guest != 0) {
+    AddRoomLine(kColorBlue, ctx_.String(kGuestCourse));
     RefreshRoom();
     return;
   }
   // Only a row the club has changes the course.
   if (row && *row < view_.course_list.size()) {
-    client_.Room().Course = static_cast<uint8_t>(*row);
+    ctx_.Room().Course = static_cast<uint8_t>(*row);
     SendRoomState({}, SCOPE_ALL);
   }
   RefreshRoom();
@@ -132,7 +131,7 @@ void RoomScreen::CourseListClick(std::optional<size_t> row) {
 
 void RoomScreen::ModeClick(int step) {
   if (!view_.mode_enabled) return;
-  TRoomState& room = client_.Room();
+  TRoomState& room = ctx_.Room();
   int mode = room.GameMode + step;
   if (mode < 0) mode = kGameModes - 1;
   if (mode >= kGameModes) mode = 0;
@@ -145,19 +144,19 @@ void RoomScreen::ModeClick(int step) {
 
 void RoomScreen::BetPress(int sign) {
   if (!view_.bet_enabled) return;
-  client_.PlayUISound(UiSound::kPaging);
+  ctx_.PlayUISound(UiSound::kPaging);
   bet_interval_ = kBetFirstInterval;
-  bet_press_time_ = client_.GetClock().TimeMs();
+  bet_press_time_ = ctx_.GetClock().TimeMs();
   bet_sign_ = sign < 0 ? -1 : 1;
-  bet_shown_ = client_.Room().Betting;
+  bet_shown_ = ctx_.Room().Betting;
   BetStep();
 }
 
 void RoomScreen::BetStep() {
-  TRoomState& room = client_.Room();
+  TRoomState& room = ctx_.Room();
   if (bet_sign_ == 0 || room.GameLevel == 2) return;
   bet_interval_ = std::max(bet_interval_ - 10, kBetShortestInterval);
-  const uint32_t held = client_.GetClock().TimeMs() - bet_press_time_;
+  const uint32_t held = ctx_.GetClock().TimeMs() - bet_press_time_;
   const int step = held > kBetFastAfterMs ? 10 : bet_interval_ >= 100 ? 1 : 5;
   int32_t value = room.Betting + step * bet_sign_;
   if (room.GameMode != 0) value = std::max(value, 1);
@@ -166,27 +165,27 @@ void RoomScreen::BetStep() {
   bet_shown_ = value;
   view_.betting = std::to_string(value);
   bet_step_.Start(bet_interval_);
-  client_.ScreenChanged(ScreenId::kRoom);
+  ctx_.ScreenChanged(ScreenId::kRoom);
 }
 
 void RoomScreen::BetRelease() {
   if (bet_sign_ == 0) return;
   bet_sign_ = 0;
   bet_step_.Stop();
-  client_.Room().Betting = static_cast<uint16_t>(bet_shown_);
+  ctx_.Room().Betting = static_cast<uint16_t>(bet_shown_);
   SendRoomState({}, SCOPE_ALL);
   RefreshRoom();
 }
 
 void RoomScreen::OptionClick(size_t option, bool checked) {
   if (option >= view_.option_enabled.size() || !view_.option_enabled[option]) return;
-  TRoomState& room = client_.Room();
+  TRoomState& room = ctx_.Room();
   const uint8_t value = checked ? 1 : 0;
   switch (option) {
     case 0:
       if (checked) {
         secret_dialog_open_ = true;
-        client_.OpenRoomPass(false);
+        ctx_.Nav().ShowAnew(ScreenId::kRoomPass);
         return;
       }
       room.Secret = 0;
@@ -209,7 +208,7 @@ void RoomScreen::OptionClick(size_t option, bool checked) {
 void RoomScreen::SecretPasswordAnswered(bool ok, const std::string& password) {
   if (!secret_dialog_open_) return;
   secret_dialog_open_ = false;
-  TRoomState& room = client_.Room();
+  TRoomState& room = ctx_.Room();
   if (ok) {
     room.RoomPassword = password.substr(0, kRoomPasswordWidth - 1);
     room.Secret = 1;
@@ -221,13 +220,13 @@ void RoomScreen::SecretPasswordAnswered(bool ok, const std::string& password) {
 }
 
 bool RoomScreen::CheckBetCaps() {
-  const TRoomState& room = client_.Room();
+  const TRoomState& room = ctx_.Room();
   const uint8_t mode = std::min<uint8_t>(room.GameMode, kGameModes - 1);
   auto refuse = [&](size_t first, size_t table) {
     const uint32_t cap = kBetCaps[table][mode];
-    AddRoomLine(kColorBlue, client_.String(first));
-    AddRoomLine(kColorBlue, client_.String(kModeName0 + mode) + client_.String(kBetCapBefore) +
-                                " " + std::to_string(cap) + client_.String(kBetCapAfter));
+    AddRoomLine(kColorBlue, ctx_.String(first));
+    AddRoomLine(kColorBlue, ctx_.String(kModeName0 + mode) + ctx_.String(kBetCapBefore) +
+                                " " + std::to_string(cap) + ctx_.String(kBetCapAfter));
     return true;
   };
   auto any_player = [&](uint8_t max_level) {
@@ -236,7 +235,7 @@ bool RoomScreen::CheckBetCaps() {
     }
     return false;
   };
-  if (client_.My().ServerIndex == 0) {
+  if (ctx_.My().ServerIndex == 0) {
     if (any_player(5) && room.Betting > kBetCaps[1][mode]) return refuse(kBetTooHighLow, 1);
     return false;
   }
@@ -246,10 +245,10 @@ bool RoomScreen::CheckBetCaps() {
 }
 
 bool RoomScreen::EveryPlayerReady() {
-  const TRoomState& room = client_.Room();
+  const TRoomState& room = ctx_.Room();
   for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
     if (room.Players[i].Ready == 0) {
-      AddRoomLine(kColorBlue, client_.String(kNotReady));
+      AddRoomLine(kColorBlue, ctx_.String(kNotReady));
       return false;
     }
   }
@@ -257,11 +256,11 @@ bool RoomScreen::EveryPlayerReady() {
 }
 
 void RoomScreen::StartClick() {
-  if (!IsHost() || client_.My().InRoom == 0) return;
-  if (!countdown_ended_) client_.PlayUISound(UiSound::kButton);
+  if (!IsHost() || ctx_.My().InRoom == 0) return;
+  if (!countdown_ended_) ctx_.PlayUISound(UiSound::kButton);
   if (counting_down_ || CheckBetCaps()) return;
-  TRoomState& room = client_.Room();
-  TMyInfo& my = client_.My();
+  TRoomState& room = ctx_.Room();
+  TMyInfo& my = ctx_.My();
   my.MyPlayer.Ready = 1;
   room.Players[0].Ready = 1;
   if (!EveryPlayerReady()) return;
@@ -271,7 +270,7 @@ void RoomScreen::StartClick() {
       if (room.Players[i].Team < kTeams) ++members[room.Players[i].Team];
     }
     if (members[0] != 2 || members[1] != 2) {
-      AddRoomLine(kColorBlue, client_.String(kTeamSplit));
+      AddRoomLine(kColorBlue, ctx_.String(kTeamSplit));
       return;
     }
   }
@@ -282,18 +281,18 @@ void RoomScreen::StartClick() {
   counting_down_ = true;
   course_list_visible_ = false;
   RefreshRoom();
-  const std::string mode_name = client_.String(kModeName0 + std::min<size_t>(room.GameMode, 2));
-  std::string text = Replace(client_.String(kCountdownAnnounce), "{GAMEMODE}", mode_name);
+  const std::string mode_name = ctx_.String(kModeName0 + std::min<size_t>(room.GameMode, 2));
+  std::string text = Replace(ctx_.String(kCountdownAnnounce), "{GAMEMODE}", mode_name);
   text = Replace(text, "{BALL}", std::to_string(room.Betting));
   AnnounceBlue(text);
-  AnnounceBlue(client_.String(kCountdownFollow));
+  AnnounceBlue(ctx_.String(kCountdownFollow));
   countdown_tag_ = kStartCountdown;
   countdown_.Start(kStartTickMs);
 }
 
 void RoomScreen::CountdownTick() {
   if (countdown_tag_ > 0) {
-    AnnounceBlue(Replace(client_.String(kCountdownSecond), "{SEN}", std::to_string(countdown_tag_)));
+    AnnounceBlue(Replace(ctx_.String(kCountdownSecond), "{SEN}", std::to_string(countdown_tag_)));
     --countdown_tag_;
     return;
   }
@@ -309,12 +308,12 @@ void RoomScreen::CountdownTick() {
 }
 
 void RoomScreen::StartGame() {
-  TRoomState& room = client_.Room();
+  TRoomState& room = ctx_.Room();
   room.State = ROOMSTATE_PLAYING;
   SendRoomUpdate();
   ++game_starts_;
   RefreshRoom();
-  if (client_.Game() != nullptr) client_.Game()->StartAsHost();
+  if (game_() != nullptr) game_()->StartAsHost();
   if (on_game_start_) on_game_start_();
 }
 

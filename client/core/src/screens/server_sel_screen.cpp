@@ -1,7 +1,5 @@
 #include "client/core/screens/server_sel_screen.h"
 
-#include "client/core/client_core.h"
-
 namespace wz {
 
 std::pair<int, int> ServerSelScreen::ButtonPlace(size_t server, int button_height) {
@@ -13,7 +11,7 @@ std::pair<int, int> ServerSelScreen::ButtonPlace(size_t server, int button_heigh
 
 std::vector<std::string> ServerSelScreen::ServerNames() const {
   std::vector<std::string> names;
-  for (const TServerInfo& server : client_.Config().game_info.servers) names.push_back(server.name);
+  for (const TServerInfo& server : ctx_.Config().game_info.servers) names.push_back(server.name);
   return names;
 }
 
@@ -27,14 +25,14 @@ const std::vector<ServerSelScreen::Label>& ServerSelScreen::Labels() {
 }
 
 void ServerSelScreen::ServerClick(size_t server) {
-  const HandlerScope handling(&client_.Nav());
-  if (server >= client_.Config().game_info.servers.size()) return;
-  client_.PlayUISound(UiSound::kButton);
-  client_.My().ServerIndex = static_cast<uint8_t>(server);
-  client_.ShowScreen(ScreenId::kLogin);
-  client_.CloseScreen(ScreenId::kServerSel);
+  const HandlerScope handling(&ctx_.Nav());
+  if (server >= ctx_.Config().game_info.servers.size()) return;
+  ctx_.PlayUISound(UiSound::kButton);
+  ctx_.My().ServerIndex = static_cast<uint8_t>(server);
+  ctx_.Nav().Show(ScreenId::kLogin);
+  ctx_.Nav().Close(ScreenId::kServerSel);
 }
 
-void ServerSelScreen::CloseClick() { client_.CloseMainForm(); }
+void ServerSelScreen::CloseClick() { ctx_.Nav().Quit(); }
 
 }  // namespace wz

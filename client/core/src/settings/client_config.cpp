@@ -2,6 +2,7 @@
 
 #include "platform/base/files.h"
 #include "platform/text/abuse_words.h"
+#include "platform/text/word_filter.h"
 
 namespace wz {
 namespace {
@@ -35,6 +36,13 @@ std::string LanguageFile(std::string_view folder, std::string_view language,
 const std::string& ClientConfig::String(size_t n) const {
   static const std::string kNone;
   return n < strings.size() ? strings[n] : kNone;
+}
+
+bool HasForbiddenWord(const ClientConfig& config, std::string_view text) {
+  // A chat line or a room name is tested on its first 127 bytes.
+  constexpr size_t kTestedBytes = 127;
+  return HoldsForbiddenWord(config.abuse_words, config.Cp(),
+                            CutToBytes(config.Cp(), text, kTestedBytes), LetterCase::kIgnored);
 }
 
 ClientConfigResult LoadClientConfig(const InstallPaths& install) {

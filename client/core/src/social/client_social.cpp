@@ -1,6 +1,5 @@
 #include "client/core/social/client_social.h"
 
-#include "client/core/client_core.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/login_records.h"
 
@@ -18,8 +17,8 @@ class ClientSocial::NoDialogs final : public DialogUi {
   bool CursorInside(DialogId) const override { return false; }
 };
 
-ClientSocial::ClientSocial(ClientCore& core)
-    : core_(core),
+ClientSocial::ClientSocial(const ScreenContext& ctx)
+    : ctx_(ctx),
       no_dialogs_(std::make_unique<NoDialogs>()),
       ui_(no_dialogs_.get()),
       memos_(*this),
@@ -56,17 +55,17 @@ bool ClientSocial::HandlePacket(int32_t code, std::span<const uint8_t> body) {
 }
 
 void ClientSocial::RequestUserInfo(const TUserKey& user) {
-  core_.GameConnection().SendFrame(EncodeKeyRequest(PKT_USER_INFO, user));
+  ctx_.GameConnection().SendFrame(EncodeKeyRequest(PKT_USER_INFO, user));
 }
 
 void ClientSocial::Report(std::string_view kind, AbuseReport report) {
-  const TMyInfo& my = core_.My();
+  const TMyInfo& my = ctx_.My();
   report.reporter = my.UserKey.UserID;
   report.server_index = my.ServerIndex;
   if (datagram_ == nullptr) return;
-  const ClientGameInfo& info = core_.Config().game_info;
-  SendAbuseReport(*datagram_, core_.GetClock(), info.report_host, info.report_port,
-                  BuildAbuseReport(core_.Config().Cp(), kind, report));
+  const ClientGameInfo& info = ctx_.Config().game_info;
+  SendAbuseReport(*datagram_, ctx_.GetClock(), info.report_host, info.report_port,
+                  BuildAbuseReport(ctx_.Config().Cp(), kind, report));
 }
 
 void ClientSocial::ReportLobbyChat(std::vector<std::string> lines) {

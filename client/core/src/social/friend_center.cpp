@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
 #include "client/core/social/memo_center.h"
 #include "protocol/frame/packet_codes.h"
@@ -34,10 +33,10 @@ int32_t PagesOf(size_t size) {
 
 FriendCenter::FriendCenter(ClientSocial& social)
     : social_(social),
-      check_(social.Core().GetTimers().Make("friend check", [this] { OnCheckTimer(); })) {}
+      check_(social.Context().MakeTimer("friend check", [this] { OnCheckTimer(); })) {}
 
 std::string FriendCenter::GroupOf(std::string_view text) const {
-  return std::string(CutToBytes(social_.Core().Config().Cp(), text, kGroupWidth - 1));
+  return std::string(CutToBytes(social_.Context().Config().Cp(), text, kGroupWidth - 1));
 }
 
 bool FriendCenter::IsFriend(std::string_view user_id) const {
@@ -46,7 +45,7 @@ bool FriendCenter::IsFriend(std::string_view user_id) const {
 }
 
 void FriendCenter::StoreFriendList(const std::vector<FriendListItem>& items) {
-  const CodePage cp = social_.Core().Config().Cp();
+  const CodePage cp = social_.Context().Config().Cp();
   table_.clear();
   for (const FriendListItem& item : items) {
     if (table_.size() == kMaxFriends) break;
@@ -140,7 +139,7 @@ std::array<std::optional<TUserKey>, kFriendsPerPage> FriendCenter::Rows() const 
 void FriendCenter::OnCheckTimer() {
   check_.Stop();
   if (!window_open_) return;
-  message_line_ = social_.Core().String(kUpdating);
+  message_line_ = social_.Context().String(kUpdating);
   RequestFriendStatus();
   social_.Dialogs().DialogChanged(DialogId::kFriends);
 }
@@ -151,27 +150,27 @@ void FriendCenter::RequestFriendStatus() {
   for (size_t r = 0; r < keys.size(); ++r) {
     if (rows[r]) keys[r] = *rows[r];
   }
-  social_.Core().GameConnection().SendFrame(EncodeFriendStatusRequest(keys));
+  social_.Context().GameConnection().SendFrame(EncodeFriendStatusRequest(keys));
 }
 
 void FriendCenter::ReceiveFriendStatus(const std::array<TFriendStatus, kFriendStatusRows>& rows) {
   if (!window_open_) return;
-  const ClientCore& core = social_.Core();
-  const std::vector<TServerInfo>& servers = core.Config().game_info.servers;
+  const ScreenContext& ctx = social_.Context();
+  const std::vector<TServerInfo>& servers = ctx.Config().game_info.servers;
   const auto shown = Rows();
   for (size_t i = 0; i < rows.size(); ++i) {
     statuses_[i].reset();
     const TFriendStatus& row = rows[i];
     // The page may have changed since the question: only rows still showing that friend.
     if (row.key.UserID.empty() || !shown[i] || shown[i]->UserID != row.key.UserID) continue;
-    if (row.server_index == core.My().ServerIndex) {
+    if (row.server_index == ctx.My().ServerIndex) {
       if (row.status == LOC_LOBBY) {
-        statuses_[i] = core.String(kInLobby);
+        statuses_[i] = ctx.String(kInLobby);
       } else if (row.status >= LOC_ROOM && row.status <= LOC_OBSERVING) {
         const size_t status_text = kWaiting + (row.status - LOC_ROOM);
-        statuses_[i] = ReplaceAll(ReplaceAll(core.String(kInRoom), "{RoomNo}",
+        statuses_[i] = ReplaceAll(ReplaceAll(ctx.String(kInRoom), "{RoomNo}",
                                              std::to_string(uint32_t{row.room_number} + 1)),
-                                  "{Status}", core.String(status_text));
+                                  "{Status}", ctx.String(status_text));
       }
     } else if (row.server_index >= 0 && static_cast<size_t>(row.server_index) < servers.size()) {
       statuses_[i] = servers[row.server_index].name;
@@ -204,26 +203,26 @@ void FriendCenter::GroupChosen(int32_t group) {
 void FriendCenter::KindClick(size_t row) {
   const auto rows = Rows();
   if (row >= rows.size() || !rows[row]) return;
-  social_.Core().PlayUISound(UiSound::kButton);
+  social_.Context().PlayUISound(UiSound::kButton);
   AddFriendDialog(*rows[row], true, groups_[group_]);
 }
 
 void FriendCenter::CancelClick() {
-  social_.Core().PlayUISound(UiSound::kButton);
+  social_.Context().PlayUISound(UiSound::kButton);
   CloseWindow();
 }
 
 void FriendCenter::AddFriendDialog(const TUserKey& key, bool change_group,
                                    const std::string& group) {
-  ClientCore& core = social_.Core();
+  const ScreenContext& ctx = social_.Context();
   if (!change_group && IsFriend(key.UserID)) {
-    core.ShowMsg({core.String(kAlreadyFriend)});
+    ctx.ShowMsg({ctx.String(kAlreadyFriend)});
     return;
   }
   if (!add_.open) {
     add_ = AddDialog{};
     for (size_t n = 0; n < kDefaultFriendGroups; ++n) {
-      add_.groups.push_back(core.String(kFirstDefaultGroup + n));
+      add_.groups.push_back(ctx.String(kFirstDefaultGroup + n));
     }
     for (const TFriendEntry& entry : table_) {
       if (std::find(add_.groups.begin(), add_.groups.end(), entry.group) == add_.groups.end()) {
@@ -250,12 +249,12 @@ void FriendCenter::SetAddGroupText(std::string text) { add_.group_text = std::mo
 
 void FriendCenter::AddOkClick() {
   if (!add_.open) return;
-  ClientCore& core = social_.Core();
-  core.PlayUISound(UiSound::kButton);
+  const ScreenContext& ctx = social_.Context();
+  ctx.PlayUISound(UiSound::kButton);
   TUserKey key = add_.key;
   if (add_.user_id_text != key.UserID) {
     key.UserID = std::string(
-        CutToBytes(core.Config().Cp(), add_.user_id_text, TUserKey::kUserIdWidth - 1));
+        CutToBytes(ctx.Config().Cp(), add_.user_id_text, TUserKey::kUserIdWidth - 1));
   }
   const std::string group = GroupOf(add_.group_text);
   const bool change_group = add_.change_group;
@@ -270,13 +269,13 @@ void FriendCenter::AddOkClick() {
 }
 
 void FriendCenter::AddCancelClick() {
-  social_.Core().PlayUISound(UiSound::kButton);
+  social_.Context().PlayUISound(UiSound::kButton);
   add_.open = false;
   social_.Dialogs().CloseDialog(DialogId::kAddFriend);
 }
 
 void FriendCenter::AddFriend(const std::string& group, const TUserKey& key) {
-  social_.Core().GameConnection().SendFrame(
+  social_.Context().GameConnection().SendFrame(
       EncodeFriendGroupRequest(PKT_FRIEND_ADD, FriendGroupRequest{GroupOf(group), key}));
 }
 
@@ -285,12 +284,12 @@ void FriendCenter::SetFriendGroup(const std::string& group, const TUserKey& key)
   for (TFriendEntry& entry : table_) {
     if (entry.key.UserID == key.UserID) entry.group = name;
   }
-  social_.Core().GameConnection().SendFrame(
+  social_.Context().GameConnection().SendFrame(
       EncodeFriendGroupRequest(PKT_FRIEND_GROUP, FriendGroupRequest{name, key}));
 }
 
 void FriendCenter::DeleteFriend(const std::string& user_id) {
-  social_.Core().GameConnection().SendFrame(EncodeFriendDelete(user_id));
+  social_.Context().GameConnection().SendFrame(EncodeFriendDelete(user_id));
   const auto found = std::find_if(table_.begin(), table_.end(), [&](const TFriendEntry& entry) {
     return entry.key.UserID == user_id;
   });
@@ -305,14 +304,14 @@ void FriendCenter::ReceiveAddFriend(std::span<const uint8_t> body) {
   const uint16_t result = in.U16();
   if (!added || !in.Ok()) return;
   if (result == kAddRefused) {
-    social_.Core().ShowMsg({social_.Core().String(kRefused)});
+    social_.Context().ShowMsg({social_.Context().String(kRefused)});
     return;
   }
   if (result != kAdded || added->key.UserID.empty()) return;
   const std::string group = GroupOf(added->group);
   TUserKey key = added->key;
   key.UserID = std::string(
-      CutToBytes(social_.Core().Config().Cp(), key.UserID, TUserKey::kUserIdWidth - 1));
+      CutToBytes(social_.Context().Config().Cp(), key.UserID, TUserKey::kUserIdWidth - 1));
   const auto found = std::find_if(table_.begin(), table_.end(), [&](const TFriendEntry& entry) {
     return entry.key.UserID == key.UserID;
   });

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
 #include "client/core/settings/launch_mode.h"
 #include "platform/text/word_filter.h"
@@ -114,7 +113,7 @@ void MemoComposer::SetUserIdText(std::string text) {
 }
 
 void MemoComposer::SetText(std::string_view text) {
-  text_ = std::string(CutToBytes(social_.Core().Config().Cp(), text, kMaxTextBytes));
+  text_ = std::string(CutToBytes(social_.Context().Config().Cp(), text, kMaxTextBytes));
 }
 
 MemoComposer::Focus MemoComposer::TakeFocusRequest() {
@@ -126,28 +125,28 @@ MemoComposer::Focus MemoComposer::TakeFocusRequest() {
 void MemoComposer::Changed() { social_.Dialogs().ComposerChanged(*this); }
 
 void MemoComposer::SendClick() {
-  ClientCore& core = social_.Core();
-  core.PlayUISound(UiSound::kButton);
+  const ScreenContext& ctx = social_.Context();
+  ctx.PlayUISound(UiSound::kButton);
   error_line_.clear();
   if (IsBlank(user_id_text_)) {
-    error_line_ = core.String(kEnterId);
+    error_line_ = ctx.String(kEnterId);
     focus_ = Focus::kUserId;
     Changed();
     return;
   }
   if (IsBlank(text_)) {
-    error_line_ = core.String(kEnterText);
+    error_line_ = ctx.String(kEnterText);
     focus_ = Focus::kText;
     Changed();
     return;
   }
   const TUserKey addressee{target_level_,
-                           NormalizeUserId(core.Config().Cp(), TrimBlanks(user_id_text_)),
+                           NormalizeUserId(ctx.Config().Cp(), TrimBlanks(user_id_text_)),
                            target_conn_no_};
   // The compose dialog compares the letters and the words upper-cased, the reply as they stand.
-  const ClientConfig& config = core.Config();
+  const ClientConfig& config = ctx.Config();
   if (HoldsForbiddenWord(config.abuse_words, config.Cp(), text_, LetterCase::kIgnored)) {
-    core.ShowMsg({core.String(kMindYourLanguage)});
+    ctx.ShowMsg({ctx.String(kMindYourLanguage)});
     return;
   }
   social_.Memos().SendMemo(addressee, text_);
@@ -155,7 +154,7 @@ void MemoComposer::SendClick() {
 }
 
 void MemoComposer::CancelClick() {
-  social_.Core().PlayUISound(UiSound::kButton);
+  social_.Context().PlayUISound(UiSound::kButton);
   social_.Memos().ComposerClosed(*this);
 }
 
@@ -190,32 +189,32 @@ void MemoCenter::ComposerDeactivated(MemoComposer& composer) {
 }
 
 void MemoCenter::SendMemo(const TUserKey& addressee, std::string_view text) {
-  ClientCore& core = social_.Core();
+  const ScreenContext& ctx = social_.Context();
   TMemoRec memo;
   memo.addressee = addressee;
-  memo.sender = core.My().UserKey;
-  memo.text = std::string(CutToBytes(core.Config().Cp(), text, TMemoRec::kTextWidth - 1));
-  core.GameConnection().SendFrame(EncodeMemo(memo));
+  memo.sender = ctx.My().UserKey;
+  memo.text = std::string(CutToBytes(ctx.Config().Cp(), text, TMemoRec::kTextWidth - 1));
+  ctx.GameConnection().SendFrame(EncodeMemo(memo));
 }
 
 bool MemoCenter::IsPrivilegedSender(const std::string& sender) const {
-  const ClientCore& core = social_.Core();
-  return sender == core.String(kPrivilegedFirst) || sender == core.String(kPrivilegedSecond) ||
+  const ScreenContext& ctx = social_.Context();
+  return sender == ctx.String(kPrivilegedFirst) || sender == ctx.String(kPrivilegedSecond) ||
          sender == kAdmin;
 }
 
 void MemoCenter::ReceiveMemo(TMemoRec memo) {
-  ClientCore& core = social_.Core();
-  const CodePage cp = core.Config().Cp();
+  const ScreenContext& ctx = social_.Context();
+  const CodePage cp = ctx.Config().Cp();
   // The record's own bounds, and never half a character at the end of a text.
   memo.sender.UserID = WholeCharacters(cp, memo.sender.UserID, TUserKey::kUserIdWidth - 1);
   memo.text = WholeCharacters(cp, memo.text, TMemoRec::kTextWidth - 1);
-  if (core.Config().options.refuse_memos && !IsPrivilegedSender(memo.sender.UserID)) {
+  if (ctx.Config().options.refuse_memos && !IsPrivilegedSender(memo.sender.UserID)) {
     // One answer per sender and run: two users who both refuse memos would otherwise answer each
     // other's refusal for ever.
     if (refused_senders_.insert(memo.sender.UserID).second) {
-      SendMemo(memo.sender, ReplaceAll(core.String(kMemosRefused), "{USERID}",
-                                       core.My().UserKey.UserID));
+      SendMemo(memo.sender, ReplaceAll(ctx.String(kMemosRefused), "{USERID}",
+                                       ctx.My().UserKey.UserID));
     }
     return;
   }
@@ -225,14 +224,14 @@ void MemoCenter::ReceiveMemo(TMemoRec memo) {
   memos_.push_back(std::move(memo));
   current_ = Count() - 1;
   const TMemoRec& stored = memos_.back();
-  if (core.My().GameRunning == 0) {
+  if (ctx.My().GameRunning == 0) {
     // Only a viewer that opens takes the focus: a flood of memos must not pull it away again and
     // again from whatever the user is doing.
     const bool opens = !viewer_open_;
     viewer_open_ = true;
     social_.Dialogs().ShowDialog(DialogId::kMemoViewer, opens);
     ViewerChanged();
-    core.PlayUISound(UiSound::kNotify);
+    ctx.PlayUISound(UiSound::kNotify);
     return;
   }
   if (social_.Room().open) ShowInGame(stored);
@@ -242,7 +241,7 @@ void MemoCenter::ShowInGame(const TMemoRec& memo) {
   const RoomHooks& room = social_.Room();
   if (!room.send_notice_to_game) return;
   const std::string& sender = memo.sender.UserID;
-  room.send_notice_to_game(sender, sender + social_.Core().String(kMemoArrives), true);
+  room.send_notice_to_game(sender, sender + social_.Context().String(kMemoArrives), true);
   std::vector<std::string> lines;
   if (room.wrap_memo) {
     lines = room.wrap_memo(memo.text);
@@ -251,14 +250,14 @@ void MemoCenter::ShowInGame(const TMemoRec& memo) {
   }
   for (const std::string& line : lines) {
     for (const std::string& piece :
-         SplitToPieces(social_.Core().Config().Cp(), line, kNoticePieceBytes)) {
+         SplitToPieces(social_.Context().Config().Cp(), line, kNoticePieceBytes)) {
       room.send_notice_to_game(sender, piece, false);
     }
   }
 }
 
 void MemoCenter::ViewMsgClick() {
-  social_.Core().PlayUISound(UiSound::kButton);
+  social_.Context().PlayUISound(UiSound::kButton);
   viewer_open_ = true;
   social_.Dialogs().ShowDialog(DialogId::kMemoViewer, true);
   ViewerChanged();
@@ -276,7 +275,7 @@ std::string MemoCenter::MemoText() const {
 
 std::string MemoCenter::TimeLabel() const {
   if (memos_.empty()) return {};
-  return FormatMemoTime(memos_[current_].time, social_.Core().Config().Language());
+  return FormatMemoTime(memos_[current_].time, social_.Context().Config().Language());
 }
 
 std::string MemoCenter::CountLabel() const {
@@ -292,23 +291,23 @@ bool MemoCenter::TakeReplyFocusRequest() {
 
 void MemoCenter::SetReplyText(std::string_view text) {
   reply_text_ = std::string(
-      CutToBytes(social_.Core().Config().Cp(), text, MemoComposer::kMaxTextBytes));
+      CutToBytes(social_.Context().Config().Cp(), text, MemoComposer::kMaxTextBytes));
 }
 
 void MemoCenter::ReplyClick() {
-  ClientCore& core = social_.Core();
-  core.PlayUISound(UiSound::kButton);
+  const ScreenContext& ctx = social_.Context();
+  ctx.PlayUISound(UiSound::kButton);
   error_line_.clear();
   if (IsBlank(reply_text_)) {
-    error_line_ = core.String(kEnterText);
+    error_line_ = ctx.String(kEnterText);
     reply_focus_ = true;
     ViewerChanged();
     return;
   }
-  const TUserKey addressee{0, UpperAsciiLetters(core.Config().Cp(), TrimBlanks(SenderId())), 0};
-  const ClientConfig& config = core.Config();
+  const TUserKey addressee{0, UpperAsciiLetters(ctx.Config().Cp(), TrimBlanks(SenderId())), 0};
+  const ClientConfig& config = ctx.Config();
   if (HoldsForbiddenWord(config.abuse_words, config.Cp(), reply_text_, LetterCase::kExact)) {
-    core.ShowMsg({core.String(kMindYourLanguage)});
+    ctx.ShowMsg({ctx.String(kMindYourLanguage)});
     ViewerChanged();
     return;
   }
@@ -317,25 +316,25 @@ void MemoCenter::ReplyClick() {
 }
 
 void MemoCenter::UserInfoClick() {
-  social_.Core().PlayUISound(UiSound::kButton);
+  social_.Context().PlayUISound(UiSound::kButton);
   const std::string sender = SenderId();
   if (!sender.empty()) social_.RequestUserInfo(TUserKey{0, sender, 0});
 }
 
 void MemoCenter::PrevClick() {
-  social_.Core().PlayUISound(UiSound::kPaging);
+  social_.Context().PlayUISound(UiSound::kPaging);
   if (current_ > 0) --current_;
   ViewerChanged();
 }
 
 void MemoCenter::NextClick() {
-  social_.Core().PlayUISound(UiSound::kPaging);
+  social_.Context().PlayUISound(UiSound::kPaging);
   if (current_ + 1 < Count()) ++current_;
   ViewerChanged();
 }
 
 void MemoCenter::CancelClick() {
-  social_.Core().PlayUISound(UiSound::kButton);
+  social_.Context().PlayUISound(UiSound::kButton);
   CancelViewer();
 }
 
@@ -353,8 +352,8 @@ void MemoCenter::ReportKey() {
   report.memo_sender = memo.sender.UserID;
   report.memo_text = memo.text;
   social_.Report("M", std::move(report));
-  ClientCore& core = social_.Core();
-  core.ShowMsg({core.String(kReportSent), core.String(kReportThanks)});
+  const ScreenContext& ctx = social_.Context();
+  ctx.ShowMsg({ctx.String(kReportSent), ctx.String(kReportThanks)});
   ++report_count_;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
 #include "platform/text/word_filter.h"
 
@@ -15,7 +14,7 @@ constexpr size_t kMindYourLanguage = 127;
 
 void SettingsDialog::Open() {
   if (!open_) {
-    const ClientOptions& options = social_.Core().Config().options;
+    const ClientOptions& options = social_.Context().Config().options;
     acc_3d = options.acc_3d;
     refuse_memos = options.refuse_memos;
     start_dialog = options.start_dialog;
@@ -26,26 +25,26 @@ void SettingsDialog::Open() {
 }
 
 void SettingsDialog::OkClick() {
-  ClientCore& core = social_.Core();
-  core.PlayUISound(UiSound::kButton);
-  ClientOptions& options = core.MutableConfig().options;
+  const ScreenContext& ctx = social_.Context();
+  ctx.PlayUISound(UiSound::kButton);
+  ClientOptions& options = ctx.MutableConfig().options;
   options.acc_3d = acc_3d;
   options.refuse_memos = refuse_memos;
   options.start_dialog = start_dialog;
-  SaveOptions(core.Install(), options);
+  SaveOptions(ctx.Install(), options);
   open_ = false;
   social_.Dialogs().CloseDialog(DialogId::kSettings);
 }
 
 void SettingsDialog::CancelClick() {
-  social_.Core().PlayUISound(UiSound::kButton);
+  social_.Context().PlayUISound(UiSound::kButton);
   open_ = false;
   social_.Dialogs().CloseDialog(DialogId::kSettings);
 }
 
 void ChatHotKeyDialog::Open() {
   if (!open_) {
-    edits_ = social_.Core().Config().chat_macros;
+    edits_ = social_.Context().Config().chat_macros;
     open_ = true;
   }
   social_.Dialogs().ShowDialog(DialogId::kChatHotKey, true);
@@ -54,28 +53,28 @@ void ChatHotKeyDialog::Open() {
 
 void ChatHotKeyDialog::SetMacro(size_t k, std::string_view text) {
   if (k >= edits_.size()) return;
-  edits_[k] = std::string(CutToBytes(social_.Core().Config().Cp(), text, kMaxMacroBytes));
+  edits_[k] = std::string(CutToBytes(social_.Context().Config().Cp(), text, kMaxMacroBytes));
 }
 
 void ChatHotKeyDialog::OkClick() {
-  ClientCore& core = social_.Core();
-  core.PlayUISound(UiSound::kButton);
-  ClientConfig& config = core.MutableConfig();
+  const ScreenContext& ctx = social_.Context();
+  ctx.PlayUISound(UiSound::kButton);
+  ClientConfig& config = ctx.MutableConfig();
   config.chat_macros = edits_;
   for (const std::string& macro : config.chat_macros) {
     if (HoldsForbiddenWord(config.abuse_words, config.Cp(), macro, LetterCase::kIgnored)) {
-      core.ShowMsg({core.String(kMindYourLanguage)});
+      ctx.ShowMsg({ctx.String(kMindYourLanguage)});
       return;
     }
   }
-  SaveChatMessages(core.Install(), config);
+  SaveChatMessages(ctx.Install(), config);
   if (social_.Room().open && social_.Room().refresh_chat_macros) social_.Room().refresh_chat_macros();
   open_ = false;
   social_.Dialogs().CloseDialog(DialogId::kChatHotKey);
 }
 
 void ChatHotKeyDialog::CancelClick() {
-  social_.Core().PlayUISound(UiSound::kButton);
+  social_.Context().PlayUISound(UiSound::kButton);
   open_ = false;
   social_.Dialogs().CloseDialog(DialogId::kChatHotKey);
 }
@@ -96,11 +95,11 @@ void ObserverList::FillObservers(std::span<const TUserKey> keys, int count) {
   social_.Dialogs().DialogChanged(DialogId::kObserver);
 }
 
-uint8_t ObserverList::PopupMode() const { return social_.Core().My().IsHost != 0 ? 1 : 2; }
+uint8_t ObserverList::PopupMode() const { return social_.Context().My().IsHost != 0 ? 1 : 2; }
 
 ObserverList::ObserverList(ClientSocial& social)
     : social_(social),
-      close_check_(social.Core().GetTimers().Make("observer list", [this] { OnCloseTimer(); })) {}
+      close_check_(social.Context().MakeTimer("observer list", [this] { OnCloseTimer(); })) {}
 
 void ObserverList::OnCloseTimer() {
   if (!open_) {

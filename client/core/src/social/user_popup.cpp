@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
 #include "client/core/social/friend_center.h"
 #include "client/core/social/memo_center.h"
@@ -78,18 +77,18 @@ void UserPopup::Close() {
 }
 
 UserPopup::UserPopup(ClientSocial& social)
-    : social_(social), hide_(social.Core().GetTimers().Make("user popup", [this] { OnHideTimer(); })) {}
+    : social_(social), hide_(social.Context().MakeTimer("user popup", [this] { OnHideTimer(); })) {}
 
 void UserPopup::OnHideTimer() { Close(); }
 
 void UserPopup::Click(UserPopupButton button) {
   if (!open_ || button >= offers_.size() || !offers_[button]) return;
-  ClientCore& core = social_.Core();
-  core.PlayUISound(UiSound::kButton);
+  const ScreenContext& ctx = social_.Context();
+  ctx.PlayUISound(UiSound::kButton);
   // The popup goes first: what a button opens comes up over it.
   const TUserKey user = user_;
   Close();
-  const TMyInfo& my = core.My();
+  const TMyInfo& my = ctx.My();
   switch (button) {
     case kPopupMemo:
       social_.Memos().OpenSendMemo(user);
@@ -103,7 +102,7 @@ void UserPopup::Click(UserPopupButton button) {
     case kPopupInvite:
       if (social_.Room().open) {
         const std::string text = ReplaceAll(
-            ReplaceAll(core.String(kInvitation), "{USERID}", my.UserKey.UserID), "{NO}",
+            ReplaceAll(ctx.String(kInvitation), "{USERID}", my.UserKey.UserID), "{NO}",
             std::to_string(int64_t{my.RoomNo} + 1));
         social_.Memos().SendMemo(user, text);
       }
@@ -152,14 +151,14 @@ UserInfoView DescribeUserInfo(const ClientConfig& config, const TUserInfoRec& an
 }
 
 void UserInfoWindow::ShowUserInfo(const TUserInfoRec& answer) {
-  view_ = DescribeUserInfo(social_.Core().Config(), answer);
+  view_ = DescribeUserInfo(social_.Context().Config(), answer);
   open_ = true;
   social_.Dialogs().ShowDialog(DialogId::kUserInfo, false);
   social_.Dialogs().DialogChanged(DialogId::kUserInfo);
 }
 
 void UserInfoWindow::CancelClick() {
-  social_.Core().PlayUISound(UiSound::kButton);
+  social_.Context().PlayUISound(UiSound::kButton);
   open_ = false;
   social_.Dialogs().CloseDialog(DialogId::kUserInfo);
 }

@@ -9,7 +9,8 @@
 #include "client/core/settings/client_config.h"
 #include "client/core/social/friend_center.h"
 #include "client/core/settings/launch_mode.h"
-#include "client/core/screens/lobby_screen.h"
+#include "client/core/navigation/screen_context.h"
+#include "client/core/screens/screen_memory.h"
 #include "client/core/navigation/handled_timers.h"
 #include "client/core/navigation/navigator.h"
 #include "client/core/session/client_session.h"
@@ -28,6 +29,7 @@ class ClientSocial;
 class GameLink;
 class ClubSelScreen;
 class GameSelDialog;
+class LobbyScreen;
 class LoginScreen;
 class RoomInfoSelDialog;
 class RoomPassDialog;
@@ -109,7 +111,7 @@ class ClientCore final : public TPacketHandler {
   // Memos, friends, the user popup and the small windows.
   ClientSocial& Social() { return *social_; }
   const ClientSocial& Social() const { return *social_; }
-  UserListState& UserList() { return user_list_; }
+  UserListState& UserList() { return memory_.users; }
   // The room's game through `link`; without it no game starts.
   void AttachGameLink(GameLink& link);
   ClientGame* Game() { return room_game_.get(); }
@@ -123,21 +125,17 @@ class ClientCore final : public TPacketHandler {
   RoomInfoSelDialog* RoomInfoSel();
   RoomPassDialog* RoomPass();
   GameSelDialog* GameSel();
-  // Opens the password dialog with an empty password for a join or for the host's secret box.
-  void OpenRoomPass(bool for_join);
 
   // The room record every member keeps, and the lobby's lists that outlive the lobby.
   TRoomState& Room() { return session_.Room(); }
   const TRoomState& Room() const { return session_.Room(); }
-  LobbyState& LobbyLists() { return lobby_state_; }
-  const LobbyState& LobbyLists() const { return lobby_state_; }
-  bool BeginnerDialogClosed() const { return beginner_dialog_closed_; }
-  void SetBeginnerDialogClosed() { beginner_dialog_closed_ = true; }
+  LobbyState& LobbyLists() { return memory_.lobby; }
+  const LobbyState& LobbyLists() const { return memory_.lobby; }
+  bool BeginnerDialogClosed() const { return memory_.beginner_dialog_closed; }
   // The club picker's first club shown; kept while the program runs.
-  int32_t FirstClub() const { return first_club_; }
-  void SetFirstClub(int32_t first) { first_club_ = first; }
+  int32_t FirstClub() const { return memory_.first_club; }
   // Writes Option.ini with the options as they are now; false when it could not be written.
-  bool SaveOptions();
+  bool SaveOptions() { return context_.SaveOptions(); }
   ClientOptions& Options() { return config_.options; }
 
   void StoreMyInfo(const TUserInfoRec& info) { session_.StoreMyInfo(info); }
@@ -156,15 +154,12 @@ class ClientCore final : public TPacketHandler {
   Navigator nav_;
   HandledTimers timers_;
   ClientSession session_;
-  UserListState user_list_;
+  ScreenContext context_;
+  ScreenMemory memory_;
   Timer forced_end_delay_;
   Timer updater_copy_;
-  LobbyState lobby_state_;
-  bool beginner_dialog_closed_ = false;
-  int32_t first_club_ = 0;
   std::unique_ptr<ClientSocial> social_;
   std::unique_ptr<ClientGame> room_game_;
-  bool room_pass_for_join_ = false;
   bool activated_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,18 +9,36 @@
 #include "client/core/game/game_launcher.h"
 #include "client/core/game/game_router.h"
 #include "client/core/game/game_runner.h"
+#include "client/core/navigation/screen_context.h"
 #include "client/core/world/timers.h"
 
 namespace wz {
 
-class ClientCore;
+// The room a game belongs to, as the game asks it: redrawn after a start or an end, reported by
+// its host, told of the own slot, and left when the game goes without its result.
+class GameRoom {
+ public:
+  virtual bool IsHost() const = 0;
+  virtual void RefreshRoom() = 0;
+  virtual void SendRoomUpdate() = 0;
+  virtual void SendPlayerState(const TUserKey& key, RelayScope scope) = 0;
+  // The quit button's leave, and the same leave without the button's sound.
+  virtual bool QuitClick() = 0;
+  virtual bool Leave() = 0;
+
+ protected:
+  ~GameRoom() = default;
+};
 
 // The room's game as the client runs it: the host hands out Start.ini when the countdown ends,
 // the members start theirs from the host's text, the game's messages go through the room, and the
 // game's end or disappearance brings the room back to waiting.
 class ClientGame final : private GameRouteOutput {
  public:
-  ClientGame(ClientCore& core, GameLink& link);
+  // `room` is the open room, null when there is none; the game's chat reports go to
+  // `report_chat`.
+  ClientGame(const ScreenContext& ctx, GameLink& link, std::function<GameRoom*()> room,
+             std::function<void(std::vector<std::string>)> report_chat);
 
   // The host's countdown ended: every player's Start.ini, the own one written, the others sent.
   void StartAsHost();
@@ -58,7 +77,9 @@ class ClientGame final : private GameRouteOutput {
   void GameClosedItself() override;
   void ChatReport(std::vector<std::string> lines) override;
 
-  ClientCore& core_;
+  ScreenContext ctx_;
+  std::function<GameRoom*()> room_;
+  std::function<void(std::vector<std::string>)> report_chat_;
   GameRunner runner_;
   Timer poll_;
 };

@@ -9,32 +9,16 @@
 #include <string>
 
 #include "client/core/navigation/screen.h"
+#include "client/core/navigation/screen_context.h"
+#include "client/core/screens/screen_memory.h"
 #include "client/core/session/packet_router.h"
-#include "client/core/world/timers.h"
+#include "client/core/social/client_social.h"
 #include "client/core/widgets/user_list_model.h"
+#include "client/core/world/timers.h"
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/room/room_records.h"
 
 namespace wz {
-
-class ClientCore;
-struct ClientConfig;
-
-// True when a word of the forbidden-word list occurs in the letters of the text's first 127 bytes,
-// upper-cased.
-bool HasForbiddenWord(const ClientConfig& config, std::string_view text);
-// String 25 + " [" + own ID + "]", cut to a room name's 30 bytes.
-std::string DefaultRoomName(const ClientCore& client);
-
-// The lobby's state that outlives the lobby screen: returning from a room shows the same list kind
-// and page.
-struct LobbyState {
-  uint8_t RoomListKind = 0;
-  int32_t RoomPage = 0;
-  int32_t RoomPageCount = 0;
-  std::array<TRoomSummary, kPageRows> RoomList{};
-  int32_t LobbyReportCount = 0;
-};
 
 // One row of the room list as shown.
 struct RoomListRowView {
@@ -76,7 +60,7 @@ class LobbyScreen final : public Screen, public TPacketHandler {
   static constexpr int kRowStep = 26;
   static constexpr int kMaxReports = 3;
 
-  explicit LobbyScreen(ClientCore& client);
+  LobbyScreen(const ScreenContext& ctx, ScreenMemory& memory, ClientSocial& social);
   ~LobbyScreen() override;
   LobbyScreen(const LobbyScreen&) = delete;
   LobbyScreen& operator=(const LobbyScreen&) = delete;
@@ -134,7 +118,9 @@ class LobbyScreen final : public Screen, public TPacketHandler {
   bool PremiumRefused(size_t string_for_r);
   LobbyState& state();
 
-  ClientCore& client_;
+  ScreenContext ctx_;
+  ScreenMemory& memory_;
+  ClientSocial& social_;
   UserListModel users_;
   std::array<RoomListRowView, kPageRows> rows_{};
   std::string page_label_;

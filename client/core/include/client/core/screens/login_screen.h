@@ -5,13 +5,13 @@
 #include <string>
 
 #include "client/core/navigation/screen.h"
+#include "client/core/navigation/screen_context.h"
+#include "client/core/social/friend_center.h"
 #include "client/core/session/packet_router.h"
 #include "client/core/world/timers.h"
 #include "protocol/lobby/login_records.h"
 
 namespace wz {
-
-class ClientCore;
 
 // The login screen: it takes an ID and a password (or those of the command line), asks the
 // dispatch server of the chosen server for a game server, logs in there, fetches the user's own
@@ -37,7 +37,7 @@ class LoginScreen final : public Screen, public TPacketHandler {
   static constexpr int kMaxAttempts = 5;
 
   // The boxes start with the ID and password of the command line.
-  explicit LoginScreen(ClientCore& client);
+  LoginScreen(const ScreenContext& ctx, FriendCenter& friends);
   ~LoginScreen() override;
   // Once shown: every start but NORMAL logs in at once.
   void Opened() override;
@@ -74,7 +74,8 @@ class LoginScreen final : public Screen, public TPacketHandler {
   void CloseConnectionInUse();
   void RestartStepTimer();
 
-  ClientCore& client_;
+  ScreenContext ctx_;
+  FriendCenter& friends_;
   std::string user_id_text_;
   std::string password_text_;
   std::string message_line_;

@@ -1,18 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "client/core/navigation/screen.h"
+#include "client/core/navigation/screen_context.h"
 
 namespace wz {
 
-class ClientCore;
-
 // The text with every CR and LF made a blank: a room name is one line.
 std::string WithoutLineBreaks(std::string text);
+// String 25 + " [" + own ID + "]", cut to a room name's 30 bytes.
+std::string DefaultRoomName(const ScreenContext& ctx);
+
+// The lobby's "new room" and "quick start" buttons, which the beginner dialog offers too: the
+// create dialog, or the club picker for a quick room.
+void BeginNewRoom(const ScreenContext& ctx);
+void BeginQuickStart(const ScreenContext& ctx);
+// Sends PKT_ROOM_CREATE for the room record as the dialogs left it, and waits for the answer.
+void SendRoomCreateRequest(ClientSession& session);
 
 // The create-room dialog: the room's name and number of player places; then the club picker (a
 // guest's room is made at once).
@@ -20,7 +29,7 @@ class RoomInfoSelDialog final : public Screen {
  public:
   static constexpr size_t kNameBytes = 30;
 
-  explicit RoomInfoSelDialog(ClientCore& client);
+  explicit RoomInfoSelDialog(const ScreenContext& ctx);
 
   void SetRoomName(std::string name) { name_ = std::move(name); }
   const std::string& RoomName() const { return name_; }
@@ -34,7 +43,7 @@ class RoomInfoSelDialog final : public Screen {
   bool TakeFocusRequest();
 
  private:
-  ClientCore& client_;
+  ScreenContext ctx_;
   std::string name_;
   int max_users_ = 4;
   bool count_buttons_visible_ = true;
@@ -56,7 +65,10 @@ class ClubSelScreen final : public Screen {
     std::optional<size_t> slot;  // the place shown, none when hidden
   };
 
-  explicit ClubSelScreen(ClientCore& client);
+  // `first_club` is the first club shown, kept while the program runs. When the room is entered
+  // while the picker is open, the host's choice goes to `change_room_club`.
+  ClubSelScreen(const ScreenContext& ctx, int32_t& first_club,
+                std::function<void(uint8_t club)> change_room_club);
 
   const std::vector<ClubButton>& Buttons() const { return buttons_; }
   bool ScrollButtonsVisible() const { return buttons_.size() >= 5; }
@@ -69,14 +81,17 @@ class ClubSelScreen final : public Screen {
  private:
   void ShowClubPage();
 
-  ClientCore& client_;
+  ScreenContext ctx_;
+  int32_t& first_club_;
+  std::function<void(uint8_t)> change_room_club_;
   std::vector<ClubButton> buttons_;
 };
 
 // The beginner dialog over the lobby: quick game, create room, or never again this run.
 class GameSelDialog final : public Screen {
  public:
-  explicit GameSelDialog(ClientCore& client) : client_(client) {}
+  // `closed` is set when the user closes the dialog: it does not come again this run.
+  GameSelDialog(const ScreenContext& ctx, bool& closed) : ctx_(ctx), closed_(closed) {}
   void FastGameClick();
   void CreateRoomClick();
   void CloseClick();
@@ -84,17 +99,19 @@ class GameSelDialog final : public Screen {
   void NextShowClick(bool ticked);
 
  private:
-  ClientCore& client_;
+  ScreenContext ctx_;
+  bool& closed_;
 };
 
 // The password dialog: it stores the typed password in the room record and tells whoever opened
-// it how it was closed.
+// it, through `answered`, how it was closed.
 class RoomPassDialog final : public Screen {
  public:
   static constexpr size_t kMaxPassword = 12;
-  enum class Caller { kLobbyJoin, kRoomSecret };
+  using Answered = std::function<void(bool ok, const std::string& password)>;
 
-  explicit RoomPassDialog(ClientCore& client, Caller caller) : client_(client), caller_(caller) {}
+  RoomPassDialog(const ScreenContext& ctx, Answered answered)
+      : ctx_(ctx), answered_(std::move(answered)) {}
   void SetPassword(std::string text) { password_ = std::move(text); }
   const std::string& Password() const { return password_; }
   void OkClick();
@@ -103,8 +120,8 @@ class RoomPassDialog final : public Screen {
  private:
   void Close(bool ok);
 
-  ClientCore& client_;
-  Caller caller_;
+  ScreenContext ctx_;
+  Answered answered_;
   std::string password_;
 };
 

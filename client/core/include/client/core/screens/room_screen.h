@@ -9,16 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "client/core/game/client_game.h"
 #include "client/core/navigation/screen.h"
+#include "client/core/navigation/screen_context.h"
 #include "client/core/session/packet_router.h"
+#include "client/core/social/client_social.h"
 #include "client/core/social/social_ui.h"
-#include "client/core/world/timers.h"
 #include "client/core/widgets/user_list_model.h"
+#include "client/core/world/timers.h"
 #include "protocol/room/room_records.h"
 
 namespace wz {
 
-class ClientCore;
 
 // Colours of chat lines: red in the low byte, blue in the third.
 inline constexpr int32_t kColorBlack = 0;
@@ -85,7 +87,7 @@ struct RoomView {
 // player's state and leave only from that player, a member's removal only from itself, the host or
 // its ring successor, chat and heartbeats only from members under their own IDs, and every record
 // only when it is whole and within the client's tables.
-class RoomScreen final : public Screen, public TPacketHandler {
+class RoomScreen final : public Screen, public TPacketHandler, public GameRoom {
  public:
   static constexpr uint32_t kKeepupMs = 5000;
   static constexpr uint32_t kConCheckMs = 10000;
@@ -100,7 +102,10 @@ class RoomScreen final : public Screen, public TPacketHandler {
   static constexpr int kMaxReports = 3;
   static constexpr uint32_t kUserListRefreshMs = 4000;
 
-  explicit RoomScreen(ClientCore& client);
+  // `user_list` is the user list's kind and page, kept beyond the room; `game` is the room's game,
+  // null when the client has none.
+  RoomScreen(const ScreenContext& ctx, ClientSocial& social, UserListState& user_list,
+             std::function<ClientGame*()> game);
   ~RoomScreen() override;
   RoomScreen(const RoomScreen&) = delete;
   RoomScreen& operator=(const RoomScreen&) = delete;
@@ -110,12 +115,12 @@ class RoomScreen final : public Screen, public TPacketHandler {
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
 
   // Senders.
-  void SendRoomUpdate();
+  void SendRoomUpdate() override;
   void SendLeave(const TUserKey& key);
   void SendUserRemoved(const TUserKey& key);
   void RemoveUser(const TUserKey& key, uint8_t show_message);
   void SendRoomState(const TUserKey& key, RelayScope scope);
-  void SendPlayerState(const TUserKey& key, RelayScope scope);
+  void SendPlayerState(const TUserKey& key, RelayScope scope) override;
   void SendRoomChat(const TUserKey& key, int32_t color, uint8_t game_flag, bool own_id_prefix,
                     RelayScope scope, const std::string& text);
   void SendRoomClosed();
@@ -126,9 +131,9 @@ class RoomScreen final : public Screen, public TPacketHandler {
 
   // The user's actions.
   // The close button: false while a player waits for its leave to be taken (the screen stays).
-  bool QuitClick();
+  bool QuitClick() override;
   // The screen closes without the button (the quit button, a vanished game): the same leave.
-  bool Leave();
+  bool Leave() override;
   // The host kicks a player or an observer (from the user popup).
   void Kick(const TUserKey& key);
   void SetChatInput(std::string text) { chat_input_ = std::move(text); }
@@ -148,6 +153,9 @@ class RoomScreen final : public Screen, public TPacketHandler {
   UserListModel* Users() { return users_.get(); }
   // The observer-list button: the room's observers in a small window.
   void ObserverListClick();
+
+  // The host picked a club while the room was entered from the club picker.
+  void ClubChosen(uint8_t club);
 
   // Settings, bets and start.
   void ReadyClick();
@@ -178,9 +186,9 @@ class RoomScreen final : public Screen, public TPacketHandler {
   int GameStarts() const { return game_starts_; }
   void SetOnGameStart(std::function<void()> on_start) { on_game_start_ = std::move(on_start); }
 
-  bool IsHost() const;
+  bool IsHost() const override;
   // Redraws everything from the records; the host's own clamps are applied to the record.
-  void RefreshRoom();
+  void RefreshRoom() override;
   void AddRoomLine(int32_t color, const std::string& text);
 
  private:
@@ -228,7 +236,10 @@ class RoomScreen final : public Screen, public TPacketHandler {
   void AnnounceBlue(const std::string& text);
   size_t CapTable() const;
 
-  ClientCore& client_;
+  ScreenContext ctx_;
+  ClientSocial& social_;
+  UserListState& user_list_;
+  std::function<ClientGame*()> game_;
   RoomTables tables_;
   RoomView view_;
   std::vector<RoomChatLine> chat_lines_;

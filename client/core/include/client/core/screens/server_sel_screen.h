@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "client/core/navigation/screen.h"
+#include "client/core/navigation/screen_context.h"
 
 namespace wz {
-
-class ClientCore;
 
 // The server-selection screen: one picture button per server of the server table, in two columns.
 class ServerSelScreen final : public Screen {
@@ -25,7 +24,7 @@ class ServerSelScreen final : public Screen {
     bool bold;
   };
 
-  explicit ServerSelScreen(ClientCore& client) : client_(client) {}
+  explicit ServerSelScreen(const ScreenContext& ctx) : ctx_(ctx) {}
 
   // Where server i's button goes, for buttons `button_height` pixels high: server 0 at
   // (161, 296), then row by row at left 410 and 160 (sic: one pixel left of the first).
@@ -38,7 +37,7 @@ class ServerSelScreen final : public Screen {
   void CloseClick();
 
  private:
-  ClientCore& client_;
+  ScreenContext ctx_;
 };
 
 }  // namespace wz

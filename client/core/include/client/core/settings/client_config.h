@@ -29,6 +29,10 @@ struct ClientConfig {
   const std::string& String(size_t n) const;
 };
 
+// True when a word of the forbidden-word list occurs in the letters of the text's first 127 bytes,
+// upper-cased.
+bool HasForbiddenWord(const ClientConfig& config, std::string_view text);
+
 struct ClientConfigResult {
   ClientConfig config;
   // Empty when everything was read; otherwise what stopped the reading, for the user.

@@ -8,6 +8,7 @@
 #include "client/core/world/datagram.h"
 #include "client/core/social/friend_center.h"
 #include "client/core/social/memo_center.h"
+#include "client/core/navigation/screen_context.h"
 #include "client/core/social/option_dialogs.h"
 #include "client/core/session/packet_router.h"
 #include "client/core/social/social_ui.h"
@@ -16,14 +17,13 @@
 
 namespace wz {
 
-class ClientCore;
 
 // The client's dealings between users and its small windows: memos, friends, the user popup and
 // information, options, chat hot keys, the observer list and abuse reports. It takes the common
 // packets of these and the timers of its windows.
 class ClientSocial final : public TPacketHandler {
  public:
-  explicit ClientSocial(ClientCore& core);
+  explicit ClientSocial(const ScreenContext& ctx);
   ~ClientSocial() override;
   ClientSocial(const ClientSocial&) = delete;
   ClientSocial& operator=(const ClientSocial&) = delete;
@@ -46,8 +46,7 @@ class ClientSocial final : public TPacketHandler {
   void ReportRoomChat();
   void ReportGameChat(std::vector<std::string> lines);
 
-  ClientCore& Core() { return core_; }
-  const ClientCore& Core() const { return core_; }
+  const ScreenContext& Context() const { return ctx_; }
   DialogUi& Dialogs() { return *ui_; }
   MemoCenter& Memos() { return memos_; }
   FriendCenter& Friends() { return friends_; }
@@ -61,7 +60,7 @@ class ClientSocial final : public TPacketHandler {
  private:
   class NoDialogs;
 
-  ClientCore& core_;
+  ScreenContext ctx_;
   std::unique_ptr<NoDialogs> no_dialogs_;
   DialogUi* ui_;
   Datagram* datagram_ = nullptr;
