@@ -21,10 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "protocol/game_info/game_info_file.h"
 #include "service_harness/service_process.h"
-#include "tools/kit/language_texts.h"
-#include "tools/kit/settings_and_texts.h"
 #include "whole_game_kit.h"
 
 extern char** environ;
@@ -53,32 +50,17 @@ const std::filesystem::path& KitTemplate() {
   return root;
 }
 
-// One player's install data: the kit, its servers on the test's service, the first course of the
-// first club cut to one short hole.
+// One player's install data, its servers on the test's service.
 std::filesystem::path WriteInstallData(const std::string& name, uint16_t dispatch_port) {
   const std::filesystem::path root = TestFolder() / name;
-  std::filesystem::remove_all(root);
-  std::filesystem::copy(KitTemplate(), root, std::filesystem::copy_options::recursive);
-  for (const LanguageTexts& texts : KitLanguages()) {
-    std::vector<GameInfoRecord> records = KitGameInfoRecords(texts);
-    for (GameInfoRecord& record : records) {
-      if (record.key == "SVRIP") record.d = dispatch_port;
-      if (record.key == "COURSE" && record.a == 0 && record.b == 0) {
-        record.c = kWholeGameShortHole;
-        record.d = kWholeGameShortHole;
-      }
-    }
-    const std::vector<uint8_t> bytes = WriteGameInfo(records);
-    std::ofstream(root / "Info" / texts.language / "GameInfo.ini", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
+  WriteWholeGameInstallData(KitTemplate(), root, dispatch_port);
   return root;
 }
 
-// The install data and the test build's game program beside it.
+// One player's install, its servers on the test's service, the test build's game beside it.
 std::filesystem::path WriteInstall(const std::string& name, uint16_t dispatch_port) {
-  const std::filesystem::path root = WriteInstallData(name, dispatch_port);
-  std::filesystem::create_symlink(WZ_GAME_PROGRAM, root / "WZGame");
+  const std::filesystem::path root = TestFolder() / name;
+  WriteWholeGameInstall(KitTemplate(), root, dispatch_port, WZ_GAME_PROGRAM);
   return root;
 }
 

@@ -20,7 +20,9 @@
 #include "client/ui/pictures.h"
 #include "client/ui/social_windows.h"
 #include "client/ui/ui_sounds.h"
+#include "first_paint_mark.h"
 #include "platform/base/clock.h"
+#include "platform/base/stage_marks.h"
 #include "platform/sound/open_sound_device.h"
 #include "platform/winlink/window_endpoint.h"
 #include "qt_datagram.h"
@@ -62,8 +64,12 @@ std::string Environment(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // WZ_STAGES names a file that the stages of the start are marked in, for measuring it.
+  const wz::StageMarks stages = wz::StageMarks::FromEnvironment("WZChat");
+  stages.Mark("main");
   const std::vector<std::string> args = TakeArguments(argc, argv);
   QApplication application(argc, argv);
+  stages.Mark("application");
   const std::filesystem::path root = std::filesystem::current_path();
   const wz::InstallPaths install(root);
 
@@ -82,12 +88,14 @@ int main(int argc, char** argv) {
   if (!loaded.error.empty()) return Fail(loaded.error);
   const std::string language = loaded.config.Language();
   const wz::LaunchSettings launch = wz::ParseLaunchArgs(args, loaded.config.Cp());
+  stages.Mark("config");
 
   wz::OpenedSoundDevice sound = wz::OpenSoundDevice(wz::ChooseSoundBackendFromEnvironment());
   if (!sound.error.empty()) return Fail(sound.error);
   if (!sound.notice.empty()) std::fprintf(stderr, "WZChat: %s\n", sound.notice.c_str());
   wz::UiSounds sounds(install, sound.device.get());
   sounds.CreateSounds();
+  stages.Mark("sound");
 
   wz::SystemClock clock;
   wz::QtTimers timers;
@@ -105,12 +113,16 @@ int main(int argc, char** argv) {
   client.Social().SetDatagram(&reports);
   // The room's game: WZGame of this install folder, reached through the client's window.
   wz::WinlinkGameLink game_link(*endpoint, *directory, root);
+  game_link.SetStageMarks(stages);
   client.AttachGameLink(game_link);
   frame.SetOnClose([&application] { QTimer::singleShot(0, &application, &QApplication::quit); });
 
   // Messages to the client's window: the own game's, handed to the room's game link.
-  endpoint->SetHandler([&client](const wz::LinkMessage& message) {
-    if (message.kind == wz::LinkMessage::Kind::kCopyData) client.FromGame(message.data);
+  endpoint->SetHandler([&client, &stages](const wz::LinkMessage& message) {
+    if (message.kind == wz::LinkMessage::Kind::kCopyData) {
+      wz::MarkGameMessage(stages, "from game", message.data);
+      client.FromGame(message.data);
+    }
   });
   QSocketNotifier link_notifier(endpoint->PollFd(), QSocketNotifier::Read);
   QObject::connect(&link_notifier, &QSocketNotifier::activated,
@@ -129,10 +141,16 @@ int main(int argc, char** argv) {
     if (std::string invalid; !steps->Valid(&invalid)) return Fail("WZ_STEPS: " + invalid);
   }
 
+  stages.Mark("frame");
+  wz::FirstPaintMark server_sel_shown(stages, "shown server selection");
   frame.show();
   frame.activateWindow();
   QTimer::singleShot(0, &frame, [&] {
     client.Activate();
+    if (wz::ScreenView* server_sel = frame.Screen(wz::ScreenId::kServerSel);
+        server_sel != nullptr && stages.On()) {
+      server_sel->installEventFilter(&server_sel_shown);
+    }
     if (walk) walk->Start();
     if (steps) steps->Start();
   });

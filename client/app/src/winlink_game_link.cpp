@@ -1,16 +1,25 @@
 #include "winlink_game_link.h"
 
+#include "protocol/link/link_envelope.h"
 #include "platform/net/program_start.h"
 
 namespace wz {
 
+void MarkGameMessage(const StageMarks& stages, std::string_view direction,
+                     std::span<const uint8_t> envelope) {
+  if (!stages.On()) return;
+  stages.Mark(std::string(direction) + " " + EnvelopeCodeText(envelope));
+}
+
 bool WinlinkGameLink::StartGame(std::string& error) {
+  if (stages_ != nullptr) stages_->Mark("spawn game");
   return StartDetachedProgram(install_root_ / "WZGame", {}, install_root_, error);
 }
 
 bool WinlinkGameLink::FindGameWindow() { return WindowExists(directory_, kGameWindow); }
 
 bool WinlinkGameLink::SendToGame(std::span<const uint8_t> envelope) {
+  if (stages_ != nullptr) MarkGameMessage(*stages_, "to game", envelope);
   return own_window_.SendCopyData(kGameWindow, envelope) == SendResult::kDelivered;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/core/game/game_launcher.h"
+#include "platform/base/stage_marks.h"
 #include "platform/winlink/window_endpoint.h"
 
 namespace wz {
@@ -22,6 +23,9 @@ class WinlinkGameLink final : public GameLink {
         directory_(std::move(directory)),
         install_root_(std::move(install_root)) {}
 
+  // The game's start and every message handed to it are marked there.
+  void SetStageMarks(const StageMarks& stages) { stages_ = &stages; }
+
   bool StartGame(std::string& error) override;
   bool FindGameWindow() override;
   bool SendToGame(std::span<const uint8_t> envelope) override;
@@ -31,6 +35,11 @@ class WinlinkGameLink final : public GameLink {
   WindowEndpoint& own_window_;
   EndpointDirectory directory_;
   std::filesystem::path install_root_;
+  const StageMarks* stages_ = nullptr;
 };
+
+// Marks a link message with its direction and code ("to game 1"); "?" when it is no envelope.
+void MarkGameMessage(const StageMarks& stages, std::string_view direction,
+                     std::span<const uint8_t> envelope);
 
 }  // namespace wz

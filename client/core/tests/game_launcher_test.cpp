@@ -55,6 +55,27 @@ TEST_F(LauncherFixture, MessagesWaitInOrderForTheWindowOfANewGame) {
   EXPECT_EQ(vanished, 0);
 }
 
+TEST_F(LauncherFixture, ANewGamesWindowIsLookedForOftenUntilFound) {
+  Launch();
+  launcher.Deliver(kFirst, true);
+  EXPECT_EQ(launcher.PollIntervalMs(), GameLauncher::kLaunchLookMs);
+  for (int look = 1; look <= 3; ++look) {
+    clock.Advance(GameLauncher::kLaunchLookMs);
+    launcher.Poll();
+    EXPECT_EQ(link.looks, look);
+  }
+  link.window = true;
+  clock.Advance(GameLauncher::kLaunchLookMs);
+  launcher.Poll();
+  EXPECT_EQ(link.received, std::vector<std::vector<uint8_t>>{kFirst});
+  // Once known, the window is watched at the usual pace; a window that went is looked up so too.
+  EXPECT_EQ(launcher.PollIntervalMs(), GameLauncher::kPollMs);
+  link.window = false;
+  Run(GameLauncher::kWatchMs);
+  EXPECT_FALSE(launcher.WindowKnown());
+  EXPECT_EQ(launcher.PollIntervalMs(), GameLauncher::kPollMs);
+}
+
 TEST_F(LauncherFixture, AGameWhoseWindowNeverShowsIsGivenUpAfterTheLaunchTimeOut) {
   Launch();
   launcher.Deliver(kFirst, true);
@@ -101,7 +122,9 @@ TEST_F(LauncherFixture, AWindowBackWithinTheWatchLooksKeepsTheGame) {
   Launch();
   Run(1000);
   link.window = false;
-  Run(GameLauncher::kWatchMs + GameLauncher::kPollMs);
+  // The watch misses the window and looks again; before its last look the window is back.
+  Run(GameLauncher::kWatchMs);
+  EXPECT_FALSE(launcher.WindowKnown());
   link.window = true;
   Run(5000);
   EXPECT_EQ(vanished, 0);

@@ -99,6 +99,11 @@ TEST(GameWiring, TheHostsStartStartsEveryPlayersGame) {
   EXPECT_TRUE(t.b.client.Game()->Running());
   EXPECT_TRUE(t.a.timers.IsRunning("game poll"));
   EXPECT_TRUE(t.b.timers.IsRunning("game poll"));
+  // A new game's window is looked for often until it is found, then seldom.
+  EXPECT_EQ(t.a.timers.IntervalOf("game poll"), GameLauncher::kLaunchLookMs);
+  t.service.Advance(GameLauncher::kLaunchLookMs);
+  EXPECT_TRUE(t.a.client.Game()->Runner().Launcher().WindowKnown());
+  EXPECT_EQ(t.a.timers.IntervalOf("game poll"), GameLauncher::kPollMs);
 }
 
 TEST(GameWiring, AGamesMessageReachesTheOtherGameThroughTheRoom) {

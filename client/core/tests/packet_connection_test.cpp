@@ -68,6 +68,26 @@ TEST(PacketConnection, SendFrameWritesOneFrameAndPausesTenMs) {
   EXPECT_EQ(f.clock.TimeMs(), 10u);
 }
 
+TEST(PacketConnection, ATransportThatSpacesItsWritesIsNotPausedFor) {
+  class SpacingTransport final : public Transport {
+   public:
+    void Connect(const std::string&, uint16_t) override {}
+    bool Send(std::span<const uint8_t>) override { return ++writes > 0; }
+    bool SpacesWrites() const override { return true; }
+    void Close() override {}
+    bool IsConnected() const override { return true; }
+    int writes = 0;
+  } transport;
+  RecordingHandler common;
+  PacketRouter router{common};
+  VirtualClock clock;
+  PacketConnection connection{transport, router, clock};
+  EXPECT_TRUE(connection.SendFrame(EncodeNotice(1)));
+  EXPECT_TRUE(connection.SendRelay(5, std::vector<uint8_t>(4, 0)));
+  EXPECT_EQ(transport.writes, 2);
+  EXPECT_EQ(clock.TimeMs(), 0u);
+}
+
 TEST(PacketConnection, AFailedSendSkipsThePause) {
   Fixture f;
   EXPECT_FALSE(f.connection.SendFrame(EncodeNotice(1)));

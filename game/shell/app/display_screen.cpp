@@ -22,13 +22,14 @@ constexpr Rect kWaitingBox{150, 260, 650, 340};
 }  // namespace
 
 DisplayScreen::DisplayScreen(DisplayDevice& display, Device3D& device, SceneHoles& holes,
-                             const InstallPaths& files, Clock& clock)
+                             const InstallPaths& files, Clock& clock, const StageMarks& stages)
     : display_(display),
       device_(device),
       holes_(holes),
       files_(files),
       clock_(clock),
-      hud_views_(ViewContext{device, display, holes.Scene(), holes.Course(), holes.Camera(), files}) {}
+      hud_views_(ViewContext{device, display, holes.Scene(), holes.Course(), holes.Camera(), files}),
+      stages_(stages) {}
 
 template <typename Draw>
 void DisplayScreen::WithHud(Draw draw) {
@@ -100,6 +101,10 @@ void DisplayScreen::PresentFrame() {
   wz::PresentFrame(display_, {window.window_active, window.display_ready,
                               state == STATE_STARTUP || state == STATE_LOAD_HOLE,
                               instance_->cursor});
+  if (state != shown_state_ && window.window_active && window.display_ready) {
+    shown_state_ = state;
+    stages_.Mark("shown " + std::string(GameStateName(state)));
+  }
 }
 
 void DisplayScreen::DrawWaitingBox(std::string_view first_line, std::string_view second_line) {

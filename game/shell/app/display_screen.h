@@ -8,6 +8,7 @@
 #include "game/shell/game_instance.h"
 #include "game/shell/shell_services.h"
 #include "platform/base/rand15.h"
+#include "platform/base/stage_marks.h"
 
 namespace wz {
 
@@ -25,7 +26,7 @@ class NoChatDrawing final : public HudChat {
 class DisplayScreen final : public GameScreen {
  public:
   DisplayScreen(DisplayDevice& display, Device3D& device, SceneHoles& holes,
-                const InstallPaths& files, Clock& clock);
+                const InstallPaths& files, Clock& clock, const StageMarks& stages);
 
   // The game it shows, and the text faces of its language once the configuration is read.
   void SetInstance(GameInstance* instance) { instance_ = instance; }
@@ -71,6 +72,9 @@ class DisplayScreen final : public GameScreen {
   HudChat* chat_ = &no_chat_;
   // The loading picture's own choice among the pictures, apart from the game's draws.
   Rand15Generator loading_random_;
+  // The first frame shown in each new state is marked (WZ_STAGES).
+  const StageMarks& stages_;
+  GameState shown_state_ = -1;
 };
 
 }  // namespace wz

@@ -54,6 +54,7 @@ void GameProgram::RunEventLoop() {
     }
     const TimeStamp frame_start = clock_.TimeMs();
     session_.Frame();
+    MarkStateChange();
     ReportNewUnreadableTextures();
     if (auto_player_) auto_player_->Act(session_, clock_.TimeMs());
     if (settings_.frame_step) {

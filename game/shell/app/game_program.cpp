@@ -29,6 +29,8 @@ int FailBeforeConfig(const ProgramSettings* settings, const std::string& what) {
 }  // namespace
 
 StartedProgram StartProgram(int argc, char** argv) {
+  StageMarks stages = StageMarks::FromEnvironment("WZGame");
+  stages.Mark("main");
   std::string error;
   const std::optional<ProgramSettings> settings = ReadProgramSettings(argc, argv, error);
   if (!settings) return {nullptr, FailBeforeConfig(nullptr, error)};
@@ -57,20 +59,24 @@ StartedProgram StartProgram(int argc, char** argv) {
     return {nullptr, 0};
   }
   if (!endpoint) return {nullptr, FailBeforeConfig(&*settings, error)};
+  stages.Mark("endpoint");
 
   OpenedSoundDevice sound = OpenSoundDevice(ChooseSoundBackendFromEnvironment());
   if (!sound.error.empty()) return {nullptr, FailBeforeConfig(&*settings, sound.error)};
   if (!sound.notice.empty()) std::fprintf(stderr, "WZGame: %s\n", sound.notice.c_str());
-  return {std::make_unique<GameProgram>(*settings, root, std::move(endpoint),
+  stages.Mark("sound");
+  return {std::make_unique<GameProgram>(std::move(stages), *settings, root, std::move(endpoint),
                                         std::move(client_watch), std::move(sound.device)),
           0};
 }
 
-GameProgram::GameProgram(const ProgramSettings& settings, const std::filesystem::path& root,
+GameProgram::GameProgram(StageMarks stages, const ProgramSettings& settings,
+                         const std::filesystem::path& root,
                          std::unique_ptr<WindowEndpoint> endpoint,
                          std::unique_ptr<WindowWatch> client_watch,
                          std::unique_ptr<SoundDevice> sound_device)
-    : settings_(settings),
+    : stages_(std::move(stages)),
+      settings_(settings),
       files_(root),
       endpoint_(std::move(endpoint)),
       clock_(settings_.frame_step ? static_cast<Clock&>(virtual_clock_) : system_clock_),
@@ -78,11 +84,11 @@ GameProgram::GameProgram(const ProgramSettings& settings, const std::filesystem:
       effects_(sound_),
       holes_(device_, files_, course_),
       window_control_(clock_),
-      screen_(display_, device_, holes_, files_, clock_),
+      screen_(display_, device_, holes_, files_, clock_, stages_),
       session_(SessionPlatform{clock_, random_, calendar_, files_, course_, music_, screen_,
                                effects_, holes_, window_control_}),
       instance_(session_.Instance()),
-      client_transport_(*endpoint_, kClientWindowName),
+      client_transport_(*endpoint_, kClientWindowName, stages_),
       own_transport_(session_),
       report_(settings_.display == DisplayBackend::kSdl, instance_.game.config.options),
       client_watch_(std::move(client_watch)) {
@@ -96,6 +102,7 @@ GameProgram::GameProgram(const ProgramSettings& settings, const std::filesystem:
     if (message.kind == LinkMessage::Kind::kClose) {
       destroy_requested_ = true;
     } else {
+      MarkLinkMessage(stages_, "in", message.data);
       session_.CopyData(message.data);
     }
   });
@@ -109,7 +116,9 @@ std::optional<int> GameProgram::OpenGame() {
     if (report_.BoxesShown() == boxes_before) report_.ReportFailure(instance_.game.config.failure);
     return kFailureStatus;
   }
+  stages_.Mark("config");
   text_ = std::make_unique<TextRenderer>(instance_.game.config.options.language);
+  stages_.Mark("text");
   GameWindowOptions options;
   options.windowed = settings_.windowed;
   std::string error;
@@ -118,6 +127,7 @@ std::optional<int> GameProgram::OpenGame() {
     report_.ReportFailure("the game window cannot be opened: " + error);
     return kFailureStatus;
   }
+  stages_.Mark("window");
   window_control_.window = window_.get();
   instance_.window.display_ready = false;
   const int32_t display_result = InitDisplay(display_, {*window_, files_, clock_, *text_},
@@ -132,6 +142,7 @@ std::optional<int> GameProgram::OpenGame() {
     return kFailureStatus;
   }
   instance_.window.display_ready = true;
+  stages_.Mark("display");
   screen_.SetText(text_.get());
   chat_hud_.emplace(*text_, instance_.faces.edit_font, instance_.chat.log,
                     instance_.game.config.macros, instance_.aim.chat_menu_item);
@@ -143,6 +154,13 @@ void GameProgram::ReportNewUnreadableTextures() {
   for (const std::string& name : holes_.TakeNewUnreadableTextures()) {
     report_.ReportWarning(name + ": not found or damaged; drawn without its picture");
   }
+}
+
+void GameProgram::MarkStateChange() {
+  const GameState state = instance_.game.match.game_state;
+  if (state == marked_state_) return;
+  marked_state_ = state;
+  stages_.Mark("state " + std::string(GameStateName(state)));
 }
 
 int GameProgram::End() {

@@ -27,8 +27,9 @@ namespace wz {
 // refer to the ones before them.
 class GameProgram {
  public:
-  GameProgram(const ProgramSettings& settings, const std::filesystem::path& root,
-              std::unique_ptr<WindowEndpoint> endpoint, std::unique_ptr<WindowWatch> client_watch,
+  GameProgram(StageMarks stages, const ProgramSettings& settings,
+              const std::filesystem::path& root, std::unique_ptr<WindowEndpoint> endpoint,
+              std::unique_ptr<WindowWatch> client_watch,
               std::unique_ptr<SoundDevice> sound_device);
   GameProgram(const GameProgram&) = delete;
   GameProgram& operator=(const GameProgram&) = delete;
@@ -48,7 +49,12 @@ class GameProgram {
   void DispatchWindowEvent(const WindowEvent& event);
   void RecreateDisplay();
   void ReportNewUnreadableTextures();
+  // Marks each change of the game's state (WZ_STAGES).
+  void MarkStateChange();
 
+  // Marks of the start-up's stages, when asked for.
+  StageMarks stages_;
+  GameState marked_state_ = -1;
   ProgramSettings settings_;
   InstallPaths files_;
   std::unique_ptr<WindowEndpoint> endpoint_;

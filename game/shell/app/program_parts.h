@@ -6,8 +6,10 @@
 #include "engine/sound/sound.h"
 #include "game/config/message_box.h"
 #include "game/link/client_link.h"
+#include "protocol/link/link_envelope.h"
 #include "game/shell/game_session.h"
 #include "game/shell/shell_services.h"
+#include "platform/base/stage_marks.h"
 #include "platform/display/game_window.h"
 #include "platform/winlink/window_endpoint.h"
 
@@ -16,19 +18,29 @@ namespace wz {
 inline const WindowName kGameWindowName{"TarvelGame", "Tarvel"};
 inline const WindowName kClientWindowName{"TfmMain", "Tarvel"};
 
+// Marks a link message that came in or went out with its code ("link in 1"); "?" when the block
+// is no envelope.
+inline void MarkLinkMessage(const StageMarks& stages, std::string_view direction,
+                            std::span<const uint8_t> block) {
+  if (!stages.On()) return;
+  stages.Mark("link " + std::string(direction) + " " + EnvelopeCodeText(block));
+}
+
 // The link to the lobby client's window.
 class EndpointTransport final : public LinkTransport {
  public:
-  EndpointTransport(WindowEndpoint& endpoint, WindowName client)
-      : endpoint_(endpoint), client_(std::move(client)) {}
+  EndpointTransport(WindowEndpoint& endpoint, WindowName client, const StageMarks& stages)
+      : endpoint_(endpoint), client_(std::move(client)), stages_(stages) {}
   // A client that is gone or does not answer loses the message, as a failed send would.
   void SendToClientWindow(std::span<const uint8_t> block) override {
+    MarkLinkMessage(stages_, "out", block);
     endpoint_.SendCopyData(client_, block);
   }
 
  private:
   WindowEndpoint& endpoint_;
   WindowName client_;
+  const StageMarks& stages_;
 };
 
 // Without a client window the game's messages go to its own window's handler: it plays alone.

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/epoll.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <cstring>
 
 #include "unix_socket.h"
+#include "window_lock.h"
 
 namespace wz {
 
@@ -64,11 +64,10 @@ std::unique_ptr<WindowEndpoint> WindowEndpoint::Create(const EndpointDirectory& 
   if (!path) return fail(CreateResult::kFailed, "unusable window name");
 
   // The lock decides which instance owns the name, even when two start at the same moment.
-  std::filesystem::path lock_path = *path;
-  lock_path += ".lock";
+  const std::filesystem::path lock_path = WindowLockPath(*path);
   const int lock_fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lock_fd < 0) return fail(CreateResult::kFailed, "cannot open " + lock_path.string());
-  if (::flock(lock_fd, LOCK_EX | LOCK_NB) != 0) {
+  if (!TakeWindowLock(lock_fd)) {
     ::close(lock_fd);
     return fail(CreateResult::kAlreadyRunning, "a window of that name exists");
   }
@@ -275,16 +274,7 @@ SendResult WindowEndpoint::SendOn(int fd, LinkMessage::Kind kind, std::span<cons
 
 bool WindowExists(const EndpointDirectory& directory, const WindowName& name) {
   const auto path = directory.SocketPath(name);
-  if (!path) return false;
-  int fd = -1;
-  switch (ConnectWithoutWaiting(*path, &fd)) {
-    case ConnectAttempt::kNoWindow: return false;
-    case ConnectAttempt::kBusy: return true;
-    case ConnectAttempt::kConnected: break;
-  }
-  const bool ours = PeerIsSameUser(fd);
-  ::close(fd);
-  return ours;
+  return path && WindowLockHeld(*path);
 }
 
 }  // namespace wz

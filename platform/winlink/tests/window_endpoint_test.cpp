@@ -92,6 +92,21 @@ TEST_F(WindowEndpointTest, FoundByClassAndCaptionWhileItExists) {
   EXPECT_FALSE(WindowExists(directory, kGame));
 }
 
+TEST_F(WindowEndpointTest, LookingForAWindowLeavesNothingInItsQueue) {
+  const EndpointDirectory directory(dir_);
+  auto game = Make(kGame);
+  ASSERT_TRUE(game);
+  // Many more looks than the window queues connections, while it takes none.
+  for (int look = 0; look < 500; ++look) ASSERT_TRUE(WindowExists(directory, kGame));
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, directory.SocketPath(kGame)->c_str());
+  const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0)
+      << "a sender still finds room: " << std::strerror(errno);
+  ::close(fd);
+}
+
 TEST_F(WindowEndpointTest, SecondInstanceIsRefused) {
   auto first = Make(kGame);
   ASSERT_TRUE(first);

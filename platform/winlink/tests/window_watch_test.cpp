@@ -80,22 +80,22 @@ class WindowWatchTest : public ::testing::Test {
     return false;
   }
 
-  // A bare listener at the window's path whose backlog is full: a window too busy to take
-  // another connection. Returns the listener; `held` keeps the connections that fill it.
-  int BusyWindow(std::vector<int>& held) {
+  // An open window that takes no connection until its owner dispatches, filled with connections
+  // until it can queue no more: a window too busy to take another. `held` keeps them.
+  std::unique_ptr<WindowEndpoint> BusyWindow(std::vector<int>& held) {
+    CreateResult result{};
+    auto window = WindowEndpoint::Create(EndpointDirectory(dir_), kWatchedClient, &result, nullptr);
+    EXPECT_TRUE(window);
     const auto path = EndpointDirectory(dir_).SocketPath(kWatchedClient);
-    const int listener = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strcpy(address.sun_path, path->c_str());
-    EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    EXPECT_EQ(::listen(listener, 0), 0);
     for (;;) {
       const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
       if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
         EXPECT_EQ(errno, EAGAIN);
         ::close(fd);
-        return listener;
+        return window;
       }
       held.push_back(fd);
     }
@@ -144,30 +144,32 @@ TEST_F(WindowWatchTest, AnOwnerThatClosesItsWindowAndLivesIsGone) {
 
 TEST_F(WindowWatchTest, ABusyWindowExistsAndIsWatchedOnceItTakesTheConnection) {
   std::vector<int> held;
-  const int listener = BusyWindow(held);
-  EXPECT_TRUE(WindowExists(EndpointDirectory(dir_), kWatchedClient));
+  auto window = BusyWindow(held);
+  // Looking for it neither waits nor adds to what it has to take.
+  for (int look = 0; look < 100; ++look) {
+    ASSERT_TRUE(WindowExists(EndpointDirectory(dir_), kWatchedClient));
+  }
   auto watch = WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient);
   ASSERT_NE(watch, nullptr);
   EXPECT_FALSE(watch->Gone());
   // The window takes its waiting connections; the watch's own goes through at its next look.
   for (int fd : held) ::close(fd);
-  for (;;) {
-    const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    if (accepted < 0) break;
-    ::close(accepted);
-  }
+  window->DispatchPending();
   EXPECT_FALSE(watch->Gone());
-  ::close(listener);
+  window->DispatchPending();
+  EXPECT_FALSE(watch->Gone());
+  window.reset();
   EXPECT_TRUE(BecomesGone(*watch));
+  EXPECT_FALSE(WindowExists(EndpointDirectory(dir_), kWatchedClient));
 }
 
 TEST_F(WindowWatchTest, ABusyWindowThatClosesIsGone) {
   std::vector<int> held;
-  const int listener = BusyWindow(held);
+  auto window = BusyWindow(held);
   auto watch = WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient);
   ASSERT_NE(watch, nullptr);
   EXPECT_FALSE(watch->Gone());
-  ::close(listener);
+  window.reset();
   EXPECT_TRUE(watch->Gone());
   for (int fd : held) ::close(fd);
 }

@@ -62,4 +62,9 @@ EnvelopeId MakeEnvelopeId(std::string_view text) {
   return id;
 }
 
+std::string EnvelopeCodeText(std::span<const uint8_t> block) {
+  const std::optional<LinkEnvelope> envelope = DecodeEnvelope(block);
+  return envelope ? std::to_string(envelope->Code()) : std::string("?");
+}
+
 }  // namespace wz

@@ -112,7 +112,8 @@ void ClientGame::Started(GameRunner::StartResult result, const std::string& erro
     my.GameEnded = 0;
     my.Location = my.IsObserver != 0 ? LOC_OBSERVING : LOC_PLAYING;
     ctx_.SendKeepAlive();
-    poll_.Start(GameLauncher::kPollMs);
+    poll_interval_ms_ = runner_.Launcher().PollIntervalMs();
+    poll_.Start(poll_interval_ms_);
     // The level played last is the one offered for the next room.
     ClientOptions& options = ctx_.Options();
     if (options.last_level != ctx_.Room().GameLevel) {
@@ -141,7 +142,15 @@ void ClientGame::FromGame(std::span<const uint8_t> block) {
 
 void ClientGame::OnPollTimer() {
   runner_.Poll();
-  if (!runner_.Launcher().Running()) poll_.Stop();
+  if (!runner_.Launcher().Running()) {
+    poll_.Stop();
+    return;
+  }
+  // Often while a new game's window is awaited, seldom once it is known.
+  if (const uint32_t interval = runner_.Launcher().PollIntervalMs(); interval != poll_interval_ms_) {
+    poll_interval_ms_ = interval;
+    poll_.Start(interval);
+  }
 }
 
 // The room waits again: the host tells the service and the members, everyone reports being back in

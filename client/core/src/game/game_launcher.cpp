@@ -8,7 +8,7 @@ GameLauncher::LaunchResult GameLauncher::Launch(std::string& error) {
   window_known_ = false;
   close_when_found_ = false;
   if (!link_.StartGame(error)) return LaunchResult::kFailed;
-  StartLooking(kFirstLookMs, kLaunchTimeoutMs);
+  StartLooking(kLaunchLookMs, kLaunchTimeoutMs);
   return LaunchResult::kStarted;
 }
 
@@ -18,12 +18,17 @@ void GameLauncher::Finish() {
   if (!window_known_) queue_.clear();
 }
 
-void GameLauncher::StartLooking(uint32_t first_delay_ms, uint32_t limit_ms) {
+void GameLauncher::StartLooking(uint32_t look_every_ms, uint32_t limit_ms) {
   state_ = State::kLooking;
   window_known_ = false;
   look_started_ = clock_.TimeMs();
-  next_look_ = look_started_ + first_delay_ms;
+  next_look_ = look_started_ + look_every_ms;
+  look_every_ms_ = look_every_ms;
   look_limit_ms_ = limit_ms;
+}
+
+uint32_t GameLauncher::PollIntervalMs() const {
+  return state_ == State::kLooking && look_every_ms_ < kPollMs ? look_every_ms_ : kPollMs;
 }
 
 void GameLauncher::Poll() {
@@ -37,7 +42,7 @@ void GameLauncher::Poll() {
           Found();
           return;
         }
-        next_look_ = now + kLookMs;
+        next_look_ = now + look_every_ms_;
       }
       if (HasElapsed(now, look_started_, look_limit_ms_)) Vanished();
       return;

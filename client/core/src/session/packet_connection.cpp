@@ -14,7 +14,7 @@ PacketConnection::~PacketConnection() { transport_.SetListener(nullptr); }
 bool PacketConnection::SendFrame(std::span<const uint8_t> body) {
   const std::optional<std::vector<uint8_t>> frame = EncodeFrame(body);
   if (!frame || !transport_.Send(*frame)) return false;
-  clock_.SleepMs(kPauseAfterFrameMs);
+  if (!transport_.SpacesWrites()) clock_.SleepMs(kPauseAfterFrameMs);
   return true;
 }
 

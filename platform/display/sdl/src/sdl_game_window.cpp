@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/display/frame_fit.h"
+#include "window_manager.h"
 
 namespace wz {
 
@@ -55,6 +56,17 @@ bool SdlPresenter::Show(const Surface& primary) {
   }
   if (!changed) return true;
   if (SDL_UpdateTexture(texture_, nullptr, shown_.data(), int(row_bytes)) != 0) return false;
+  if (!DrawFrame()) {
+    shown_valid_ = false;
+    return false;
+  }
+  if (!window_shown_) ShowWindowWithFrame();
+  SDL_RenderPresent(renderer_);
+  shown_valid_ = true;
+  return true;
+}
+
+bool SdlPresenter::DrawFrame() {
   int output_width = 0;
   int output_height = 0;
   SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
@@ -62,13 +74,17 @@ bool SdlPresenter::Show(const Surface& primary) {
   const SDL_Rect target{fit.left, fit.top, int(fit.Width()), int(fit.Height())};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (SDL_RenderCopy(renderer_, texture_, nullptr, &target) != 0) {
-    shown_valid_ = false;
-    return false;
-  }
+  return SDL_RenderCopy(renderer_, texture_, nullptr, &target) == 0;
+}
+
+void SdlPresenter::ShowWindowWithFrame() {
+  // Presented once while hidden, the frame has its first and slowest drawing behind it (a
+  // renderer may prepare itself on its first frame), so the present right after the window maps
+  // puts the picture on the screen with the least delay.
   SDL_RenderPresent(renderer_);
-  shown_valid_ = true;
-  return true;
+  SDL_ShowWindow(window_);
+  window_shown_ = true;
+  DrawFrame();
 }
 
 std::unique_ptr<SdlGameWindow> SdlGameWindow::Open(const GameWindowOptions& options,
@@ -80,21 +96,33 @@ std::unique_ptr<SdlGameWindow> SdlGameWindow::Open(const GameWindowOptions& opti
   }
   self->video_started_ = true;
   // No sizing border in window mode: the client area is the back buffer, 800 x 600. Full screen
-  // covers the desktop at its own size (also where no window manager makes it full screen), and
-  // the frame is scaled into it.
+  // covers the desktop at its own size, and the frame is scaled into it. The window is made
+  // hidden, and shows with its first frame.
+  int x = SDL_WINDOWPOS_CENTERED;
+  int y = SDL_WINDOWPOS_CENTERED;
   int width = kClientWidth;
   int height = kClientHeight;
-  SDL_DisplayMode desktop;
-  if (!options.windowed && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+  SDL_Rect desktop{};
+  const bool full_screen = !options.windowed;
+  if (full_screen && SDL_GetDisplayBounds(0, &desktop) == 0) {
+    x = desktop.x;
+    y = desktop.y;
     width = desktop.w;
     height = desktop.h;
   }
-  const Uint32 flags = options.windowed ? SDL_WINDOW_SHOWN : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  self->window_ = SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, width, height, flags);
+  self->window_ =
+      SDL_CreateWindow(options.caption.c_str(), x, y, width, height, SDL_WINDOW_HIDDEN);
   if (self->window_ == nullptr) {
     error = std::string("cannot open the game window: ") + SDL_GetError();
     return nullptr;
+  }
+  // Full screen is the window manager's to grant. Where no manager runs, nobody would answer the
+  // request (SDL would wait for the answer at every showing), and the borderless window over the
+  // whole desktop is the full screen itself.
+  if (full_screen && HasWindowManager(self->window_)) {
+    SDL_SetWindowFullscreen(self->window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else if (full_screen) {
+    SDL_SetWindowBordered(self->window_, SDL_FALSE);
   }
   self->renderer_ = SDL_CreateRenderer(self->window_, -1, 0);
   if (self->renderer_ == nullptr) {
@@ -107,7 +135,8 @@ std::unique_ptr<SdlGameWindow> SdlGameWindow::Open(const GameWindowOptions& opti
     error = std::string("cannot create the frame texture: ") + SDL_GetError();
     return nullptr;
   }
-  self->presenter_ = std::make_unique<SdlPresenter>(self->renderer_, self->texture_);
+  self->presenter_ =
+      std::make_unique<SdlPresenter>(self->window_, self->renderer_, self->texture_);
   // The input method's candidate window opens at the chat input line.
   SDL_Rect chat_line{11, 570, 403, 20};
   SDL_SetTextInputRect(&chat_line);

@@ -12,11 +12,12 @@
 namespace wz {
 
 // Uploads the 565 primary into a streaming texture and shows it scaled to the window, with its
-// aspect kept. A frame equal to the one shown last is not shown again.
+// aspect kept. A frame equal to the one shown last is not shown again. The window is hidden until
+// its first frame: that frame is the first thing the player sees of it.
 class SdlPresenter final : public Presenter {
  public:
-  SdlPresenter(SDL_Renderer* renderer, SDL_Texture* texture)
-      : renderer_(renderer), texture_(texture) {}
+  SdlPresenter(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
+      : window_(window), renderer_(renderer), texture_(texture) {}
   // The window lost its picture: the next frame is shown even when it did not change.
   void ShowNextFrameAgain() { shown_valid_ = false; }
 
@@ -24,10 +25,17 @@ class SdlPresenter final : public Presenter {
   bool Show(const Surface& primary) override;
 
  private:
+  // Draws the uploaded frame into the renderer's buffer: black, and the frame fitted into it.
+  bool DrawFrame();
+  // Shows the hidden window with the frame drawn into the buffer.
+  void ShowWindowWithFrame();
+
+  SDL_Window* window_;
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
   std::vector<uint8_t> shown_;
   bool shown_valid_ = false;
+  bool window_shown_ = false;
 };
 
 class SdlGameWindow final : public GameWindow {

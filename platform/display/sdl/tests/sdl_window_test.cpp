@@ -92,6 +92,32 @@ TEST(SdlWindowTest, SdlEventsBecomeWindowEvents) {
   EXPECT_EQ(events[7].kind, WindowEventKind::kClose);
 }
 
+// The one SDL window the test opened.
+SDL_Window* OpenedSdlWindow() {
+  SDL_Window* sdl_window = nullptr;
+  for (Uint32 id = 1; sdl_window == nullptr && id < 16; ++id) sdl_window = SDL_GetWindowFromID(id);
+  return sdl_window;
+}
+
+// The player never sees the window without a picture: it stays hidden until its first frame.
+TEST(SdlWindowTest, TheWindowShowsWithItsFirstFrame) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  for (const bool windowed : {true, false}) {
+    std::string error;
+    auto window = OpenGameWindow({"Tarvel", windowed}, DisplayBackend::kSdl, error);
+    ASSERT_TRUE(window) << error;
+    SDL_Window* sdl_window = OpenedSdlWindow();
+    ASSERT_NE(sdl_window, nullptr);
+    EXPECT_NE(SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_HIDDEN, 0u) << windowed;
+    auto wrong = Surface::Create(800, 600, PixelFormat::kArgb8888);
+    EXPECT_FALSE(window->GetPresenter().Present(*wrong));
+    EXPECT_NE(SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_HIDDEN, 0u) << "no frame, no window";
+    auto primary = Surface::Create(800, 600, PixelFormat::kRgb565);
+    EXPECT_TRUE(window->GetPresenter().Present(*primary));
+    EXPECT_NE(SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_SHOWN, 0u) << windowed;
+  }
+}
+
 // Full screen on a desktop of another size than the frame (SDL's dummy and offscreen drivers both
 // have a 1024 x 768 desktop; the dummy one needs no EGL): the pointer's window positions arrive as
 // frame pixels, clamped to the frame.
@@ -100,8 +126,7 @@ TEST(SdlWindowTest, FullScreenMousePositionsAreFramePixels) {
   std::string error;
   auto window = OpenGameWindow({"Tarvel", false}, DisplayBackend::kSdl, error);
   if (!window) GTEST_SKIP() << "no offscreen video here: " << error;
-  SDL_Window* sdl_window = SDL_GetWindowFromID(1);
-  for (Uint32 id = 1; sdl_window == nullptr && id < 16; ++id) sdl_window = SDL_GetWindowFromID(id);
+  SDL_Window* sdl_window = OpenedSdlWindow();
   ASSERT_NE(sdl_window, nullptr);
   int width = 0;
   int height = 0;

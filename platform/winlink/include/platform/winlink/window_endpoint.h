@@ -86,8 +86,9 @@ class WindowEndpoint {
   std::map<std::string, int> outgoing_;     // socket path -> fd
 };
 
-// True when a window of that name listens (finding a window by class and caption). A window too
-// busy to take the connection at once exists all the same; the look never waits.
+// True while a window of that name is open (finding a window by class and caption). The look asks
+// who holds the name and never connects: it never waits, and a window too busy to take
+// connections exists all the same, its queue of connections untouched by the looks.
 bool WindowExists(const EndpointDirectory& directory, const WindowName& name);
 
 }  // namespace wz

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ std::vector<uint8_t> EncodeEnvelope(const LinkEnvelope& envelope);
 // code's 4 bytes up to kMaxEnvelopePayloadBytes; nothing otherwise. Sender and target are cut at
 // their last byte with a NUL so they always end inside their fields.
 std::optional<LinkEnvelope> DecodeEnvelope(std::span<const uint8_t> block);
+
+// A block's code as text for logs and stage marks: its number, or "?" when it is no envelope.
+std::string EnvelopeCodeText(std::span<const uint8_t> block);
 
 // An ID field holding `text` cut to 19 bytes.
 EnvelopeId MakeEnvelopeId(std::string_view text);

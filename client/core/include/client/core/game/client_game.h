@@ -82,6 +82,7 @@ class ClientGame final : private GameRouteOutput {
   std::function<void(std::vector<std::string>)> report_chat_;
   GameRunner runner_;
   Timer poll_;
+  uint32_t poll_interval_ms_ = GameLauncher::kPollMs;
 };
 
 }  // namespace wz

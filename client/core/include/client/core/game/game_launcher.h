@@ -28,15 +28,18 @@ class GameLink {
 };
 
 // Starts the game and keeps track of its window without ever blocking the client: the looks run
-// from Poll, which the owner calls from a timer (every kPollMs). Messages for a game whose window
-// is not there yet wait in order, and are dropped only when the window is not found in time.
+// from Poll, which the owner calls from a timer (every PollIntervalMs). Messages for a game whose
+// window is not there yet wait in order, and are dropped only when the window is not found in time.
 class GameLauncher {
  public:
   static constexpr uint32_t kPollMs = 250;
-  static constexpr uint32_t kFirstLookMs = 500;
   static constexpr uint32_t kLookMs = 250;
-  // The whole time a new game has to show its window: the first wait and 60 looks.
-  static constexpr uint32_t kLaunchTimeoutMs = kFirstLookMs + 60 * kLookMs;
+  // A new game's window is looked for every 10 ms from the game's start: the game makes it within
+  // its first tens of milliseconds, and a look is one connect to a socket of this machine, so the
+  // messages that wait for the window are handed over at once rather than up to 750 ms later.
+  static constexpr uint32_t kLaunchLookMs = 10;
+  // The whole time a new game has to show its window: a first wait of 500 ms and 60 looks.
+  static constexpr uint32_t kLaunchTimeoutMs = 500 + 60 * kLookMs;
   // A message for a game whose window has gone is held while the window is looked up 16 times.
   static constexpr uint32_t kDeliveryLookMs = 16 * kLookMs;
   // The watch looks at the window every second and, when it is gone, 4 times more.
@@ -59,6 +62,9 @@ class GameLauncher {
   void Finish();
   // The owner's timer.
   void Poll();
+  // How often the owner's timer is to call Poll from now on: every kLaunchLookMs while a new
+  // game's window is awaited, else every kPollMs.
+  uint32_t PollIntervalMs() const;
 
   // Hands an envelope to the game. With `wait_for_window` a message for a game whose window is
   // not known waits while it is looked for; without it such a message is dropped.
@@ -75,7 +81,7 @@ class GameLauncher {
  private:
   enum class State { kIdle, kLooking, kWatching };
 
-  void StartLooking(uint32_t first_delay_ms, uint32_t limit_ms);
+  void StartLooking(uint32_t look_every_ms, uint32_t limit_ms);
   void Found();
   void Vanished();
 
@@ -87,6 +93,7 @@ class GameLauncher {
   bool close_when_found_ = false;
   TimeStamp look_started_ = 0;
   TimeStamp next_look_ = 0;
+  uint32_t look_every_ms_ = kLookMs;
   uint32_t look_limit_ms_ = 0;
   TimeStamp last_watch_ = 0;
   std::deque<std::vector<uint8_t>> queue_;

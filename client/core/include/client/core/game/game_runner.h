@@ -51,7 +51,7 @@ class GameRunner final : private GameRouteOutput {
   StartResult StartChecked(const std::string& language, std::string_view text,
                            const StartIniExpectation& expect, std::string& error);
 
-  // The owner's timer, every GameLauncher::kPollMs.
+  // The owner's timer, every Launcher().PollIntervalMs().
   void Poll() { launcher_.Poll(); }
   // The client ends the game itself: its window is asked to close and it counts as gone.
   void Close() {

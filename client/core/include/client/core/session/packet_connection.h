@@ -25,8 +25,9 @@ class PacketConnection final : public TransportListener {
   PacketConnection(const PacketConnection&) = delete;
   PacketConnection& operator=(const PacketConnection&) = delete;
 
-  // Sends one body as a frame with one write, then pauses. False when nothing was sent (empty or
-  // too long a body, or a failed write; no pause then).
+  // Sends one body as a frame with one write, then pauses, unless the transport keeps its writes
+  // apart itself. False when nothing was sent (empty or too long a body, or a failed write; no
+  // pause then).
   bool SendFrame(std::span<const uint8_t> body);
   // Sends a PKT_RELAY to a connection number. False, with nothing sent, when the payload is longer
   // than a receiver accepts.

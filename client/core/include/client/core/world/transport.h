@@ -25,6 +25,10 @@ class Transport {
   virtual void Connect(const std::string& host, uint16_t port) = 0;
   // Sends the bytes with one write; false when the connection is not open or the write failed.
   virtual bool Send(std::span<const uint8_t> bytes) = 0;
+  // True when the transport itself keeps each write the connection's pause after the one before
+  // (PacketConnection::kPauseAfterFrameMs), letting later writes wait in order without blocking;
+  // the connection then sends without pausing the client's thread.
+  virtual bool SpacesWrites() const { return false; }
   virtual void Close() = 0;
   virtual bool IsConnected() const = 0;
 
