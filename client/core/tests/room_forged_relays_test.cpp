@@ -65,7 +65,8 @@ TEST(RoomForgedRelays, EachForgeryIsRefusedAndTheRoomGoesOn) {
       {"a leave naming another player, in a key carrying the sender's own connection",
        [](ForgeryRoom& r) {
          const TUserKey cat{r.c.My().UserKey.Level, "CAT", r.b.conn};
-         for (Member* to : {&r.a, &r.d}) r.service.Forge(r.b, to->conn, EncodeKeyPayload(ROOM_LEAVE, 0, cat));
+         for (Member* to : {&r.a, &r.d})
+           r.service.Forge(r.b, to->conn, EncodeKeyPayload(ROOM_LEAVE, 0, cat));
        },
        [](ForgeryRoom& r) {
          return ForgeryRoom::Lists(r.a, "CAT") && ForgeryRoom::Lists(r.d, "CAT") &&
@@ -75,7 +76,9 @@ TEST(RoomForgedRelays, EachForgeryIsRefusedAndTheRoomGoesOn) {
        [](ForgeryRoom& r) {
          r.service.Forge(r.b, r.a.conn, EncodeKeyPayload(ROOM_USER_REMOVED, 0, r.c.My().UserKey));
        },
-       [](ForgeryRoom& r) { return ForgeryRoom::Lists(r.a, "CAT") && r.c.client.ChatRoom() != nullptr; }},
+       [](ForgeryRoom& r) {
+         return ForgeryRoom::Lists(r.a, "CAT") && r.c.client.ChatRoom() != nullptr;
+       }},
       {"a removal of the receiver itself from a player that is not the host",
        [](ForgeryRoom& r) {
          r.service.Forge(r.b, r.d.conn, EncodeKeyPayload(ROOM_USER_REMOVED, 0, r.d.My().UserKey));
@@ -85,7 +88,9 @@ TEST(RoomForgedRelays, EachForgeryIsRefusedAndTheRoomGoesOn) {
        [](ForgeryRoom& r) {
          r.service.Forge(r.b, r.a.conn, EncodeKeyPayload(ROOM_USER_REMOVED, 0, r.o.My().UserKey));
        },
-       [](ForgeryRoom& r) { return ForgeryRoom::Lists(r.a, "OBS") && ForgeryRoom::Lists(r.o, "OBS"); }},
+       [](ForgeryRoom& r) {
+         return ForgeryRoom::Lists(r.a, "OBS") && ForgeryRoom::Lists(r.o, "OBS");
+       }},
       {"a typed line that names another player as its writer",
        [](ForgeryRoom& r) { r.Chat(r.b, r.d, kColorBlack, "[CAT] I give up"); },
        [](ForgeryRoom& r) {
@@ -107,7 +112,9 @@ TEST(RoomForgedRelays, EachForgeryIsRefusedAndTheRoomGoesOn) {
            r.service.Forge(r.b, r.d.conn, EncodeKeyPayload(ROOM_HEARTBEAT, 0, cat));
          }
        },
-       [](ForgeryRoom& r) { return !ForgeryRoom::Lists(r.d, "CAT") && !ForgeryRoom::Lists(r.a, "CAT"); }},
+       [](ForgeryRoom& r) {
+         return !ForgeryRoom::Lists(r.d, "CAT") && !ForgeryRoom::Lists(r.a, "CAT");
+       }},
   };
   for (const ForgeryCase& forgery : cases) {
     ForgeryRoom room;

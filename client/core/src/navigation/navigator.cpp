@@ -60,11 +60,10 @@ void Navigator::Carry(Request& request) {
 }
 
 void Navigator::CarryShow(ScreenId screen, bool anew) {
-  std::unique_ptr<Screen>& slot = screens_[Index(screen)];
-  if (anew) slot = make_(screen);
   if (closed_) return;
   if (!IsDialog(screen)) current_ = screen;
-  const bool made = slot == nullptr;
+  std::unique_ptr<Screen>& slot = screens_[Index(screen)];
+  const bool made = anew || slot == nullptr;
   if (made) slot = make_(screen);
   ui_.ShowScreen(screen);
   if (made) slot->Opened();
