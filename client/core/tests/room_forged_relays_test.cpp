@@ -108,7 +108,7 @@ TEST(RoomForgedRelays, EachForgeryIsRefusedAndTheRoomGoesOn) {
          r.service.Drop(r.c);
          const TUserKey cat{r.c.My().UserKey.Level, "CAT", r.b.conn};
          for (int i = 0; i < 10; ++i) {
-           r.service.Advance(RoomScreen::kConCheckMs);
+           r.service.Advance(RoomSession::kConCheckMs);
            r.service.Forge(r.b, r.d.conn, EncodeKeyPayload(ROOM_HEARTBEAT, 0, cat));
          }
        },

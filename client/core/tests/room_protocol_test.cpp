@@ -197,7 +197,7 @@ TEST(RoomProtocol, HostChangeInEveryOrderOfLeaving) {
     for (int leaver : order) {
       m[leaver]->Room().QuitClick();
       service.Pump();
-      service.Advance(RoomScreen::kOutWaitMs + 100);
+      service.Advance(RoomSession::kOutWaitMs + 100);
       left.push_back(m[leaver]);
       std::vector<Member*> staying;
       for (Member* x : m) {
@@ -233,7 +233,7 @@ TEST(RoomProtocol, TwoPlayersLeavingAtOnceLeaveTheThirdAsHost) {
   a.Room().QuitClick();
   b.Room().QuitClick();
   service.Pump();
-  service.Advance(RoomScreen::kOutWaitMs + 100);
+  service.Advance(RoomSession::kOutWaitMs + 100);
   EXPECT_EQ(a.client.ChatRoom(), nullptr);
   EXPECT_EQ(b.client.ChatRoom(), nullptr);
   ASSERT_NE(c.client.ChatRoom(), nullptr);
@@ -255,7 +255,7 @@ TEST(RoomProtocol, ALeaverWhoseRemovalNeverComesLeavesAloneAndKeepsTheRoomOpen) 
   b.Room().QuitClick();
   service.Pump();
   ASSERT_NE(b.client.ChatRoom(), nullptr);
-  service.Advance(RoomScreen::kOutWaitMs);
+  service.Advance(RoomSession::kOutWaitMs);
   EXPECT_EQ(b.client.ChatRoom(), nullptr);
   EXPECT_NE(b.client.Lobby(), nullptr);
   EXPECT_EQ(service.updates.size(), reports) << "no closing report from a non-host";

@@ -339,7 +339,7 @@ TEST(RoomSettings, TheSecretBoxAsksForAPasswordAndACancelUnticksIt) {
   a.client.RoomPass()->OkClick();
   EXPECT_EQ(a.State().Secret, 1);
   EXPECT_EQ(a.State().RoomPassword, "secret-passw");
-  service.Advance(RoomScreen::kKeepupMs);  // the room report lists it as secret
+  service.Advance(RoomSession::kKeepupMs);  // the room report lists it as secret
   // A joiner who types the password gets in.
   b.Lobby().RequestRoomPage();
   service.Pump();

@@ -1,6 +1,8 @@
 #include "client/core/screens/room_screen.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 #include "client/core/screens/room_creation.h"
 #include "client/core/social/memo_center.h"
@@ -31,18 +33,33 @@ RoomScreen::RoomScreen(const ScreenContext& ctx, ClientSocial& social, UserListS
       social_(social),
       user_list_(user_list),
       game_(std::move(game)),
-      tables_(RoomTables::Of(ctx.Config().game_info)),
-      keepup_(ctx.MakeTimer("room keep-up", [this] { KeepupTick(); })),
-      ring_check_(ctx.MakeTimer("room ring", [this] { CheckRing(); })),
+      session_(ctx.Config(), ctx.My(), ctx.Room()),
+      settings_(session_),
+      keepup_(ctx.MakeTimer("room keep-up",
+                            [this] {
+                              session_.KeepupTick();
+                              Apply();
+                            })),
+      ring_check_(ctx.MakeTimer("room ring",
+                                [this] {
+                                  session_.RingTick(ctx_.GetClock().TimeMs());
+                                  Apply();
+                                })),
       out_wait_(ctx.MakeTimer("room leave wait",
                               [this] {
-                                // The leave was not taken in time: this client goes alone and
-                                // leaves the room to the others.
-                                out_wait_.Stop();
-                                LeaveToLobby(std::nullopt);
+                                session_.LeaveWaitOver();
+                                Apply();
                               })),
-      countdown_(ctx.MakeTimer("room countdown", [this] { CountdownTick(); })),
-      bet_step_(ctx.MakeTimer("bet step", [this] { BetStep(); })),
+      countdown_(ctx.MakeTimer("room countdown",
+                               [this] {
+                                 settings_.CountdownTick();
+                                 Apply();
+                               })),
+      bet_step_(ctx.MakeTimer("bet step",
+                              [this] {
+                                settings_.BetStep(ctx_.GetClock().TimeMs());
+                                Apply();
+                              })),
       quick_start_(ctx.MakeTimer("quick start",
                                  [this] {
                                    quick_start_.Stop();
@@ -67,10 +84,8 @@ RoomScreen::~RoomScreen() {
 
 void RoomScreen::Opened() {
   social_.Room() = SocialHooks();
-  ring_check_.Start(kConCheckMs);
-  heartbeat_time_ = ctx_.GetClock().TimeMs();
-  heartbeat_sender_.clear();
-  ring_predecessor_.clear();
+  ring_check_.Start(RoomSession::kConCheckMs);
+  session_.Opened(ctx_.GetClock().TimeMs());
   user_list_refresh_.Stop();
   chat_lines_.clear();
   chat_top_line_ = 0;
@@ -91,11 +106,8 @@ void RoomScreen::Opened() {
 }
 
 void RoomScreen::ClubChosen(uint8_t club) {
-  TRoomState& room = ctx_.Room();
-  room.Club = club;
-  room.Course = 0;
-  SendRoomState({}, SCOPE_ALL);
-  RefreshRoom();
+  settings_.ChooseClub(club);
+  Apply();
 }
 
 RoomHooks RoomScreen::SocialHooks() {
@@ -111,7 +123,9 @@ RoomHooks RoomScreen::SocialHooks() {
   hooks.other_players = [this] {
     std::vector<std::string> ids;
     for (const TPlayerSlot& slot : ctx_.Room().Players) {
-      if (!slot.Key.UserID.empty() && slot.Key.UserID != OwnId()) ids.push_back(slot.Key.UserID);
+      if (!slot.Key.UserID.empty() && slot.Key.UserID != session_.OwnId()) {
+        ids.push_back(slot.Key.UserID);
+      }
     }
     return ids;
   };
@@ -124,7 +138,8 @@ RoomHooks RoomScreen::SocialHooks() {
   hooks.visible_chat_lines = [this] {
     std::vector<std::string> lines;
     const size_t first = static_cast<size_t>(std::max(chat_top_line_, 0));
-    const size_t end = std::min(chat_lines_.size(), first + static_cast<size_t>(std::max(chat_visible_lines_, 0)));
+    const size_t shown = static_cast<size_t>(std::max(chat_visible_lines_, 0));
+    const size_t end = std::min(chat_lines_.size(), first + shown);
     for (size_t i = first; i < end; ++i) lines.push_back(chat_lines_[i].text);
     return lines;
   };
@@ -139,14 +154,6 @@ void RoomScreen::ObserverListClick() {
   }
   const TRoomState& room = ctx_.Room();
   list.Open(room.Observers, room.ObserverCount);
-}
-
-void RoomScreen::KeepupTick() {
-  if (IsHost()) {
-    SendRoomUpdate();
-  } else {
-    keepup_.Stop();
-  }
 }
 
 void RoomScreen::AddRoomLine(int32_t color, const std::string& text) {
@@ -180,7 +187,8 @@ void RoomScreen::SendChatInput() {
   if (HasForbiddenWord(ctx_.Config(), text)) {
     AddRoomLine(kColorBlue, ctx_.String(kForbiddenWord));
   } else {
-    SendRoomChat({}, kColorBlack, 0, true, SCOPE_ALL, text);
+    session_.SendRoomChat({}, kColorBlack, 0, true, SCOPE_ALL, text);
+    Apply();
   }
   chat_input_.clear();
 }
@@ -206,28 +214,17 @@ void RoomScreen::MacroChosen(size_t macro) {
 }
 
 void RoomScreen::GolferDownClick() {
-  TMyInfo& my = ctx_.My();
-  if (my.IsObserver != 0 || my.Guest != 0) return;
+  if (!settings_.MayChooseGolfer()) return;
   ctx_.PlayUISound(UiSound::kPaging);
-  const uint16_t count = tables_.golfer_count;
-  uint16_t& golfer = my.MyPlayer.GolferType;
-  golfer = golfer + 1 >= count ? 0 : golfer + 1;
-  if (my.AccountClass == "E" && golfer > 1) golfer = 0;
-  SendPlayerState({}, SCOPE_ALL);
-  RefreshRoom();
+  settings_.GolferDown();
+  Apply();
 }
 
 void RoomScreen::GolferUpClick() {
-  TMyInfo& my = ctx_.My();
-  if (my.IsObserver != 0 || my.Guest != 0) return;
+  if (!settings_.MayChooseGolfer()) return;
   ctx_.PlayUISound(UiSound::kPaging);
-  const uint16_t count = tables_.golfer_count;
-  uint16_t& golfer = my.MyPlayer.GolferType;
-  // With no golfers to choose from the choice stays at 0.
-  golfer = golfer == 0 ? static_cast<uint16_t>(count == 0 ? 0 : count - 1) : golfer - 1;
-  if (my.AccountClass == "E" && golfer > 1) golfer = 1;
-  SendPlayerState({}, SCOPE_ALL);
-  RefreshRoom();
+  settings_.GolferUp();
+  Apply();
 }
 
 void RoomScreen::UserListClick() {
@@ -254,26 +251,10 @@ bool RoomScreen::ReportKey() {
   return true;
 }
 
-void RoomScreen::ApplyHostClamps() {
-  if (!IsHost()) return;
-  TRoomState& room = ctx_.Room();
-  const TMyInfo& my = ctx_.My();
-  if (room.GameLevel == 2) {
-    room.GameMode = 0;
-    room.Betting = 0;
-  }
-  if (my.Guest != 0) {
-    room.GameLevel = 2;
-    room.GameMode = 0;
-    room.Betting = 0;
-  }
-  if (my.AccountClass == "E" && room.GameLevel == 0) room.GameLevel = 1;
-}
-
 void RoomScreen::RefreshRoom() {
   TRoomState& room = ctx_.Room();
   const TMyInfo& my = ctx_.My();
-  ApplyHostClamps();
+  session_.ApplyHostClamps();
   social_.Observers().FillObservers(room.Observers, room.ObserverCount);
   const bool host = IsHost();
   const bool observer = my.IsObserver != 0;
@@ -282,16 +263,16 @@ void RoomScreen::RefreshRoom() {
   const bool team_play = room.TeamPlay != 0;
   RoomView v;
   // No input while the own game runs.
-  v.enabled = !leaving_ && my.GameRunning == 0;
+  v.enabled = !session_.Leaving() && my.GameRunning == 0;
   v.popup_mode = host ? 1 : 2;
   if (host && !keepup_.IsRunning()) {
-    keepup_.Start(kKeepupMs);
+    keepup_.Start(RoomSession::kKeepupMs);
   } else if (!host) {
     keepup_.Stop();
   }
 
   // Row 0 shows the own slot (the host's for an observer), the others follow in slot order.
-  const size_t own = observer ? 0 : FindPlayer(OwnId()).value_or(0);
+  const size_t own = observer ? 0 : session_.FindPlayer(session_.OwnId()).value_or(0);
   std::vector<size_t> order;
   if (room.PlayerCount > 0) order.push_back(own);
   for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
@@ -334,7 +315,7 @@ void RoomScreen::RefreshRoom() {
   v.ready_at_start_place = v.ready_visible;
 
   // The host's controls; all of them stay off while the start counts down.
-  const bool controls = host && !counting_down_;
+  const bool controls = host && !settings_.CountingDown();
   v.option_enabled.fill(controls);
   v.level_enabled.fill(controls);
   v.mode_enabled = controls;
@@ -348,8 +329,8 @@ void RoomScreen::RefreshRoom() {
   if (team_play) {
     v.mode_enabled = false;
     const uint16_t own_team = my.MyPlayer.Team;
-    v.team_enabled = {!observer && own_team != 0 && !counting_down_,
-                      !observer && own_team != 1 && !counting_down_};
+    v.team_enabled = {!observer && own_team != 0 && !settings_.CountingDown(),
+                      !observer && own_team != 1 && !settings_.CountingDown()};
   }
   if (guest) {
     v.bet_enabled = false;
@@ -362,12 +343,234 @@ void RoomScreen::RefreshRoom() {
     v.level_enabled[0] = false;
   }
   v.golfer_visible = !observer;
-  v.golfer_enabled = !guest && !counting_down_;
+  v.golfer_enabled = !guest && !settings_.CountingDown();
   if (guest) v.option_enabled[3] = false;
   v.course_list_visible = course_list_visible_ && v.course_enabled;
   v.course_list = view_.course_list;
   view_ = std::move(v);
   ctx_.ScreenChanged(ScreenId::kRoom);
+}
+
+// ---- The room's protocol, settings and start ------------------------------------------------
+
+bool RoomScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
+  switch (code) {
+    case PKT_USER_LIST:
+      if (users_) {
+        if (const std::optional<UserPageAnswer> answer = DecodeUserPageAnswer(body)) {
+          users_->ReceiveUserPage(*answer);
+          ctx_.ScreenChanged(ScreenId::kRoom);
+        }
+      }
+      return true;
+    case PKT_RELAY:
+      session_.Receive(body, ctx_.GetClock().TimeMs());
+      Apply();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void RoomScreen::SendRoomUpdate() {
+  session_.SendRoomUpdate();
+  Apply();
+}
+
+void RoomScreen::SendPlayerState(const TUserKey& key, RelayScope scope) {
+  session_.SendPlayerState(key, scope);
+  Apply();
+}
+
+bool RoomScreen::QuitClick() {
+  const HandlerScope handling(&ctx_.Nav());
+  ctx_.PlayUISound(UiSound::kButton);
+  return Leave();
+}
+
+bool RoomScreen::Leave() {
+  const HandlerScope handling(&ctx_.Nav());
+  const bool left = session_.Leave();
+  Apply();
+  return left;
+}
+
+void RoomScreen::Kick(const TUserKey& key) {
+  session_.Kick(key);
+  Apply();
+}
+
+void RoomScreen::ReadyClick() {
+  if (!settings_.MayBeReady()) return;
+  ctx_.PlayUISound(UiSound::kButton);
+  settings_.ToggleReady();
+  Apply();
+}
+
+void RoomScreen::TeamClick(uint16_t team) {
+  if (team >= kTeams || !view_.team_buttons_visible || !view_.team_enabled[team]) return;
+  ctx_.PlayUISound(UiSound::kButton);
+  settings_.ChooseTeam(team);
+  Apply();
+}
+
+void RoomScreen::LevelClick(uint8_t level) {
+  if (level >= kGameLevels || !view_.level_enabled[level]) return;
+  settings_.ChooseLevel(level);
+  Apply();
+}
+
+void RoomScreen::CourseButtonClick() {
+  if (!view_.course_enabled) return;
+  if (!course_list_visible_) {
+    const TRoomState& room = ctx_.Room();
+    const std::vector<TClubInfo>& clubs = ctx_.Config().game_info.clubs;
+    std::vector<std::string> names;
+    if (room.Club < clubs.size()) {
+      const TClubInfo& club = clubs[room.Club];
+      for (size_t i = 0; i < club.course_count && i < kCoursesPerClub; ++i) {
+        names.push_back(club.courses[i].name);
+      }
+    }
+    view_.course_list = std::move(names);
+  }
+  course_list_visible_ = !course_list_visible_;
+  RefreshRoom();
+}
+
+void RoomScreen::CourseListClick(std::optional<size_t> row) {
+  course_list_visible_ = false;
+  if (view_.course_enabled) {
+    // Only a row the club has changes the course.
+    const bool listed = row && *row < view_.course_list.size();
+    settings_.ChooseCourse(listed ? row : std::nullopt);
+    Apply();
+  }
+  RefreshRoom();
+}
+
+void RoomScreen::ModeClick(int step) {
+  if (!view_.mode_enabled) return;
+  settings_.StepMode(step);
+  Apply();
+}
+
+void RoomScreen::BetPress(int sign) {
+  if (!view_.bet_enabled) return;
+  ctx_.PlayUISound(UiSound::kPaging);
+  settings_.BetPress(sign, ctx_.GetClock().TimeMs());
+  Apply();
+}
+
+void RoomScreen::BetRelease() {
+  settings_.BetRelease();
+  Apply();
+}
+
+void RoomScreen::OptionClick(size_t option, bool checked) {
+  if (option >= view_.option_enabled.size() || !view_.option_enabled[option]) return;
+  // The secret box is ticked through its password dialog.
+  if (option == 0 && checked) {
+    secret_dialog_open_ = true;
+    ctx_.Nav().ShowAnew(ScreenId::kRoomPass);
+    return;
+  }
+  settings_.SetOption(option, checked);
+  Apply();
+}
+
+void RoomScreen::SecretPasswordAnswered(bool ok, const std::string& password) {
+  if (!secret_dialog_open_) return;
+  secret_dialog_open_ = false;
+  settings_.SecretAnswered(ok, password);
+  Apply();
+}
+
+void RoomScreen::StartClick() {
+  if (!settings_.MayStart()) return;
+  ctx_.PlayUISound(UiSound::kButton);
+  settings_.Start();
+  if (settings_.CountingDown()) course_list_visible_ = false;
+  Apply();
+}
+
+bool RoomScreen::CheckBetCaps() {
+  const bool refused = settings_.CheckBetCaps();
+  Apply();
+  return refused;
+}
+
+// ---- What the room asks -----------------------------------------------------------------------
+
+void RoomScreen::Apply() {
+  for (RoomEvent& event : session_.Take()) Apply(event);
+}
+
+Timer& RoomScreen::TimerOf(RoomTimer timer) {
+  switch (timer) {
+    case RoomTimer::kKeepup: return keepup_;
+    case RoomTimer::kRing: return ring_check_;
+    case RoomTimer::kLeaveWait: return out_wait_;
+    case RoomTimer::kCountdown: return countdown_;
+    case RoomTimer::kBetStep: return bet_step_;
+  }
+  return keepup_;
+}
+
+void RoomScreen::Apply(RoomEvent& event) {
+  ClientGame* game = game_();
+  std::visit(
+      [&](auto& e) {
+        using E = std::decay_t<decltype(e)>;
+        if constexpr (std::is_same_v<E, room_event::Relay>) {
+          ctx_.GameConnection().SendRelay(e.conn, e.payload);
+        } else if constexpr (std::is_same_v<E, room_event::ToService>) {
+          ctx_.GameConnection().SendFrame(e.body);
+        } else if constexpr (std::is_same_v<E, room_event::Line>) {
+          AddRoomLine(e.color, e.text);
+        } else if constexpr (std::is_same_v<E, room_event::Refresh>) {
+          RefreshRoom();
+        } else if constexpr (std::is_same_v<E, room_event::BetShown>) {
+          view_.betting = std::to_string(e.value);
+          ctx_.ScreenChanged(ScreenId::kRoom);
+        } else if constexpr (std::is_same_v<E, room_event::StartTimer>) {
+          TimerOf(e.timer).Start(e.interval_ms);
+        } else if constexpr (std::is_same_v<E, room_event::StopTimer>) {
+          TimerOf(e.timer).Stop();
+        } else if constexpr (std::is_same_v<E, room_event::Leaving>) {
+          view_.enabled = false;
+          ctx_.ScreenChanged(ScreenId::kRoom);
+        } else if constexpr (std::is_same_v<E, room_event::Left>) {
+          LeftRoom(e.message);
+        } else if constexpr (std::is_same_v<E, room_event::StartFromHost>) {
+          if (game != nullptr) game->HandleStartGame(e.sender, e.host, e.payload);
+        } else if constexpr (std::is_same_v<E, room_event::GameMessage>) {
+          if (game != nullptr) game->HandleGameMessage(e.sender, e.payload);
+        } else if constexpr (std::is_same_v<E, room_event::NoticeToGame>) {
+          if (game != nullptr) game->Runner().Router().SendNoticeToGame(true, session_.OwnId(), e.text);
+        } else if constexpr (std::is_same_v<E, room_event::PlayerLeftToGame>) {
+          if (game != nullptr) game->Runner().Router().SendPlayerLeftToGame(e.id);
+        } else if constexpr (std::is_same_v<E, room_event::ObserverJoinedToGame>) {
+          if (game != nullptr) game->ObserverJoined(e.id);
+        } else if constexpr (std::is_same_v<E, room_event::CloseGame>) {
+          if (game != nullptr) game->CloseRunningGame();
+        } else if constexpr (std::is_same_v<E, room_event::GameStarts>) {
+          if (game != nullptr) game->StartAsHost();
+          if (on_game_start_) on_game_start_();
+        }
+      },
+      event);
+}
+
+// The client is out of the room: the lobby comes back, with the message when there is one.
+void RoomScreen::LeftRoom(std::optional<size_t> message) {
+  for (Timer* timer : {&keepup_, &ring_check_, &out_wait_, &countdown_, &bet_step_, &quick_start_,
+                       &user_list_refresh_}) {
+    timer->Stop();
+  }
+  ctx_.Nav().Show(ScreenId::kLobby);
+  ctx_.Nav().Close(ScreenId::kRoom);
+  if (message) ctx_.ShowMsg({ctx_.String(*message)});
 }
 
 }  // namespace wz

@@ -12,6 +12,9 @@
 #include "client/core/game/client_game.h"
 #include "client/core/navigation/screen.h"
 #include "client/core/navigation/screen_context.h"
+#include "client/core/room/room_events.h"
+#include "client/core/room/room_session.h"
+#include "client/core/room/room_settings.h"
 #include "client/core/session/packet_router.h"
 #include "client/core/social/client_social.h"
 #include "client/core/social/social_ui.h"
@@ -20,12 +23,6 @@
 #include "protocol/room/room_records.h"
 
 namespace wz {
-
-
-// Colours of chat lines: red in the low byte, blue in the third.
-inline constexpr int32_t kColorBlack = 0;
-inline constexpr int32_t kColorRed = 255;
-inline constexpr int32_t kColorBlue = 16711680;
 
 struct RoomChatLine {
   int32_t color = kColorBlack;
@@ -78,27 +75,15 @@ struct RoomView {
   bool enabled = true;  // the whole screen: off while a player waits for its leave to be taken
 };
 
-// The screen of the room the user is in, with the room protocol it runs: joins decided by the host,
-// leaves and kicks, host change, the liveness ring, chat, the player's own choices and the host's
-// settings, bets and start.
-//
-// Every relay names its sender's connection (the service writes it in). The room takes the host's
-// messages (state, removal, close, start) only from the connection of the player in slot 0, a
-// player's state and leave only from that player, a member's removal only from itself, the host or
-// its ring successor, chat and heartbeats only from members under their own IDs, and every record
-// only when it is whole and within the client's tables.
+// The screen of the room the user is in: what it shows, drawn from the room record and the own
+// record, its chat window and input, and the user's actions, which it hands to the room's session
+// and settings. It keeps the room's timers and carries out what the room asks (relays, reports,
+// lines, the game's part, leaving for the lobby).
 class RoomScreen final : public Screen, public TPacketHandler, public GameRoom {
  public:
-  static constexpr uint32_t kKeepupMs = 5000;
-  static constexpr uint32_t kConCheckMs = 10000;
-  static constexpr uint32_t kSilentPredecessorMs = 60000;
-  static constexpr uint32_t kOutWaitMs = 5000;
-  static constexpr uint32_t kStartTickMs = 1000;
   static constexpr uint32_t kQuickStartMs = 1000;
   static constexpr size_t kChatLines = 128;
   static constexpr size_t kChatInputMax = 127;
-  static constexpr size_t kChatTextMax = 80;
-  static constexpr int kStartCountdown = 5;
   static constexpr int kMaxReports = 3;
   static constexpr uint32_t kUserListRefreshMs = 4000;
 
@@ -114,20 +99,12 @@ class RoomScreen final : public Screen, public TPacketHandler, public GameRoom {
   void Opened() override;
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
 
-  // Senders.
+  // What the room's game and the service's answers ask of the room.
+  bool IsHost() const override { return session_.IsHost(); }
   void SendRoomUpdate() override;
-  void SendLeave(const TUserKey& key);
-  void SendUserRemoved(const TUserKey& key);
-  void RemoveUser(const TUserKey& key, uint8_t show_message);
-  void SendRoomState(const TUserKey& key, RelayScope scope);
   void SendPlayerState(const TUserKey& key, RelayScope scope) override;
-  void SendRoomChat(const TUserKey& key, int32_t color, uint8_t game_flag, bool own_id_prefix,
-                    RelayScope scope, const std::string& text);
-  void SendRoomClosed();
-  void SendHeartbeat();
-
-  std::optional<size_t> FindPlayer(const std::string& id) const;
-  std::optional<size_t> FindObserver(const std::string& id) const;
+  // Redraws everything from the records; the host's own clamps are applied to the record.
+  void RefreshRoom() override;
 
   // The user's actions.
   // The close button: false while a player waits for its leave to be taken (the screen stays).
@@ -172,95 +149,47 @@ class RoomScreen final : public Screen, public TPacketHandler, public GameRoom {
   void StartClick();
   // True when the bet goes beyond what the players may bet (the lines are shown).
   bool CheckBetCaps();
-  uint32_t BetCap(uint8_t mode) const;
+  uint32_t BetCap(uint8_t mode) const { return settings_.BetCap(mode); }
 
   const RoomView& View() const { return view_; }
   const std::vector<RoomChatLine>& ChatLines() const { return chat_lines_; }
   int ChatTopLine() const { return chat_top_line_; }
   int ChatVisibleLines() const { return chat_visible_lines_; }
-  bool Leaving() const { return leaving_; }
-  bool CountingDown() const { return counting_down_; }
-  int CountdownLeft() const { return countdown_tag_; }
+  bool Leaving() const { return session_.Leaving(); }
+  bool CountingDown() const { return settings_.CountingDown(); }
+  int CountdownLeft() const { return settings_.CountdownLeft(); }
   bool SecretDialogOpen() const { return secret_dialog_open_; }
   // Starts handed to the game launch, for the launch to pick up.
-  int GameStarts() const { return game_starts_; }
+  int GameStarts() const { return settings_.GameStarts(); }
   void SetOnGameStart(std::function<void()> on_start) { on_game_start_ = std::move(on_start); }
 
-  bool IsHost() const override;
-  // Redraws everything from the records; the host's own clamps are applied to the record.
-  void RefreshRoom() override;
   void AddRoomLine(int32_t color, const std::string& text);
 
  private:
   // What the small windows (memos, user popup, reports) take from the open room.
   RoomHooks SocialHooks();
-
-  // Protocol.
-  void HandleRelay(std::span<const uint8_t> body);
-  void HandleJoinRequest(int32_t sender, std::span<const uint8_t> payload);
-  void AcceptPlayer(TJoinRequest& request);
-  void AcceptObserver(const TJoinRequest& request);
-  void HandleUserLeft(int32_t sender, int32_t sub_code, std::span<const uint8_t> payload);
-  void HandleRemoved(int32_t sender, std::span<const uint8_t> payload);
-  void HandleRoomState(int32_t sender, std::span<const uint8_t> payload);
-  void HandlePlayerState(int32_t sender, std::span<const uint8_t> payload);
-  void HandleRoomChat(int32_t sender, std::span<const uint8_t> payload);
-  void HandleRoomClosed(int32_t sender);
-  void HandleHeartbeat(int32_t sender, std::span<const uint8_t> payload);
-  void KeepupTick();
-  void CheckRing();
-  void LeaveToLobby(std::optional<size_t> message);
-  void CloseRoomAsHost();
-  bool IsMember(int32_t conn) const;
-  // The member on a connection as this copy of the room knows it; null for none.
-  const TUserKey* MemberOnConnection(int32_t conn) const;
-  // Whether the member on `sender` may report the member `id` gone (ROOM_LEAVE or
-  // ROOM_USER_REMOVED).
-  bool MayRemove(int32_t sender, int32_t sub_code, const std::string& id) const;
-  int32_t HostConn() const;
-  std::vector<int32_t> Receivers(const TUserKey& key, RelayScope scope, bool include_sender) const;
-  void Relay(int32_t conn, std::span<const uint8_t> payload);
-  uint16_t RoomNo16() const;
-  const std::string& OwnId() const;
-
-  // Screen.
-  void ApplyHostClamps();
+  // Carries out, in order, what the room asked since the last time.
+  void Apply();
+  void Apply(RoomEvent& event);
+  Timer& TimerOf(RoomTimer timer);
+  void LeftRoom(std::optional<size_t> message);
   void DrawChatWindow(bool from_scroll_bar);
   void SendChatInput();
-
-  // Settings.
-  void BetStep();
-  bool EveryPlayerReady();
-  void StartGame();
-  void CountdownTick();
-  void AnnounceBlue(const std::string& text);
-  size_t CapTable() const;
 
   ScreenContext ctx_;
   ClientSocial& social_;
   UserListState& user_list_;
   std::function<ClientGame*()> game_;
-  RoomTables tables_;
+  RoomSession session_;
+  RoomSettings settings_;
   RoomView view_;
   std::vector<RoomChatLine> chat_lines_;
   int chat_top_line_ = 0;
   int chat_visible_lines_ = 8;
   std::string chat_input_;
   int reports_ = 0;
-  uint32_t heartbeat_time_ = 0;
-  std::string heartbeat_sender_;
-  std::string ring_predecessor_;
-  bool leaving_ = false;
-  bool counting_down_ = false;
-  bool countdown_ended_ = false;  // the start checks run again as the countdown ends
-  int countdown_tag_ = kStartCountdown;
-  int bet_sign_ = 0;
-  uint32_t bet_interval_ = 200;
-  uint32_t bet_press_time_ = 0;
-  int32_t bet_shown_ = 0;
   bool secret_dialog_open_ = false;
   bool course_list_visible_ = false;
-  int game_starts_ = 0;
   std::function<void()> on_game_start_;
   std::unique_ptr<UserListModel> users_;
   Timer keepup_;             // the host's room report

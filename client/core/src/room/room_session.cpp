@@ -1,5 +1,7 @@
-#include "client/core/game/client_game.h"
-#include "client/core/screens/room_screen.h"
+#include "client/core/room/room_session.h"
+
+#include <utility>
+
 #include "platform/text/code_page.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
@@ -18,34 +20,61 @@ enum ProtocolText : size_t {
 
 }  // namespace
 
+RoomSession::RoomSession(const ClientConfig& config, TMyInfo& my, TRoomState& room)
+    : config_(config), my_(my), room_(room), tables_(RoomTables::Of(config.game_info)) {}
+
+RoomEvents RoomSession::Take() { return std::exchange(events_, {}); }
+
+void RoomSession::Opened(uint32_t now) {
+  heartbeat_time_ = now;
+  heartbeat_sender_.clear();
+  ring_predecessor_.clear();
+}
+
+void RoomSession::Changed() {
+  ApplyHostClamps();
+  Emit(room_event::Refresh{});
+}
+
+void RoomSession::AddLine(int32_t color, std::string text) {
+  Emit(room_event::Line{color, std::move(text)});
+}
+
+void RoomSession::ApplyHostClamps() {
+  if (!IsHost()) return;
+  if (room_.GameLevel == 2) {
+    room_.GameMode = 0;
+    room_.Betting = 0;
+  }
+  if (my_.Guest != 0) {
+    room_.GameLevel = 2;
+    room_.GameMode = 0;
+    room_.Betting = 0;
+  }
+  if (my_.AccountClass == "E" && room_.GameLevel == 0) room_.GameLevel = 1;
+}
+
 // ---- Identity and receivers -------------------------------------------------------------------
 
-const std::string& RoomScreen::OwnId() const { return ctx_.My().UserKey.UserID; }
-bool RoomScreen::IsHost() const { return ctx_.My().IsHost != 0; }
-uint16_t RoomScreen::RoomNo16() const { return static_cast<uint16_t>(ctx_.My().RoomNo); }
-
-std::optional<size_t> RoomScreen::FindPlayer(const std::string& id) const {
-  const TRoomState& room = ctx_.Room();
+std::optional<size_t> RoomSession::FindPlayer(const std::string& id) const {
+  const TRoomState& room = room_;
   for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
     if (room.Players[i].Key.UserID == id) return i;
   }
   return std::nullopt;
 }
 
-std::optional<size_t> RoomScreen::FindObserver(const std::string& id) const {
-  const TRoomState& room = ctx_.Room();
+std::optional<size_t> RoomSession::FindObserver(const std::string& id) const {
+  const TRoomState& room = room_;
   for (size_t i = 0; i < room.ObserverCount && i < kRoomObservers; ++i) {
     if (room.Observers[i].UserID == id) return i;
   }
   return std::nullopt;
 }
 
-int32_t RoomScreen::HostConn() const { return ctx_.Room().Players[0].Key.ConnNo; }
 
-bool RoomScreen::IsMember(int32_t conn) const { return MemberOnConnection(conn) != nullptr; }
-
-const TUserKey* RoomScreen::MemberOnConnection(int32_t conn) const {
-  const TRoomState& room = ctx_.Room();
+const TUserKey* RoomSession::MemberOnConnection(int32_t conn) const {
+  const TRoomState& room = room_;
   for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
     if (room.Players[i].Key.ConnNo == conn) return &room.Players[i].Key;
   }
@@ -55,8 +84,8 @@ const TUserKey* RoomScreen::MemberOnConnection(int32_t conn) const {
   return nullptr;
 }
 
-bool RoomScreen::MayRemove(int32_t sender, int32_t sub_code, const std::string& id) const {
-  const TRoomState& room = ctx_.Room();
+bool RoomSession::MayRemove(int32_t sender, int32_t sub_code, const std::string& id) const {
+  const TRoomState& room = room_;
   const TUserKey* named = nullptr;
   const TUserKey* successor = nullptr;
   if (const std::optional<size_t> slot = FindPlayer(id)) {
@@ -73,9 +102,9 @@ bool RoomScreen::MayRemove(int32_t sender, int32_t sub_code, const std::string& 
   return named->ConnNo == sender || sender == HostConn() || successor->ConnNo == sender;
 }
 
-std::vector<int32_t> RoomScreen::Receivers(const TUserKey& key, RelayScope scope,
+std::vector<int32_t> RoomSession::Receivers(const TUserKey& key, RelayScope scope,
                                            bool include_sender) const {
-  const TRoomState& room = ctx_.Room();
+  const TRoomState& room = room_;
   std::vector<int32_t> conns;
   if (scope == SCOPE_ONE) return {key.ConnNo};
   if (scope == SCOPE_ALL || scope == SCOPE_PLAYERS) {
@@ -93,74 +122,74 @@ std::vector<int32_t> RoomScreen::Receivers(const TUserKey& key, RelayScope scope
   return conns;
 }
 
-void RoomScreen::Relay(int32_t conn, std::span<const uint8_t> payload) {
-  ctx_.GameConnection().SendRelay(conn, payload);
+void RoomSession::Relay(int32_t conn, std::vector<uint8_t> payload) {
+  Emit(room_event::Relay{conn, std::move(payload)});
 }
 
 // ---- Senders ----------------------------------------------------------------------------------
 
-void RoomScreen::SendRoomUpdate() {
-  const TRoomState& room = ctx_.Room();
+void RoomSession::SendRoomUpdate() {
+  const TRoomState& room = room_;
   RoomUpdate update;
   update.room_number = RoomNo16();
   update.state = room.State;
   update.observers_allowed = room.ObserversAllowed;
   update.room = SummaryOf(room);
-  ctx_.GameConnection().SendFrame(EncodeRoomUpdate(update));
+  Emit(room_event::ToService{EncodeRoomUpdate(update)});
 }
 
-void RoomScreen::SendLeave(const TUserKey& key) {
+void RoomSession::SendLeave(const TUserKey& key) {
   if (!FindPlayer(OwnId())) return;
   const std::vector<uint8_t> payload = EncodeKeyPayload(ROOM_LEAVE, RoomNo16(), key);
   for (int32_t conn : Receivers(key, SCOPE_ALL, false)) Relay(conn, payload);
 }
 
-void RoomScreen::SendUserRemoved(const TUserKey& key) {
+void RoomSession::SendUserRemoved(const TUserKey& key) {
   const std::vector<uint8_t> payload = EncodeKeyPayload(ROOM_USER_REMOVED, RoomNo16(), key);
   for (int32_t conn : Receivers(key, SCOPE_PLAYERS, true)) Relay(conn, payload);
 }
 
-void RoomScreen::RemoveUser(const TUserKey& key, uint8_t show_message) {
+void RoomSession::RemoveUser(const TUserKey& key, uint8_t show_message) {
   if (!IsHost()) return;
   Relay(key.ConnNo, EncodeRemoved(RoomNo16(), key, show_message));
   SendUserRemoved(key);
 }
 
-void RoomScreen::SendRoomState(const TUserKey& key, RelayScope scope) {
+void RoomSession::SendRoomState(const TUserKey& key, RelayScope scope) {
   if (!FindPlayer(OwnId())) return;
-  const std::vector<uint8_t> payload = EncodeRoomStatePayload(RoomNo16(), ctx_.Room());
+  const std::vector<uint8_t> payload = EncodeRoomStatePayload(RoomNo16(), room_);
   for (int32_t conn : Receivers(key, scope, false)) Relay(conn, payload);
 }
 
-void RoomScreen::SendPlayerState(const TUserKey& key, RelayScope scope) {
+void RoomSession::SendPlayerState(const TUserKey& key, RelayScope scope) {
   const std::optional<size_t> own = FindPlayer(OwnId());
   if (!own) return;
-  TPlayerSlot& slot = ctx_.Room().Players[*own];
-  slot = ctx_.My().MyPlayer;
+  TPlayerSlot& slot = room_.Players[*own];
+  slot = my_.MyPlayer;
   const std::vector<uint8_t> payload = EncodePlayerStatePayload(RoomNo16(), slot);
   for (int32_t conn : Receivers(key, scope, false)) Relay(conn, payload);
 }
 
-void RoomScreen::SendRoomChat(const TUserKey& key, int32_t color, uint8_t game_flag,
+void RoomSession::SendRoomChat(const TUserKey& key, int32_t color, uint8_t game_flag,
                               bool own_id_prefix, RelayScope scope, const std::string& text) {
   const std::string line = own_id_prefix ? "[" + OwnId() + "] " + text : text;
   TRoomChat chat;
   chat.RoomNumber = RoomNo16();
   chat.Color = color;
-  chat.Text = std::string(CutToBytes(ctx_.Config().Cp(), line, kChatTextMax));
+  chat.Text = std::string(CutToBytes(config_.Cp(), line, kChatTextMax));
   chat.GameFlag = game_flag;
   const std::vector<uint8_t> payload = EncodeRoomChat(chat);
   for (int32_t conn : Receivers(key, scope, true)) Relay(conn, payload);
 }
 
-void RoomScreen::SendRoomClosed() {
+void RoomSession::SendRoomClosed() {
   const std::vector<uint8_t> payload = EncodeRoomClosed(RoomNo16());
   for (int32_t conn : Receivers({}, SCOPE_OBSERVERS, false)) Relay(conn, payload);
 }
 
-void RoomScreen::SendHeartbeat() {
-  const TRoomState& room = ctx_.Room();
-  const TMyInfo& my = ctx_.My();
+void RoomSession::SendHeartbeat() {
+  const TRoomState& room = room_;
+  const TMyInfo& my = my_;
   int32_t target = -1;
   if (const std::optional<size_t> k = FindPlayer(OwnId())) {
     target = room.Players[(*k + 1) % room.PlayerCount].Key.ConnNo;
@@ -172,29 +201,11 @@ void RoomScreen::SendHeartbeat() {
 
 // ---- Receiver ---------------------------------------------------------------------------------
 
-bool RoomScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
-  switch (code) {
-    case PKT_USER_LIST:
-      if (users_) {
-        if (const std::optional<UserPageAnswer> answer = DecodeUserPageAnswer(body)) {
-          users_->ReceiveUserPage(*answer);
-          ctx_.ScreenChanged(ScreenId::kRoom);
-        }
-      }
-      return true;
-    case PKT_RELAY:
-      HandleRelay(body);
-      return true;
-    default:
-      return false;
-  }
-}
-
-void RoomScreen::HandleRelay(std::span<const uint8_t> body) {
-  const std::optional<RelayView> relay = DecodeRelay(body);
+void RoomSession::Receive(std::span<const uint8_t> relay_body, uint32_t now) {
+  const std::optional<RelayView> relay = DecodeRelay(relay_body);
   if (!relay) return;
   const std::optional<TRoomRelayHeader> head = ReadRoomHeader(relay->payload);
-  if (!head || head->RoomNumber != RoomNo16() || ctx_.My().InRoom == 0) return;
+  if (!head || head->RoomNumber != RoomNo16() || my_.InRoom == 0) return;
   // The service writes the sender's connection where the sender put the target.
   const int32_t sender = relay->target;
   switch (head->SubCode) {
@@ -206,23 +217,26 @@ void RoomScreen::HandleRelay(std::span<const uint8_t> body) {
     case ROOM_PLAYER_STATE: HandlePlayerState(sender, relay->payload); break;
     case ROOM_CHAT: HandleRoomChat(sender, relay->payload); break;
     case ROOM_CLOSED: HandleRoomClosed(sender); break;
-    case ROOM_HEARTBEAT: HandleHeartbeat(sender, relay->payload); break;
+    case ROOM_HEARTBEAT: HandleHeartbeat(sender, relay->payload, now); break;
     case ROOM_START_GAME:
-      if (game_() != nullptr) game_()->HandleStartGame(sender, HostConn(), relay->payload);
+      Emit(room_event::StartFromHost{sender, HostConn(),
+                                     {relay->payload.begin(), relay->payload.end()}});
       break;
     case ROOM_GAME_MESSAGE:
-      if (game_() != nullptr && IsMember(sender)) game_()->HandleGameMessage(sender, relay->payload);
+      if (MemberOnConnection(sender) != nullptr) {
+        Emit(room_event::GameMessage{sender, {relay->payload.begin(), relay->payload.end()}});
+      }
       break;
     default: break;
   }
 }
 
-void RoomScreen::HandleJoinRequest(int32_t sender, std::span<const uint8_t> payload) {
+void RoomSession::HandleJoinRequest(int32_t sender, std::span<const uint8_t> payload) {
   std::optional<TJoinRequest> request = DecodeJoinRequest(payload);
   if (!request) return;
   // The answer goes to the connection that asked, whatever connection the request names.
   request->Joiner.ConnNo = sender;
-  const TRoomState& room = ctx_.Room();
+  const TRoomState& room = room_;
   const std::string& id = request->Joiner.UserID;
   TJoinAnswer answer;
   const bool observer = request->Observer != 0;
@@ -252,8 +266,8 @@ void RoomScreen::HandleJoinRequest(int32_t sender, std::span<const uint8_t> payl
   }
 }
 
-void RoomScreen::AcceptPlayer(TJoinRequest& request) {
-  TRoomState& room = ctx_.Room();
+void RoomSession::AcceptPlayer(const TJoinRequest& request) {
+  TRoomState& room = room_;
   TPlayerSlot slot = request.Slot;
   slot.Key = request.Joiner;
   slot.Ready = 0;
@@ -263,7 +277,7 @@ void RoomScreen::AcceptPlayer(TJoinRequest& request) {
   room.Players[room.PlayerCount] = slot;
   // The first golfer that the slot of its own number does not show, within the golfers there are.
   uint16_t golfer = 0;
-  if (ctx_.My().AccountClass != "E") {
+  if (my_.AccountClass != "E") {
     while (golfer + 1 < room.MaxPlayers && room.Players[golfer].GolferType == golfer) ++golfer;
     if (golfer + 1 > tables_.golfer_count) golfer = 0;
   }
@@ -279,19 +293,19 @@ void RoomScreen::AcceptPlayer(TJoinRequest& request) {
   SendRoomUpdate();
   Relay(request.Joiner.ConnNo, EncodeJoinAnswer(answer));
 
-  const std::string line = "[" + request.Joiner.UserID + "] " + ctx_.String(kJoinedLine);
+  const std::string line = "[" + request.Joiner.UserID + "] " + config_.String(kJoinedLine);
   for (size_t i = 1; i + 1 < room.PlayerCount; ++i) {
     SendRoomState(room.Players[i].Key, SCOPE_ONE);
     SendRoomChat(room.Players[i].Key, kColorBlue, 0, false, SCOPE_ONE, line);
   }
   SendRoomState({}, SCOPE_OBSERVERS);
   SendRoomChat({}, kColorBlue, 0, false, SCOPE_OBSERVERS, line);
-  RefreshRoom();
-  AddRoomLine(kColorBlue, line);
+  Changed();
+  AddLine(kColorBlue, line);
 }
 
-void RoomScreen::AcceptObserver(const TJoinRequest& request) {
-  TRoomState& room = ctx_.Room();
+void RoomSession::AcceptObserver(const TJoinRequest& request) {
+  TRoomState& room = room_;
   room.Observers[room.ObserverCount] = request.Joiner;
   ++room.ObserverCount;
   TJoinAnswer answer;
@@ -301,28 +315,26 @@ void RoomScreen::AcceptObserver(const TJoinRequest& request) {
   answer.Result = JOIN_ACCEPTED;
   Relay(request.Joiner.ConnNo, EncodeJoinAnswer(answer));
   SendRoomState({}, SCOPE_ALL);
-  SendRoomChat({}, kColorBlue, ctx_.My().GameRunning, false, SCOPE_ALL,
-               "[" + request.Joiner.UserID + "] " + ctx_.String(kObserverJoinedLine));
-  RefreshRoom();
-  if (ctx_.My().GameRunning != 0 && game_() != nullptr) {
-    game_()->ObserverJoined(request.Joiner.UserID);
-  }
+  SendRoomChat({}, kColorBlue, my_.GameRunning, false, SCOPE_ALL,
+               "[" + request.Joiner.UserID + "] " + config_.String(kObserverJoinedLine));
+  Changed();
+  if (my_.GameRunning != 0) Emit(room_event::ObserverJoinedToGame{request.Joiner.UserID});
 }
 
-void RoomScreen::HandleUserLeft(int32_t sender, int32_t sub_code,
+void RoomSession::HandleUserLeft(int32_t sender, int32_t sub_code,
                                 std::span<const uint8_t> payload) {
   const std::optional<TUserKey> key = DecodeKeyPayload(payload);
   if (!key || !MayRemove(sender, sub_code, key->UserID)) return;
-  TRoomState& room = ctx_.Room();
-  TMyInfo& my = ctx_.My();
+  TRoomState& room = room_;
+  TMyInfo& my = my_;
   const std::string& id = key->UserID;
   if (const std::optional<size_t> entry = FindObserver(id)) {
     for (size_t i = *entry; i + 1 < room.ObserverCount; ++i) room.Observers[i] = room.Observers[i + 1];
     --room.ObserverCount;
     room.Observers[room.ObserverCount] = {};
-    const std::string line = ctx_.String(kObserverPrefix) + " [" + id + "] " +
-                             ctx_.String(kLeftLine);
-    AddRoomLine(kColorBlue, line);
+    const std::string line = config_.String(kObserverPrefix) + " [" + id + "] " +
+                             config_.String(kLeftLine);
+    AddLine(kColorBlue, line);
     if (IsHost()) {
       SendRoomState({}, SCOPE_OBSERVERS);
       if (my.GameRunning != 0) {
@@ -331,7 +343,7 @@ void RoomScreen::HandleUserLeft(int32_t sender, int32_t sub_code,
         SendRoomChat({}, kColorBlue, 0, false, SCOPE_OBSERVERS, line);
       }
     }
-    RefreshRoom();
+    Changed();
     return;
   }
   const std::optional<size_t> slot = FindPlayer(id);
@@ -344,14 +356,12 @@ void RoomScreen::HandleUserLeft(int32_t sender, int32_t sub_code,
   if (!leaving_ && room.PlayerCount > 0 && room.Players[0].Key.UserID == OwnId() &&
       my.IsObserver == 0 && my.IsHost == 0) {
     my.IsHost = 1;
-    keepup_.Start(kKeepupMs);
+    Emit(room_event::StartTimer{RoomTimer::kKeepup, kKeepupMs});
   }
-  if (my.GameRunning != 0 && game_() != nullptr) {
-    game_()->Runner().Router().SendPlayerLeftToGame(id);
-  }
+  if (my.GameRunning != 0) Emit(room_event::PlayerLeftToGame{id});
   if (room.PlayerCount > 0) {
-    AddRoomLine(kColorBlue, "[" + id + "] " + ctx_.String(kLeftLine));
-    RefreshRoom();
+    AddLine(kColorBlue, "[" + id + "] " + config_.String(kLeftLine));
+    Changed();
     if (IsHost()) {
       SendRoomUpdate();
       RemoveUser(*key, 0);
@@ -359,7 +369,7 @@ void RoomScreen::HandleUserLeft(int32_t sender, int32_t sub_code,
   }
 }
 
-void RoomScreen::HandleRemoved(int32_t sender, std::span<const uint8_t> payload) {
+void RoomSession::HandleRemoved(int32_t sender, std::span<const uint8_t> payload) {
   const std::optional<std::pair<TUserKey, uint8_t>> removed = DecodeRemoved(payload);
   if (!removed) return;
   const std::string& id = removed->first.UserID;
@@ -368,7 +378,7 @@ void RoomScreen::HandleRemoved(int32_t sender, std::span<const uint8_t> payload)
   // the first other player, which took the room over.
   int32_t host = HostConn();
   if (leaving_) {
-    const TRoomState& room = ctx_.Room();
+    const TRoomState& room = room_;
     for (size_t i = 0; i < room.PlayerCount; ++i) {
       if (room.Players[i].Key.UserID != OwnId()) {
         host = room.Players[i].Key.ConnNo;
@@ -381,33 +391,33 @@ void RoomScreen::HandleRemoved(int32_t sender, std::span<const uint8_t> payload)
   LeaveToLobby(removed->second == 1 ? std::optional<size_t>(kKicked) : std::nullopt);
 }
 
-void RoomScreen::HandleRoomState(int32_t sender, std::span<const uint8_t> payload) {
+void RoomSession::HandleRoomState(int32_t sender, std::span<const uint8_t> payload) {
   if (sender != HostConn() || IsHost()) return;
   std::optional<TRoomState> state = DecodeRoomStatePayload(payload);
-  if (!state || !ValidRoomState(*state, tables_) || state->RoomNumber != ctx_.My().RoomNo ||
+  if (!state || !ValidRoomState(*state, tables_) || state->RoomNumber != my_.RoomNo ||
       state->Players[0].Key.ConnNo != sender) {
     return;
   }
-  TRoomState& room = ctx_.Room();
+  TRoomState& room = room_;
   room = std::move(*state);
-  if (const std::optional<size_t> own = FindPlayer(OwnId())) room.Players[*own] = ctx_.My().MyPlayer;
-  RefreshRoom();
+  if (const std::optional<size_t> own = FindPlayer(OwnId())) room.Players[*own] = my_.MyPlayer;
+  Changed();
 }
 
-void RoomScreen::HandlePlayerState(int32_t sender, std::span<const uint8_t> payload) {
+void RoomSession::HandlePlayerState(int32_t sender, std::span<const uint8_t> payload) {
   const std::optional<TPlayerSlot> slot = DecodePlayerStatePayload(payload);
   if (!slot || !ValidPlayerSlot(*slot, tables_)) return;
   const std::optional<size_t> index = FindPlayer(slot->Key.UserID);
-  TRoomState& room = ctx_.Room();
+  TRoomState& room = room_;
   // Each player speaks only for its own slot.
   if (!index || room.Players[*index].Key.ConnNo != sender || slot->Key.UserID == OwnId()) return;
   const TUserKey key = room.Players[*index].Key;
   room.Players[*index] = *slot;
   room.Players[*index].Key = key;
-  RefreshRoom();
+  Changed();
 }
 
-void RoomScreen::HandleRoomChat(int32_t sender, std::span<const uint8_t> payload) {
+void RoomSession::HandleRoomChat(int32_t sender, std::span<const uint8_t> payload) {
   const TUserKey* writer = MemberOnConnection(sender);
   if (writer == nullptr) return;
   const std::optional<TRoomChat> chat = DecodeRoomChat(payload);
@@ -417,37 +427,44 @@ void RoomScreen::HandleRoomChat(int32_t sender, std::span<const uint8_t> payload
   const std::string own_prefix = "[" + writer->UserID + "] ";
   std::string text = chat->Text;
   if (!text.starts_with(own_prefix) && (sender != HostConn() || chat->Color == kColorBlack)) {
-    text = std::string(CutToBytes(ctx_.Config().Cp(), own_prefix + text, kChatTextMax));
+    text = std::string(CutToBytes(config_.Cp(), own_prefix + text, kChatTextMax));
   }
   // While the game runs, the room's notices go into the game.
-  if (ctx_.My().GameRunning != 0) {
-    if (chat->GameFlag != 0 && game_() != nullptr) {
-      game_()->Runner().Router().SendNoticeToGame(true, OwnId(), text);
-    }
+  if (my_.GameRunning != 0) {
+    if (chat->GameFlag != 0) Emit(room_event::NoticeToGame{text});
     return;
   }
-  AddRoomLine(chat->Color, text);
+  AddLine(chat->Color, text);
 }
 
-void RoomScreen::HandleRoomClosed(int32_t sender) {
+void RoomSession::HandleRoomClosed(int32_t sender) {
   if (sender != HostConn() || IsHost()) return;
   // An observer's game has nothing left to show.
-  if (ctx_.My().GameRunning != 0 && game_() != nullptr) game_()->CloseRunningGame();
+  if (my_.GameRunning != 0) Emit(room_event::CloseGame{});
   LeaveToLobby(kRoomClosed);
 }
 
-void RoomScreen::HandleHeartbeat(int32_t sender, std::span<const uint8_t> payload) {
+void RoomSession::HandleHeartbeat(int32_t sender, std::span<const uint8_t> payload,
+                                  uint32_t now) {
   const std::optional<TUserKey> key = DecodeKeyPayload(payload);
   const TUserKey* member = MemberOnConnection(sender);
   if (!key || member == nullptr || key->UserID != member->UserID) return;
-  heartbeat_time_ = ctx_.GetClock().TimeMs();
+  heartbeat_time_ = now;
   heartbeat_sender_ = key->UserID;
 }
 
 // ---- Liveness ring and leaving ----------------------------------------------------------------
 
-void RoomScreen::CheckRing() {
-  const TRoomState& room = ctx_.Room();
+void RoomSession::KeepupTick() {
+  if (IsHost()) {
+    SendRoomUpdate();
+  } else {
+    Emit(room_event::StopTimer{RoomTimer::kKeepup});
+  }
+}
+
+void RoomSession::RingTick(uint32_t now) {
+  const TRoomState& room = room_;
   if (room.PlayerCount <= 1) return;
   SendHeartbeat();
   std::optional<TUserKey> predecessor;
@@ -457,7 +474,6 @@ void RoomScreen::CheckRing() {
     predecessor = room.Observers[*e == 0 ? room.ObserverCount - 1 : *e - 1];
   }
   if (!predecessor || predecessor->UserID == OwnId()) return;
-  const uint32_t now = ctx_.GetClock().TimeMs();
   // A new predecessor gets its full time from now: one that dies before its first heartbeat is
   // then found as well.
   if (predecessor->UserID != ring_predecessor_) {
@@ -472,16 +488,15 @@ void RoomScreen::CheckRing() {
   }
 }
 
-bool RoomScreen::QuitClick() {
-  const HandlerScope handling(&ctx_.Nav());
-  ctx_.PlayUISound(UiSound::kButton);
-  return Leave();
+// The leave was not taken in time: this client goes alone and leaves the room to the others.
+void RoomSession::LeaveWaitOver() {
+  Emit(room_event::StopTimer{RoomTimer::kLeaveWait});
+  LeaveToLobby(std::nullopt);
 }
 
-bool RoomScreen::Leave() {
-  const HandlerScope handling(&ctx_.Nav());
-  TMyInfo& my = ctx_.My();
-  TRoomState& room = ctx_.Room();
+bool RoomSession::Leave() {
+  TMyInfo& my = my_;
+  TRoomState& room = room_;
   if (my.InRoom == 0) {
     LeaveToLobby(std::nullopt);
     return true;
@@ -494,12 +509,11 @@ bool RoomScreen::Leave() {
   if (leaving_) return false;
   if (!IsHost() || room.PlayerCount > 1) {
     my.IsHost = 0;
-    keepup_.Stop();
+    Emit(room_event::StopTimer{RoomTimer::kKeepup});
     leaving_ = true;
-    out_wait_.Start(kOutWaitMs);
+    Emit(room_event::StartTimer{RoomTimer::kLeaveWait, kOutWaitMs});
     SendLeave(my.UserKey);
-    view_.enabled = false;
-    ctx_.ScreenChanged(ScreenId::kRoom);
+    Emit(room_event::Leaving{});
     return false;
   }
   CloseRoomAsHost();
@@ -507,32 +521,25 @@ bool RoomScreen::Leave() {
   return true;
 }
 
-void RoomScreen::Kick(const TUserKey& key) {
+void RoomSession::Kick(const TUserKey& key) {
   if (!IsHost() || key.UserID == OwnId()) return;
   if (const std::optional<size_t> slot = FindPlayer(key.UserID)) {
-    RemoveUser(ctx_.Room().Players[*slot].Key, 1);
+    RemoveUser(room_.Players[*slot].Key, 1);
   } else if (const std::optional<size_t> entry = FindObserver(key.UserID)) {
-    RemoveUser(ctx_.Room().Observers[*entry], 1);
+    RemoveUser(room_.Observers[*entry], 1);
   }
 }
 
-void RoomScreen::CloseRoomAsHost() {
-  ctx_.Room().State = ROOMSTATE_NONE;
+void RoomSession::CloseRoomAsHost() {
+  room_.State = ROOMSTATE_NONE;
   SendRoomClosed();
   SendRoomUpdate();
 }
 
-void RoomScreen::LeaveToLobby(std::optional<size_t> message) {
-  TMyInfo& my = ctx_.My();
-  my.InRoom = 0;
-  my.IsHost = 0;
-  for (Timer* timer : {&keepup_, &ring_check_, &out_wait_, &countdown_, &bet_step_, &quick_start_,
-                       &user_list_refresh_}) {
-    timer->Stop();
-  }
-  ctx_.Nav().Show(ScreenId::kLobby);
-  ctx_.Nav().Close(ScreenId::kRoom);
-  if (message) ctx_.ShowMsg({ctx_.String(*message)});
+void RoomSession::LeaveToLobby(std::optional<size_t> message) {
+  my_.InRoom = 0;
+  my_.IsHost = 0;
+  Emit(room_event::Left{message});
 }
 
 }  // namespace wz
