@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -41,6 +42,11 @@ struct Member {
     timers.Stop("updater copy");
   }
 
+  // The user's level, in its own key and in the slot it brings to a room.
+  void SetLevel(uint8_t level) {
+    My().UserKey.Level = level;
+    My().MyPlayer.Key.Level = level;
+  }
   LobbyScreen& Lobby() { return *client.Lobby(); }
   RoomScreen& Room() { return *client.ChatRoom(); }
   TRoomState& State() { return client.Room(); }
@@ -224,5 +230,30 @@ inline void JoinRoom(FakeRelayService& service, Member& m, bool observer = false
   }
   service.Pump();
 }
+
+// The members of the room tests, each in the lobby of one service: ANN, BEN, CAT and DAN, who
+// play, OBS, who watches, and XAV, who stays in the lobby. Open lets ANN make the room and the
+// others in.
+struct RoomCast {
+  explicit RoomCast(ClientConfig config = RoomConfig(),
+                    std::filesystem::path install = std::filesystem::temp_directory_path())
+      : service(std::move(config), std::move(install)) {}
+
+  // ANN creates a room for `max_players`; `players` join it in this order, then `observers`.
+  void Open(std::initializer_list<Member*> players = {}, std::initializer_list<Member*> observers = {},
+            int max_players = 4) {
+    CreateRoom(service, a, max_players);
+    for (Member* m : players) JoinRoom(service, *m);
+    for (Member* m : observers) JoinRoom(service, *m, true);
+  }
+
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  Member& c = service.Add("CAT");
+  Member& d = service.Add("DAN");
+  Member& o = service.Add("OBS");
+  Member& x = service.Add("XAV");
+};
 
 }  // namespace wz::testing_client
