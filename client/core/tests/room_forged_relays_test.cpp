@@ -263,6 +263,13 @@ const std::vector<ForgeryCase>& Cases() {
          r.service.Forge(r.b, r.x.conn, EncodeJoinAnswer(refusal));
        },
        [](ForgeryRoom& r) { return r.x.ui.boxes.empty() && ForgeryRoom::InRoom(r.x); }},
+      {"a second answer from the host after it refused", false,
+       [](ForgeryRoom& r) {
+         r.XavAsks(false);  // the room is full
+         r.service.Pump();
+         r.service.Forge(r.a, r.x.conn, EncodeJoinAnswer(r.AcceptXav(r.a, 0)));
+       },
+       [](ForgeryRoom& r) { return !ForgeryRoom::InRoom(r.x); }},
       // A game's message comes from a member's game, under its member's own ID.
       {"a game's message from a user outside the room", true,
        [](ForgeryRoom& r) {

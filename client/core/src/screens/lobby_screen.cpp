@@ -287,21 +287,25 @@ void LobbyScreen::SendJoinRequest(size_t row, bool observer) {
   my.IsObserver = observer ? 1 : 0;
   ctx_.Session().WaitForAnswer();
   const int32_t host = room.PlayerKeys[0].ConnNo;
-  asked_joins_[request.RoomNumber] = host;
+  asked_joins_.emplace(request.RoomNumber, host);
   ctx_.GameConnection().SendRelay(host, EncodeJoinRequest(request));
 }
 
 void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payload) {
   const std::optional<TJoinAnswer> answer = DecodeJoinAnswer(payload);
   if (!answer) return;
-  // Only the host of a room this lobby asked to join answers, and an acceptance names that room.
+  // Only the host of a room this lobby asked to join and that has not answered yet answers, and an
+  // acceptance names that room. A refusal names no room: it answers the request sent to its host.
+  const auto from_sender = [sender](const auto& entry) { return entry.second == sender; };
+  auto asked = asked_joins_.end();
   if (answer->Result == JOIN_ACCEPTED) {
-    const auto asked = asked_joins_.find(answer->RoomNumber);
-    if (asked == asked_joins_.end() || asked->second != sender) return;
-  } else if (std::none_of(asked_joins_.begin(), asked_joins_.end(),
-                          [sender](const auto& asked) { return asked.second == sender; })) {
-    return;
+    const auto [first, last] = asked_joins_.equal_range(answer->RoomNumber);
+    const auto found = std::find_if(first, last, from_sender);
+    if (found != last) asked = found;
+  } else {
+    asked = std::find_if(asked_joins_.begin(), asked_joins_.end(), from_sender);
   }
+  if (asked == asked_joins_.end()) return;
   TMyInfo& my = ctx_.My();
   std::optional<size_t> refusal;
   switch (answer->Result) {
@@ -313,6 +317,7 @@ void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payl
     default: return;
   }
   if (refusal) {
+    asked_joins_.erase(asked);
     ctx_.Session().AnswerArrived();
     ctx_.ShowMsg({ctx_.String(*refusal)});
     return;
@@ -335,6 +340,7 @@ void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payl
       (!observer && answer->GolferType >= std::max<uint16_t>(tables.golfer_count, 1))) {
     return;
   }
+  asked_joins_.erase(asked);
   ctx_.Session().AnswerArrived();
   ctx_.Room() = room;
   my.RoomNo = answer->RoomNumber;

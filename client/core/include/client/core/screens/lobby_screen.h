@@ -128,8 +128,9 @@ class LobbyScreen final : public Screen, public TPacketHandler {
   bool cursor_over_detail_ = false;
   std::string chat_input_;
   std::deque<std::string> chat_lines_;
-  // The rooms asked to join since the lobby opened, by room number, with the host's connection.
-  std::map<uint16_t, int32_t> asked_joins_;
+  // The join requests that wait for their answer, by room number, with the host's connection. Each
+  // takes one answer, also after the wait of the own record has run out.
+  std::multimap<uint16_t, int32_t> asked_joins_;
   struct PendingJoin {
     size_t row;
     bool observer;
