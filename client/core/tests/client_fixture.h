@@ -13,6 +13,7 @@
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/login_records.h"
 #include "protocol/lobby/social_records.h"
+#include "test_config.h"
 
 namespace wz::testing_client {
 
@@ -95,26 +96,6 @@ class FakeUi final : public Ui {
   std::vector<std::string> urls;
   int program_closed = 0;
 };
-
-// Every String n reads "S<n>", so a test sees which text was chosen.
-inline ClientConfig TestConfig() {
-  ClientConfig config;
-  config.version = "1.0.0";
-  config.options.language = "KOR";
-  config.urls = {"http://notice.example/", "https://pay.example/", "http://lobby.example/"};
-  for (int n = 0; n < 200; ++n) config.strings.push_back("S" + std::to_string(n));
-  config.game_info.servers = {{"One", "10.0.0.1", 7001, ""},
-                              {"Two", "10.0.0.2", 7002, ""},
-                              {"Guest A", "10.0.0.3", 7003, "G"},
-                              {"Guest B", "10.0.0.4", 7004, "G"}};
-  return config;
-}
-
-inline std::vector<std::string> Lines(std::initializer_list<int> numbers) {
-  std::vector<std::string> lines;
-  for (int n : numbers) lines.push_back("S" + std::to_string(n));
-  return lines;
-}
 
 // One client core on virtual time with fake connections and a fake user interface.
 struct ClientFixture {

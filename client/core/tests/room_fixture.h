@@ -12,25 +12,6 @@
 
 namespace wz::testing_client {
 
-// The test configuration with clubs, golfers, macros and one forbidden word.
-inline ClientConfig RoomConfig(size_t club_count = 3) {
-  ClientConfig config = TestConfig();
-  for (size_t c = 0; c < club_count; ++c) {
-    TClubInfo club;
-    club.name = "Club" + std::to_string(c);
-    club.course_count = c == 0 ? 3 : 6;
-    for (size_t i = 0; i < kCoursesPerClub; ++i) club.courses[i].name = "C" + std::to_string(c) + std::to_string(i);
-    club.free = c == 0;
-    club.premium = c == 1;
-    config.game_info.clubs.push_back(club);
-    config.game_info.club_order.push_back(static_cast<uint16_t>(c));
-  }
-  config.game_info.golfer_counts = {6, 6};
-  for (size_t i = 0; i < kClientChatMacroCount; ++i) config.chat_macros[i] = "M" + std::to_string(i + 1);
-  config.abuse_words = {"bad"};
-  return config;
-}
-
 // One client of the fake service: its own clock, timers, user interface and connections.
 struct Member {
   // `shown` is the user interface the client talks to; the fake one when none is given.
