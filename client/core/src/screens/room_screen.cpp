@@ -84,8 +84,8 @@ RoomScreen::~RoomScreen() {
 
 void RoomScreen::Opened() {
   social_.Room() = SocialHooks();
-  ring_check_.Start(RoomSession::kConCheckMs);
   session_.Opened(ctx_.GetClock().TimeMs());
+  Apply();
   user_list_refresh_.Stop();
   chat_lines_.clear();
   chat_top_line_ = 0;

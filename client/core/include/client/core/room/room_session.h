@@ -39,7 +39,8 @@ class RoomSession {
   // What the calls since the last Take asked of the client, in order.
   RoomEvents Take();
 
-  // The room opens on this client (after a creation or an accepted join), at `now`.
+  // The room opens on this client (after a creation or an accepted join), at `now`; the ring's
+  // timer starts.
   void Opened(uint32_t now);
   // A PKT_RELAY body for this client, received at `now`.
   void Receive(std::span<const uint8_t> relay_body, uint32_t now);
