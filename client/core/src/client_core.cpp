@@ -190,7 +190,7 @@ bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       break;
     case PKT_MY_INFO:
       if (const std::optional<TUserInfoRec> info = DecodeUserInfo(body)) {
-        StoreMyInfo(*info);
+        session_.StoreMyInfo(*info);
         // The room sees the new ball count in the own slot.
         if (RoomScreen* room = ChatRoom(); room != nullptr && My().InRoom != 0) {
           room->SendPlayerState({}, SCOPE_ALL);
@@ -246,7 +246,7 @@ void ClientCore::StartForcedEnd() {
 
 void ClientCore::OnGameDisconnected() {
   if (My().LoggedIn == 0) return;
-  StopKeepAlive();
+  session_.StopKeepAlive();
   if (My().Closing != 0) return;
   if (room_game_) room_game_->CloseRunningGame();
   My().GameRunning = 0;

@@ -81,10 +81,6 @@ class ClientCore final : public TPacketHandler {
   void PlayUISound(UiSound sound) { services_.ui.PlaySound(sound); }
   int MemoBoxTextWidth(std::string_view text) { return services_.ui.MemoBoxTextWidth(text); }
   void SendKeepAlive() { session_.SendKeepAlive(); }
-  void StartKeepAlive() { session_.StartKeepAlive(); }
-  void StopKeepAlive() { session_.StopKeepAlive(); }
-  void WaitForAnswer() { session_.WaitForAnswer(); }
-  void AnswerArrived() { session_.AnswerArrived(); }
 
   // HandleCommonPacket: the packets no screen takes.
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
@@ -97,7 +93,6 @@ class ClientCore final : public TPacketHandler {
   PacketConnection& DispatchConnection() { return session_.Dispatch(); }
   PacketConnection& GameConnection() { return session_.Game(); }
   PacketRouter& Router() { return session_.Router(); }
-  Timers& GetTimers() { return timers_; }
   Clock& GetClock() { return services_.clock; }
   const InstallPaths& Install() const { return services_.install; }
   const MessageQueue& Messages() const { return nav_.Messages(); }
@@ -111,7 +106,6 @@ class ClientCore final : public TPacketHandler {
   // Memos, friends, the user popup and the small windows.
   ClientSocial& Social() { return *social_; }
   const ClientSocial& Social() const { return *social_; }
-  UserListState& UserList() { return memory_.users; }
   // The room's game through `link`; without it no game starts.
   void AttachGameLink(GameLink& link);
   ClientGame* Game() { return room_game_.get(); }
@@ -131,14 +125,11 @@ class ClientCore final : public TPacketHandler {
   const TRoomState& Room() const { return session_.Room(); }
   LobbyState& LobbyLists() { return memory_.lobby; }
   const LobbyState& LobbyLists() const { return memory_.lobby; }
-  bool BeginnerDialogClosed() const { return memory_.beginner_dialog_closed; }
   // The club picker's first club shown; kept while the program runs.
   int32_t FirstClub() const { return memory_.first_club; }
   // Writes Option.ini with the options as they are now; false when it could not be written.
   bool SaveOptions() { return context_.SaveOptions(); }
   ClientOptions& Options() { return config_.options; }
-
-  void StoreMyInfo(const TUserInfoRec& info) { session_.StoreMyInfo(info); }
 
  private:
   void OnGameDisconnected();
