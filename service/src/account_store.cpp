@@ -184,15 +184,18 @@ bool AccountStore::AddBalls(std::string_view user_id, int64_t delta) {
   return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
 }
 
-bool AccountStore::RecordGame(std::string_view user_id, uint8_t level, int32_t total_strokes) {
-  const int64_t hard = level == 0 ? 1 : 0;
-  const int64_t easy = level == 1 ? 1 : 0;
+bool AccountStore::RecordGame(std::string_view user_id, uint8_t level,
+                              std::optional<int32_t> total_strokes) {
+  // A game left counts as a game played, not as a round for the average.
+  const int64_t round = total_strokes ? 1 : 0;
+  const int64_t hard = level == 0 ? round : 0;
+  const int64_t easy = level == 1 ? round : 0;
   Statement update(db_,
                    "UPDATE accounts SET games = games + 1, "
                    "hard_games = hard_games + ?2, hard_strokes = hard_strokes + ?2 * ?4, "
                    "easy_games = easy_games + ?3, easy_strokes = easy_strokes + ?3 * ?4 "
                    "WHERE user_id = ?1");
-  update.Text(1, user_id).Int(2, hard).Int(3, easy).Int(4, total_strokes);
+  update.Text(1, user_id).Int(2, hard).Int(3, easy).Int(4, total_strokes.value_or(0));
   return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
 }
 

@@ -52,9 +52,10 @@ class AccountStore {
   // Adds to the balls of an account, never below 0 nor past the int32 range. False when the
   // account does not exist.
   bool AddBalls(std::string_view user_id, int64_t delta);
-  // Books one finished game of a player; the strokes count for the level's average (levels 0
-  // and 1; the beginner level only counts as a game).
-  bool RecordGame(std::string_view user_id, uint8_t level, int32_t total_strokes);
+  // Books one game of a player: a finished round, whose strokes count for the level's average
+  // (levels 0 and 1; the beginner level only counts as a game), or, without strokes, a game the
+  // player left, which counts only as a game.
+  bool RecordGame(std::string_view user_id, uint8_t level, std::optional<int32_t> total_strokes);
   void RecordHoleScore(std::string_view user_id, uint16_t room, uint8_t level, uint16_t club,
                        uint8_t course, uint8_t hole, uint8_t strokes);
   void RecordBallTransfer(std::string_view reporter, std::string_view user_id, uint8_t kind,

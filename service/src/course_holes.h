@@ -17,6 +17,7 @@ struct HoleRange {
   uint8_t last = kGameHoles - 1;
 
   bool Holds(uint8_t hole) const { return hole >= first && hole <= last; }
+  uint8_t Count() const { return static_cast<uint8_t>(last - first + 1); }
 };
 
 // Which holes each course of each club has, from the clients' GameInfo.ini. Without it, or for a
@@ -27,6 +28,8 @@ class CourseHoles {
   explicit CourseHoles(const ClientGameInfo& info);
 
   HoleRange Of(uint16_t club, uint8_t course) const;
+  // True when the table lists the course, so that its holes are known.
+  bool Knows(uint16_t club, uint8_t course) const { return courses_.contains({club, course}); }
   size_t Count() const { return courses_.size(); }
 
  private:

@@ -5,7 +5,7 @@
 namespace wz {
 
 namespace {
-constexpr uint64_t kMilli = 1000;
+constexpr uint32_t kSecondsPerMinute = 60;
 }  // namespace
 
 ReportRateLimiter::ReportRateLimiter(ReportLimits limits) : limits_(limits) {
@@ -13,20 +13,10 @@ ReportRateLimiter::ReportRateLimiter(ReportLimits limits) : limits_(limits) {
   limits_.max_senders = std::max<size_t>(limits_.max_senders, 1);
 }
 
-void ReportRateLimiter::Refill(Allowance& allowance, TimeStamp now) const {
-  const uint64_t elapsed = ElapsedMs(now, allowance.refilled);
-  allowance.refilled = now;
-  const uint64_t full = uint64_t{limits_.burst_lines} * kMilli;
-  allowance.milli_lines =
-      std::min(full, allowance.milli_lines + elapsed * limits_.lines_per_second);
-}
-
 void ReportRateLimiter::ForgetIdleSenders(TimeStamp now) {
-  const uint64_t full = uint64_t{limits_.burst_lines} * kMilli;
   for (auto it = senders_.begin(); it != senders_.end();) {
-    Refill(it->second, now);
     // A sender with its whole allowance back and no drops to report holds nothing worth keeping.
-    if (it->second.milli_lines >= full && it->second.dropped == 0) {
+    if (it->second.lines.Full(now) && it->second.dropped == 0) {
       it = senders_.erase(it);
     } else {
       ++it;
@@ -40,22 +30,18 @@ ReportRateLimiter::Allowance& ReportRateLimiter::AllowanceOf(const std::string& 
   if (senders_.size() >= limits_.max_senders) ForgetIdleSenders(now);
   const bool room = senders_.size() < limits_.max_senders;
   const std::string& key = room ? sender : std::string(kOtherSenders);
-  const auto [it, added] = senders_.try_emplace(key);
-  if (added) {
-    it->second.milli_lines = uint64_t{limits_.burst_lines} * kMilli;
-    it->second.refilled = now;
-  }
-  return it->second;
+  const uint32_t per_minute = limits_.lines_per_second * kSecondsPerMinute;
+  return senders_
+      .try_emplace(key, Allowance{TokenBucket(limits_.burst_lines, per_minute, now), 0})
+      .first->second;
 }
 
 bool ReportRateLimiter::Admit(const std::string& sender, TimeStamp now) {
   Allowance& allowance = AllowanceOf(sender, now);
-  Refill(allowance, now);
-  if (allowance.milli_lines < kMilli) {
+  if (!allowance.lines.Take(now)) {
     ++allowance.dropped;
     return false;
   }
-  allowance.milli_lines -= kMilli;
   return true;
 }
 

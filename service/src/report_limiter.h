@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/clock.h"
+#include "token_bucket.h"
 
 namespace wz {
 
@@ -40,13 +41,11 @@ class ReportRateLimiter {
 
  private:
   struct Allowance {
-    uint64_t milli_lines = 0;  // thousandths of a line, so slow rates still refill
-    TimeStamp refilled = 0;
+    TokenBucket lines;
     uint64_t dropped = 0;
   };
 
   Allowance& AllowanceOf(const std::string& sender, TimeStamp now);
-  void Refill(Allowance& allowance, TimeStamp now) const;
   void ForgetIdleSenders(TimeStamp now);
 
   ReportLimits limits_;

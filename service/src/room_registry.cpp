@@ -23,60 +23,144 @@ std::optional<uint16_t> RoomRegistry::Create(const TUserKey& creator,
   }
   if (number > UINT16_MAX) return std::nullopt;
 
-  Room room;
-  room.number = static_cast<uint16_t>(number);
-  room.summary = request.room;
+  Room room{.number = static_cast<uint16_t>(number),
+            .summary = request.room,
+            .members = RoomMembers(creator, clock_.TimeMs()),
+            .told = {},
+            .started = {},
+            .game = {},
+            .last_report = clock_.TimeMs()};
   room.summary.RoomNumber = room.number;
   room.summary.MaxPlayers = PlayerPlaces(request.room.MaxPlayers);
-  room.summary.PlayerCount = 1;
   room.summary.State = ROOMSTATE_WAITING;
   room.summary.ObserversAllowed = request.observers_allowed != 0 ? 1 : 0;
-  room.summary.PlayerKeys = {};
-  room.summary.PlayerKeys[0] = creator;
-  room.members.insert(creator.ConnNo);
-  room.last_report = clock_.TimeMs();
+  ListMembers(room);
   rooms_.emplace(room.number, std::move(room));
   return static_cast<uint16_t>(number);
+}
+
+void RoomRegistry::ListMembers(Room& room) const {
+  room.summary.PlayerKeys = {};
+  const std::vector<RoomMember>& players = room.members.Players();
+  for (size_t i = 0; i < players.size() && i < TRoomSummary::kMaxPlayers; ++i) {
+    room.summary.PlayerKeys[i] = players[i].key;
+  }
+  room.summary.PlayerCount = static_cast<uint8_t>(players.size());
+}
+
+void RoomRegistry::BeginGame(Room& room) {
+  RoomGame::Course course;
+  course.level = room.summary.GameLevel;
+  course.club = room.summary.Club;
+  course.course = room.summary.Course;
+  course.holes = courses_.Of(course.club, course.course);
+  course.holes_known = courses_.Knows(course.club, course.course);
+  std::vector<RoomGame::Entrant> entrants;
+  for (const RoomMember& player : room.members.Players()) {
+    const auto told = room.told.find(player.key.ConnNo);
+    entrants.push_back({player.key, told == room.told.end() ? RoomTerms{} : told->second});
+  }
+  room.game = RoomGame(course, entrants);
+  for (const RoomMember& player : room.members.Players()) {
+    const auto started = room.started.find(player.key.ConnNo);
+    if (started != room.started.end()) room.game.StartTerms(player.key.UserID, started->second);
+  }
+  room.started.clear();
 }
 
 RoomRegistry::UpdateResult RoomRegistry::Update(int32_t sender, const RoomUpdate& update) {
   const auto found = rooms_.find(update.room_number);
   if (found == rooms_.end()) return UpdateResult::kUnknownRoom;
   Room& room = found->second;
-  if (!room.members.contains(sender)) return UpdateResult::kNotMember;
+  if (!room.IsHost(sender)) return UpdateResult::kNotHost;
   if (update.state == ROOMSTATE_NONE) {
     rooms_.erase(found);
     return UpdateResult::kClosed;
   }
-  const bool was_playing = room.summary.State == ROOMSTATE_PLAYING;
+  const uint8_t was = room.summary.State;
   room.summary = update.room;
   room.summary.RoomNumber = room.number;
   room.summary.State = update.state == ROOMSTATE_PLAYING ? ROOMSTATE_PLAYING : ROOMSTATE_WAITING;
   room.summary.ObserversAllowed = update.observers_allowed != 0 ? 1 : 0;
   room.summary.MaxPlayers = PlayerPlaces(update.room.MaxPlayers);
-  room.members.clear();
-  uint8_t players = 0;
-  for (const TUserKey& key : room.summary.PlayerKeys) {
-    if (key.UserID.empty()) continue;
-    ++players;
-    room.members.insert(key.ConnNo);
+  ListMembers(room);
+  if (room.summary.State == ROOMSTATE_PLAYING && was != ROOMSTATE_PLAYING) BeginGame(room);
+  if (room.summary.State == ROOMSTATE_WAITING && was == ROOMSTATE_PLAYING && room.game.Begun()) {
+    room.game.HostBack(room.members.Players()[0].key.UserID);
   }
-  room.summary.PlayerCount = players;
-  if (room.summary.State == ROOMSTATE_PLAYING && !was_playing) room.game = RoomGame(room.summary);
   room.last_report = clock_.TimeMs();
-  if (room.members.empty()) {
-    rooms_.erase(found);
-    return UpdateResult::kClosed;
-  }
   return UpdateResult::kApplied;
 }
 
-void RoomRegistry::ForgetConnection(int32_t conn) {
-  for (auto it = rooms_.begin(); it != rooms_.end();) {
-    const auto next = std::next(it);
-    if (it->second.members.erase(conn) > 0 && it->second.members.empty()) rooms_.erase(it);
-    it = next;
+std::optional<RoomRegistry::JoinAsk> RoomRegistry::TakeJoinAsk(int32_t conn) {
+  const auto found = join_asks_.find(conn);
+  if (found == join_asks_.end()) return std::nullopt;
+  const JoinAsk ask = found->second;
+  join_asks_.erase(found);
+  return ask;
+}
+
+const RoomRegistry::JoinAsk* RoomRegistry::JoinAskOf(int32_t conn) const {
+  const auto found = join_asks_.find(conn);
+  return found == join_asks_.end() ? nullptr : &found->second;
+}
+
+bool RoomRegistry::Admit(uint16_t number, const TUserKey& key, RoomMembers::Role role) {
+  LeaveAllBut(number, key.ConnNo);
+  Room* room = Find(number);
+  if (room == nullptr || !room->members.Add(role, key, clock_.TimeMs())) return false;
+  ListMembers(*room);
+  return true;
+}
+
+void RoomRegistry::Told(Room& room, int32_t member, const TRoomState& state) {
+  const RoomTerms terms = TermsOf(state);
+  room.told[member] = terms;
+  // What the host tells the room is the room as the host keeps it.
+  room.told[room.members.HostConn()] = terms;
+  room.summary.ObserversAllowed = state.ObserversAllowed != 0 ? 1 : 0;
+}
+
+void RoomRegistry::Started(Room& room, const TUserKey& member, const RoomTerms& terms) {
+  // The room's texts may go out before or after its host reports that it plays.
+  if (room.Playing()) {
+    room.game.StartTerms(member.UserID, terms);
+  } else {
+    room.started[member.ConnNo] = terms;
   }
+}
+
+void RoomRegistry::Drop(uint16_t number, int32_t conn, bool departing) {
+  const auto found = rooms_.find(number);
+  if (found == rooms_.end()) return;
+  Room& room = found->second;
+  const RoomMember* member = room.members.Find(conn);
+  const std::string user_id = member != nullptr ? member->key.UserID : std::string();
+  const std::optional<RoomMembers::Role> role = room.members.Remove(conn, departing);
+  if (!departing) room.members.ForgetDeparted(conn);
+  room.told.erase(conn);
+  room.started.erase(conn);
+  if (role == RoomMembers::Role::kPlayer && room.game.Begun()) room.game.PlayerLeft(user_id);
+  if (room.members.Players().empty()) {
+    rooms_.erase(found);
+    return;
+  }
+  ListMembers(room);
+}
+
+void RoomRegistry::ForgetConnection(int32_t conn) {
+  join_asks_.erase(conn);
+  LeaveAllBut(std::nullopt, conn);
+}
+
+void RoomRegistry::LeaveAllBut(std::optional<uint16_t> kept, int32_t conn) {
+  std::vector<uint16_t> numbers;
+  for (const auto& [number, room] : rooms_) {
+    if (number != kept && (room.members.RoleOf(conn) || room.members.IsDeparted(conn))) {
+      numbers.push_back(number);
+    }
+  }
+  for (const uint16_t number : numbers) Drop(number, conn, false);
 }
 
 void RoomRegistry::ExpireStale() {
@@ -99,7 +183,7 @@ RoomRegistry::Room* RoomRegistry::Find(uint16_t number) {
 
 const RoomRegistry::Room* RoomRegistry::RoomOf(int32_t conn) const {
   for (const auto& [number, room] : rooms_) {
-    if (room.members.contains(conn)) return &room;
+    if (room.members.RoleOf(conn)) return &room;
   }
   return nullptr;
 }

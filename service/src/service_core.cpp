@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "platform/base/byte_codec.h"
 #include "protocol/frame/packet_codes.h"
-#include "protocol/frame/relay.h"
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/lobby/login_records.h"
 
@@ -27,26 +25,18 @@ double LocalCalendarDays() {
   return kDaysFrom1899To1970 + seconds / 86400.0;
 }
 
-std::string NormalizeUserId(std::string_view user_id) {
-  if (user_id.empty() || user_id.size() > TUserKey::kUserIdWidth - 1) return {};
-  std::string id;
-  for (const char c : user_id) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte <= 0x20 || byte == 0x7F) return {};
-    id.push_back(byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : c);
-  }
-  return id;
-}
-
 ServiceCore::ServiceCore(AccountStore& accounts, Outbox& outbox, Clock& clock,
                          CalendarClock calendar, ServiceSettings settings)
     : accounts_(accounts),
       outbox_(outbox),
+      clock_(clock),
       calendar_(std::move(calendar)),
       settings_(settings),
-      rooms_(clock, settings.room_expiry_ms) {}
+      rooms_(clock, settings.room_expiry_ms, settings.courses) {}
 
-void ServiceCore::OnOpened(int32_t conn) { sessions_[conn] = Session{}; }
+void ServiceCore::OnOpened(int32_t conn) {
+  sessions_.insert_or_assign(conn, Session(settings_, clock_.TimeMs()));
+}
 
 void ServiceCore::OnClosed(int32_t conn) {
   const auto found = sessions_.find(conn);
@@ -82,7 +72,7 @@ void ServiceCore::OnBody(int32_t conn, std::span<const uint8_t> body) {
   Session* session = LoggedInSession(conn);
   if (session == nullptr) return;
   switch (code) {
-    case PKT_KEEP_ALIVE: HandleKeepAlive(*session, body); break;
+    case PKT_KEEP_ALIVE: HandleKeepAlive(conn, *session, body); break;
     case PKT_MY_INFO: SendMyInfo(conn); break;
     case PKT_USER_INFO: HandleUserInfo(conn, body); break;
     case PKT_USER_LIST: HandleUserList(conn, body); break;
@@ -94,10 +84,10 @@ void ServiceCore::OnBody(int32_t conn, std::span<const uint8_t> body) {
     case PKT_ROOM_CREATE: HandleRoomCreate(conn, *session, body); break;
     case PKT_ROOM_UPDATE: HandleRoomUpdate(conn, body); break;
     case PKT_ROOM_LIST: HandleRoomList(conn, body); break;
-    case PKT_RELAY: HandleRelay(conn, body); break;
+    case PKT_RELAY: HandleRelay(conn, *session, body); break;
     case PKT_LOBBY_CHAT: HandleLobbyChat(conn, *session, body); break;
-    case PKT_MEMO: HandleMemo(*session, body); break;
-    case PKT_GAME_RESULT: HandleGameResult(conn, body); break;
+    case PKT_MEMO: HandleMemo(conn, *session, body); break;
+    case PKT_GAME_RESULT: HandleGameResult(conn, *session, body); break;
     case PKT_HOLE_SCORE: HandleHoleScore(conn, *session, body); break;
     case PKT_BALL_TRANSFER: HandleBallTransfer(conn, *session, body); break;
     default: break;
@@ -118,6 +108,8 @@ void ServiceCore::HandleLogin(int32_t conn, std::span<const uint8_t> body) {
       user_id.empty() ? std::nullopt : UnscramblePassword(request->password, request->key.UserID);
   if (!password || password->empty()) {
     answer.result = LOGIN_BAD_ID_OR_PASSWORD;
+  } else if (IsReservedUserId(user_id)) {
+    answer.result = LOGIN_REFUSED;
   } else {
     switch (accounts_.CheckOrCreate(user_id, *password)) {
       case LoginCheck::kAccepted:
@@ -184,13 +176,16 @@ void ServiceCore::SendMyInfoTo(std::string_view user_id) {
   if (const std::optional<int32_t> conn = ConnOfUser(user_id)) SendMyInfo(*conn);
 }
 
-void ServiceCore::HandleKeepAlive(Session& session, std::span<const uint8_t> body) {
+void ServiceCore::HandleKeepAlive(int32_t conn, Session& session, std::span<const uint8_t> body) {
   const std::optional<KeepAlive> keep_alive = DecodeKeepAlive(body);
   if (!keep_alive || keep_alive->location < LOC_LOBBY || keep_alive->location > LOC_OBSERVING) {
     return;
   }
   session.location = keep_alive->location;
   session.room_no = keep_alive->room_no;
+  if (RoomRegistry::Room* room = rooms_.RoomOf(conn)) {
+    room->game.Whereabouts(session.key.UserID, session.location);
+  }
 }
 
 void ServiceCore::HandleUserInfo(int32_t conn, std::span<const uint8_t> body) {
@@ -221,15 +216,6 @@ void ServiceCore::HandleUserList(int32_t conn, std::span<const uint8_t> body) {
     answer.users[i] = *listed[first + i];
   }
   outbox_.Send(conn, EncodeUserListAnswer(answer));
-}
-
-void ServiceCore::HandleRelay(int32_t conn, std::span<const uint8_t> body) {
-  const std::optional<RelayView> relay = DecodeRelay(body);
-  if (!relay || LoggedInSession(relay->target) == nullptr) return;
-  // The receiver learns who sent it from the target field, which now names the sender.
-  ByteWriter out(TRelayHeader::kSize + relay->payload.size());
-  out.I32(PKT_RELAY).I32(conn).I32(static_cast<int32_t>(relay->payload.size())).Bytes(relay->payload);
-  outbox_.Send(relay->target, out.Take());
 }
 
 size_t ServiceCore::SendToUsers(const std::vector<uint8_t>& body,

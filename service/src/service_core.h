@@ -14,8 +14,11 @@
 #include "platform/base/clock.h"
 #include "protocol/lobby/report_records.h"
 #include "protocol/lobby/user_records.h"
+#include "protocol/room/room_records.h"
 #include "room_registry.h"
 #include "service/login_result.h"
+#include "token_bucket.h"
+#include "user_ids.h"
 
 namespace wz {
 
@@ -32,6 +35,12 @@ struct ServiceSettings {
   uint8_t commission_percent = 10;  // taken from settlement winnings
   uint32_t room_expiry_ms = 30000;  // hosts report every 5 s
   CourseHoles courses;              // which holes a hole score may name
+  // What one connection may send in a burst and per minute. A user types a lobby line at most
+  // every two seconds, and a memo in its dialog; a client refusing memos answers each one it gets.
+  uint32_t lobby_line_burst = 10;
+  uint32_t lobby_lines_per_minute = 60;
+  uint32_t memo_burst = 10;
+  uint32_t memos_per_minute = 20;
 };
 
 // Days since 30 December 1899 in local time, the time stamp of memos.
@@ -63,10 +72,19 @@ class ServiceCore {
 
  private:
   struct Session {
+    Session(const ServiceSettings& settings, TimeStamp now)
+        : lobby_lines(settings.lobby_line_burst, settings.lobby_lines_per_minute, now),
+          memos(settings.memo_burst, settings.memos_per_minute, now) {}
+
     bool logged_in = false;
     TUserKey key;
     uint8_t location = LOC_NONE;
     uint32_t room_no = 0;
+    TokenBucket lobby_lines;
+    TokenBucket memos;
+    // The sender was told that its lines or memos are dropped, once until one passes again.
+    bool told_lines_dropped = false;
+    bool told_memos_dropped = false;
   };
 
   Session* LoggedInSession(int32_t conn);
@@ -76,12 +94,29 @@ class ServiceCore {
   void SendMyInfoTo(std::string_view user_id);
 
   void HandleLogin(int32_t conn, std::span<const uint8_t> body);
-  void HandleKeepAlive(Session& session, std::span<const uint8_t> body);
+  void HandleKeepAlive(int32_t conn, Session& session, std::span<const uint8_t> body);
   void HandleUserInfo(int32_t conn, std::span<const uint8_t> body);
   void HandleUserList(int32_t conn, std::span<const uint8_t> body);
-  void HandleRelay(int32_t conn, std::span<const uint8_t> body);
-  void HandleLobbyChat(int32_t conn, const Session& session, std::span<const uint8_t> body);
-  void HandleMemo(const Session& session, std::span<const uint8_t> body);
+  void HandleRelay(int32_t conn, const Session& session, std::span<const uint8_t> body);
+  // Whether a room relay may go from one member to another; a carried relay also tells the
+  // service what it learns of the room (members, host, terms, leaves).
+  bool MayCarry(int32_t conn, const Session& sender, const Session& target,
+                const TRoomRelayHeader& head, std::span<const uint8_t> payload);
+  bool CarryJoinRequest(int32_t conn, const Session& sender, int32_t to,
+                        std::span<const uint8_t> payload);
+  bool CarryJoinAnswer(int32_t conn, const Session& target, std::span<const uint8_t> payload);
+  bool CarryLeave(RoomRegistry::Room& room, int32_t conn, const Session& sender,
+                  std::span<const uint8_t> payload);
+  bool CarryRemoval(RoomRegistry::Room& room, int32_t conn, std::span<const uint8_t> payload);
+  bool CarryKick(RoomRegistry::Room& room, const Session& target, std::span<const uint8_t> payload);
+  bool CarryChat(const RoomRegistry::Room& room, int32_t conn, const Session& sender,
+                 std::span<const uint8_t> payload);
+  bool CarryStart(RoomRegistry::Room& room, const Session& target,
+                  std::span<const uint8_t> payload);
+  bool CarryGameMessage(const RoomRegistry::Room& room, int32_t conn, const Session& sender,
+                        int32_t to, std::span<const uint8_t> payload);
+  void HandleLobbyChat(int32_t conn, Session& session, std::span<const uint8_t> body);
+  void HandleMemo(int32_t conn, Session& session, std::span<const uint8_t> body);
   void HandleRoomCreate(int32_t conn, const Session& session, std::span<const uint8_t> body);
   void HandleRoomUpdate(int32_t conn, std::span<const uint8_t> body);
   void HandleRoomList(int32_t conn, std::span<const uint8_t> body);
@@ -90,26 +125,26 @@ class ServiceCore {
   void HandleFriendGroup(const Session& session, std::span<const uint8_t> body);
   void HandleFriendAdd(int32_t conn, const Session& session, std::span<const uint8_t> body);
   void HandleFriendDelete(const Session& session, std::span<const uint8_t> body);
-  void HandleGameResult(int32_t conn, std::span<const uint8_t> body);
+  void HandleGameResult(int32_t conn, const Session& session, std::span<const uint8_t> body);
   void HandleHoleScore(int32_t conn, const Session& session, std::span<const uint8_t> body);
   void HandleBallTransfer(int32_t conn, const Session& session, std::span<const uint8_t> body);
+  // The game of the room a player's client may still report for; null when it may not.
+  RoomGame* ReportingGame(int32_t conn, const Session& session, std::optional<uint16_t> room);
+  void BookGame(uint8_t level, const GameBooking& booking);
   void BookBallCost(const Session& session, const std::string& user_id,
                     const TBallTransfer& transfer, int32_t cost);
-  void BookSettlement(const Session& session, SettlementPot& pot, const std::string& user_id,
+  void BookSettlement(const Session& session, RoomGame& game, const std::string& user_id,
                       const TBallTransfer& transfer);
   void PaySettlementCredit(const SettlementClaim& claim);
 
   AccountStore& accounts_;
   Outbox& outbox_;
+  Clock& clock_;
   CalendarClock calendar_;
   ServiceSettings settings_;
   RoomRegistry rooms_;
   std::map<int32_t, Session> sessions_;
   std::map<std::string, int32_t, std::less<>> online_;
 };
-
-// A user ID as the service keys it: ASCII letters upper-cased; empty when it is empty, longer
-// than 12 bytes or holds control characters or blanks.
-std::string NormalizeUserId(std::string_view user_id);
 
 }  // namespace wz

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <set>
 
 #include "protocol/lobby/report_records.h"
 #include "service_core.h"
@@ -13,54 +12,65 @@ constexpr int32_t kPowerBallCost = 5;
 
 }  // namespace
 
-void ServiceCore::HandleGameResult(int32_t conn, std::span<const uint8_t> body) {
+RoomGame* ServiceCore::ReportingGame(int32_t conn, const Session& session,
+                                     std::optional<uint16_t> number) {
+  RoomRegistry::Room* room = number ? rooms_.Find(*number) : rooms_.RoomOf(conn);
+  if (room == nullptr || room->members.RoleOf(conn) != RoomMembers::Role::kPlayer ||
+      !room->game.MayReport(session.key.UserID)) {
+    return nullptr;
+  }
+  return &room->game;
+}
+
+void ServiceCore::BookGame(uint8_t level, const GameBooking& booking) {
+  if (accounts_.RecordGame(booking.user_id, level, booking.total_strokes)) {
+    SendMyInfoTo(booking.user_id);
+  }
+}
+
+void ServiceCore::HandleGameResult(int32_t conn, const Session& session,
+                                   std::span<const uint8_t> body) {
   const std::optional<TGameResult> result = DecodeGameResult(body);
   if (!result) return;
   RoomRegistry::Room* room = rooms_.Find(result->room_number);
   if (room == nullptr || !room->IsHost(conn)) return;
   RoomGame& game = room->game;
   if (game.Level() == RoomGame::kBeginnerLevel ||
-      !game.PlaysOn(result->game_level, result->club, result->course) || !game.TakeResult()) {
+      !game.PlaysOn(result->game_level, result->club, result->course)) {
     return;
   }
-  const size_t players = std::min<size_t>(result->player_count, result->entries.size());
-  std::set<std::string> booked;
-  for (size_t i = 0; i < players; ++i) {
-    const std::string user_id = NormalizeUserId(result->entries[i].key.UserID);
-    // Only the game's players are booked, each once, so a report cannot touch strangers.
-    if (!game.IsPlayer(user_id) || !booked.insert(user_id).second) continue;
-    if (accounts_.RecordGame(user_id, result->game_level, result->entries[i].total_strokes)) {
-      SendMyInfoTo(user_id);
-    }
-  }
+  const std::optional<std::vector<GameBooking>> bookings =
+      game.TakeResult(session.key.UserID, *result);
+  if (!bookings) return;
+  for (const GameBooking& booking : *bookings) BookGame(result->game_level, booking);
 }
 
 void ServiceCore::HandleHoleScore(int32_t conn, const Session& session,
                                   std::span<const uint8_t> body) {
   const std::optional<THoleScore> score = DecodeHoleScore(body);
   if (!score) return;
-  RoomRegistry::Room* room = rooms_.Find(score->room_number);
-  if (room == nullptr || !room->members.contains(conn)) return;
-  RoomGame& game = room->game;
-  if (!game.PlaysOn(score->game_level, score->club, score->course) ||
-      !settings_.courses.Of(score->club, score->course).Holds(score->hole) ||
-      !game.TakeHoleScore(session.key.UserID, score->hole)) {
+  RoomGame* game = ReportingGame(conn, session, score->room_number);
+  if (game == nullptr || !game->PlaysOn(score->game_level, score->club, score->course) ||
+      !game->TakeHoleScore(session.key.UserID, score->hole, score->strokes)) {
     return;
   }
   accounts_.RecordHoleScore(session.key.UserID, score->room_number, score->game_level, score->club,
                             score->course, score->hole, score->strokes);
+  // The host's result may have come before this player's last hole.
+  if (const std::optional<GameBooking> round = game->CompletedRound(session.key.UserID)) {
+    BookGame(score->game_level, *round);
+  }
 }
 
 void ServiceCore::HandleBallTransfer(int32_t conn, const Session& session,
                                      std::span<const uint8_t> body) {
   const std::optional<TBallTransfer> transfer = DecodeBallTransfer(body);
   if (!transfer) return;
-  RoomRegistry::Room* room = rooms_.RoomOf(conn);
-  if (room == nullptr) return;
-  RoomGame& game = room->game;
+  RoomGame* game = ReportingGame(conn, session, std::nullopt);
+  if (game == nullptr) return;
   const std::string user_id = NormalizeUserId(transfer->other.UserID);
   // Balls move only between the players of the sender's game.
-  if (!game.IsPlayer(session.key.UserID) || !game.IsPlayer(user_id)) return;
+  if (!game->IsPlayer(user_id)) return;
   switch (transfer->kind) {
     case TRANSFER_PENALTY_BALL:
       BookBallCost(session, user_id, *transfer, kPenaltyBallCost);
@@ -69,8 +79,8 @@ void ServiceCore::HandleBallTransfer(int32_t conn, const Session& session,
       BookBallCost(session, user_id, *transfer, kPowerBallCost);
       break;
     case TRANSFER_SETTLEMENT:
-      if (game.Level() != RoomGame::kBeginnerLevel) {
-        BookSettlement(session, game.Pot(), user_id, *transfer);
+      if (game->Level() != RoomGame::kBeginnerLevel) {
+        BookSettlement(session, *game, user_id, *transfer);
       }
       break;
     default: break;
@@ -87,23 +97,27 @@ void ServiceCore::BookBallCost(const Session& session, const std::string& user_i
   SendMyInfoTo(user_id);
 }
 
-// A debit takes no more than the player holds and puts it into the game's pot; a credit is paid
-// only out of that pot, once it covers the credit.
-void ServiceCore::BookSettlement(const Session& session, SettlementPot& pot,
-                                 const std::string& user_id, const TBallTransfer& transfer) {
+// A debit takes no more than the player holds, nor more than the game's terms let him lose, and
+// puts it into the game's pot; a credit goes to a player still in the game and is paid only out of
+// that pot.
+void ServiceCore::BookSettlement(const Session& session, RoomGame& game, const std::string& user_id,
+                                 const TBallTransfer& transfer) {
+  std::vector<SettlementClaim> paid;
   if (transfer.amount < 0) {
+    const int64_t loss = -int64_t{transfer.amount};
     const std::optional<Account> account = accounts_.Find(user_id);
-    if (!account) return;
-    const int64_t taken = std::min<int64_t>(account->balls, -int64_t{transfer.amount});
+    if (!account || !game.MayLose(user_id, loss)) return;
+    const int64_t taken = std::min<int64_t>(account->balls, loss);
     if (taken <= 0 || !accounts_.AddBalls(user_id, -taken)) return;
+    game.Lost(user_id, loss);
     accounts_.RecordBallTransfer(session.key.UserID, user_id, transfer.kind, transfer.amount,
                                  -taken);
-    pot.Collect(taken);
     SendMyInfoTo(user_id);
-  } else if (transfer.amount > 0) {
-    if (!pot.Claim({user_id, session.key.UserID, transfer.amount})) return;
+    paid = game.Pot().Collect(session.key.UserID, taken);
+  } else if (transfer.amount > 0 && !game.Left(user_id)) {
+    paid = game.Pot().Claim({user_id, session.key.UserID, transfer.amount});
   }
-  for (const SettlementClaim& claim : pot.TakeCovered()) PaySettlementCredit(claim);
+  for (const SettlementClaim& claim : paid) PaySettlementCredit(claim);
 }
 
 // The winner's own game takes the commission from settlement winnings; the books do the same.

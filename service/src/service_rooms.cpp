@@ -14,19 +14,9 @@ void ServiceCore::HandleRoomCreate(int32_t conn, const Session& session,
 }
 
 void ServiceCore::HandleRoomUpdate(int32_t conn, std::span<const uint8_t> body) {
-  std::optional<RoomUpdate> update = DecodeRoomUpdate(body);
-  if (!update) return;
-  // Only keys of users online on the connection they name stay listed, so a report cannot make
-  // someone else a member of the room.
-  for (TUserKey& key : update->room.PlayerKeys) {
-    const Session* player = LoggedInSession(key.ConnNo);
-    if (player == nullptr || player->key.UserID != key.UserID) {
-      key = TUserKey{};
-    } else {
-      key = player->key;
-    }
-  }
-  rooms_.Update(conn, *update);
+  // Only the room's host reports it, and the players it lists are those who joined, whatever
+  // the report names.
+  if (const std::optional<RoomUpdate> update = DecodeRoomUpdate(body)) rooms_.Update(conn, *update);
 }
 
 void ServiceCore::HandleRoomList(int32_t conn, std::span<const uint8_t> body) {

@@ -4,12 +4,28 @@
 #include "service_core.h"
 
 namespace wz {
+namespace {
 
-void ServiceCore::HandleLobbyChat(int32_t conn, const Session& session,
-                                  std::span<const uint8_t> body) {
+// The service speaks in its own name, one the client privileges and no account may carry.
+constexpr std::string_view kServiceName = "ADMIN";
+constexpr std::string_view kLinesDropped = "[ADMIN] Too many lines: please wait a moment.";
+constexpr std::string_view kMemosDropped =
+    "You sent too many memos in a short time: your last memo was not delivered. "
+    "Please wait a moment before you send another.";
+
+}  // namespace
+
+void ServiceCore::HandleLobbyChat(int32_t conn, Session& session, std::span<const uint8_t> body) {
   const std::optional<std::string> line = DecodeLobbyChat(body);
   // A line names its writer in its "[ID] " prefix; one naming anybody else is dropped.
   if (!line || !line->starts_with("[" + session.key.UserID + "] ")) return;
+  if (!session.lobby_lines.Take(clock_.TimeMs())) {
+    // The writer sees a line only when it comes back, so it is told on that line once.
+    if (!session.told_lines_dropped) outbox_.Send(conn, EncodeLobbyChat(kLinesDropped));
+    session.told_lines_dropped = true;
+    return;
+  }
+  session.told_lines_dropped = false;
   const std::vector<uint8_t> echo = EncodeLobbyChat(*line);
   for (const auto& [number, other] : sessions_) {
     if (other.logged_in && (other.location == LOC_LOBBY || number == conn)) {
@@ -18,11 +34,25 @@ void ServiceCore::HandleLobbyChat(int32_t conn, const Session& session,
   }
 }
 
-void ServiceCore::HandleMemo(const Session& session, std::span<const uint8_t> body) {
+void ServiceCore::HandleMemo(int32_t conn, Session& session, std::span<const uint8_t> body) {
   std::optional<TMemoRec> memo = DecodeMemo(body);
   if (!memo) return;
   const std::optional<int32_t> addressee = ConnOfUser(NormalizeUserId(memo->addressee.UserID));
   if (!addressee) return;
+  if (!session.memos.Take(clock_.TimeMs())) {
+    // A memo from the service's own name, which the client shows even to users refusing memos.
+    if (!session.told_memos_dropped) {
+      TMemoRec notice;
+      notice.addressee = session.key;
+      notice.sender = TUserKey{0, std::string(kServiceName), 0};
+      notice.text = std::string(kMemosDropped);
+      notice.time = calendar_();
+      outbox_.Send(conn, EncodeMemo(notice));
+    }
+    session.told_memos_dropped = true;
+    return;
+  }
+  session.told_memos_dropped = false;
   memo->addressee = sessions_.at(*addressee).key;
   memo->sender = session.key;
   memo->time = calendar_();

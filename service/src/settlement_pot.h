@@ -2,12 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace wz {
 
-// A settlement credit that the pot did not cover when it was reported.
+// A settlement credit, paid or waiting.
 struct SettlementClaim {
   std::string user_id;   // who is credited
   std::string reporter;  // whose game reported it
@@ -15,25 +16,29 @@ struct SettlementClaim {
 };
 
 // The settlement balls of one game. Settlement only moves balls between the game's players, so a
-// credit is paid only out of balls already taken from a player of the same game. The games report
-// the two sides of a settlement one by one and a credit may come before the debit that covers it,
-// so an uncovered credit waits for later debits; what still waits when the game is over is never
-// paid.
+// credit is paid only out of balls already taken from a player of the same game. A game reports
+// the two sides of one settlement one by one, its credits sometimes before its debits, so a credit
+// the pot does not cover yet waits for its own game's debits: it is paid once that game has booked
+// a debit and the pot covers it. A credit whose game books no debit, such as a loser crediting
+// himself ahead of the winner's settlement, waits for ever. What still waits when the game is over
+// is never paid.
 class SettlementPot {
  public:
   // Credits waiting at once; a real settlement has at most one per player.
   static constexpr size_t kMaxWaiting = 8;
 
-  // Balls taken from a player.
-  void Collect(int64_t balls) { balls_ += balls; }
-  // A credit waits to be paid; false when too many already wait.
-  bool Claim(SettlementClaim claim);
-  // The waiting credits the pot covers now, in the order they were claimed, taken out of the pot.
-  std::vector<SettlementClaim> TakeCovered();
+  // Balls taken from a player by `reporter`'s game; the waiting credits now paid.
+  std::vector<SettlementClaim> Collect(const std::string& reporter, int64_t balls);
+  // A credit; the credits paid now: this one when the pot covers it. Otherwise it waits, unless
+  // too many wait already.
+  std::vector<SettlementClaim> Claim(SettlementClaim claim);
 
  private:
+  std::vector<SettlementClaim> PayWaiting();
+
   int64_t balls_ = 0;
   std::vector<SettlementClaim> waiting_;
+  std::set<std::string> debit_reporters_;  // games that have booked a debit
 };
 
 }  // namespace wz

@@ -6,17 +6,19 @@
 namespace wz {
 namespace {
 
-// A and B play a game in a room hosted by A; C is online in a room of its own; D is online in
-// the lobby. Every account starts with 10000 balls.
+// A and B play a game of stroke play for 100 balls in a room hosted by A; C is online in a room
+// of its own; D is online in the lobby. Every account starts with 10000 balls.
 class GameReportsTest : public ServiceCoreTest {
  protected:
+  static constexpr RoomTerms kTerms{0, 100};
+
   void SetUp() override {
     OpenService(db_path_, Settings());
     a_ = Login(1, "A");
     b_ = Login(2, "B");
     c_ = Login(3, "C");
     d_ = Login(4, "D");
-    room_ = RoomWith({a_, b_});
+    room_ = RoomWith({a_, b_}, ROOMSTATE_PLAYING, {}, kTerms);
     other_room_ = RoomWith({c_});
   }
 
@@ -38,19 +40,31 @@ class GameReportsTest : public ServiceCoreTest {
     return score;
   }
 
+  // A result of one hole in which A took 4 strokes and B 5, as their own games reported.
   TGameResult Result(std::vector<std::string> ids, RoomGameSetting setting = {}) const {
     TGameResult result;
     result.room_number = room_;
     result.game_level = setting.level;
     result.club = setting.club;
     result.course = setting.course;
+    result.holes_played = 1;
     result.player_count = static_cast<uint8_t>(ids.size());
     for (size_t i = 0; i < ids.size(); ++i) {
       result.entries[i].key.UserID = ids[i];
-      result.entries[i].total_strokes = static_cast<int16_t>(70 + i);
+      result.entries[i].total_strokes = ids[i] == "A" ? 4 : 5;
     }
     return result;
   }
+
+  // A and B report their strokes of the game's one hole.
+  void PlayTheHole(RoomGameSetting setting = {}) {
+    THoleScore score = HoleScore(kTheHole, setting);
+    score.strokes = 4;
+    core_->OnBody(1, EncodeHoleScore(score));
+    score.strokes = 5;
+    core_->OnBody(2, EncodeHoleScore(score));
+  }
+  static constexpr uint8_t kTheHole = 9;
 
   void Transfer(int32_t conn, const std::string& other, uint8_t kind, int32_t amount) {
     TBallTransfer transfer;
@@ -60,7 +74,7 @@ class GameReportsTest : public ServiceCoreTest {
     core_->OnBody(conn, EncodeBallTransfer(transfer));
   }
 
-  // The host starts the room's next game.
+  // The host starts the room's next game; both players' games run.
   void NextGame(RoomGameSetting setting = {}) {
     ReportRoom(room_, {a_, b_}, ROOMSTATE_WAITING, setting);
     ReportRoom(room_, {a_, b_}, ROOMSTATE_PLAYING, setting);
@@ -164,6 +178,7 @@ TEST_F(GameReportsTest, NothingIsBookedForARoomWhoseGameHasNotBegun) {
 }
 
 TEST_F(GameReportsTest, TheResultCountsOnceFromTheHostForTheGamesPlayersOnly) {
+  PlayTheHole();
   struct Case {
     const char* what;
     int32_t conn;
@@ -186,7 +201,7 @@ TEST_F(GameReportsTest, TheResultCountsOnceFromTheHostForTheGamesPlayersOnly) {
     EXPECT_EQ(GamesOf("B"), c.b_games) << c.what;
   }
   EXPECT_EQ(GamesOf("C"), 0);
-  EXPECT_EQ(accounts_->Find("A")->hard_average, 70.0f);
+  EXPECT_EQ(accounts_->Find("A")->hard_average, 4.0f);
 
   // The host's regular report while the game runs begins no new game.
   ReportRoom(room_, {a_, b_}, ROOMSTATE_PLAYING);
@@ -194,8 +209,30 @@ TEST_F(GameReportsTest, TheResultCountsOnceFromTheHostForTheGamesPlayersOnly) {
   EXPECT_EQ(GamesOf("A"), 1);
 
   NextGame();
+  PlayTheHole();
   core_->OnBody(1, EncodeGameResult(Result({"A", "B"})));
   EXPECT_EQ(GamesOf("A"), 2);
+}
+
+TEST_F(GameReportsTest, ARoundIsBookedOnceTheHoleScoresAgreeWithItsTotal) {
+  // The host's result comes before B's game has reported the hole: B's round waits for it.
+  THoleScore score = HoleScore(kTheHole);
+  score.strokes = 4;
+  core_->OnBody(1, EncodeHoleScore(score));
+  TGameResult result = Result({"A", "B"});
+  core_->OnBody(1, EncodeGameResult(result));
+  EXPECT_EQ(GamesOf("A"), 1);
+  EXPECT_EQ(GamesOf("B"), 0);
+  score.strokes = 6;
+  core_->OnBody(2, EncodeHoleScore(score));
+  EXPECT_EQ(GamesOf("B"), 0) << "6 strokes are no total of 5";
+
+  NextGame();
+  core_->OnBody(1, EncodeGameResult(result));
+  score.strokes = 5;
+  core_->OnBody(2, EncodeHoleScore(score));
+  EXPECT_EQ(GamesOf("B"), 1);
+  EXPECT_EQ(accounts_->Find("B")->hard_average, 5.0f);
 }
 
 TEST_F(GameReportsTest, ABeginnerGameIsNeitherRankedNorSettledButShotsStillCost) {
@@ -229,17 +266,18 @@ TEST_F(GameReportsTest, BallTransfersAreBoundedAndSettlementsNetOutWithinTheGame
       {"a penalty ball that pays", 1, "A", TRANSFER_PENALTY_BALL, 30, 9994, 10000},
       {"A's stake, which pays B's waiting winnings", 1, "A", TRANSFER_SETTLEMENT, -100, 9894,
        10090},
-      {"winnings no stake pays for", 2, "B", TRANSFER_SETTLEMENT, 500, 9894, 10090},
+      {"winnings B claims, which no game of his pays for", 2, "B", TRANSFER_SETTLEMENT, 500, 9894,
+       10090},
       {"an unknown kind", 1, "B", 7, 500, 9894, 10090},
       {"a debit of C, who is in another room", 1, "C", TRANSFER_SETTLEMENT, -500, 9894, 10090},
       {"a credit for D, who is in the lobby", 1, "D", TRANSFER_SETTLEMENT, 500, 9894, 10090},
       {"C reporting into A's game", 3, "A", TRANSFER_SETTLEMENT, -50, 9894, 10090},
-      {"a stake too small for B's waiting 500", 1, "A", TRANSFER_SETTLEMENT, -5, 9889, 10090},
-      {"A's winnings of 5, which that stake covers", 1, "A", TRANSFER_SETTLEMENT, 5, 9893, 10090},
-      {"a stake larger than B holds takes all B has, and pays the 500", 1, "B", TRANSFER_SETTLEMENT,
-       -20000, 9893, 450},
-      {"winnings beyond the 9590 left in the pot wait", 1, "A", TRANSFER_SETTLEMENT, 9600, 9893,
-       450},
+      {"a stake beyond the bet A may lose in this game", 1, "A", TRANSFER_SETTLEMENT, -5, 9894,
+       10090},
+      {"B's stake, which leaves B's own claim unpaid", 1, "B", TRANSFER_SETTLEMENT, -100, 9894,
+       9990},
+      {"A's winnings, which B's stake covers", 1, "A", TRANSFER_SETTLEMENT, 100, 9984, 9990},
+      {"more winnings than the pot holds wait", 1, "A", TRANSFER_SETTLEMENT, 10, 9984, 9990},
   };
   for (const Case& c : cases) {
     Transfer(c.conn, c.other, c.kind, c.amount);
@@ -249,14 +287,16 @@ TEST_F(GameReportsTest, BallTransfersAreBoundedAndSettlementsNetOutWithinTheGame
   EXPECT_EQ(BallsOf("C"), 10000);
   EXPECT_EQ(BallsOf("D"), 10000);
 
-  // A's 9600 still waits; once the game is over neither it nor the pot carries over.
+  // Once the game is over neither the waiting credits nor the pot carry over. A stake larger than
+  // B holds takes all B has.
   NextGame();
-  Transfer(1, "A", TRANSFER_SETTLEMENT, -9600);
-  EXPECT_EQ(BallsOf("A"), 293);
-  Transfer(1, "B", TRANSFER_SETTLEMENT, 9601);
-  EXPECT_EQ(BallsOf("B"), 450);
-  Transfer(1, "B", TRANSFER_SETTLEMENT, 100);
-  EXPECT_EQ(BallsOf("B"), 540);
+  ASSERT_TRUE(accounts_->AddBalls("B", 60 - 9990));
+  Transfer(1, "B", TRANSFER_SETTLEMENT, -100);
+  EXPECT_EQ(BallsOf("B"), 0);
+  Transfer(1, "A", TRANSFER_SETTLEMENT, 61);
+  EXPECT_EQ(BallsOf("A"), 9984);
+  Transfer(1, "A", TRANSFER_SETTLEMENT, 60);
+  EXPECT_EQ(BallsOf("A"), 10038);
 }
 
 TEST_F(GameReportsTest, AWinnerIsToldItsNewBallCountOnceItIsPaid) {

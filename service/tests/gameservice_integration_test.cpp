@@ -20,6 +20,7 @@
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/lobby/social_records.h"
 #include "protocol/lobby/user_records.h"
+#include "protocol/room/room_records.h"
 #include "service/login_result.h"
 #include "service_harness/service_process.h"
 #include "service_harness/test_client.h"
@@ -140,23 +141,43 @@ TEST_F(GameServiceTest, RequestsBeforeLoginAreIgnored) {
 TEST_F(GameServiceTest, RelayReachesTheNamedConnectionStampedWithTheSender) {
   auto a = LoggedIn("ALPHA");
   auto b = LoggedIn("BRAVO");
-  const std::vector<uint8_t> ping{0x20, 0x4E, 0, 0, 7, 0, 'p', 'i', 'n', 'g'};
-  ASSERT_TRUE(a->Send(*EncodeRelay(b->Key().ConnNo, ping)));
-  const auto at_b = b->WaitFor(PKT_RELAY);
-  ASSERT_TRUE(at_b);
-  const std::optional<RelayView> received = DecodeRelay(*at_b);
-  ASSERT_TRUE(received);
-  EXPECT_EQ(received->target, a->Key().ConnNo);
-  EXPECT_EQ(std::vector<uint8_t>(received->payload.begin(), received->payload.end()), ping);
+  RoomCreateRequest create;
+  create.room.MaxPlayers = 2;
+  ASSERT_TRUE(a->Send(EncodeRoomCreateRequest(create)));
+  const auto created = a->WaitFor(PKT_ROOM_CREATE);
+  ASSERT_TRUE(created);
+  ByteReader in{std::span(*created).subspan(4)};
+  const uint16_t room = in.U16();
 
-  const std::vector<uint8_t> pong{0x20, 0x4E, 0, 0, 7, 0, 'p', 'o', 'n', 'g'};
-  ASSERT_TRUE(b->Send(*EncodeRelay(received->target, pong)));
+  // B asks to join A's room; A learns from the stamp where to answer.
+  TJoinRequest request;
+  request.RoomNumber = room;
+  request.Joiner = b->Key();
+  ASSERT_TRUE(b->Send(*EncodeRelay(a->Key().ConnNo, EncodeJoinRequest(request))));
   const auto at_a = a->WaitFor(PKT_RELAY);
   ASSERT_TRUE(at_a);
-  EXPECT_EQ(DecodeRelay(*at_a)->target, b->Key().ConnNo);
+  const std::optional<RelayView> received = DecodeRelay(*at_a);
+  ASSERT_TRUE(received);
+  EXPECT_EQ(received->target, b->Key().ConnNo);
+  const std::vector<uint8_t> asked = EncodeJoinRequest(request);
+  EXPECT_EQ(std::vector<uint8_t>(received->payload.begin(), received->payload.end()), asked);
+
+  TJoinAnswer answer;
+  answer.RoomNumber = room;
+  answer.Room.PlayerCount = 2;
+  answer.Room.Players[0].Key = a->Key();
+  answer.Room.Players[1].Key = b->Key();
+  answer.Result = JOIN_ACCEPTED;
+  ASSERT_TRUE(a->Send(*EncodeRelay(received->target, EncodeJoinAnswer(answer))));
+  const auto at_b = b->WaitFor(PKT_RELAY);
+  ASSERT_TRUE(at_b);
+  EXPECT_EQ(DecodeRelay(*at_b)->target, a->Key().ConnNo);
 
   // The sender's own copy comes back too, which room chat relies on.
-  ASSERT_TRUE(a->Send(*EncodeRelay(a->Key().ConnNo, ping)));
+  TRoomChat chat;
+  chat.RoomNumber = room;
+  chat.Text = "[ALPHA] welcome";
+  ASSERT_TRUE(a->Send(*EncodeRelay(a->Key().ConnNo, EncodeRoomChat(chat))));
   const auto own = a->WaitFor(PKT_RELAY);
   ASSERT_TRUE(own);
   EXPECT_EQ(DecodeRelay(*own)->target, a->Key().ConnNo);

@@ -9,13 +9,16 @@
 namespace wz {
 namespace {
 
-TEST_F(ServiceCoreTest, RoomReportsCannotListSomeoneUnderAnotherConnection) {
+TEST_F(ServiceCoreTest, RoomReportsListOnlyThePlayersWhoJoined) {
   const TUserKey a = Login(1, "A");
-  Login(2, "B");
-  // B's connection with a made-up ID: the key is dropped, so connection 2 is no member.
-  const uint16_t room = RoomWith({a, TUserKey{0, "FAKE", 2}});
-  EXPECT_EQ(core_->Rooms().Find(room)->summary.PlayerCount, 1);
-  EXPECT_FALSE(core_->Rooms().Find(room)->members.contains(2));
+  const TUserKey b = Login(2, "B");
+  const uint16_t room = RoomWith({a});
+  // The host lists B, who never asked, and a made-up ID on B's connection.
+  ReportRoom(room, {a, b, TUserKey{0, "FAKE", 2}}, ROOMSTATE_WAITING);
+  const RoomRegistry::Room* listed = core_->Rooms().Find(room);
+  EXPECT_EQ(listed->summary.PlayerCount, 1);
+  EXPECT_EQ(listed->summary.PlayerKeys[1], TUserKey{});
+  EXPECT_FALSE(listed->members.RoleOf(2));
 }
 
 TEST_F(ServiceCoreTest, FriendsAreAddedOnceAndOnlyFriendsWhereaboutsAreTold) {

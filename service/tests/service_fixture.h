@@ -13,8 +13,10 @@
 
 #include "platform/base/byte_codec.h"
 #include "protocol/frame/packet_codes.h"
+#include "protocol/frame/relay.h"
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/lobby/login_records.h"
+#include "protocol/room/room_records.h"
 #include "service_core.h"
 
 namespace wz {
@@ -96,19 +98,57 @@ class ServiceCoreTest : public testing::Test {
 
   int32_t BallsOf(const std::string& user_id) { return accounts_->Find(user_id)->balls; }
 
-  // The first player creates a room, then reports it with the given players and state.
+  // The first player creates a room and the others join it through the join exchange, told the
+  // room's terms; then the host reports it in the given state.
   uint16_t RoomWith(const std::vector<TUserKey>& players, uint8_t state = ROOMSTATE_PLAYING,
-                    RoomGameSetting setting = {}) {
-    core_->OnBody(players[0].ConnNo, EncodeRoomCreateRequest(RoomCreateRequest{}));
+                    RoomGameSetting setting = {}, RoomTerms terms = {}) {
+    RoomCreateRequest create;
+    create.observers_allowed = 1;
+    core_->OnBody(players[0].ConnNo, EncodeRoomCreateRequest(create));
     const auto answer = outbox_.Take(players[0].ConnNo, PKT_ROOM_CREATE);
     EXPECT_EQ(answer.size(), 1u);
     ByteReader in{std::span(answer.at(0)).subspan(4)};
     const uint16_t number = in.U16();
+    for (size_t i = 1; i < players.size(); ++i) Join(number, players[0], players[i], false, terms);
     ReportRoom(number, players, state, setting);
     return number;
   }
 
-  // The first player, the host, reports the room.
+  // The joiner asks the host, and the host accepts it as a player or an observer.
+  void Join(uint16_t number, const TUserKey& host, const TUserKey& joiner, bool observer,
+            RoomTerms terms = {}) {
+    TJoinRequest request;
+    request.RoomNumber = number;
+    request.Joiner = joiner;
+    request.Observer = observer ? 1 : 0;
+    Relay(joiner, host, EncodeJoinRequest(request));
+    TJoinAnswer answer;
+    answer.RoomNumber = number;
+    answer.Observer = request.Observer;
+    answer.Room.GameMode = terms.mode;
+    answer.Room.Betting = terms.bet;
+    answer.Room.ObserversAllowed = 1;
+    if (observer) {
+      answer.Room.ObserverCount = 1;
+      answer.Room.Observers[0] = joiner;
+    } else {
+      answer.Room.PlayerCount = 2;
+      answer.Room.Players[0].Key = host;
+      answer.Room.Players[1].Key = joiner;
+    }
+    answer.Result = JOIN_ACCEPTED;
+    Relay(host, joiner, EncodeJoinAnswer(answer));
+  }
+
+  // A relay as a member sends it; the relays the service forwarded are taken out of the record.
+  void Relay(const TUserKey& from, const TUserKey& to, const std::vector<uint8_t>& payload) {
+    core_->OnBody(from.ConnNo, *EncodeRelay(to.ConnNo, payload));
+  }
+  // True when the service forwarded a relay to the connection since the last look.
+  bool Relayed(int32_t conn) { return !outbox_.Take(conn, PKT_RELAY).empty(); }
+
+  // The first player, the host, reports the room; when it plays, every player reports that it
+  // plays, as a client does once its game runs.
   void ReportRoom(uint16_t number, const std::vector<TUserKey>& players, uint8_t state,
                   RoomGameSetting setting = {}) {
     RoomUpdate update;
@@ -120,6 +160,14 @@ class ServiceCoreTest : public testing::Test {
     update.room.Course = setting.course;
     for (size_t i = 0; i < players.size(); ++i) update.room.PlayerKeys[i] = players[i];
     core_->OnBody(players[0].ConnNo, EncodeRoomUpdate(update));
+    if (state != ROOMSTATE_PLAYING) return;
+    for (const TUserKey& player : players) {
+      KeepAlive playing;
+      playing.key = player;
+      playing.location = LOC_PLAYING;
+      playing.room_no = number;
+      core_->OnBody(player.ConnNo, EncodeKeepAlive(playing));
+    }
   }
 
   RecordingOutbox outbox_;

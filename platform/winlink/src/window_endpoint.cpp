@@ -87,7 +87,8 @@ std::unique_ptr<WindowEndpoint> WindowEndpoint::Create(const EndpointDirectory& 
   epoll_event event{};
   event.events = EPOLLIN;
   event.data.u64 = kListenerId;
-  if (epoll_fd < 0 || ::epoll_ctl(epoll_fd, EPOLL_CTL_ADD, listen_fd, &event) != 0) {
+  if (epoll_fd < 0 || ::epoll_ctl(epoll_fd, EPOLL_CTL_ADD, listen_fd, &event) != 0 ||
+      !MarkWindowListening(lock_fd)) {
     if (epoll_fd >= 0) ::close(epoll_fd);
     ::close(listen_fd);
     ::unlink(path->c_str());

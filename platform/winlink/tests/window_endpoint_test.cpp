@@ -1,5 +1,6 @@
 #include "platform/winlink/window_endpoint.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -105,6 +106,31 @@ TEST_F(WindowEndpointTest, LookingForAWindowLeavesNothingInItsQueue) {
   EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0)
       << "a sender still finds room: " << std::strerror(errno);
   ::close(fd);
+}
+
+// A program that has taken a window's name but whose socket does not listen yet (the moments of
+// its start) owns the name, yet is not found: a window that is found takes messages at once.
+TEST_F(WindowEndpointTest, AWindowIsFoundOnlyOnceItListens) {
+  const EndpointDirectory directory(dir_);
+  const auto socket_path = directory.SocketPath(kGame);
+  ASSERT_TRUE(socket_path);
+  const std::string lock_path = socket_path->string() + ".lock";
+  const int starting = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(starting, 0);
+  struct flock name_lock {};
+  name_lock.l_type = F_WRLCK;
+  name_lock.l_whence = SEEK_SET;
+  name_lock.l_start = 0;
+  name_lock.l_len = 1;
+  ASSERT_EQ(::fcntl(starting, F_OFD_SETLK, &name_lock), 0);
+  EXPECT_FALSE(WindowExists(directory, kGame));
+  CreateResult result{};
+  EXPECT_FALSE(WindowEndpoint::Create(directory, kGame, &result, nullptr));
+  EXPECT_EQ(result, CreateResult::kAlreadyRunning);
+  ::close(starting);
+  auto game = Make(kGame);
+  ASSERT_TRUE(game);
+  EXPECT_TRUE(WindowExists(directory, kGame));
 }
 
 TEST_F(WindowEndpointTest, SecondInstanceIsRefused) {

@@ -2,8 +2,10 @@
 // of one room whose games run as separate processes, each in its own install folder. It opens the
 // client window of every install folder and routes each game message as the clients do: an empty
 // target to every game, a named target to that player's game, the codes a client answers itself
-// into the ledger file (one line per message: member, code, body in hex). It ends when every game
-// has come and gone (0) or at the time-out (2).
+// into the ledger file (one line per message: member, code, body in hex). As a client does for the
+// game it has started, it holds the messages for a game whose window has not come yet and delivers
+// them once it has: on a busy machine one game may start seconds after the other has sent its first
+// messages. It ends when every game has come and gone (0) or at the time-out (2).
 #include <poll.h>
 
 #include <chrono>
@@ -29,6 +31,7 @@ struct Member {
   std::unique_ptr<EndpointDirectory> directory;
   std::unique_ptr<WindowEndpoint> client;
   bool game_seen = false;
+  std::vector<std::vector<uint8_t>> held;  // for the game, until its window has come
 };
 
 struct Waiting {
@@ -98,14 +101,22 @@ int main(int argc, char** argv) {
       }
       for (Member& member : members) {
         if (envelope->TargetText().empty() || envelope->TargetText() == member.id) {
-          member.client->SendCopyData(kGameWindow, message.block);
+          if (member.game_seen) {
+            member.client->SendCopyData(kGameWindow, message.block);
+          } else {
+            member.held.push_back(message.block);
+          }
         }
       }
     }
     bool all_gone = true;
     for (Member& member : members) {
       const bool exists = WindowExists(*member.directory, kGameWindow);
-      member.game_seen = member.game_seen || exists;
+      if (exists && !member.game_seen) {
+        member.game_seen = true;
+        for (const auto& block : member.held) member.client->SendCopyData(kGameWindow, block);
+        member.held.clear();
+      }
       all_gone = all_gone && member.game_seen && !exists;
     }
     if (all_gone) return 0;

@@ -32,10 +32,15 @@ bool TestClient::HandlePacket(int32_t, std::span<const uint8_t> body) {
 }
 
 std::optional<std::vector<uint8_t>> TestClient::WaitFor(int32_t code, int timeout_ms) {
+  return WaitFor([code](std::span<const uint8_t> body) { return PacketCodeOf(body) == code; },
+                 timeout_ms);
+}
+
+std::optional<std::vector<uint8_t>> TestClient::WaitFor(const BodyFilter& wanted, int timeout_ms) {
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeout_ms);
   while (true) {
     const auto found = std::find_if(received_.begin(), received_.end(),
-                                    [code](const auto& body) { return PacketCodeOf(body) == code; });
+                                    [&wanted](const auto& body) { return wanted(body); });
     if (found != received_.end()) {
       std::vector<uint8_t> body = std::move(*found);
       received_.erase(found);
@@ -45,6 +50,19 @@ std::optional<std::vector<uint8_t>> TestClient::WaitFor(int32_t code, int timeou
     if (left == 0 || !transport_.IsConnected()) return std::nullopt;
     transport_.Pump(std::min(left, 50));
   }
+}
+
+std::vector<std::vector<uint8_t>> TestClient::TakeReceived(const BodyFilter& wanted) {
+  std::vector<std::vector<uint8_t>> taken;
+  for (auto it = received_.begin(); it != received_.end();) {
+    if (wanted(*it)) {
+      taken.push_back(std::move(*it));
+      it = received_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return taken;
 }
 
 bool TestClient::NothingArrivesBefore(int32_t code, const std::vector<uint8_t>& request,

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,12 @@ class TestClient final : private TPacketHandler {
 
   // The next received body with that code, dropping none of the others; empty after the timeout.
   std::optional<std::vector<uint8_t>> WaitFor(int32_t code, int timeout_ms = kWaitLimitMs);
+  // The same for the next body that `wanted` picks.
+  using BodyFilter = std::function<bool(std::span<const uint8_t>)>;
+  std::optional<std::vector<uint8_t>> WaitFor(const BodyFilter& wanted,
+                                              int timeout_ms = kWaitLimitMs);
+  // Every body received so far that `wanted` picks, oldest first, taken out of the record.
+  std::vector<std::vector<uint8_t>> TakeReceived(const BodyFilter& wanted);
   // True when nothing with that code has come by the time the answer to `request` (whose code
   // `answer` is another) comes: the service answers each connection in order, so whatever it sent
   // this connection before has arrived by then, however slow the machine.

@@ -1,0 +1,226 @@
+#include <algorithm>
+
+#include "platform/base/byte_codec.h"
+#include "platform/text/code_page.h"
+#include "protocol/frame/packet_codes.h"
+#include "protocol/frame/relay.h"
+#include "protocol/link/game_message_codes.h"
+#include "protocol/link/link_envelope.h"
+#include "protocol/room/game_payloads.h"
+#include "protocol/start_ini/start_settings.h"
+#include "relay_rules.h"
+#include "service_core.h"
+
+namespace wz {
+namespace {
+
+// A member whose ring neighbour has had no heartbeat from it for a minute reports it gone.
+constexpr uint32_t kRingSilenceMs = 60000;
+// Lines a user types are black; lines the program writes (joins, leaves, the start's countdown)
+// come from the host's client in colour.
+constexpr int32_t kTypedColor = 0;
+
+// A key naming the user of the connection that sends it.
+bool IsOwnKey(const TUserKey& key, const TUserKey& own) {
+  return key.UserID == own.UserID && key.ConnNo == own.ConnNo;
+}
+
+bool ListsJoiner(const TJoinAnswer& answer, const std::string& user_id) {
+  const TRoomState& room = answer.Room;
+  if (answer.Observer != 0) {
+    const size_t count = std::min<size_t>(room.ObserverCount, kRoomObservers);
+    return std::any_of(room.Observers.begin(), room.Observers.begin() + count,
+                       [&](const TUserKey& key) { return key.UserID == user_id; });
+  }
+  const size_t count = std::min<size_t>(room.PlayerCount, kRoomPlayers);
+  return std::any_of(room.Players.begin(), room.Players.begin() + count,
+                     [&](const TPlayerSlot& slot) { return slot.Key.UserID == user_id; });
+}
+
+}  // namespace
+
+void ServiceCore::HandleRelay(int32_t conn, const Session& session,
+                              std::span<const uint8_t> body) {
+  const std::optional<RelayView> relay = DecodeRelay(body);
+  if (!relay) return;
+  const Session* target = LoggedInSession(relay->target);
+  if (target == nullptr) return;
+  const std::optional<TRoomRelayHeader> head = ReadRoomHeader(relay->payload);
+  if (!head || !MayCarry(conn, session, *target, *head, relay->payload)) return;
+  // The receiver learns who sent it from the target field, which now names the sender.
+  ByteWriter out(TRelayHeader::kSize + relay->payload.size());
+  out.I32(PKT_RELAY).I32(conn).I32(static_cast<int32_t>(relay->payload.size())).Bytes(relay->payload);
+  outbox_.Send(relay->target, out.Take());
+}
+
+bool ServiceCore::MayCarry(int32_t conn, const Session& sender, const Session& target,
+                           const TRoomRelayHeader& head, std::span<const uint8_t> payload) {
+  const int32_t to = target.key.ConnNo;
+  if (head.SubCode == ROOM_JOIN_REQUEST) return CarryJoinRequest(conn, sender, to, payload);
+  if (head.SubCode == ROOM_JOIN_ANSWER) return CarryJoinAnswer(conn, target, payload);
+  RoomRegistry::Room* room = rooms_.Find(head.RoomNumber);
+  const std::optional<RelayKind> kind = RelayKindOf(head.SubCode);
+  if (room == nullptr || !kind || (PartyOf(room->members, conn) & kind->senders) == 0 ||
+      (PartyOf(room->members, to) & kind->receivers) == 0) {
+    return false;
+  }
+  switch (head.SubCode) {
+    case ROOM_LEAVE: return CarryLeave(*room, conn, sender, payload);
+    case ROOM_USER_REMOVED: return CarryRemoval(*room, conn, payload);
+    case ROOM_REMOVED: return CarryKick(*room, target, payload);
+    case ROOM_STATE: {
+      const std::optional<TRoomState> state = DecodeRoomStatePayload(payload);
+      if (state) rooms_.Told(*room, to, *state);
+      return state.has_value();
+    }
+    case ROOM_PLAYER_STATE: {
+      // Each player speaks for its own slot.
+      const std::optional<TPlayerSlot> slot = DecodePlayerStatePayload(payload);
+      return slot && slot->Key.UserID == sender.key.UserID;
+    }
+    case ROOM_CHAT: return CarryChat(*room, conn, sender, payload);
+    case ROOM_START_GAME: return CarryStart(*room, target, payload);
+    case ROOM_GAME_MESSAGE: return CarryGameMessage(*room, conn, sender, to, payload);
+    case ROOM_HEARTBEAT: {
+      const std::optional<TUserKey> key = DecodeKeyPayload(payload);
+      if (!key || !IsOwnKey(*key, sender.key)) return false;
+      room->members.Heard(conn, clock_.TimeMs());
+      return true;
+    }
+    default: return true;  // ROOM_CLOSED, the host's alone
+  }
+}
+
+// A join request goes from the joiner's own connection, in its own name, to a player of the room
+// it asks for; the service keeps it until the answer.
+bool ServiceCore::CarryJoinRequest(int32_t conn, const Session& sender, int32_t to,
+                                   std::span<const uint8_t> payload) {
+  const std::optional<TJoinRequest> request = DecodeJoinRequest(payload);
+  if (!request || !IsOwnKey(request->Joiner, sender.key)) return false;
+  const RoomRegistry::Room* room = rooms_.Find(request->RoomNumber);
+  const std::optional<RelayKind> kind = RelayKindOf(ROOM_JOIN_REQUEST);
+  if (room == nullptr || (PartyOf(room->members, conn) & kind->senders) == 0 ||
+      (PartyOf(room->members, to) & kind->receivers) == 0) {
+    return false;
+  }
+  rooms_.AskToJoin(conn, {room->number, request->Observer != 0});
+  return true;
+}
+
+// An answer goes only to a user who asked, from a player of the room it asked for. A refusal may
+// come from any of them (a player who is not the host refuses); an acceptance only from the host,
+// as the role asked for, and it makes the asker a member.
+bool ServiceCore::CarryJoinAnswer(int32_t conn, const Session& target,
+                                  std::span<const uint8_t> payload) {
+  const int32_t to = target.key.ConnNo;
+  const std::optional<TJoinAnswer> answer = DecodeJoinAnswer(payload);
+  const RoomRegistry::JoinAsk* ask = rooms_.JoinAskOf(to);
+  if (!answer || ask == nullptr) return false;
+  const RoomRegistry::JoinAsk asked = *ask;
+  RoomRegistry::Room* room = rooms_.Find(asked.room);
+  if (room == nullptr || (PartyOf(room->members, conn) & kPartyPlayer) == 0) return false;
+  if (answer->Result != JOIN_ACCEPTED) {
+    rooms_.TakeJoinAsk(to);
+    return true;
+  }
+  if (!room->IsHost(conn) || answer->RoomNumber != asked.room ||
+      (answer->Observer != 0) != asked.observer || !ListsJoiner(*answer, target.key.UserID)) {
+    return false;
+  }
+  rooms_.TakeJoinAsk(to);
+  const RoomMembers::Role role = asked.observer ? RoomMembers::Role::kObserver
+                                                : RoomMembers::Role::kPlayer;
+  if (!rooms_.Admit(asked.room, target.key, role)) return false;
+  rooms_.Told(*rooms_.Find(asked.room), to, answer->Room);
+  return true;
+}
+
+// A player leaves only for itself; its first leave takes it out of the room (the next player
+// becomes host when it was host), the rest of the same leave still reach the other members.
+bool ServiceCore::CarryLeave(RoomRegistry::Room& room, int32_t conn, const Session& sender,
+                             std::span<const uint8_t> payload) {
+  const std::optional<TUserKey> key = DecodeKeyPayload(payload);
+  if (!key || !IsOwnKey(*key, sender.key)) return false;
+  if (room.members.RoleOf(conn)) rooms_.Drop(room.number, conn, true);
+  return true;
+}
+
+// A removal names a member the host removes, the sender itself (an observer leaving) or a member
+// silent past the ring's limit; one naming somebody no longer a member only tidies the players'
+// lists.
+bool ServiceCore::CarryRemoval(RoomRegistry::Room& room, int32_t conn,
+                               std::span<const uint8_t> payload) {
+  const std::optional<TUserKey> key = DecodeKeyPayload(payload);
+  if (!key) return false;
+  const RoomMember* named = room.members.FindById(key->UserID);
+  if (named == nullptr) return true;
+  const int32_t named_conn = named->key.ConnNo;
+  if (named_conn == conn) {
+    rooms_.Drop(room.number, conn, true);
+    return true;
+  }
+  if (!room.members.RoleOf(conn)) return false;
+  if (!room.IsHost(conn) && !room.members.SilentFor(named_conn, clock_.TimeMs(), kRingSilenceMs)) {
+    return false;
+  }
+  rooms_.Drop(room.number, named_conn, false);
+  return true;
+}
+
+// The host removes the member it sends the removal to: a kick, or the confirmation of a leave.
+bool ServiceCore::CarryKick(RoomRegistry::Room& room, const Session& target,
+                            std::span<const uint8_t> payload) {
+  const std::optional<std::pair<TUserKey, uint8_t>> removed = DecodeRemoved(payload);
+  if (!removed || removed->first.UserID != target.key.UserID) return false;
+  rooms_.Drop(room.number, target.key.ConnNo, false);
+  return true;
+}
+
+// A typed line carries its writer's own ID first, as lobby lines do; the program's coloured
+// lines come from the host.
+bool ServiceCore::CarryChat(const RoomRegistry::Room& room, int32_t conn, const Session& sender,
+                            std::span<const uint8_t> payload) {
+  const std::optional<TRoomChat> chat = DecodeRoomChat(payload);
+  if (!chat) return false;
+  if (chat->Color != kTypedColor) return room.IsHost(conn);
+  return chat->Text.starts_with("[" + sender.key.UserID + "] ");
+}
+
+// What the Start.ini the host sends a member bets is what that member's game settles with, so a
+// member may lose no more than the lesser of it and the room he was shown. A text no game reads
+// goes nowhere.
+bool ServiceCore::CarryStart(RoomRegistry::Room& room, const Session& target,
+                             std::span<const uint8_t> payload) {
+  const std::optional<std::string> text = ReadStartGameText(payload);
+  if (!text) return false;
+  const StartParseResult parsed = ParseStartFile(*text, CodePage::kCp949);
+  if (parsed.error != StartFileError::kNone) return false;
+  const StartSettings& start = parsed.settings;
+  rooms_.Started(room, target.key,
+                 RoomTerms{static_cast<uint8_t>(std::clamp(start.game_mode, 0, 255)),
+                           static_cast<uint16_t>(std::clamp(start.betting, 0, 65535))});
+  return true;
+}
+
+// A game message carries the message as its sender's game built it: named by the sender's own ID
+// (a player's game sends an observer's snapshot unnamed), never a code only a client writes into
+// its own game or answers itself. An observer's game sends chat alone, and observers receive game
+// messages while the room allows them.
+bool ServiceCore::CarryGameMessage(const RoomRegistry::Room& room, int32_t conn,
+                                   const Session& sender, int32_t to,
+                                   std::span<const uint8_t> payload) {
+  const std::optional<GameMessagePayload> message = ReadGameMessagePayload(payload);
+  const std::optional<LinkEnvelope> envelope =
+      message ? DecodeEnvelope(message->envelope) : std::nullopt;
+  if (!envelope) return false;
+  const GameMessageCode code = envelope->Code();
+  if (IsClientAnsweredCode(code) || IsClientMadeCode(code)) return false;
+  const std::string_view named = envelope->SenderText();
+  if (named != sender.key.UserID && !(named.empty() && code == GM_SNAPSHOT)) return false;
+  const uint8_t from = PartyOf(room.members, conn);
+  if ((from & kPartyObserver) != 0 && code != GM_CHAT) return false;
+  const uint8_t receiver = PartyOf(room.members, to);
+  return (receiver & kPartyObserver) == 0 || room.summary.ObserversAllowed != 0;
+}
+
+}  // namespace wz
