@@ -85,7 +85,7 @@ class BenchmarkHoleInstall {
 
   bool ok_ = false;
   std::filesystem::path root_;
-  HoleLayout layout_;
+  HoleInstallLayout layout_;
 };
 
 const BenchmarkHoleInstall& BenchmarkHole() {

@@ -105,7 +105,7 @@ class HudBench {
   }
 
   std::filesystem::path root_;
-  HoleLayout layout_;
+  HoleInstallLayout layout_;
   std::optional<InstallPaths> paths_;
   HeadlessWindow window_;
   SystemClock clock_;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "installer/updater.h"
-#include "installer/views/qt_timers.h"
+#include "installer/views/qt_window_timers.h"
 #include "installer/views/updater_window.h"
 #include "platform/net/archive_extraction.h"
 #include "platform/net/http_download.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   wz::ZipUnpacker unpacker;
   wz::SpawnProgramStarter starter;
   std::unique_ptr<wz::Updater> updater;
-  wz::QtTimers timers([&](int id) { updater->OnTimer(id); });
+  wz::QtWindowTimers timers([&](int id) { updater->OnTimer(id); });
   updater = std::make_unique<wz::Updater>(
       wz::Updater::Services{downloader, unpacker, starter, timers},
       wz::Updater::Setup{folder, program, arguments}, [&] { window.ShowLook(updater->Look()); },

@@ -6,7 +6,7 @@
 
 #include "installer/host_script.h"
 #include "installer/views/install_frame_widget.h"
-#include "installer/views/qt_timers.h"
+#include "installer/views/qt_window_timers.h"
 #include "qvctrl/qvctrl.h"
 
 namespace wz {
@@ -39,7 +39,7 @@ class PageHost final : public QWidget {
   bool Report(const char* what, QVResult result);
 
   QVExec* control_ = nullptr;
-  QtTimers timers_;
+  QtWindowTimers timers_;
   Panel* panel_ = nullptr;
   InstallFrameWidget* frame_ = nullptr;
   bool quit_ = false;

@@ -11,11 +11,11 @@
 #include <memory>
 #include <optional>
 
-#include "client/core/client_config.h"
+#include "client/core/settings/client_config.h"
 #include "client/core/client_core.h"
-#include "client/core/client_game.h"
-#include "client/core/client_social.h"
-#include "client/core/launch_mode.h"
+#include "client/core/game/client_game.h"
+#include "client/core/social/client_social.h"
+#include "client/core/settings/launch_mode.h"
 #include "client/ui/main_frame.h"
 #include "client/ui/pictures.h"
 #include "client/ui/social_windows.h"
@@ -98,16 +98,12 @@ int main(int argc, char** argv) {
   stages.Mark("sound");
 
   wz::SystemClock clock;
-  wz::ClientCore* client_ptr = nullptr;
-  wz::QtTimers timers([&client_ptr](wz::TimerId id) {
-    if (client_ptr != nullptr) client_ptr->OnTimer(id);
-  });
+  wz::QtTimers timers;
   wz::QtTransport dispatch;
   wz::QtTransport game;
   wz::TfmMain frame(install, language, sounds);
   wz::ClientCore client(wz::ClientServices{install, clock, timers, frame, dispatch, game},
                         std::move(loaded.config), launch);
-  client_ptr = &client;
   frame.Attach(client);
   // Memos, friends, the user popup and the other small windows, and the abuse-report sender.
   const wz::Pictures social_pictures(install, language);
@@ -123,9 +119,9 @@ int main(int argc, char** argv) {
 
   // Messages to the client's window: the own game's, handed to the room's game link.
   endpoint->SetHandler([&client, &stages](const wz::LinkMessage& message) {
-    if (message.kind == wz::LinkMessage::Kind::kCopyData && client.Game() != nullptr) {
+    if (message.kind == wz::LinkMessage::Kind::kCopyData) {
       wz::MarkGameMessage(stages, "from game", message.data);
-      client.Game()->FromGame(message.data);
+      client.FromGame(message.data);
     }
   });
   QSocketNotifier link_notifier(endpoint->PollFd(), QSocketNotifier::Read);

@@ -2,7 +2,7 @@
 
 #include <QUdpSocket>
 
-#include "client/core/datagram.h"
+#include "client/core/world/datagram.h"
 
 namespace wz {
 

@@ -1,6 +1,6 @@
 #include "qt_transport.h"
 
-#include "client/core/packet_connection.h"
+#include "client/core/session/packet_connection.h"
 
 namespace wz {
 

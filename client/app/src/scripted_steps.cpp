@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "client/core/client_core.h"
-#include "client/core/game_launcher.h"
-#include "client/core/lobby_screen.h"
-#include "client/core/login_screen.h"
-#include "client/core/room_creation.h"
-#include "client/core/room_screen.h"
-#include "client/core/server_sel_screen.h"
+#include "client/core/game/game_launcher.h"
+#include "client/core/screens/lobby_screen.h"
+#include "client/core/screens/login_screen.h"
+#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_screen.h"
+#include "client/core/screens/server_sel_screen.h"
 
 namespace wz {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "client/core/game_launcher.h"
+#include "client/core/game/game_launcher.h"
 #include "platform/base/stage_marks.h"
 #include "platform/winlink/window_endpoint.h"
 

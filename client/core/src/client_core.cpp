@@ -1,12 +1,13 @@
 #include "client/core/client_core.h"
 
-#include "client/core/client_game.h"
-#include "client/core/client_social.h"
-#include "client/core/login_screen.h"
-#include "client/core/room_creation.h"
-#include "client/core/room_screen.h"
-#include "client/core/server_sel_screen.h"
-#include "client/core/updater_copy.h"
+#include "client/core/game/client_game.h"
+#include "client/core/screens/lobby_screen.h"
+#include "client/core/screens/login_screen.h"
+#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_screen.h"
+#include "client/core/screens/server_sel_screen.h"
+#include "client/core/social/client_social.h"
+#include "client/core/settings/updater_copy.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/lobby_records.h"
 
@@ -30,38 +31,94 @@ ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
                        const LaunchSettings& launch)
     : services_(services),
       config_(std::move(config)),
-      messages_(services.ui),
-      router_(*this),
-      dispatch_(services.dispatch_transport, router_, services.clock),
-      game_(services.game_transport, router_, services.clock),
-      social_(std::make_unique<ClientSocial>(*this)) {
-  my_.LaunchMode = launch.mode;
-  my_.SiteCode = launch.site_code;
-  my_.UserKey.UserID = launch.user_id;
-  my_.MyPlayer.Key.UserID = launch.user_id;
-  my_.Password = launch.password;
-  my_.Guest = launch.guest ? 1 : 0;
-  my_.Location = LOC_NONE;
-  game_.SetOnDisconnect([this] { OnGameDisconnected(); });
-  services_.timers.Start(TimerId::kUpgradeCopy, kUpgradeCopyDelayMs);
+      nav_(services.ui, [this](ScreenId screen) { return MakeScreen(screen); }),
+      timers_(services.timers, nav_),
+      session_(services.dispatch_transport, services.game_transport, services.clock, timers_,
+               *this, nav_, launch),
+      context_(session_, config_, services.install, services.clock, nav_, services.ui, timers_),
+      forced_end_delay_(timers_.Make("forced end", [this] { ForcedEndDelayOver(); })),
+      updater_copy_(timers_.Make("updater copy",
+                                         [this] {
+                                           updater_copy_.Stop();
+                                           CopyNewUpdater(services_.install, services_.clock);
+                                         })),
+      social_(std::make_unique<ClientSocial>(context_)) {
+  nav_.SetOnShown([this](ScreenId screen) { ShownScreen(screen); });
+  nav_.SetOnQuit([this] { Quitting(); });
+  GameConnection().SetOnDisconnect([this] { OnGameDisconnected(); });
+  updater_copy_.Start(kUpgradeCopyDelayMs);
 }
 
 ClientCore::~ClientCore() {
-  room_pass_.reset();
-  room_info_sel_.reset();
-  game_sel_.reset();
-  club_sel_.reset();
-  room_screen_.reset();
-  lobby_.reset();
-  login_.reset();
-  server_sel_.reset();
-  game_.SetOnDisconnect(nullptr);
+  for (ScreenId screen : {ScreenId::kRoomPass, ScreenId::kRoomInfoSel, ScreenId::kGameSel,
+                          ScreenId::kClubSel, ScreenId::kRoom, ScreenId::kLobby, ScreenId::kLogin,
+                          ScreenId::kServerSel}) {
+    nav_.Drop(screen);
+  }
+  GameConnection().SetOnDisconnect(nullptr);
+}
+
+// Each screen gets the client's context and the few other parts it works with; the answers of
+// the dialogs over the lobby and the room go back to whichever of them is open.
+std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
+  switch (screen) {
+    case ScreenId::kServerSel: return std::make_unique<ServerSelScreen>(context_);
+    case ScreenId::kLogin: return std::make_unique<LoginScreen>(context_, social_->Friends());
+    case ScreenId::kLobby: return std::make_unique<LobbyScreen>(context_, memory_, *social_);
+    case ScreenId::kRoom:
+      return std::make_unique<RoomScreen>(context_, *social_, memory_.users,
+                                          [this] { return room_game_.get(); });
+    case ScreenId::kClubSel:
+      return std::make_unique<ClubSelScreen>(context_, memory_.first_club, [this](uint8_t club) {
+        if (RoomScreen* room = ChatRoom()) room->ClubChosen(club);
+      });
+    case ScreenId::kRoomInfoSel: return std::make_unique<RoomInfoSelDialog>(context_);
+    case ScreenId::kRoomPass:
+      return std::make_unique<RoomPassDialog>(context_, [this](bool ok, const std::string& password) {
+        if (LobbyScreen* lobby = Lobby()) {
+          lobby->PasswordAnswered(ok);
+        } else if (RoomScreen* room = ChatRoom()) {
+          room->SecretPasswordAnswered(ok, password);
+        }
+      });
+    case ScreenId::kGameSel:
+      return std::make_unique<GameSelDialog>(context_, memory_.beginner_dialog_closed);
+  }
+  return nullptr;
+}
+
+// The beginner dialog comes over the lobby while the option asks for it.
+void ClientCore::ShownScreen(ScreenId screen) {
+  if (screen == ScreenId::kLobby && config_.options.start_dialog &&
+      !memory_.beginner_dialog_closed) {
+    nav_.Show(ScreenId::kGameSel);
+  }
+}
+
+LoginScreen* ClientCore::Login() { return static_cast<LoginScreen*>(nav_.Find(ScreenId::kLogin)); }
+ServerSelScreen* ClientCore::ServerSel() {
+  return static_cast<ServerSelScreen*>(nav_.Find(ScreenId::kServerSel));
+}
+LobbyScreen* ClientCore::Lobby() { return static_cast<LobbyScreen*>(nav_.Find(ScreenId::kLobby)); }
+RoomScreen* ClientCore::ChatRoom() { return static_cast<RoomScreen*>(nav_.Find(ScreenId::kRoom)); }
+ClubSelScreen* ClientCore::ClubSel() {
+  return static_cast<ClubSelScreen*>(nav_.Find(ScreenId::kClubSel));
+}
+RoomInfoSelDialog* ClientCore::RoomInfoSel() {
+  return static_cast<RoomInfoSelDialog*>(nav_.Find(ScreenId::kRoomInfoSel));
+}
+RoomPassDialog* ClientCore::RoomPass() {
+  return static_cast<RoomPassDialog*>(nav_.Find(ScreenId::kRoomPass));
+}
+GameSelDialog* ClientCore::GameSel() {
+  return static_cast<GameSelDialog*>(nav_.Find(ScreenId::kGameSel));
 }
 
 void ClientCore::Activate() {
+  const HandlerScope handling(&nav_);
   if (activated_) return;
   activated_ = true;
-  if (my_.Guest == 0) {
+  if (My().Guest == 0) {
     ShowScreen(ScreenId::kServerSel);
     return;
   }
@@ -71,138 +128,30 @@ void ClientCore::Activate() {
     if (servers[i].kind == "G") guest_server = i;
   }
   if (!guest_server) return;
-  my_.ServerIndex = static_cast<uint8_t>(*guest_server);
+  My().ServerIndex = static_cast<uint8_t>(*guest_server);
   ShowScreen(ScreenId::kLogin);
 }
 
-void ClientCore::ShowScreen(ScreenId screen) {
-  if (closed_) return;
-  switch (screen) {
-    case ScreenId::kRoomInfoSel:
-      if (!room_info_sel_) room_info_sel_ = std::make_unique<RoomInfoSelDialog>(*this);
-      services_.ui.ShowScreen(screen);
-      return;
-    case ScreenId::kGameSel:
-      if (!game_sel_) game_sel_ = std::make_unique<GameSelDialog>(*this);
-      services_.ui.ShowScreen(screen);
-      return;
-    case ScreenId::kRoomPass:
-      services_.ui.ShowScreen(screen);
-      return;
-    default:
-      break;
-  }
-  current_screen_ = screen;
-  switch (screen) {
-    case ScreenId::kServerSel:
-      if (!server_sel_) server_sel_ = std::make_unique<ServerSelScreen>(*this);
-      services_.ui.ShowScreen(screen);
-      return;
-    case ScreenId::kLogin: {
-      const bool created = !login_;
-      if (created) login_ = std::make_unique<LoginScreen>(*this);
-      services_.ui.ShowScreen(screen);
-      if (created) login_->Opened();
-      return;
-    }
-    case ScreenId::kLobby: {
-      const bool created = !lobby_;
-      if (created) lobby_ = std::make_unique<LobbyScreen>(*this);
-      services_.ui.ShowScreen(screen);
-      if (created) lobby_->Opened();
-      // The beginner dialog comes over the lobby while the option asks for it.
-      if (config_.options.start_dialog && !beginner_dialog_closed_) ShowScreen(ScreenId::kGameSel);
-      return;
-    }
-    case ScreenId::kRoom: {
-      const bool created = !room_screen_;
-      if (created) room_screen_ = std::make_unique<RoomScreen>(*this);
-      services_.ui.ShowScreen(screen);
-      if (created) room_screen_->Opened();
-      return;
-    }
-    case ScreenId::kClubSel:
-      if (!club_sel_) club_sel_ = std::make_unique<ClubSelScreen>(*this);
-      services_.ui.ShowScreen(screen);
-      return;
-    case ScreenId::kRoomInfoSel:
-    case ScreenId::kRoomPass:
-    case ScreenId::kGameSel:
-      return;
-  }
-}
 
-void ClientCore::OpenRoomPass(bool for_join) {
-  room_pass_ = std::make_unique<RoomPassDialog>(
-      *this, for_join ? RoomPassDialog::Caller::kLobbyJoin : RoomPassDialog::Caller::kRoomSecret);
-  ShowScreen(ScreenId::kRoomPass);
-}
-
-bool ClientCore::SaveOptions() { return wz::SaveOptions(services_.install, config_.options); }
-
-void ClientCore::CloseScreen(ScreenId screen) {
-  services_.ui.CloseScreen(screen);
-  if (current_screen_ == screen) current_screen_.reset();
-  switch (screen) {
-    case ScreenId::kServerSel:
-      server_sel_.reset();
-      return;
-    case ScreenId::kLogin:
-      login_.reset();
-      return;
-    case ScreenId::kLobby:
-      if (router_.CurrentHandler() == lobby_.get()) router_.SetPacketHandler(nullptr);
-      lobby_.reset();
-      return;
-    case ScreenId::kRoom:
-      if (router_.CurrentHandler() == room_screen_.get()) router_.SetPacketHandler(nullptr);
-      room_screen_.reset();
-      return;
-    case ScreenId::kClubSel:
-      club_sel_.reset();
-      return;
-    case ScreenId::kRoomInfoSel:
-      room_info_sel_.reset();
-      return;
-    case ScreenId::kRoomPass:
-      room_pass_.reset();
-      return;
-    case ScreenId::kGameSel:
-      game_sel_.reset();
-      return;
-  }
-}
 
 void ClientCore::ShowMsg(std::vector<std::string> lines, std::optional<ScreenId> next,
                          std::string url, bool quit) {
-  if (closed_) return;
-  messages_.Push(MessageBoxRequest{std::move(lines), next, std::move(url), quit});
+  nav_.ShowMsg(MessageBoxRequest{std::move(lines), next, std::move(url), quit});
 }
 
-void ClientCore::DismissMessage() {
-  std::optional<MessageBoxRequest> box = messages_.Dismiss();
-  if (!box) return;
-  PlayUISound(UiSound::kButton);
-  if (!box->url.empty()) OpenURL(box->url);
-  if (box->quit) {
-    CloseMainForm();
-    return;
-  }
-  if (box->next) {
-    if (current_screen_) CloseScreen(*current_screen_);
-    ShowScreen(*box->next);
-  }
-  messages_.ShowNext();
-}
+void ClientCore::DismissMessage() { nav_.DismissMessage(); }
 
 void ClientCore::CloseMainForm() {
-  if (closed_) return;
-  closed_ = true;
-  messages_.Clear();
-  for (size_t id = 0; id < kTimerCount; ++id) services_.timers.Stop(static_cast<TimerId>(id));
-  my_.Closing = 1;
-  game_.Close();
-  dispatch_.Close();
+  const HandlerScope handling(&nav_);
+  nav_.Quit();
+}
+
+// The navigation has dropped every box; the timers stop and both connections close.
+void ClientCore::Quitting() {
+  timers_.StopAll();
+  My().Closing = 1;
+  GameConnection().Close();
+  DispatchConnection().Close();
   services_.ui.CloseProgram();
 }
 
@@ -210,95 +159,28 @@ void ClientCore::OpenURL(const std::string& url) {
   if (IsWebAddress(url)) services_.ui.OpenUrl(url);
 }
 
-void ClientCore::OnTimer(TimerId id) {
-  switch (id) {
-    case TimerId::kKeepAlive:
-      SendKeepAlive();
-      return;
-    case TimerId::kLoginCheck:
-      if (login_) {
-        login_->OnLoginTimer();
-      } else {
-        services_.timers.Stop(id);
-      }
-      return;
-    case TimerId::kForcedEndDelay:
-      services_.timers.Stop(id);
-      ShowMsg({String(kForcedEnd), String(kVisitPayment)}, std::nullopt, config_.urls.payment,
-              true);
-      my_.Closing = 1;
-      game_.Close();
-      return;
-    case TimerId::kUpgradeCopy:
-      services_.timers.Stop(id);
-      CopyNewUpdater(services_.install, services_.clock);
-      return;
-    case TimerId::kLobbyRefresh:
-    case TimerId::kCreateJoinWait:
-    case TimerId::kDetailHide:
-    case TimerId::kChatLock:
-      if (lobby_) {
-        lobby_->OnTimer(id);
-      } else if (id == TimerId::kCreateJoinWait) {
-        // The wait outlives the lobby only until its end.
-        services_.timers.Stop(id);
-        my_.WaitingAnswer = 0;
-      } else {
-        services_.timers.Stop(id);
-      }
-      return;
-    case TimerId::kRoomKeepup:
-    case TimerId::kUserConCheck:
-    case TimerId::kRoomOutWait:
-    case TimerId::kRoomStart:
-    case TimerId::kBallChange:
-    case TimerId::kQuickStart:
-    case TimerId::kRoomUserList:
-      if (room_screen_) {
-        room_screen_->OnTimer(id);
-      } else {
-        services_.timers.Stop(id);
-      }
-      return;
-    case TimerId::kFriendCheck:
-    case TimerId::kUserPopupHide:
-    case TimerId::kObserverClose:
-      social_->OnTimer(id);
-      return;
-    case TimerId::kGamePoll:
-      if (room_game_) {
-        room_game_->OnPollTimer();
-      } else {
-        services_.timers.Stop(id);
-      }
-      return;
-  }
+void ClientCore::ForcedEndDelayOver() {
+  forced_end_delay_.Stop();
+  ShowMsg({String(kForcedEnd), String(kVisitPayment)}, std::nullopt, config_.urls.payment, true);
+  My().Closing = 1;
+  GameConnection().Close();
 }
 
-void ClientCore::SendKeepAlive() {
-  if (!game_.IsConnected() || my_.LoggedIn == 0) return;
-  game_.SendFrame(EncodeKeepAlive(
-      KeepAlive{my_.UserKey, my_.Location, static_cast<uint32_t>(my_.RoomNo)}));
+void ClientCore::AttachGameLink(GameLink& link) {
+  room_game_ = std::make_unique<ClientGame>(
+      context_, link, [this]() -> GameRoom* { return ChatRoom(); },
+      [this](std::vector<std::string> lines) { social_->ReportGameChat(std::move(lines)); });
 }
 
-void ClientCore::AttachGameLink(GameLink& link) { room_game_ = std::make_unique<ClientGame>(*this, link); }
+void ClientCore::FromGame(std::span<const uint8_t> block) {
+  const HandlerScope handling(&nav_);
+  if (room_game_) room_game_->FromGame(block);
+}
 
 const std::vector<TFriendEntry>& ClientCore::Friends() const { return social_->Friends().Table(); }
 
 void ClientCore::StoreFriendList(const std::vector<FriendListItem>& friends) {
   social_->Friends().StoreFriendList(friends);
-}
-
-void ClientCore::StoreMyInfo(const TUserInfoRec& info) {
-  my_.Age = info.Age;
-  my_.HardRank = static_cast<uint32_t>(info.HardRank);
-  my_.EasyRank = static_cast<uint32_t>(info.EasyRank);
-  my_.HardAverage = info.HardAverage;
-  my_.EasyAverage = info.EasyAverage;
-  my_.GamesPlayed = static_cast<uint32_t>(info.GamesPlayed);
-  my_.MyPlayer.Sex = info.Sex;
-  my_.MyPlayer.Balls = info.Balls;
-  my_.CommissionPercent = info.CommissionPercent;
 }
 
 bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
@@ -308,11 +190,11 @@ bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       break;
     case PKT_MY_INFO:
       if (const std::optional<TUserInfoRec> info = DecodeUserInfo(body)) {
-        StoreMyInfo(*info);
+        session_.StoreMyInfo(*info);
         // The room sees the new ball count in the own slot.
-        if (room_screen_ && my_.InRoom != 0) {
-          room_screen_->SendPlayerState({}, SCOPE_ALL);
-          room_screen_->RefreshRoom();
+        if (RoomScreen* room = ChatRoom(); room != nullptr && My().InRoom != 0) {
+          room->SendPlayerState({}, SCOPE_ALL);
+          room->RefreshRoom();
         }
       }
       break;
@@ -332,8 +214,8 @@ bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
 void ClientCore::HandleNotice(uint16_t kind) {
   switch (kind) {
     case NOTICE_PAYMENT:
-      my_.Closing = 1;
-      game_.Close();
+      My().Closing = 1;
+      GameConnection().Close();
       ShowMsg({String(kPaymentEnded), String(kVisitPayment)}, std::nullopt, config_.urls.payment,
               true);
       break;
@@ -341,15 +223,15 @@ void ClientCore::HandleNotice(uint16_t kind) {
       StartForcedEnd();
       break;
     case NOTICE_DISCONNECT:
-      my_.Closing = 1;
-      game_.Close();
+      My().Closing = 1;
+      GameConnection().Close();
       ShowMsg({String(kDisconnected)}, std::nullopt, {}, true);
       break;
     case NOTICE_ROOM_LINE:
       if (room_game_) room_game_->ServiceLine(String(kRoomLineNotice));
       break;
     case NOTICE_RESTRICT:
-      my_.Restricted = 1;
+      My().Restricted = 1;
       break;
     default:
       break;
@@ -359,15 +241,15 @@ void ClientCore::HandleNotice(uint16_t kind) {
 
 void ClientCore::StartForcedEnd() {
   if (room_game_) room_game_->ForceEnd();
-  services_.timers.Start(TimerId::kForcedEndDelay, kForcedEndDelayMs);
+  forced_end_delay_.Start(kForcedEndDelayMs);
 }
 
 void ClientCore::OnGameDisconnected() {
-  if (my_.LoggedIn == 0) return;
-  services_.timers.Stop(TimerId::kKeepAlive);
-  if (my_.Closing != 0) return;
+  if (My().LoggedIn == 0) return;
+  session_.StopKeepAlive();
+  if (My().Closing != 0) return;
   if (room_game_) room_game_->CloseRunningGame();
-  my_.GameRunning = 0;
+  My().GameRunning = 0;
   ShowMsg({String(kConnectionLost), String(kProgramCloses)}, std::nullopt, {}, true);
 }
 

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "client/core/client_core.h"
-#include "client/core/login_screen.h"
-#include "client/core/server_sel_screen.h"
+#include "client/core/screens/login_screen.h"
+#include "client/core/screens/server_sel_screen.h"
 #include "protocol/frame/frame.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/login_records.h"
 #include "protocol/lobby/social_records.h"
+#include "test_config.h"
 
 namespace wz::testing_client {
 
@@ -96,26 +97,6 @@ class FakeUi final : public Ui {
   int program_closed = 0;
 };
 
-// Every String n reads "S<n>", so a test sees which text was chosen.
-inline ClientConfig TestConfig() {
-  ClientConfig config;
-  config.version = "1.0.0";
-  config.options.language = "KOR";
-  config.urls = {"http://notice.example/", "https://pay.example/", "http://lobby.example/"};
-  for (int n = 0; n < 200; ++n) config.strings.push_back("S" + std::to_string(n));
-  config.game_info.servers = {{"One", "10.0.0.1", 7001, ""},
-                              {"Two", "10.0.0.2", 7002, ""},
-                              {"Guest A", "10.0.0.3", 7003, "G"},
-                              {"Guest B", "10.0.0.4", 7004, "G"}};
-  return config;
-}
-
-inline std::vector<std::string> Lines(std::initializer_list<int> numbers) {
-  std::vector<std::string> lines;
-  for (int n : numbers) lines.push_back("S" + std::to_string(n));
-  return lines;
-}
-
 // One client core on virtual time with fake connections and a fake user interface.
 struct ClientFixture {
   explicit ClientFixture(std::vector<std::string> args = {}, ClientConfig config = TestConfig(),
@@ -124,9 +105,8 @@ struct ClientFixture {
         timers(clock),
         client(ClientServices{install, clock, timers, ui, dispatch, game}, std::move(config),
                ParseLaunchArgs(args, CodePage::kCp949)) {
-    timers.SetCallback([this](TimerId id) { client.OnTimer(id); });
     // Without an install folder of its own, the client copies no updater.
-    if (!install_root) timers.Stop(TimerId::kUpgradeCopy);
+    if (!install_root) timers.Stop("updater copy");
   }
 
   LoginScreen& Login() { return *client.Login(); }

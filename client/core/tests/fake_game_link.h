@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core/game_launcher.h"
+#include "client/core/game/game_launcher.h"
 
 namespace wz::testing_client {
 

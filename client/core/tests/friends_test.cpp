@@ -129,7 +129,7 @@ TEST(FriendWindow, TheGroupShownStaysShownAfterARebuildAndTheLastDeletionClosesI
   for (const char* id : {"B0", "B1", "NEW"}) f.friends().DeleteFriend(id);
   EXPECT_FALSE(f.friends().WindowOpen());
   EXPECT_FALSE(f.dialogs.IsOpen(DialogId::kFriends));
-  EXPECT_FALSE(f.timers.IsRunning(TimerId::kFriendCheck));
+  EXPECT_FALSE(f.timers.IsRunning("friend check"));
 }
 
 TEST(FriendAdd, AnExistingFriendIsRefusedLocallyAndTheServiceDecidesTheRest) {

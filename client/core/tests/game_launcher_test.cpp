@@ -1,4 +1,4 @@
-#include "client/core/game_launcher.h"
+#include "client/core/game/game_launcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "client/core/game_router.h"
+#include "client/core/game/game_router.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "client/core/client_game.h"
+#include "client/core/game/client_game.h"
 #include "platform/base/byte_codec.h"
 #include "protocol/link/link_envelope.h"
 #include "protocol/lobby/lobby_records.h"
@@ -97,13 +97,13 @@ TEST(GameWiring, TheHostsStartStartsEveryPlayersGame) {
   ASSERT_NE(t.b.client.Game(), nullptr);
   EXPECT_TRUE(t.a.client.Game()->Running());
   EXPECT_TRUE(t.b.client.Game()->Running());
-  EXPECT_TRUE(t.a.timers.IsRunning(TimerId::kGamePoll));
-  EXPECT_TRUE(t.b.timers.IsRunning(TimerId::kGamePoll));
+  EXPECT_TRUE(t.a.timers.IsRunning("game poll"));
+  EXPECT_TRUE(t.b.timers.IsRunning("game poll"));
   // A new game's window is looked for often until it is found, then seldom.
-  EXPECT_EQ(t.a.timers.IntervalOf(TimerId::kGamePoll), GameLauncher::kLaunchLookMs);
+  EXPECT_EQ(t.a.timers.IntervalOf("game poll"), GameLauncher::kLaunchLookMs);
   t.service.Advance(GameLauncher::kLaunchLookMs);
-  EXPECT_TRUE(t.a.client.Game()->Session().Launcher().WindowKnown());
-  EXPECT_EQ(t.a.timers.IntervalOf(TimerId::kGamePoll), GameLauncher::kPollMs);
+  EXPECT_TRUE(t.a.client.Game()->Runner().Launcher().WindowKnown());
+  EXPECT_EQ(t.a.timers.IntervalOf("game poll"), GameLauncher::kPollMs);
 }
 
 TEST(GameWiring, AGamesMessageReachesTheOtherGameThroughTheRoom) {
@@ -111,13 +111,13 @@ TEST(GameWiring, AGamesMessageReachesTheOtherGameThroughTheRoom) {
   t.a.Room().StartClick();
   t.service.Advance(1000);
   const std::vector<uint8_t> shot = GameMessage("ANN", GM_SHOT, std::vector<uint8_t>(12, 7));
-  t.a.client.Game()->FromGame(shot);
+  t.a.client.FromGame(shot);
   t.service.Advance(500);
   EXPECT_TRUE(Received(t.b_link, shot));
   EXPECT_TRUE(Received(t.a_link, shot)) << "a message to every player reaches the own game too";
   // A member's message naming another sender is not handed on.
   const std::vector<uint8_t> forged = GameMessage("ANN", GM_SHOT, std::vector<uint8_t>(12, 9));
-  t.b.client.Game()->FromGame(forged);
+  t.b.client.FromGame(forged);
   t.service.Advance(500);
   EXPECT_FALSE(Received(t.a_link, forged));
 }
@@ -134,7 +134,7 @@ TEST(GameWiring, TheResultBringsTheRoomBackToWaiting) {
   EXPECT_FALSE(t.a.Room().View().enabled) << "no input in the room while the game runs";
   t.a.game.sent.clear();
   t.a.sent_seen = 0;
-  t.a.client.Game()->FromGame(GameMessage("ANN", GM_RESULT, result));
+  t.a.client.FromGame(GameMessage("ANN", GM_RESULT, result));
   t.service.Pump();
   EXPECT_FALSE(t.a.client.Game()->Running());
   EXPECT_EQ(t.a.State().State, ROOMSTATE_WAITING);
@@ -154,8 +154,8 @@ TEST(GameWiring, APlayersReadyMarkGoesWithTheGameItWasFor) {
   t.service.Advance(1000);
   std::vector<uint8_t> result(66, 0);
   result[0] = 2;
-  t.a.client.Game()->FromGame(GameMessage("ANN", GM_RESULT, result));
-  t.b.client.Game()->FromGame(GameMessage("BEN", GM_RESULT, result));
+  t.a.client.FromGame(GameMessage("ANN", GM_RESULT, result));
+  t.b.client.FromGame(GameMessage("BEN", GM_RESULT, result));
   t.service.Pump();
   EXPECT_EQ(t.b.My().MyPlayer.Ready, 0);
   EXPECT_FALSE(t.b.Room().View().rows[0].ready_mark) << "the player's own row";
@@ -180,7 +180,7 @@ TEST(GameWiring, AQuickStartRoomIsLeftAfterItsGame) {
   ASSERT_EQ(link.starts, 1);
   std::vector<uint8_t> result(66, 0);
   result[0] = 1;
-  m.client.Game()->FromGame(GameMessage("ANN", GM_RESULT, result));
+  m.client.FromGame(GameMessage("ANN", GM_RESULT, result));
   service.Pump();
   EXPECT_EQ(m.client.ChatRoom(), nullptr);
   EXPECT_NE(m.client.Lobby(), nullptr);
@@ -212,7 +212,7 @@ TEST(GameWiring, AGameThatNeverShowsItsWindowLeavesTheRoomWithAMessage) {
   t.b_link.window = false;
   t.a.Room().StartClick();
   t.service.Advance(16000);
-  EXPECT_FALSE(t.b.timers.IsRunning(TimerId::kGamePoll));
+  EXPECT_FALSE(t.b.timers.IsRunning("game poll"));
   EXPECT_EQ(t.b.My().GameRunning, 0);
   EXPECT_EQ(t.b.client.ChatRoom(), nullptr) << "the host took the leave";
   EXPECT_EQ(t.b.BoxLines(), Lines({48, 111}));
@@ -229,7 +229,7 @@ TEST(GameWiring, APlayerClosingItsGameLeavesTheRoomAndTheOtherGameIsTold) {
     t.a.Room().StartClick();
     t.service.Advance(1000);
     if (said_it_closes) {
-      t.b.client.Game()->FromGame(GameMessage("BEN", GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0}));
+      t.b.client.FromGame(GameMessage("BEN", GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0}));
     }
     t.b_link.window = false;
     t.service.Advance(3000);
@@ -278,14 +278,14 @@ TEST(GameWiring, AnObserverJoiningARunningGameStartsItsGameAndGetsTheGameSoFar) 
   EXPECT_FALSE(ReceivedCode(t.b_link, GM_OBSERVER_JOINED));
   EXPECT_FALSE(ReceivedCode(t.c_link, GM_OBSERVER_JOINED));
   const std::vector<uint8_t> snapshot = Addressed("", "CAT", GM_SNAPSHOT, 550);
-  t.a.client.Game()->FromGame(snapshot);
+  t.a.client.FromGame(snapshot);
   t.service.Advance(500);
   EXPECT_TRUE(Received(t.c_link, snapshot));
   EXPECT_FALSE(Received(t.b_link, snapshot));
 
   // The other player's game now reaches the observer too.
   const std::vector<uint8_t> chat = Addressed("BEN", "", GM_CHAT, 20);
-  t.b.client.Game()->FromGame(chat);
+  t.b.client.FromGame(chat);
   t.service.Advance(500);
   EXPECT_TRUE(Received(t.c_link, chat));
 }
@@ -348,7 +348,7 @@ TEST(GameWiring, AForcedEndFromTheServiceIsHandedToTheRunningGame) {
     EXPECT_EQ(forced->SenderText(), "") << what;
     EXPECT_EQ(forced->TargetText(), "BEN") << what;
     EXPECT_FALSE(ReceivedCode(t.a_link, GM_FORCED_END)) << what;
-    EXPECT_TRUE(t.b.timers.IsRunning(TimerId::kForcedEndDelay)) << what;
+    EXPECT_TRUE(t.b.timers.IsRunning("forced end")) << what;
   }
 }
 
@@ -408,7 +408,7 @@ TEST(GameWiring, AForcedEndAfterTheResultReachesNoGame) {
   t.service.Advance(1000);
   std::vector<uint8_t> result(66, 0);
   result[0] = 2;
-  t.b.client.Game()->FromGame(GameMessage("BEN", GM_RESULT, result));
+  t.b.client.FromGame(GameMessage("BEN", GM_RESULT, result));
   t.b.game.Deliver(EncodeCodeOnly(PKT_FORCED_END));
   EXPECT_FALSE(ReceivedCode(t.b_link, GM_FORCED_END));
 }
@@ -432,7 +432,7 @@ TEST(GameWiring, ARoomClosedUnderAnObserverClosesItsGameWithoutTheGoneMessage) {
   t.c_link.window = false;
   t.service.Advance(20000);
   EXPECT_EQ(t.c.BoxLines(), Lines({46})) << "only the room-closed box";
-  EXPECT_FALSE(t.c.timers.IsRunning(TimerId::kGamePoll));
+  EXPECT_FALSE(t.c.timers.IsRunning("game poll"));
 }
 
 TEST(GameWiring, ALostServerConnectionClosesTheRunningGame) {

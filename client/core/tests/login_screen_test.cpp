@@ -1,4 +1,4 @@
-#include "client/core/login_screen.h"
+#include "client/core/screens/login_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,8 @@ TEST(Login, TheWholeSequenceFromServerChoiceToTheLobby) {
   EXPECT_EQ(f.client.Login(), nullptr);
   EXPECT_EQ(f.ui.shown.back(), ScreenId::kLobby);
   EXPECT_EQ(f.client.Friends().size(), 1u);
-  EXPECT_FALSE(f.timers.IsRunning(TimerId::kLoginCheck));
-  EXPECT_TRUE(f.timers.IsRunning(TimerId::kKeepAlive));
+  EXPECT_FALSE(f.timers.IsRunning("login step"));
+  EXPECT_TRUE(f.timers.IsRunning("keep-alive"));
   EXPECT_TRUE(f.ui.boxes.empty());
 }
 
@@ -192,7 +192,7 @@ TEST(Login, EveryResultCodeShowsItsMessage) {
     EXPECT_EQ(f.Login().ControlsEnabled(), !c.web);
     EXPECT_FALSE(f.game.connected);
     EXPECT_EQ(f.client.My().LoggedIn, 0);
-    EXPECT_FALSE(f.timers.IsRunning(TimerId::kLoginCheck));
+    EXPECT_FALSE(f.timers.IsRunning("login step"));
   }
 }
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "client/core/client_core.h"
-#include "client/core/login_screen.h"
-#include "client/core/server_sel_screen.h"
+#include "client/core/screens/login_screen.h"
+#include "client/core/screens/server_sel_screen.h"
 #include "client_fixture.h"
 #include "service_harness/service_process.h"
 #include "service_harness/socket_transport.h"
@@ -52,8 +52,7 @@ TEST_F(ClientAgainstService, LogsInThroughTheDispatchAndGameServersAndOpensTheLo
   SocketTransport game;
   ClientCore client(ClientServices{install, clock, timers, ui, dispatch, game}, Config(),
                     ParseLaunchArgs({"multi", "newplayer", "secret"}, CodePage::kCp949));
-  timers.SetCallback([&](TimerId id) { client.OnTimer(id); });
-  timers.Stop(TimerId::kUpgradeCopy);
+  timers.Stop("updater copy");
 
   client.Activate();
   client.ServerSel()->ServerClick(0);
@@ -70,7 +69,7 @@ TEST_F(ClientAgainstService, LogsInThroughTheDispatchAndGameServersAndOpensTheLo
   EXPECT_TRUE(game.IsConnected());
 
   // The keep-alive keeps the connection; the service answers nothing to it and stays.
-  timers.Advance(ClientCore::kKeepAliveMs);
+  timers.Advance(ClientSession::kKeepAliveMs);
   game.Pump(50);
   EXPECT_TRUE(game.IsConnected());
 }

@@ -15,7 +15,7 @@ TEST(KeepAlive, EveryTenSecondsWhileLoggedInWithTheWhereabouts) {
   f.LogInFully();
   f.game.sent.clear();
   f.client.My().RoomNo = 7;
-  f.timers.Advance(ClientCore::kKeepAliveMs * 3);
+  f.timers.Advance(ClientSession::kKeepAliveMs * 3);
   // The lobby's list requests go besides.
   std::vector<std::vector<uint8_t>> keep_alives;
   for (const auto& body : f.game.sent) {
@@ -77,7 +77,7 @@ TEST(Notices, EveryKindDoesItsPartAndPlaysTheNotifySound) {
     }
     EXPECT_EQ(f.game.connected, !c.closes_connection);
     EXPECT_EQ(f.client.My().Closing, c.closes_connection ? 1 : 0);
-    EXPECT_EQ(f.timers.IsRunning(TimerId::kForcedEndDelay), c.forced_end);
+    EXPECT_EQ(f.timers.IsRunning("forced end"), c.forced_end);
     EXPECT_EQ(f.client.My().Restricted, c.restricted ? 1 : 0);
   }
 }
@@ -93,7 +93,7 @@ TEST(Notices, AForcedEndShowsItsBoxFourSecondsLaterAndClosesTheConnectionSilentl
   EXPECT_EQ(f.ui.boxes[0].lines, Lines({15, 16}));
   EXPECT_TRUE(f.ui.boxes[0].quit);
   EXPECT_FALSE(f.game.connected);
-  EXPECT_FALSE(f.timers.IsRunning(TimerId::kForcedEndDelay));
+  EXPECT_FALSE(f.timers.IsRunning("forced end"));
   f.client.DismissMessage();
   EXPECT_EQ(f.ui.urls, std::vector<std::string>{"https://pay.example/"});
   EXPECT_EQ(f.ui.program_closed, 1);
@@ -104,7 +104,7 @@ TEST(Notices, AShutdownClosesTheProgram) {
   f.LogInFully();
   f.game.Deliver(EncodeCodeOnly(PKT_SHUTDOWN));
   EXPECT_EQ(f.ui.program_closed, 1);
-  EXPECT_FALSE(f.timers.IsRunning(TimerId::kKeepAlive));
+  EXPECT_FALSE(f.timers.IsRunning("keep-alive"));
 }
 
 TEST(Notices, OwnRecordUpdatesReachTheClientInTheLobby) {
@@ -128,7 +128,7 @@ TEST(LostConnection, ALostGameServerEndsTheProgramAfterItsBox) {
   ASSERT_EQ(f.ui.boxes.size(), 1u);
   EXPECT_EQ(f.ui.boxes[0].lines, Lines({17, 112}));
   EXPECT_TRUE(f.ui.boxes[0].quit);
-  EXPECT_FALSE(f.timers.IsRunning(TimerId::kKeepAlive));
+  EXPECT_FALSE(f.timers.IsRunning("keep-alive"));
   f.client.DismissMessage();
   EXPECT_EQ(f.ui.program_closed, 1);
 }
@@ -158,7 +158,7 @@ TEST(UpdaterCopy, OneSecondAfterTheStartANewUpdaterIsPutInPlace) {
   f.timers.Advance(1);
   EXPECT_EQ(folder.Read("WZAutoUp"), "new updater");
   EXPECT_FALSE(folder.Exists("Upgrade/WZAutoUp"));
-  EXPECT_FALSE(f.timers.IsRunning(TimerId::kUpgradeCopy));
+  EXPECT_FALSE(f.timers.IsRunning("updater copy"));
 }
 
 TEST(MessageBoxes, ABoxWaitsBehindTheOneShownAndAPendingQuitIsNeverLost) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/core/memo_wrap.h"
+#include "client/core/social/memo_wrap.h"
 #include "social_fixture.h"
 
 namespace wz {

@@ -126,7 +126,7 @@ TEST(ObserverList, ClosesWithinASecondOfTheCursorLeavingOnceItWasOverIt) {
   o.f.timers.Advance(1000);
   EXPECT_FALSE(list.IsOpen());
   EXPECT_FALSE(o.f.dialogs.IsOpen(DialogId::kObserver));
-  EXPECT_FALSE(o.f.timers.IsRunning(TimerId::kObserverClose));
+  EXPECT_FALSE(o.f.timers.IsRunning("observer list"));
 
   EXPECT_TRUE(StrictlyInside(11, 11, 10, 10, 5, 5));
   EXPECT_FALSE(StrictlyInside(10, 11, 10, 10, 5, 5));

@@ -1,4 +1,4 @@
-#include "client/core/packet_connection.h"
+#include "client/core/session/packet_connection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,34 +1,16 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 
-#include "client/core/lobby_screen.h"
-#include "client/core/room_creation.h"
-#include "client/core/room_screen.h"
+#include "client/core/screens/lobby_screen.h"
+#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_screen.h"
 #include "protocol/frame/relay.h"
 #include "client_fixture.h"
 
 namespace wz::testing_client {
-
-// The test configuration with clubs, golfers, macros and one forbidden word.
-inline ClientConfig RoomConfig(size_t club_count = 3) {
-  ClientConfig config = TestConfig();
-  for (size_t c = 0; c < club_count; ++c) {
-    TClubInfo club;
-    club.name = "Club" + std::to_string(c);
-    club.course_count = c == 0 ? 3 : 6;
-    for (size_t i = 0; i < kCoursesPerClub; ++i) club.courses[i].name = "C" + std::to_string(c) + std::to_string(i);
-    club.free = c == 0;
-    club.premium = c == 1;
-    config.game_info.clubs.push_back(club);
-    config.game_info.club_order.push_back(static_cast<uint16_t>(c));
-  }
-  config.game_info.golfer_counts = {6, 6};
-  for (size_t i = 0; i < kClientChatMacroCount; ++i) config.chat_macros[i] = "M" + std::to_string(i + 1);
-  config.abuse_words = {"bad"};
-  return config;
-}
 
 // One client of the fake service: its own clock, timers, user interface and connections.
 struct Member {
@@ -38,10 +20,14 @@ struct Member {
         client(ClientServices{install, clock, timers, shown != nullptr ? *shown : ui, dispatch, game},
                std::move(config),
                LaunchSettings{"NORMAL", "WZ", "", "", false}) {
-    timers.SetCallback([this](TimerId id) { client.OnTimer(id); });
-    timers.Stop(TimerId::kUpgradeCopy);
+    timers.Stop("updater copy");
   }
 
+  // The user's level, in its own key and in the slot it brings to a room.
+  void SetLevel(uint8_t level) {
+    My().UserKey.Level = level;
+    My().MyPlayer.Key.Level = level;
+  }
   LobbyScreen& Lobby() { return *client.Lobby(); }
   RoomScreen& Room() { return *client.ChatRoom(); }
   TRoomState& State() { return client.Room(); }
@@ -56,7 +42,7 @@ struct Member {
   std::vector<std::string> RoomLines() {
     std::vector<std::string> lines;
     if (client.ChatRoom() == nullptr) return lines;
-    for (const ChatLine& line : Room().ChatLines()) lines.push_back(line.text);
+    for (const RoomChatLine& line : Room().ChatLines()) lines.push_back(line.text);
     return lines;
   }
 
@@ -225,5 +211,30 @@ inline void JoinRoom(FakeRelayService& service, Member& m, bool observer = false
   }
   service.Pump();
 }
+
+// The members of the room tests, each in the lobby of one service: ANN, BEN, CAT and DAN, who
+// play, OBS, who watches, and XAV, who stays in the lobby. Open lets ANN make the room and the
+// others in.
+struct RoomCast {
+  explicit RoomCast(ClientConfig config = RoomConfig(),
+                    std::filesystem::path install = std::filesystem::temp_directory_path())
+      : service(std::move(config), std::move(install)) {}
+
+  // ANN creates a room for `max_players`; `players` join it in this order, then `observers`.
+  void Open(std::initializer_list<Member*> players = {}, std::initializer_list<Member*> observers = {},
+            int max_players = 4) {
+    CreateRoom(service, a, max_players);
+    for (Member* m : players) JoinRoom(service, *m);
+    for (Member* m : observers) JoinRoom(service, *m, true);
+  }
+
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  Member& b = service.Add("BEN");
+  Member& c = service.Add("CAT");
+  Member& d = service.Add("DAN");
+  Member& o = service.Add("OBS");
+  Member& x = service.Add("XAV");
+};
 
 }  // namespace wz::testing_client

@@ -1,4 +1,4 @@
-#include "client/core/room_game.h"
+#include "client/core/game/room_game.h"
 
 #include <gtest/gtest.h>
 

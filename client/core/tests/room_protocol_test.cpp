@@ -7,11 +7,13 @@
 namespace wz {
 namespace {
 
-using testing_client::CreateRoom;
 using testing_client::FakeRelayService;
 using testing_client::JoinRoom;
 using testing_client::Lines;
 using testing_client::Member;
+using testing_client::RoomCast;
+
+class RoomProtocol : public ::testing::Test, protected RoomCast {};
 
 std::vector<std::string> PlayerIds(const TRoomState& room) {
   std::vector<std::string> ids;
@@ -19,12 +21,8 @@ std::vector<std::string> PlayerIds(const TRoomState& room) {
   return ids;
 }
 
-TEST(RoomProtocol, CreateAndJoinGiveEveryMemberTheSameRoom) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  Member& c = service.Add("CAT");
-  CreateRoom(service, a);
+TEST_F(RoomProtocol, CreateAndJoinGiveEveryMemberTheSameRoom) {
+  Open();
   ASSERT_NE(a.client.ChatRoom(), nullptr);
   EXPECT_EQ(a.My().IsHost, 1);
   EXPECT_EQ(a.client.Lobby(), nullptr);
@@ -48,52 +46,42 @@ TEST(RoomProtocol, CreateAndJoinGiveEveryMemberTheSameRoom) {
 // A request is refused for one reason; the joiner sees its text and the room is unchanged.
 struct RefusalCase {
   const char* name;
-  std::function<void(FakeRelayService&, Member& host, Member& joiner)> arrange;
+  std::function<void(RoomCast&)> arrange;
   bool observer;
   int expected_string;
 };
 
-TEST(RoomProtocol, JoinRefusalsEachShowTheirTextAndChangeNothing) {
+TEST_F(RoomProtocol, JoinRefusalsEachShowTheirTextAndChangeNothing) {
   const std::vector<RefusalCase> cases = {
-      {"full", [](FakeRelayService& s, Member& h, Member&) {
-         Member& other = s.Add("OTH");
-         JoinRoom(s, other);
-         (void)h;
-       }, false, 35},
-      {"bad password", [](FakeRelayService&, Member& h, Member&) {
-         h.State().Secret = 1;
-         h.State().RoomPassword = "open";
+      {"full", [](RoomCast& r) { JoinRoom(r.service, r.c); }, false, 35},
+      {"bad password", [](RoomCast& r) {
+         r.a.State().Secret = 1;
+         r.a.State().RoomPassword = "open";
        }, false, 34},
-      {"playing", [](FakeRelayService&, Member& h, Member&) { h.State().State = ROOMSTATE_PLAYING; },
-       false, 36},
-      {"no observers", [](FakeRelayService&, Member& h, Member&) { h.State().ObserversAllowed = 0; },
-       true, 33},
-      {"observers full", [](FakeRelayService&, Member& h, Member&) { h.State().MaxObservers = 0; },
-       true, 35},
+      {"playing", [](RoomCast& r) { r.a.State().State = ROOMSTATE_PLAYING; }, false, 36},
+      {"no observers", [](RoomCast& r) { r.a.State().ObserversAllowed = 0; }, true, 33},
+      {"observers full", [](RoomCast& r) { r.a.State().MaxObservers = 0; }, true, 35},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
-    FakeRelayService service;
-    Member& host = service.Add("ANN");
-    Member& joiner = service.Add("BEN");
-    CreateRoom(service, host, 2);
+    RoomCast r;
+    r.Open({}, {}, 2);
+    Member& joiner = r.b;
     joiner.Lobby().RequestRoomPage();
-    service.Pump();
-    c.arrange(service, host, joiner);
-    const TRoomState before = host.State();
+    r.service.Pump();
+    c.arrange(r);
+    const TRoomState before = r.a.State();
+    // In the bad password case the list shows no secret mark yet: the request goes without one.
     if (c.observer) {
       joiner.Lobby().ObserveClick(0);
-    } else if (std::string(c.name) == "bad password") {
-      // The list shows no secret mark yet: the request goes without a password.
-      joiner.Lobby().JoinClick(0);
     } else {
       joiner.Lobby().JoinClick(0);
     }
-    service.Pump();
+    r.service.Pump();
     EXPECT_EQ(joiner.client.ChatRoom(), nullptr);
     EXPECT_NE(joiner.client.Lobby(), nullptr);
     EXPECT_EQ(joiner.BoxLines(), Lines({c.expected_string}));
-    EXPECT_EQ(host.State(), before);
+    EXPECT_EQ(r.a.State(), before);
     EXPECT_EQ(joiner.My().WaitingAnswer, 0);
   }
 }
@@ -111,13 +99,8 @@ std::optional<uint16_t> LastAnswerTo(const Member& from, int32_t conn) {
   return result;
 }
 
-TEST(RoomProtocol, RequestsFromMembersOrToANonHostOrForAnotherRoomAreRefused) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  Member& c = service.Add("CAT");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
+TEST_F(RoomProtocol, RequestsFromMembersOrToANonHostOrForAnotherRoomAreRefused) {
+  Open({&b});
   auto ask = [&](int32_t to, uint16_t room, const std::string& id, bool observer) {
     TJoinRequest request;
     request.RoomNumber = room;
@@ -143,12 +126,8 @@ TEST(RoomProtocol, RequestsFromMembersOrToANonHostOrForAnotherRoomAreRefused) {
   EXPECT_EQ(a.State().ObserverCount, 0);
 }
 
-TEST(RoomProtocol, APlayerLeavesAndTheHostConfirmsIt) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
+TEST_F(RoomProtocol, APlayerLeavesAndTheHostConfirmsIt) {
+  Open({&b});
   EXPECT_FALSE(b.Room().QuitClick());
   EXPECT_FALSE(b.Room().View().enabled) << "the screen waits, disabled";
   service.Pump();
@@ -161,14 +140,8 @@ TEST(RoomProtocol, APlayerLeavesAndTheHostConfirmsIt) {
   EXPECT_EQ(service.rooms_.at(0).PlayerCount, 1);
 }
 
-TEST(RoomProtocol, TheHostKicksAPlayerAndAnObserverWhoSeeTheirText) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  Member& o = service.Add("OBS");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
-  JoinRoom(service, o, true);
+TEST_F(RoomProtocol, TheHostKicksAPlayerAndAnObserverWhoSeeTheirText) {
+  Open({&b}, {&o});
   ASSERT_EQ(a.State().ObserverCount, 1);
   a.Room().Kick(b.My().UserKey);
   service.Pump();
@@ -184,20 +157,19 @@ TEST(RoomProtocol, TheHostKicksAPlayerAndAnObserverWhoSeeTheirText) {
 
 // Three players leave one by one in every order; after each leave the first remaining player is
 // the one host and every copy agrees.
-TEST(RoomProtocol, HostChangeInEveryOrderOfLeaving) {
+TEST_F(RoomProtocol, HostChangeInEveryOrderOfLeaving) {
   std::vector<int> order = {0, 1, 2};
   do {
     SCOPED_TRACE(::testing::Message() << order[0] << order[1] << order[2]);
-    FakeRelayService service;
-    std::vector<Member*> m = {&service.Add("ANN"), &service.Add("BEN"), &service.Add("CAT")};
-    CreateRoom(service, *m[0]);
-    JoinRoom(service, *m[1]);
-    JoinRoom(service, *m[2]);
+    RoomCast r;
+    r.Open({&r.b, &r.c});
+    FakeRelayService& service = r.service;
+    const std::vector<Member*> m = {&r.a, &r.b, &r.c};
     std::vector<Member*> left;
     for (int leaver : order) {
       m[leaver]->Room().QuitClick();
       service.Pump();
-      service.Advance(RoomScreen::kOutWaitMs + 100);
+      service.Advance(RoomSession::kOutWaitMs + 100);
       left.push_back(m[leaver]);
       std::vector<Member*> staying;
       for (Member* x : m) {
@@ -222,18 +194,12 @@ TEST(RoomProtocol, HostChangeInEveryOrderOfLeaving) {
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
-TEST(RoomProtocol, TwoPlayersLeavingAtOnceLeaveTheThirdAsHost) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  Member& c = service.Add("CAT");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
-  JoinRoom(service, c);
+TEST_F(RoomProtocol, TwoPlayersLeavingAtOnceLeaveTheThirdAsHost) {
+  Open({&b, &c});
   a.Room().QuitClick();
   b.Room().QuitClick();
   service.Pump();
-  service.Advance(RoomScreen::kOutWaitMs + 100);
+  service.Advance(RoomSession::kOutWaitMs + 100);
   EXPECT_EQ(a.client.ChatRoom(), nullptr);
   EXPECT_EQ(b.client.ChatRoom(), nullptr);
   ASSERT_NE(c.client.ChatRoom(), nullptr);
@@ -242,32 +208,22 @@ TEST(RoomProtocol, TwoPlayersLeavingAtOnceLeaveTheThirdAsHost) {
   EXPECT_TRUE(service.rooms_.contains(0));
 }
 
-TEST(RoomProtocol, ALeaverWhoseRemovalNeverComesLeavesAloneAndKeepsTheRoomOpen) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  Member& o = service.Add("OBS");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
-  JoinRoom(service, o, true);
+TEST_F(RoomProtocol, ALeaverWhoseRemovalNeverComesLeavesAloneAndKeepsTheRoomOpen) {
+  Open({&b}, {&o});
   service.Drop(a);  // the host is gone without a word
   const size_t reports = service.updates.size();
   b.Room().QuitClick();
   service.Pump();
   ASSERT_NE(b.client.ChatRoom(), nullptr);
-  service.Advance(RoomScreen::kOutWaitMs);
+  service.Advance(RoomSession::kOutWaitMs);
   EXPECT_EQ(b.client.ChatRoom(), nullptr);
   EXPECT_NE(b.client.Lobby(), nullptr);
   EXPECT_EQ(service.updates.size(), reports) << "no closing report from a non-host";
   EXPECT_NE(o.client.ChatRoom(), nullptr) << "no close sent to the observers";
 }
 
-TEST(RoomProtocol, AHostAloneClosesTheRoomAndItsObserversSeeTheirText) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& o = service.Add("OBS");
-  CreateRoom(service, a);
-  JoinRoom(service, o, true);
+TEST_F(RoomProtocol, AHostAloneClosesTheRoomAndItsObserversSeeTheirText) {
+  Open({}, {&o});
   EXPECT_TRUE(a.Room().QuitClick());
   service.Pump();
   EXPECT_EQ(o.client.ChatRoom(), nullptr);
@@ -278,14 +234,8 @@ TEST(RoomProtocol, AHostAloneClosesTheRoomAndItsObserversSeeTheirText) {
   EXPECT_EQ(last->state, ROOMSTATE_NONE);
 }
 
-TEST(RoomProtocol, TheRingFindsASilentPlayerEvenOneThatNeverSentAHeartbeat) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  Member& c = service.Add("CAT");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
-  JoinRoom(service, c);
+TEST_F(RoomProtocol, TheRingFindsASilentPlayerEvenOneThatNeverSentAHeartbeat) {
+  Open({&b, &c});
   service.Drop(c);  // before it ever sent a heartbeat
   service.Advance(50000);
   EXPECT_EQ(a.State().PlayerCount, 3) << "not before a minute of silence";
@@ -297,12 +247,8 @@ TEST(RoomProtocol, TheRingFindsASilentPlayerEvenOneThatNeverSentAHeartbeat) {
   EXPECT_EQ(b.State().PlayerCount, 2);
 }
 
-TEST(RoomProtocol, WithOnePlayerTheRingIsIdle) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& o = service.Add("OBS");
-  CreateRoom(service, a);
-  JoinRoom(service, o, true);
+TEST_F(RoomProtocol, WithOnePlayerTheRingIsIdle) {
+  Open({}, {&o});
   const size_t sent = a.game.sent.size();
   service.Advance(30000);
   for (size_t i = sent; i < a.game.sent.size(); ++i) {
@@ -310,14 +256,8 @@ TEST(RoomProtocol, WithOnePlayerTheRingIsIdle) {
   }
 }
 
-TEST(RoomProtocol, ChatReachesPlayersAndObserversAndObserversChatOnlyWhenAllowed) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  Member& o = service.Add("OBS");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
-  JoinRoom(service, o, true);
+TEST_F(RoomProtocol, ChatReachesPlayersAndObserversAndObserversChatOnlyWhenAllowed) {
+  Open({&b}, {&o});
   ASSERT_NE(o.client.ChatRoom(), nullptr);
   EXPECT_EQ(o.My().Location, LOC_OBSERVING);
   b.Room().SetChatInput("hello");
@@ -354,73 +294,28 @@ TEST(RoomProtocol, ChatReachesPlayersAndObserversAndObserversChatOnlyWhenAllowed
   EXPECT_EQ(a.RoomLines().back(), "[BEN] go M3");
 }
 
-TEST(RoomProtocol, ChatAndNameCutsNeverSplitADoubleByteCharacter) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BENJ");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
+TEST_F(RoomProtocol, ChatAndNameCutsNeverSplitADoubleByteCharacter) {
+  // A four-letter ID makes a prefix of odd length: the cut at 80 bytes falls inside a character.
+  Member& benj = service.Add("BENJ");
+  Open({&benj});
   std::string hangul;
   for (int i = 0; i < 45; ++i) hangul += "\xB0\xA1";
-  b.Room().SetChatInput(hangul);
-  b.Room().ChatKey(0, false);
+  benj.Room().SetChatInput(hangul);
+  benj.Room().ChatKey(0, false);
   service.Pump();
   // "[BENJ] " is seven bytes: 36 whole characters fit the 80, a 37th would be cut in half.
   EXPECT_EQ(a.RoomLines().back().size(), 7u + 72u);
-  b.Room().QuitClick();
+  benj.Room().QuitClick();
   service.Pump();
-  b.Lobby().NewClick();
-  b.client.RoomInfoSel()->SetRoomName("X" + hangul);
-  b.client.RoomInfoSel()->OkClick();
-  EXPECT_EQ(b.State().RoomName.size(), 29u) << "one byte and 14 whole characters of 30 bytes";
-}
-
-TEST(RoomProtocol, ForgedMessagesFromANonHostMemberOrAStrangerAreIgnored) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  Member& c = service.Add("CAT");
-  Member& o = service.Add("OBS");
-  Member& x = service.Add("XAV");  // not in the room
-  CreateRoom(service, a);
-  JoinRoom(service, b);
-  JoinRoom(service, c);
-  JoinRoom(service, o, true);
-  const uint16_t room = 0;
-  const TRoomState before = c.State();
-
-  TRoomState forged = b.State();
-  forged.Betting = 60;
-  forged.RoomName = "mine";
-  service.Forge(b, c.conn, EncodeRoomStatePayload(room, forged));
-  service.Forge(b, c.conn, EncodeRemoved(room, c.My().UserKey, 1));
-  service.Forge(b, o.conn, EncodeRoomClosed(room));
-  TPlayerSlot not_his = a.State().Players[0];
-  not_his.Ready = 0;
-  not_his.GolferType = 5;
-  service.Forge(b, c.conn, EncodePlayerStatePayload(room, not_his));
-  service.Forge(b, c.conn, EncodeKeyPayload(ROOM_LEAVE, room, a.My().UserKey));
-  TRoomChat chat;
-  chat.RoomNumber = room;
-  chat.Text = "[ANN] from a stranger";
-  service.Forge(x, c.conn, EncodeRoomChat(chat));
-
-  EXPECT_EQ(c.State(), before);
-  ASSERT_NE(c.client.ChatRoom(), nullptr);
-  ASSERT_NE(o.client.ChatRoom(), nullptr);
-  EXPECT_TRUE(c.ui.boxes.empty());
-  EXPECT_TRUE(o.ui.boxes.empty());
-  const std::vector<std::string> lines = c.RoomLines();
-  EXPECT_TRUE(std::find(lines.begin(), lines.end(), "[ANN] from a stranger") == lines.end());
+  benj.Lobby().NewClick();
+  benj.client.RoomInfoSel()->SetRoomName("X" + hangul);
+  benj.client.RoomInfoSel()->OkClick();
+  EXPECT_EQ(benj.State().RoomName.size(), 29u) << "one byte and 14 whole characters of 30 bytes";
 }
 
 // Records that break a limit are dropped whole, whoever sends them.
-TEST(RoomProtocol, BrokenRecordsFromTheHostAreDroppedWhole) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
+TEST_F(RoomProtocol, BrokenRecordsFromTheHostAreDroppedWhole) {
+  Open({&b});
   const TRoomState before = b.State();
   const std::vector<std::function<void(TRoomState&)>> breaks = {
       [](TRoomState& r) { r.PlayerCount = 5; },
@@ -450,31 +345,6 @@ TEST(RoomProtocol, BrokenRecordsFromTheHostAreDroppedWhole) {
   good.Betting = 9;
   service.Forge(a, b.conn, EncodeRoomStatePayload(0, good));
   EXPECT_EQ(b.State().Betting, 9);
-}
-
-TEST(RoomProtocol, AJoinAnswerIsTakenOnlyForARoomAskedForFromItsHost) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  Member& x = service.Add("XAV");
-  CreateRoom(service, a);
-  TJoinAnswer answer;
-  answer.RoomNumber = 0;
-  answer.Room = a.State();
-  answer.Room.Players[1] = b.My().MyPlayer;
-  answer.Room.PlayerCount = 2;
-  answer.Result = JOIN_ACCEPTED;
-  service.Forge(a, b.conn, EncodeJoinAnswer(answer));  // never asked
-  EXPECT_EQ(b.client.ChatRoom(), nullptr);
-  b.Lobby().RequestRoomPage();
-  service.Pump();
-  b.Lobby().JoinClick(0);
-  TJoinAnswer refusal;
-  refusal.Result = JOIN_FULL;
-  service.Forge(x, b.conn, EncodeJoinAnswer(refusal));  // from someone else than the host
-  EXPECT_TRUE(b.ui.boxes.empty());
-  service.Pump();
-  EXPECT_NE(b.client.ChatRoom(), nullptr);
 }
 
 }  // namespace

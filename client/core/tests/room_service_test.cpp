@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "client/core/client_core.h"
-#include "client/core/lobby_screen.h"
-#include "client/core/room_creation.h"
-#include "client/core/room_screen.h"
-#include "client/core/server_sel_screen.h"
+#include "client/core/screens/lobby_screen.h"
+#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_screen.h"
+#include "client/core/screens/server_sel_screen.h"
 #include "client_fixture.h"
 #include "service_harness/service_process.h"
 #include "service_harness/socket_transport.h"
@@ -24,8 +24,7 @@ struct SocketClient {
       : timers(clock),
         client(ClientServices{install, clock, timers, ui, dispatch, game}, std::move(config),
                ParseLaunchArgs({"multi", id, "pw"}, CodePage::kCp949)) {
-    timers.SetCallback([this](TimerId timer) { client.OnTimer(timer); });
-    timers.Stop(TimerId::kUpgradeCopy);
+    timers.Stop("updater copy");
   }
 
   VirtualClock clock;

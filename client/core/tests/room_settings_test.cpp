@@ -7,11 +7,11 @@ namespace {
 
 using testing_client::CreateRoom;
 using testing_client::FakeRelayService;
-using testing_client::JoinRoom;
-using testing_client::Lines;
 using testing_client::Member;
+using testing_client::RoomCast;
 using testing_client::RoomConfig;
 
+// The countdown's texts with their placeholders.
 ClientConfig CountdownConfig() {
   ClientConfig config = RoomConfig();
   config.strings[108] = "{GAMEMODE} for {BALL}";
@@ -19,14 +19,15 @@ ClientConfig CountdownConfig() {
   return config;
 }
 
-TEST(RoomSettings, TheHostsChangesReachEveryMember) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  Member& o = service.Add("OBS");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
-  JoinRoom(service, o, true);
+class RoomSettings : public ::testing::Test, protected RoomCast {
+ protected:
+  RoomSettings() : RoomCast(CountdownConfig()) {}
+};
+
+class RoomScreenUsers : public RoomSettings {};
+
+TEST_F(RoomSettings, TheHostsChangesReachEveryMember) {
+  Open({&b}, {&o});
   a.Room().LevelClick(1);
   a.Room().ModeClick(1);
   a.Room().OptionClick(4, true);
@@ -58,12 +59,8 @@ TEST(RoomSettings, TheHostsChangesReachEveryMember) {
   EXPECT_EQ(b.State().GameMode, 1);
 }
 
-TEST(RoomSettings, ReadyGolferAndTeamTravelInTheOwnSlot) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
+TEST_F(RoomSettings, ReadyGolferAndTeamTravelInTheOwnSlot) {
+  Open({&b});
   b.Room().ReadyClick();
   b.Room().GolferDownClick();
   service.Pump();
@@ -79,12 +76,8 @@ TEST(RoomSettings, ReadyGolferAndTeamTravelInTheOwnSlot) {
   EXPECT_FALSE(b.Room().View().team_enabled[1]) << "the own team's button is off";
 }
 
-TEST(RoomSettings, ANewBallCountFromTheServiceReachesTheRoom) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
+TEST_F(RoomSettings, ANewBallCountFromTheServiceReachesTheRoom) {
+  Open({&b});
   TUserInfoRec info;
   info.Code = PKT_MY_INFO;
   info.Key = b.My().UserKey;
@@ -96,10 +89,8 @@ TEST(RoomSettings, ANewBallCountFromTheServiceReachesTheRoom) {
   EXPECT_EQ(a.Room().View().rows[1].balls, 777);
 }
 
-TEST(RoomScreenUsers, TheUserListButtonShowsTheUsersAndAsksAgainEveryFourSeconds) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  CreateRoom(service, a);
+TEST_F(RoomScreenUsers, TheUserListButtonShowsTheUsersAndAsksAgainEveryFourSeconds) {
+  Open();
   auto user_requests = [&] {
     size_t n = 0;
     for (const auto& body : a.game.sent) n += PacketCodeOf(body) == PKT_USER_LIST ? 1 : 0;
@@ -123,10 +114,8 @@ TEST(RoomScreenUsers, TheUserListButtonShowsTheUsersAndAsksAgainEveryFourSeconds
   EXPECT_EQ(user_requests(), before + 3);
 }
 
-TEST(RoomSettings, TheGolferChoiceWrapsWithinTheGolfersAndNeverPastAnEmptyTable) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  CreateRoom(service, a);
+TEST_F(RoomSettings, TheGolferChoiceWrapsWithinTheGolfersAndNeverPastAnEmptyTable) {
+  Open();
   a.Room().GolferUpClick();
   EXPECT_EQ(a.My().MyPlayer.GolferType, 5);
   a.Room().GolferDownClick();
@@ -150,9 +139,9 @@ std::vector<int> HoldBet(FakeRelayService& service, Member& host, int sign, uint
   values.push_back(host.State().Betting);
   for (uint32_t t = 0; t < ms; ++t) {
     const uint16_t before = host.State().Betting;
-    const uint32_t interval = host.timers.IntervalOf(TimerId::kBallChange);
+    const uint32_t interval = host.timers.IntervalOf("bet step");
     host.timers.Advance(1);
-    if (host.timers.IntervalOf(TimerId::kBallChange) != interval || host.State().Betting != before) {
+    if (host.timers.IntervalOf("bet step") != interval || host.State().Betting != before) {
       values.push_back(host.State().Betting);
     }
   }
@@ -161,12 +150,8 @@ std::vector<int> HoldBet(FakeRelayService& service, Member& host, int sign, uint
   return values;
 }
 
-TEST(RoomSettings, AHeldBetButtonStepsByOneThenFiveThenTenUpToTheCap) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
+TEST_F(RoomSettings, AHeldBetButtonStepsByOneThenFiveThenTenUpToTheCap) {
+  Open({&b});
   const std::vector<int> values = HoldBet(service, a, 1, 4500);
   ASSERT_GE(values.size(), 30u);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(values[i], i + 1) << i;
@@ -186,11 +171,9 @@ TEST(RoomSettings, AHeldBetButtonStepsByOneThenFiveThenTenUpToTheCap) {
   EXPECT_EQ(b.State().Betting, 1);
 }
 
-TEST(RoomSettings, OnServerZeroModeTwoCapsTheBetAtTwo) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
+TEST_F(RoomSettings, OnServerZeroModeTwoCapsTheBetAtTwo) {
   a.My().ServerIndex = 0;
-  CreateRoom(service, a);
+  Open();
   HoldBet(service, a, 1, 8000);
   EXPECT_EQ(a.State().Betting, 60);
   a.Room().ModeClick(-1);  // 0 -> 2
@@ -198,12 +181,8 @@ TEST(RoomSettings, OnServerZeroModeTwoCapsTheBetAtTwo) {
   EXPECT_EQ(a.State().Betting, 2);
 }
 
-TEST(RoomSettings, BeginnerLevelAndGuestClampsAreTheHostsAlone) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
+TEST_F(RoomSettings, BeginnerLevelAndGuestClampsAreTheHostsAlone) {
+  Open({&b});
   a.Room().ModeClick(1);
   HoldBet(service, a, 1, 300);
   // A guest member shows what the host decided and changes nothing in its copy.
@@ -220,12 +199,10 @@ TEST(RoomSettings, BeginnerLevelAndGuestClampsAreTheHostsAlone) {
   EXPECT_FALSE(a.Room().View().bet_enabled);
 }
 
-TEST(RoomSettings, TheBetCapsRefuseAStartForLowLevelPlayers) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN", 12);
-  Member& b = service.Add("BEN", 4);
-  CreateRoom(service, a);
-  JoinRoom(service, b);
+TEST_F(RoomSettings, TheBetCapsRefuseAStartForLowLevelPlayers) {
+  a.SetLevel(12);
+  b.SetLevel(4);
+  Open({&b});
   b.Room().ReadyClick();
   HoldBet(service, a, 1, 7000);
   ASSERT_GT(a.State().Betting, 50);
@@ -241,14 +218,8 @@ TEST(RoomSettings, TheBetCapsRefuseAStartForLowLevelPlayers) {
             (std::vector<std::string>{"S62", "S66S67 2S68"}));
 }
 
-TEST(RoomSettings, StartChecksReadinessAndTeams) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  Member& c = service.Add("CAT");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
-  JoinRoom(service, c);
+TEST_F(RoomSettings, StartChecksReadinessAndTeams) {
+  Open({&b, &c});
   a.Room().StartClick();
   EXPECT_EQ(a.RoomLines().back(), "S60");
   EXPECT_EQ(a.Room().GameStarts(), 0);
@@ -269,12 +240,8 @@ TEST(RoomSettings, StartChecksReadinessAndTeams) {
   EXPECT_EQ(report->state, ROOMSTATE_PLAYING);
 }
 
-TEST(RoomSettings, TheCountdownAnnouncesFiveToOneAndStartsOnTheSixthSecond) {
-  FakeRelayService service(CountdownConfig());
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  CreateRoom(service, a);
-  JoinRoom(service, b);
+TEST_F(RoomSettings, TheCountdownAnnouncesFiveToOneAndStartsOnTheSixthSecond) {
+  Open({&b});
   b.Room().ReadyClick();
   HoldBet(service, a, 1, 1400);
   ASSERT_EQ(a.State().Betting, 10);
@@ -297,14 +264,8 @@ TEST(RoomSettings, TheCountdownAnnouncesFiveToOneAndStartsOnTheSixthSecond) {
   EXPECT_FALSE(a.Room().CountingDown());
 }
 
-TEST(RoomSettings, ALeaverDuringATeamCountdownStopsTheStart) {
-  FakeRelayService service(CountdownConfig());
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  Member& c = service.Add("CAT");
-  Member& d = service.Add("DON");
-  CreateRoom(service, a);
-  for (Member* m : {&b, &c, &d}) JoinRoom(service, *m);
+TEST_F(RoomSettings, ALeaverDuringATeamCountdownStopsTheStart) {
+  Open({&b, &c, &d});
   a.Room().OptionClick(3, true);
   service.Pump();
   c.Room().TeamClick(1);
@@ -325,11 +286,8 @@ TEST(RoomSettings, ALeaverDuringATeamCountdownStopsTheStart) {
   EXPECT_TRUE(a.Room().View().bet_enabled) << "the host's controls come back";
 }
 
-TEST(RoomSettings, TheSecretBoxAsksForAPasswordAndACancelUnticksIt) {
-  FakeRelayService service;
-  Member& a = service.Add("ANN");
-  Member& b = service.Add("BEN");
-  CreateRoom(service, a);
+TEST_F(RoomSettings, TheSecretBoxAsksForAPasswordAndACancelUnticksIt) {
+  Open();
   a.Room().OptionClick(0, true);
   ASSERT_NE(a.client.RoomPass(), nullptr);
   a.client.RoomPass()->CancelClick();
@@ -339,7 +297,7 @@ TEST(RoomSettings, TheSecretBoxAsksForAPasswordAndACancelUnticksIt) {
   a.client.RoomPass()->OkClick();
   EXPECT_EQ(a.State().Secret, 1);
   EXPECT_EQ(a.State().RoomPassword, "secret-passw");
-  service.Advance(RoomScreen::kKeepupMs);  // the room report lists it as secret
+  service.Advance(RoomSession::kKeepupMs);  // the room report lists it as secret
   // A joiner who types the password gets in.
   b.Lobby().RequestRoomPage();
   service.Pump();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "client/core/client_config.h"
-#include "client/core/client_settings.h"
-#include "client/core/updater_copy.h"
+#include "client/core/settings/client_config.h"
+#include "client/core/settings/client_settings.h"
+#include "client/core/settings/updater_copy.h"
 #include "platform/text/abuse_words.h"
 #include "protocol/game_info/game_info_file.h"
 #include "temp_folder.h"

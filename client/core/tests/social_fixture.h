@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core/client_social.h"
+#include "client/core/social/client_social.h"
 #include "client_fixture.h"
 
 namespace wz::testing_client {

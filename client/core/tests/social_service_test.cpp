@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "client/core/client_core.h"
-#include "client/core/client_social.h"
-#include "client/core/login_screen.h"
-#include "client/core/server_sel_screen.h"
+#include "client/core/social/client_social.h"
+#include "client/core/screens/login_screen.h"
+#include "client/core/screens/server_sel_screen.h"
 #include "service_harness/service_process.h"
 #include "service_harness/socket_transport.h"
 #include "social_fixture.h"
@@ -49,8 +49,7 @@ struct LiveClient {
       : timers(virtual_clock),
         core(ClientServices{install, clock, timers, ui, dispatch, game}, config,
              ParseLaunchArgs({"multi", user_id, "secret"}, CodePage::kCp949)) {
-    timers.SetCallback([this](TimerId id) { core.OnTimer(id); });
-    timers.Stop(TimerId::kUpgradeCopy);
+    timers.Stop("updater copy");
     core.Social().SetDialogUi(&dialogs);
     core.Social().SetDatagram(&datagram);
   }

@@ -1,4 +1,4 @@
-#include "client/core/start_ini.h"
+#include "client/core/game/start_ini.h"
 
 #include <gtest/gtest.h>
 

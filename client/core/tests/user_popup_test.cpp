@@ -107,7 +107,7 @@ TEST(UserPopupTimer, ClosesThreeSecondsAfterItWasShownAndAgainAfterAReshow) {
   EXPECT_EQ(f.social().Popup().User().UserID, "B");
   f.timers.Advance(1);
   EXPECT_FALSE(f.social().Popup().Open());
-  EXPECT_FALSE(f.timers.IsRunning(TimerId::kUserPopupHide));
+  EXPECT_FALSE(f.timers.IsRunning("user popup"));
 }
 
 TEST(UserInformation, ShowsTheAnswersUserWithRanksAveragesAndWhereabouts) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "client/core/image_button_state.h"
-#include "client/core/ui.h"
-#include "client/core/user_list_model.h"
+#include "client/core/widgets/image_button_state.h"
+#include "client/core/world/ui.h"
+#include "client/core/widgets/user_list_model.h"
 #include "protocol/frame/packet_codes.h"
 
 namespace wz {

@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "client/core/client_core.h"
-#include "client/core/client_social.h"
+#include "client/core/social/client_social.h"
 #include "client/ui/pictures.h"
 
 namespace wz {
@@ -36,7 +36,7 @@ QIcon ChangeGroupGlyph() {
 }  // namespace
 
 TfmFriend::TfmFriend(const Pictures& pictures, ClientSocial& social, TfrUser::Click on_user_click)
-    : TfmDialog(pictures, social.Core().Config(), pictures.Lang("FFriendList.bmp")),
+    : TfmDialog(pictures, social.Context().Config(), pictures.Lang("FFriendList.bmp")),
       social_(social) {
   setWindowTitle("TfmFriend");
   kind_ = new QComboBox(this);
@@ -72,7 +72,7 @@ TfmFriend::TfmFriend(const Pictures& pictures, ClientSocial& social, TfrUser::Cl
     rows_[i] = row;
   }
   desc_ = Label(QRect(20, 342, 340, 14));
-  desc_->setText(Text(social.Core().String(71)));
+  desc_->setText(Text(social.Context().String(71)));
   message_ = Label(QRect(20, 358, 200, 14), QColor(255, 0, 0));
   TImageButton* close = Button("BPClose", {300, 345});
   FriendCenter& friends = social_.Friends();
@@ -107,7 +107,7 @@ void TfmFriend::Refresh() {
 }
 
 TfmAddFriend::TfmAddFriend(const Pictures& pictures, ClientSocial& social)
-    : TfmDialog(pictures, social.Core().Config(), pictures.Lang("FAddFriend.bmp")),
+    : TfmDialog(pictures, social.Context().Config(), pictures.Lang("FAddFriend.bmp")),
       social_(social),
       add_back_(TransparentByBottomLeft(pictures.Lang("FAddFriend.bmp"))),
       change_back_(TransparentByBottomLeft(pictures.Lang("FFriendKind.bmp"))) {
@@ -118,7 +118,7 @@ TfmAddFriend::TfmAddFriend(const Pictures& pictures, ClientSocial& social)
   kind_->setEditable(true);
   kind_->setGeometry(96, 107, 120, 20);
   message_ = Label(QRect(20, 132, 260, 14));
-  message_->setText(Text(social.Core().String(73)));
+  message_->setText(Text(social.Context().String(73)));
   TImageButton* ok = Button("BPOk", {84, 150});
   TImageButton* cancel = Button("BPCancel", {152, 150});
   FriendCenter& friends = social_.Friends();

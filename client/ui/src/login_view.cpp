@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "client/core/client_core.h"
-#include "client/core/login_screen.h"
+#include "client/core/screens/login_screen.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "client/core/client_core.h"
-#include "client/core/client_social.h"
+#include "client/core/social/client_social.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
@@ -23,7 +23,7 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, QRect at, bool read_only) {
 }  // namespace
 
 TfmSendMsg::TfmSendMsg(const Pictures& pictures, ClientSocial& social, MemoComposer& composer)
-    : TfmDialog(pictures, social.Core().Config(), pictures.Lang("FSendMemo.bmp")),
+    : TfmDialog(pictures, social.Context().Config(), pictures.Lang("FSendMemo.bmp")),
       composer_(composer) {
   setWindowTitle("TfmSendMsg");
   user_id_ = new QLineEdit(this);
@@ -83,7 +83,7 @@ void TfmSendMsg::changeEvent(QEvent* event) {
 }
 
 TfmRecvMsg::TfmRecvMsg(const Pictures& pictures, ClientSocial& social)
-    : TfmDialog(pictures, social.Core().Config(), pictures.Lang("FMemoBox.bmp")), social_(social) {
+    : TfmDialog(pictures, social.Context().Config(), pictures.Lang("FMemoBox.bmp")), social_(social) {
   setWindowTitle("TfmRecvMsg");
   user_id_ = new QLineEdit(this);
   user_id_->setGeometry(89, 62, 124, 20);

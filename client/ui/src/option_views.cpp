@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "client/core/client_core.h"
-#include "client/core/client_social.h"
+#include "client/core/social/client_social.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
@@ -29,16 +29,16 @@ QCheckBox* Check(QWidget* parent, QRect at, const QString& text) {
 }  // namespace
 
 TfmSetting::TfmSetting(const Pictures& pictures, ClientSocial& social)
-    : TfmDialog(pictures, social.Core().Config(), pictures.Lang("FSetting.bmp")), social_(social) {
+    : TfmDialog(pictures, social.Context().Config(), pictures.Lang("FSetting.bmp")), social_(social) {
   setWindowTitle("TfmSetting");
-  const ClientCore& core = social.Core();
-  acc_3d_ = Check(this, QRect(42, 80, 169, 17), Text(core.String(81)));
+  const ScreenContext& ctx = social.Context();
+  acc_3d_ = Check(this, QRect(42, 80, 169, 17), Text(ctx.String(81)));
   QLabel* message = Label(QRect(42, 104, 221, 33), Qt::black);
   message->setWordWrap(true);
   message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  message->setText(Text(core.String(80)));
-  refuse_memos_ = Check(this, QRect(42, 144, 219, 17), Text(core.String(82)));
-  beginner_ = Check(this, QRect(42, 168, 219, 17), Text(core.String(83)));
+  message->setText(Text(ctx.String(80)));
+  refuse_memos_ = Check(this, QRect(42, 144, 219, 17), Text(ctx.String(82)));
+  beginner_ = Check(this, QRect(42, 168, 219, 17), Text(ctx.String(83)));
   TImageButton* ok = Button("BPOk", {83, 197});
   TImageButton* cancel = Button("BPCancel", {153, 197});
   SettingsDialog& dialog = social_.Settings();
@@ -70,7 +70,7 @@ void TfmSetting::paintEvent(QPaintEvent* event) {
 }
 
 TfmChatHotKey::TfmChatHotKey(const Pictures& pictures, ClientSocial& social)
-    : TfmDialog(pictures, social.Core().Config(), pictures.Lang("FHotKey.bmp")), social_(social) {
+    : TfmDialog(pictures, social.Context().Config(), pictures.Lang("FHotKey.bmp")), social_(social) {
   setWindowTitle("TfmChatHotKey");
   for (size_t k = 0; k < notes_.size(); ++k) {
     notes_[k] = new QLineEdit(this);
@@ -84,7 +84,7 @@ TfmChatHotKey::TfmChatHotKey(const Pictures& pictures, ClientSocial& social)
     });
   }
   QLabel* message = Label(QRect(29, 279, 324, 14), Qt::black);
-  message->setText(Text(social.Core().String(87)));
+  message->setText(Text(social.Context().String(87)));
   TImageButton* save = Button("BPSave", {128, 306});
   TImageButton* cancel = Button("BPCancel", {198, 306});
   ChatHotKeyDialog& dialog = social_.ChatHotKeys();
@@ -108,7 +108,7 @@ void TfmChatHotKey::paintEvent(QPaintEvent* event) {
 }
 
 TfmObserver::TfmObserver(const Pictures& pictures, ClientSocial& social, TfrUser::Click on_user_click)
-    : TfmDialog(pictures, social.Core().Config(), pictures.Lang("FObserver.bmp")),
+    : TfmDialog(pictures, social.Context().Config(), pictures.Lang("FObserver.bmp")),
       social_(social),
       on_user_click_(std::move(on_user_click)) {
   setWindowTitle("TfmObserver");

@@ -3,7 +3,7 @@
 #include <QBitmap>
 #include <QImage>
 
-#include "client/core/client_config.h"
+#include "client/core/settings/client_config.h"
 
 namespace wz {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "client/core/client_core.h"
-#include "client/core/client_social.h"
+#include "client/core/social/client_social.h"
 #include "client/ui/pictures.h"
 #include "client/ui/stem_button.h"
 #include "client/ui/ui_text.h"
@@ -55,7 +55,7 @@ void RoomChatWindow::paintEvent(QPaintEvent*) {
   if (room == nullptr || client_.My().InRoom == 0 || room->ChatTopLine() < 0) return;
   const LanguageFonts fonts = client_.Config().fonts.value_or(*FontsOfLanguage("KOR"));
   painter.setFont(FontOf(fonts.third));
-  const std::vector<ChatLine>& lines = room->ChatLines();
+  const std::vector<RoomChatLine>& lines = room->ChatLines();
   for (int i = 0; i < room->ChatVisibleLines(); ++i) {
     const size_t j = static_cast<size_t>(room->ChatTopLine() + i);
     if (j >= lines.size()) break;

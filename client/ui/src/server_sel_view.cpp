@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "client/core/client_core.h"
-#include "client/core/server_sel_screen.h"
+#include "client/core/screens/server_sel_screen.h"
 #include "client/ui/button_caption.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"

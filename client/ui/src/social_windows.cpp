@@ -2,7 +2,7 @@
 
 #include <QCursor>
 
-#include "client/core/client_social.h"
+#include "client/core/social/client_social.h"
 
 namespace wz {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "client/core/client_core.h"
-#include "client/core/client_social.h"
+#include "client/core/social/client_social.h"
 #include "client/ui/pictures.h"
 
 namespace wz {
@@ -20,7 +20,7 @@ constexpr std::array<const char*, 7> kButtonStems = {"BUMemo",     "BUAddFr",  "
 }  // namespace
 
 TfmUserButton::TfmUserButton(const Pictures& pictures, ClientSocial& social)
-    : TfmDialog(pictures, social.Core().Config(), QPixmap()),
+    : TfmDialog(pictures, social.Context().Config(), QPixmap()),
       social_(social),
       top_(TransparentByBottomLeft(pictures.Public("PUButton.bmp"))),
       bottom_(TransparentByBottomLeft(pictures.Public("PUButtonBo.bmp"))) {
@@ -78,7 +78,7 @@ void TfmUserButton::paintEvent(QPaintEvent*) {
 }
 
 TfmUserInfo::TfmUserInfo(const Pictures& pictures, ClientSocial& social)
-    : TfmDialog(pictures, social.Core().Config(), pictures.Lang("FUserInfo.bmp")), social_(social) {
+    : TfmDialog(pictures, social.Context().Config(), pictures.Lang("FUserInfo.bmp")), social_(social) {
   setWindowTitle("TfmUserInfo");
   level_ = Label(QRect(21, 65, 32, 16));
   user_id_ = Label(QRect(57, 68, 200, 14));

@@ -4,7 +4,7 @@
 #include <QNetworkRequest>
 #include <QStringDecoder>
 
-#include "client/core/ui.h"
+#include "client/core/world/ui.h"
 
 namespace wz {
 

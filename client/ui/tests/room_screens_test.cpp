@@ -14,8 +14,8 @@
 #include <set>
 
 #include "../../core/tests/room_fixture.h"
-#include "client/core/client_config.h"
-#include "client/core/client_social.h"
+#include "client/core/settings/client_config.h"
+#include "client/core/social/client_social.h"
 #include "client/ui/lobby_view.h"
 #include "client/ui/main_frame.h"
 #include "client/ui/room_view.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "client/core/client_config.h"
+#include "client/core/settings/client_config.h"
 #include "platform/text/text_renderer.h"
 #include "screen_tour.h"
 #include "tools/kit/client_pictures.h"

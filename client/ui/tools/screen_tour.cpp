@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "platform/base/byte_codec.h"
-#include "client/core/client_config.h"
-#include "client/core/client_game.h"
-#include "client/core/client_social.h"
+#include "client/core/settings/client_config.h"
+#include "client/core/game/client_game.h"
+#include "client/core/social/client_social.h"
 #include "protocol/lobby/social_records.h"
 #include "protocol/link/link_envelope.h"
-#include "client/core/user_list_model.h"
+#include "client/core/widgets/user_list_model.h"
 #include "client/ui/login_view.h"
 #include "client/ui/main_frame.h"
 #include "client/ui/pictures.h"
@@ -314,7 +314,7 @@ std::string Tour::PlayAGame(const std::vector<Member*>& players) {
   result.I32(GM_RESULT).U8(static_cast<uint8_t>(players.size())).Zeros(65);
   const std::vector<uint8_t> body = result.Take();
   for (Member* player : players) {
-    player->client.Game()->FromGame(
+    player->client.FromGame(
         EncodeEnvelope(LinkEnvelope{MakeEnvelopeId(player->id), {}, body}));
   }
   service_->Pump();

@@ -35,7 +35,7 @@ class HoleSceneTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(root_); }
 
   std::filesystem::path root_;
-  HoleLayout layout_;
+  HoleInstallLayout layout_;
   std::optional<Surface> target_;
   Device3D device_;
   HoleScene scene_;

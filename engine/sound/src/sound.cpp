@@ -43,7 +43,7 @@ void StopBackgroundMusic(SoundState& state) {
 void ChangeBackgroundMusic(SoundState& state, const InstallPaths& install,
                            std::string_view wave_path) {
   if (!state.sound_on) return;
-  SoundBuffer*& background = state.slots[SOUND_BACK];
+  SoundNode*& background = state.slots[SOUND_BACK];
   StopSoundNode(background);
   ReleaseSoundNode(state, background);
   background = LoadSound(state, install, wave_path);
@@ -56,8 +56,8 @@ void ShutdownSound(SoundState& state) {
   state.sound_on = false;
 }
 
-SoundBuffer* LoadSound(SoundState& state, const InstallPaths& install, std::string_view wave_path) {
-  SoundBuffer& node = state.buffers.emplace_back();
+SoundNode* LoadSound(SoundState& state, const InstallPaths& install, std::string_view wave_path) {
+  SoundNode& node = state.buffers.emplace_back();
   if (!state.device) return nullptr;
   node.buffer = CreateSoundBufferFromWave(*state.device, install, wave_path);
   if (!node.buffer) return nullptr;
@@ -66,18 +66,18 @@ SoundBuffer* LoadSound(SoundState& state, const InstallPaths& install, std::stri
   return &node;
 }
 
-void ReleaseSoundNode(SoundState& state, SoundBuffer* node) {
+void ReleaseSoundNode(SoundState& state, SoundNode* node) {
   if (node == nullptr) return;
   const auto found = std::find_if(state.buffers.begin(), state.buffers.end(),
-                                  [node](const SoundBuffer& each) { return &each == node; });
+                                  [node](const SoundNode& each) { return &each == node; });
   if (found != state.buffers.end()) state.buffers.erase(found);
 }
 
-void PlaySoundNode(SoundBuffer* node, bool loop) {
+void PlaySoundNode(SoundNode* node, bool loop) {
   if (node != nullptr && node->buffer) node->buffer->Play(loop);
 }
 
-void StopSoundNode(SoundBuffer* node) {
+void StopSoundNode(SoundNode* node) {
   if (node != nullptr && node->buffer && node->buffer->Status().playing) node->buffer->Stop();
 }
 

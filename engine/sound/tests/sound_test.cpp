@@ -169,7 +169,7 @@ TEST_F(SoundTest, ShutdownReleasesEverythingAndLeavesSoundOff) {
   EXPECT_FALSE(state_.sound_on);
   EXPECT_TRUE(state_.buffers.empty());
   EXPECT_FALSE(state_.device);
-  for (SoundBuffer* slot : state_.slots) EXPECT_EQ(slot, nullptr);
+  for (SoundNode* slot : state_.slots) EXPECT_EQ(slot, nullptr);
   PlaySoundEffect(state_, SOUND_WOOD);
   ChangeBackgroundMusic(state_, install_, "Sound\\Back.wav");
   EXPECT_TRUE(state_.buffers.empty());
@@ -177,7 +177,7 @@ TEST_F(SoundTest, ShutdownReleasesEverythingAndLeavesSoundOff) {
 
 TEST_F(SoundTest, ReleaseSoundNodeIgnoresANodeNotInTheList) {
   InitWithNullDevice();
-  SoundBuffer stranger;
+  SoundNode stranger;
   ReleaseSoundNode(state_, &stranger);
   ReleaseSoundNode(state_, nullptr);
   EXPECT_EQ(state_.buffers.size(), kSoundLoadOrder.size());

@@ -34,7 +34,7 @@ class HoleviewTest : public ::testing::Test {
     HoleInstallOptions options;
     options.club = 2;
     options.hole = 4;
-    HoleLayout layout;
+    HoleInstallLayout layout;
     ASSERT_TRUE(WriteHoleInstall(root_ / "install", options, layout));
   }
   void TearDown() override { fs::remove_all(root_); }

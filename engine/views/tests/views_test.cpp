@@ -68,7 +68,7 @@ class ViewsTest : public ::testing::Test {
   ViewContext Context() { return {device_, display_, scene_, collision_, camera_, *paths_}; }
 
   std::filesystem::path root_;
-  HoleLayout layout_;
+  HoleInstallLayout layout_;
   std::optional<InstallPaths> paths_;
   HeadlessWindow window_{{"Tarvel", true}};
   SystemClock clock_;

@@ -55,7 +55,7 @@ char* CopyString(const std::string& text) {
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
-class SiteTimers final : public Timers {
+class SiteTimers final : public WindowTimers {
  public:
   void Start(int id, uint32_t interval_ms) override {
     if (site.start_timer != nullptr) site.start_timer(site.context, id, interval_ms);

@@ -281,10 +281,10 @@ TEST(InstallFrameDownload, ATrickleEndsTheInstallWithItsReasonAndCancelStopsItAt
 
 TEST(InstallFrameLayout, ControlsFollowTheFrameWidth) {
   const InstallFrameLayout layout = LayoutInstallFrame(466);
-  EXPECT_EQ(layout.message, (Rect{0, 4, 466, 21}));
-  EXPECT_EQ(layout.progress, (Rect{0, 24, 466, 21}));
-  EXPECT_EQ(layout.bar, (Rect{8, 48, 450, 17}));
-  EXPECT_EQ(layout.cancel, (Rect{195, 72, 75, 25}));
+  EXPECT_EQ(layout.message, (ControlRect{0, 4, 466, 21}));
+  EXPECT_EQ(layout.progress, (ControlRect{0, 24, 466, 21}));
+  EXPECT_EQ(layout.bar, (ControlRect{8, 48, 450, 17}));
+  EXPECT_EQ(layout.cancel, (ControlRect{195, 72, 75, 25}));
   EXPECT_EQ(LayoutInstallFrame(300).cancel.left, 112);
 }
 

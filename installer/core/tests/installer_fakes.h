@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "installer/timers.h"
+#include "installer/window_timers.h"
 #include "platform/net/job.h"
 
 namespace wz::test {
 
-class FakeTimers final : public Timers {
+class FakeTimers final : public WindowTimers {
  public:
   void Start(int id, uint32_t interval_ms) override { running[id] = interval_ms; }
   void Stop(int id) override { running.erase(id); }

@@ -10,7 +10,7 @@ namespace wz {
 
 namespace {
 
-QRect ToQt(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+QRect ToQt(const ControlRect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 }  // namespace
 

@@ -106,7 +106,7 @@ void WriteGameInstall(const TempInstall& install, const StartSettings& start) {
   scenery.club = kSceneryClub;
   scenery.cell = 40.0f;
   scenery.tree_count = 0;
-  HoleLayout layout;
+  HoleInstallLayout layout;
   WriteHoleInstall(install.Root(), scenery, layout);
 }
 

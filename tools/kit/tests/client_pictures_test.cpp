@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "client/core/client_config.h"
-#include "client/core/memo_center.h"
-#include "client/core/user_popup.h"
+#include "client/core/settings/client_config.h"
+#include "client/core/social/memo_center.h"
+#include "client/core/social/user_popup.h"
 #include "game/testing/temp_install.h"
 #include "platform/text/text_renderer.h"
 #include "tools/kit/bmp_file.h"

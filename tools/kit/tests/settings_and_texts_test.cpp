@@ -12,7 +12,7 @@
 #include "game/testing/temp_install.h"
 #include "platform/base/files.h"
 #include "platform/text/text_renderer.h"
-#include "client/core/client_settings.h"
+#include "client/core/settings/client_settings.h"
 #include "tools/kit/golfer_frames.h"
 #include "tools/kit/notice_pages.h"
 #include "tools/kit/service_ports.h"

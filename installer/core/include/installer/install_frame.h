@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/timers.h"
+#include "installer/window_timers.h"
 #include "platform/net/job.h"
 
 namespace wz {
@@ -39,20 +39,20 @@ struct InstallFrameLook {
   int height = 104;
 };
 
-struct Rect {
+struct ControlRect {
   int left = 0;
   int top = 0;
   int width = 0;
   int height = 0;
-  bool operator==(const Rect&) const = default;
+  bool operator==(const ControlRect&) const = default;
 };
 
 // Where the frame's four controls sit for a frame width.
 struct InstallFrameLayout {
-  Rect message;
-  Rect progress;
-  Rect bar;
-  Rect cancel;
+  ControlRect message;
+  ControlRect progress;
+  ControlRect bar;
+  ControlRect cancel;
 };
 InstallFrameLayout LayoutInstallFrame(int width);
 
@@ -68,7 +68,7 @@ class InstallFrame {
     Downloader& downloader;
     Unpacker& unpacker;
     ProgramStarter& starter;
-    Timers& timers;
+    WindowTimers& timers;
   };
 
   // `changed` is called whenever the look changes.

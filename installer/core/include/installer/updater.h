@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/timers.h"
+#include "installer/window_timers.h"
 #include "installer/updater_files.h"
 #include "platform/net/job.h"
 
@@ -39,7 +39,7 @@ class Updater {
     Downloader& downloader;
     Unpacker& unpacker;
     ProgramStarter& starter;
-    Timers& timers;
+    WindowTimers& timers;
   };
   struct Setup {
     std::filesystem::path install_folder;  // the updater's own folder

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "client/core/transport.h"
+#include "client/core/world/transport.h"
 
 namespace wz {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "client/core/packet_connection.h"
-#include "client/core/packet_router.h"
+#include "client/core/session/packet_connection.h"
+#include "client/core/session/packet_router.h"
 #include "platform/base/clock.h"
 #include "protocol/lobby/login_records.h"
 #include "service_harness/socket_transport.h"

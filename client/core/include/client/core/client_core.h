@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "client/core/client_config.h"
-#include "client/core/friend_center.h"
-#include "client/core/launch_mode.h"
-#include "client/core/lobby_screen.h"
-#include "client/core/message_queue.h"
-#include "client/core/my_info.h"
-#include "client/core/packet_connection.h"
-#include "client/core/packet_router.h"
-#include "client/core/timers.h"
-#include "client/core/ui.h"
-#include "client/core/user_list_model.h"
+#include "client/core/settings/client_config.h"
+#include "client/core/social/friend_center.h"
+#include "client/core/settings/launch_mode.h"
+#include "client/core/navigation/screen_context.h"
+#include "client/core/screens/screen_memory.h"
+#include "client/core/navigation/handled_timers.h"
+#include "client/core/navigation/navigator.h"
+#include "client/core/session/client_session.h"
+#include "client/core/world/timers.h"
+#include "client/core/world/ui.h"
+#include "client/core/widgets/user_list_model.h"
 #include "platform/base/clock.h"
 #include "platform/base/install_paths.h"
 #include "protocol/lobby/social_records.h"
@@ -29,6 +29,7 @@ class ClientSocial;
 class GameLink;
 class ClubSelScreen;
 class GameSelDialog;
+class LobbyScreen;
 class LoginScreen;
 class RoomInfoSelDialog;
 class RoomPassDialog;
@@ -50,7 +51,6 @@ struct ClientServices {
 // Nothing of it is global, so several clients can run in one process.
 class ClientCore final : public TPacketHandler {
  public:
-  static constexpr uint32_t kKeepAliveMs = 10000;
   static constexpr uint32_t kForcedEndDelayMs = 4000;
   static constexpr uint32_t kUpgradeCopyDelayMs = 1000;
 
@@ -62,7 +62,6 @@ class ClientCore final : public TPacketHandler {
   // The first activation of the main frame: the server selection, or for a guest the login screen
   // on the last guest server.
   void Activate();
-  void OnTimer(TimerId id);
 
   // The user closed the message box shown.
   void DismissMessage();
@@ -72,103 +71,87 @@ class ClientCore final : public TPacketHandler {
   // ShowMsg: queues a box of up to four lines (texts in the language's code page).
   void ShowMsg(std::vector<std::string> lines, std::optional<ScreenId> next = std::nullopt,
                std::string url = {}, bool quit = false);
-  void ShowScreen(ScreenId screen);
-  void CloseScreen(ScreenId screen);
+  void ShowScreen(ScreenId screen) { nav_.Show(screen); }
+  void CloseScreen(ScreenId screen) { nav_.Close(screen); }
+  Navigation& Nav() { return nav_; }
+  // A copy-data block the own game sent to the client's window.
+  void FromGame(std::span<const uint8_t> block);
   void ScreenChanged(ScreenId screen) { services_.ui.ScreenChanged(screen); }
   void OpenURL(const std::string& url);
   void PlayUISound(UiSound sound) { services_.ui.PlaySound(sound); }
   int MemoBoxTextWidth(std::string_view text) { return services_.ui.MemoBoxTextWidth(text); }
-  // Sends one PKT_KEEP_ALIVE when connected to the game server and logged in.
-  void SendKeepAlive();
+  void SendKeepAlive() { session_.SendKeepAlive(); }
 
   // HandleCommonPacket: the packets no screen takes.
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
 
   const ClientConfig& Config() const { return config_; }
   const std::string& String(size_t n) const { return config_.String(n); }
-  TMyInfo& My() { return my_; }
-  const TMyInfo& My() const { return my_; }
-  PacketConnection& DispatchConnection() { return dispatch_; }
-  PacketConnection& GameConnection() { return game_; }
-  PacketRouter& Router() { return router_; }
-  Timers& GetTimers() { return services_.timers; }
+  ClientSession& Session() { return session_; }
+  TMyInfo& My() { return session_.My(); }
+  const TMyInfo& My() const { return session_.My(); }
+  PacketConnection& DispatchConnection() { return session_.Dispatch(); }
+  PacketConnection& GameConnection() { return session_.Game(); }
+  PacketRouter& Router() { return session_.Router(); }
   Clock& GetClock() { return services_.clock; }
   const InstallPaths& Install() const { return services_.install; }
-  const MessageQueue& Messages() const { return messages_; }
-  bool MainFormEnabled() const { return !messages_.Showing(); }
-  std::optional<ScreenId> CurrentScreen() const { return current_screen_; }
-  bool Closed() const { return closed_; }
-  uint8_t CommissionPercent() const { return my_.CommissionPercent; }
+  const MessageQueue& Messages() const { return nav_.Messages(); }
+  bool MainFormEnabled() const { return !nav_.Messages().Showing(); }
+  std::optional<ScreenId> CurrentScreen() const { return nav_.Current(); }
+  bool Closed() const { return nav_.Closed(); }
+  uint8_t CommissionPercent() const { return My().CommissionPercent; }
   const std::vector<TFriendEntry>& Friends() const;
   void StoreFriendList(const std::vector<FriendListItem>& friends);
   ClientConfig& MutableConfig() { return config_; }
   // Memos, friends, the user popup and the small windows.
   ClientSocial& Social() { return *social_; }
   const ClientSocial& Social() const { return *social_; }
-  UserListState& UserList() { return user_list_; }
   // The room's game through `link`; without it no game starts.
   void AttachGameLink(GameLink& link);
   ClientGame* Game() { return room_game_.get(); }
 
   // The screens' models; null while the screen is not open.
-  LoginScreen* Login() { return login_.get(); }
-  ServerSelScreen* ServerSel() { return server_sel_.get(); }
-  LobbyScreen* Lobby() { return lobby_.get(); }
-  RoomScreen* ChatRoom() { return room_screen_.get(); }
-  ClubSelScreen* ClubSel() { return club_sel_.get(); }
-  RoomInfoSelDialog* RoomInfoSel() { return room_info_sel_.get(); }
-  RoomPassDialog* RoomPass() { return room_pass_.get(); }
-  GameSelDialog* GameSel() { return game_sel_.get(); }
-  // Opens the password dialog with an empty password for a join or for the host's secret box.
-  void OpenRoomPass(bool for_join);
+  LoginScreen* Login();
+  ServerSelScreen* ServerSel();
+  LobbyScreen* Lobby();
+  RoomScreen* ChatRoom();
+  ClubSelScreen* ClubSel();
+  RoomInfoSelDialog* RoomInfoSel();
+  RoomPassDialog* RoomPass();
+  GameSelDialog* GameSel();
 
   // The room record every member keeps, and the lobby's lists that outlive the lobby.
-  TRoomState& Room() { return room_; }
-  const TRoomState& Room() const { return room_; }
-  LobbyState& LobbyLists() { return lobby_state_; }
-  const LobbyState& LobbyLists() const { return lobby_state_; }
-  bool BeginnerDialogClosed() const { return beginner_dialog_closed_; }
-  void SetBeginnerDialogClosed() { beginner_dialog_closed_ = true; }
+  TRoomState& Room() { return session_.Room(); }
+  const TRoomState& Room() const { return session_.Room(); }
+  LobbyState& LobbyLists() { return memory_.lobby; }
+  const LobbyState& LobbyLists() const { return memory_.lobby; }
   // The club picker's first club shown; kept while the program runs.
-  int32_t FirstClub() const { return first_club_; }
-  void SetFirstClub(int32_t first) { first_club_ = first; }
+  int32_t FirstClub() const { return memory_.first_club; }
   // Writes Option.ini with the options as they are now; false when it could not be written.
-  bool SaveOptions();
+  bool SaveOptions() { return context_.SaveOptions(); }
   ClientOptions& Options() { return config_.options; }
-
-  // Takes a PKT_MY_INFO answer into the own record.
-  void StoreMyInfo(const TUserInfoRec& info);
 
  private:
   void OnGameDisconnected();
   void HandleNotice(uint16_t kind);
   void StartForcedEnd();
+  void ForcedEndDelayOver();
+  std::unique_ptr<Screen> MakeScreen(ScreenId screen);
+  void ShownScreen(ScreenId screen);
+  void Quitting();
 
   ClientServices services_;
   ClientConfig config_;
-  TMyInfo my_;
-  MessageQueue messages_;
-  PacketRouter router_;
-  PacketConnection dispatch_;
-  PacketConnection game_;
-  UserListState user_list_;
-  std::unique_ptr<ServerSelScreen> server_sel_;
-  std::unique_ptr<LoginScreen> login_;
-  std::unique_ptr<LobbyScreen> lobby_;
-  std::unique_ptr<RoomScreen> room_screen_;
-  std::unique_ptr<ClubSelScreen> club_sel_;
-  std::unique_ptr<RoomInfoSelDialog> room_info_sel_;
-  std::unique_ptr<RoomPassDialog> room_pass_;
-  std::unique_ptr<GameSelDialog> game_sel_;
-  TRoomState room_;
-  LobbyState lobby_state_;
-  bool beginner_dialog_closed_ = false;
-  int32_t first_club_ = 0;
+  Navigator nav_;
+  HandledTimers timers_;
+  ClientSession session_;
+  ScreenContext context_;
+  ScreenMemory memory_;
+  Timer forced_end_delay_;
+  Timer updater_copy_;
   std::unique_ptr<ClientSocial> social_;
   std::unique_ptr<ClientGame> room_game_;
-  std::optional<ScreenId> current_screen_;
   bool activated_ = false;
-  bool closed_ = false;
 };
 
 }  // namespace wz

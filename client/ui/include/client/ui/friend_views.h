@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <array>
 
-#include "client/core/friend_center.h"
+#include "client/core/social/friend_center.h"
 #include "client/ui/social_dialog.h"
 #include "client/ui/user_list_view.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "client/core/image_button_state.h"
+#include "client/core/widgets/image_button_state.h"
 
 namespace wz {
 

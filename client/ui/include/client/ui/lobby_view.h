@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <array>
 
-#include "client/core/lobby_screen.h"
+#include "client/core/screens/lobby_screen.h"
 #include "client/ui/image_button.h"
 #include "client/ui/screen_view.h"
 #include "client/ui/user_list_view.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "client/core/client_settings.h"
+#include "client/core/settings/client_settings.h"
 #include "client/ui/social_dialog.h"
 #include "client/ui/user_list_view.h"
 

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <array>
 
-#include "client/core/room_screen.h"
+#include "client/core/screens/room_screen.h"
 #include "client/ui/image_button.h"
 #include "client/ui/screen_view.h"
 #include "client/ui/user_list_view.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "client/core/client_config.h"
+#include "client/core/settings/client_config.h"
 #include "client/ui/image_button.h"
 
 namespace wz {

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <map>
 
-#include "client/core/social_ui.h"
+#include "client/core/social/social_ui.h"
 #include "client/ui/friend_views.h"
 #include "client/ui/memo_views.h"
 #include "client/ui/option_views.h"

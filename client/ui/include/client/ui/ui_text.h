@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/core/client_settings.h"
+#include "client/core/settings/client_settings.h"
 #include "platform/text/code_page.h"
 
 namespace wz {

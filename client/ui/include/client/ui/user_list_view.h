@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "client/core/user_list_model.h"
+#include "client/core/widgets/user_list_model.h"
 #include "client/ui/image_button.h"
 
 namespace wz {

@@ -19,15 +19,15 @@ inline constexpr float kSoundMinDistance = 40.0f;
 inline constexpr std::array<float, 3> kSoundVelocity = {0.0f, 0.0f, -50.0f};
 
 // One loaded wave. A node whose wave failed to load has no buffer.
-struct SoundBuffer {
+struct SoundNode {
   std::unique_ptr<StaticSoundBuffer> buffer;
 };
 
 // The game's sound: the device, every loaded node in load order and the node of each SoundId.
 struct SoundState {
   std::unique_ptr<SoundDevice> device;
-  std::list<SoundBuffer> buffers;
-  std::array<SoundBuffer*, kSoundIdCount> slots{};
+  std::list<SoundNode> buffers;
+  std::array<SoundNode*, kSoundIdCount> slots{};
   bool sound_on = true;
 };
 
@@ -52,13 +52,13 @@ void ShutdownSound(SoundState& state);
 
 // Appends a node for the wave at `wave_path` and returns it; none when the wave could not be
 // loaded (the node then stays in the list, empty, until ShutdownSound).
-SoundBuffer* LoadSound(SoundState& state, const InstallPaths& install, std::string_view wave_path);
+SoundNode* LoadSound(SoundState& state, const InstallPaths& install, std::string_view wave_path);
 
 // Unlinks and releases `node`; a node not in the list is ignored.
-void ReleaseSoundNode(SoundState& state, SoundBuffer* node);
+void ReleaseSoundNode(SoundState& state, SoundNode* node);
 
-void PlaySoundNode(SoundBuffer* node, bool loop);
-void StopSoundNode(SoundBuffer* node);
+void PlaySoundNode(SoundNode* node, bool loop);
+void StopSoundNode(SoundNode* node);
 
 // A buffer filled with the wave at `wave_path`, or none when the file is missing, is not a
 // playable wave, or the buffer cannot be created or filled.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/core/client_settings.h"
+#include "client/core/settings/client_settings.h"
 
 namespace wz {
 

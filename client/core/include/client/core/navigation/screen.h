@@ -1,0 +1,13 @@
+#pragma once
+
+namespace wz {
+
+// A screen or a dialog of the client, as the navigation keeps it.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  // The screen was shown for the first time.
+  virtual void Opened() {}
+};
+
+}  // namespace wz

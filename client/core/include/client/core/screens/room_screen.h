@@ -1,0 +1,204 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "client/core/game/client_game.h"
+#include "client/core/navigation/screen.h"
+#include "client/core/navigation/screen_context.h"
+#include "client/core/room/room_events.h"
+#include "client/core/room/room_session.h"
+#include "client/core/room/room_settings.h"
+#include "client/core/session/packet_router.h"
+#include "client/core/social/client_social.h"
+#include "client/core/social/social_ui.h"
+#include "client/core/widgets/user_list_model.h"
+#include "client/core/world/timers.h"
+#include "protocol/room/room_records.h"
+
+namespace wz {
+
+struct RoomChatLine {
+  int32_t color = kColorBlack;
+  std::string text;
+};
+
+// What the room screen shows, drawn from the room record and the own record.
+struct RoomRowView {
+  bool visible = false;
+  TUserKey key;
+  uint16_t golfer_type = 0;
+  bool host_mark = false;   // "PRoomMain.bmp"
+  bool ready_mark = false;  // "PReady.bmp"
+  int32_t balls = 0;
+  bool team_visible = false;
+  uint16_t team = 0;
+};
+
+struct RoomView {
+  std::array<RoomRowView, kRoomPlayers> rows;
+  uint8_t popup_mode = 2;
+  std::string number;
+  std::string name;
+  bool secret = false;
+  uint8_t level = 0;
+  uint8_t club = 0;
+  std::string course_name;
+  std::string betting;
+  bool betting_visible = true;
+  std::string mode_name;
+  // Room options, then game options: secret, observers, observer chat, team play, near,
+  // longest, give.
+  std::array<bool, 7> option_checked{};
+  std::array<bool, 7> option_enabled{};
+  std::array<bool, 7> option_visible{};
+  bool start_visible = false;
+  bool start_enabled = false;
+  bool ready_visible = false;
+  bool ready_at_start_place = false;
+  bool golfer_visible = false;
+  bool golfer_enabled = false;
+  bool team_buttons_visible = false;
+  std::array<bool, 2> team_enabled{};
+  std::array<bool, kGameLevels> level_enabled{};
+  bool mode_enabled = false;
+  bool bet_enabled = false;
+  bool course_enabled = false;
+  bool course_list_visible = false;
+  std::vector<std::string> course_list;
+  bool enabled = true;  // the whole screen: off while a player waits for its leave to be taken
+};
+
+// The screen of the room the user is in: what it shows, drawn from the room record and the own
+// record, its chat window and input, and the user's actions, which it hands to the room's session
+// and settings. It keeps the room's timers and carries out what the room asks (relays, reports,
+// lines, the game's part, leaving for the lobby).
+class RoomScreen final : public Screen, public TPacketHandler, public GameRoom {
+ public:
+  static constexpr uint32_t kQuickStartMs = 1000;
+  static constexpr size_t kChatLines = 128;
+  static constexpr size_t kChatInputMax = 127;
+  static constexpr int kMaxReports = 3;
+  static constexpr uint32_t kUserListRefreshMs = 4000;
+
+  // `user_list` is the user list's kind and page, kept beyond the room; `game` is the room's game,
+  // null when the client has none.
+  RoomScreen(const ScreenContext& ctx, ClientSocial& social, UserListState& user_list,
+             std::function<ClientGame*()> game);
+  ~RoomScreen() override;
+  RoomScreen(const RoomScreen&) = delete;
+  RoomScreen& operator=(const RoomScreen&) = delete;
+
+  // The room screen opens (after a creation or an accepted join).
+  void Opened() override;
+  bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
+
+  // What the room's game and the service's answers ask of the room.
+  bool IsHost() const override { return session_.IsHost(); }
+  void SendRoomUpdate() override;
+  void SendPlayerState(const TUserKey& key, RelayScope scope) override;
+  // Redraws everything from the records; the host's own clamps are applied to the record.
+  void RefreshRoom() override;
+
+  // The user's actions.
+  // The close button: false while a player waits for its leave to be taken (the screen stays).
+  bool QuitClick() override;
+  // The screen closes without the button (the quit button, a vanished game): the same leave.
+  bool Leave() override;
+  // The host kicks a player or an observer (from the user popup).
+  void Kick(const TUserKey& key);
+  void SetChatInput(std::string text) { chat_input_ = std::move(text); }
+  const std::string& ChatInput() const { return chat_input_; }
+  // Enter, or F1..F8 (macro 1..8) in the chat input; keys with Shift, Ctrl or Alt do nothing.
+  void ChatKey(int function_key, bool modifiers);
+  void MacroChosen(size_t macro);
+  void ScrollChat(int top_line);
+  void SetChatImageHeight(int height);
+  void GolferUpClick();
+  void GolferDownClick();
+  // F11: a chat report; true when one was sent.
+  bool ReportKey();
+  // The user-list button: shows the server's users over the room (asked again every 4 s), or
+  // takes the list away.
+  void UserListClick();
+  UserListModel* Users() { return users_.get(); }
+  // The observer-list button: the room's observers in a small window.
+  void ObserverListClick();
+
+  // The host picked a club while the room was entered from the club picker.
+  void ClubChosen(uint8_t club);
+
+  // Settings, bets and start.
+  void ReadyClick();
+  void TeamClick(uint16_t team);
+  void LevelClick(uint8_t level);
+  void CourseButtonClick();
+  void CourseListClick(std::optional<size_t> row);
+  void ModeClick(int step);
+  void BetPress(int sign);
+  void BetRelease();
+  void OptionClick(size_t option, bool checked);
+  // The secret box's password dialog closed: OK with a password, or cancelled.
+  void SecretPasswordAnswered(bool ok, const std::string& password);
+  void StartClick();
+  // True when the bet goes beyond what the players may bet (the lines are shown).
+  bool CheckBetCaps();
+  uint32_t BetCap(uint8_t mode) const { return settings_.BetCap(mode); }
+
+  const RoomView& View() const { return view_; }
+  const std::vector<RoomChatLine>& ChatLines() const { return chat_lines_; }
+  int ChatTopLine() const { return chat_top_line_; }
+  int ChatVisibleLines() const { return chat_visible_lines_; }
+  bool Leaving() const { return session_.Leaving(); }
+  bool CountingDown() const { return settings_.CountingDown(); }
+  int CountdownLeft() const { return settings_.CountdownLeft(); }
+  bool SecretDialogOpen() const { return secret_dialog_open_; }
+  // Starts handed to the game launch, for the launch to pick up.
+  int GameStarts() const { return settings_.GameStarts(); }
+  void SetOnGameStart(std::function<void()> on_start) { on_game_start_ = std::move(on_start); }
+
+  void AddRoomLine(int32_t color, const std::string& text);
+
+ private:
+  // What the small windows (memos, user popup, reports) take from the open room.
+  RoomHooks SocialHooks();
+  // Carries out, in order, what the room asked since the last time.
+  void Apply();
+  void Apply(RoomEvent& event);
+  Timer& TimerOf(RoomTimer timer);
+  void LeftRoom(std::optional<size_t> message);
+  void DrawChatWindow(bool from_scroll_bar);
+  void SendChatInput();
+
+  ScreenContext ctx_;
+  ClientSocial& social_;
+  UserListState& user_list_;
+  std::function<ClientGame*()> game_;
+  RoomSession session_;
+  RoomSettings settings_;
+  RoomView view_;
+  std::vector<RoomChatLine> chat_lines_;
+  int chat_top_line_ = 0;
+  int chat_visible_lines_ = 8;
+  std::string chat_input_;
+  int reports_ = 0;
+  bool secret_dialog_open_ = false;
+  bool course_list_visible_ = false;
+  std::function<void()> on_game_start_;
+  std::unique_ptr<UserListModel> users_;
+  Timer keepup_;             // the host's room report
+  Timer ring_check_;         // the liveness ring
+  Timer out_wait_;           // the wait for a leave to be taken
+  Timer countdown_;          // the start countdown's seconds
+  Timer bet_step_;           // the steps of a held bet button
+  Timer quick_start_;        // the start of a quick-start room
+  Timer user_list_refresh_;  // the room's user list
+};
+
+}  // namespace wz

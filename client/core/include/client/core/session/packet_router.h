@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "client/core/world/handler_boundary.h"
+
+namespace wz {
+
+// A screen's packet handler. It returns false for a code it does not take, which then goes to the
+// common handler behind it.
+class TPacketHandler {
+ public:
+  virtual ~TPacketHandler() = default;
+  virtual bool HandlePacket(int32_t code, std::span<const uint8_t> body) = 0;
+};
+
+// Hands every received body to the current screen's handler, or to the common handler when the
+// screen does not take it. Bodies that do not hold their packet's fields are dropped here, so a
+// handler may read every field of its record. Each delivery is one handler run at `boundary`.
+class PacketRouter {
+ public:
+  explicit PacketRouter(TPacketHandler& common_handler, HandlerBoundary* boundary = nullptr)
+      : common_handler_(common_handler), boundary_(boundary) {}
+
+  void SetPacketHandler(TPacketHandler* handler) { current_ = handler; }
+  TPacketHandler* CurrentHandler() const { return current_; }
+
+  void Deliver(std::span<const uint8_t> body);
+
+ private:
+  TPacketHandler& common_handler_;
+  HandlerBoundary* boundary_;
+  TPacketHandler* current_ = nullptr;
+};
+
+}  // namespace wz

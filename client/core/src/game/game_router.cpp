@@ -1,0 +1,159 @@
+#include "client/core/game/game_router.h"
+
+#include "protocol/link/client_envelopes.h"
+#include "protocol/link/message_payloads.h"
+#include "protocol/room/game_payloads.h"
+
+namespace wz {
+namespace {
+
+constexpr uint8_t kBeginnerLevel = 2;
+
+const TUserKey* FindById(const std::vector<TUserKey>& keys, std::string_view id) {
+  for (const TUserKey& key : keys) {
+    if (!id.empty() && key.UserID == id) return &key;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void GameMessageRouter::BeginGame() {
+  running_ = true;
+  ended_ = false;
+  holes_reported_.reset();
+}
+
+void GameMessageRouter::FromGame(std::span<const uint8_t> block) {
+  const std::optional<LinkEnvelope> envelope = DecodeEnvelope(block);
+  if (!envelope) return;
+  switch (envelope->Code()) {
+    case GM_RESULT:
+      ReportResult(envelope->Body());
+      return;
+    case GM_HOLE_SCORE:
+      ReportHoleScore(envelope->Body());
+      return;
+    case GM_GAME_END:
+      output_.GameClosedItself();
+      return;
+    case GM_BALL_TRANSFER:
+      ReportTransfer(envelope->Body());
+      return;
+    case GM_OBSERVER_LIST:
+      SendObserverList();
+      return;
+    case GM_CHAT_REPORT:
+      if (std::optional<std::vector<std::string>> lines = ReadChatReportBody(envelope->Body())) {
+        output_.ChatReport(std::move(*lines));
+      }
+      return;
+    case GM_PLAYER_LEFT:
+    case GM_OBSERVER_JOINED:
+    case GM_FORCED_END:
+      return;  // only a client writes these, and only into its own game
+    default:
+      Relay(*envelope, block);
+      return;
+  }
+}
+
+void GameMessageRouter::Relay(const LinkEnvelope& envelope, std::span<const uint8_t> block) {
+  const std::vector<uint8_t> payload = EncodeGameMessagePayload(room_.RoomNumber, block);
+  if (envelope.TargetText().empty()) {
+    for (const TUserKey& player : room_.Players) output_.SendRelay(player.ConnNo, payload);
+    if (room_.ObserversAllowed) {
+      for (const TUserKey& observer : room_.Observers) output_.SendRelay(observer.ConnNo, payload);
+    }
+    return;
+  }
+  if (const TUserKey* player = FindById(room_.Players, envelope.TargetText())) {
+    output_.SendRelay(player->ConnNo, payload);
+  } else if (const TUserKey* observer = FindById(room_.Observers, envelope.TargetText())) {
+    output_.SendRelay(observer->ConnNo, payload);
+  }
+}
+
+void GameMessageRouter::ReportResult(std::span<const uint8_t> body) {
+  const std::optional<GameResult> result = ReadResultBody(body);
+  if (!result || !running_) return;
+  ended_ = true;
+  running_ = false;
+  if (room_.IsHost && room_.Report.GameLevel != kBeginnerLevel) {
+    output_.SendToService(EncodeGameResult(MakeGameResult(room_.Report, *result)));
+  }
+  output_.GameFinished();
+}
+
+void GameMessageRouter::ReportHoleScore(std::span<const uint8_t> body) {
+  const std::optional<HoleScoreBody> score = ReadHoleScoreBody(body);
+  if (!score || room_.IsObserver || holes_reported_.test(score->hole)) return;
+  holes_reported_.set(score->hole);
+  output_.SendToService(EncodeHoleScore(MakeHoleScore(room_.Report, *score)));
+}
+
+void GameMessageRouter::ReportTransfer(std::span<const uint8_t> body) {
+  const std::optional<BallTransferBody> transfer = ReadBallTransferBody(body);
+  if (!transfer || room_.IsObserver) return;
+  output_.SendToService(EncodeBallTransfer(MakeBallTransfer(room_.Report.Own, *transfer)));
+}
+
+void GameMessageRouter::SendObserverList() {
+  SendNoticeToGame(false, room_.Own.UserID, observer_list_title_);
+  for (const TUserKey& observer : room_.Observers) {
+    SendNoticeToGame(false, room_.Own.UserID, observer.UserID);
+  }
+}
+
+const TUserKey* GameMessageRouter::MemberOnConnection(int32_t conn_no) const {
+  for (const std::vector<TUserKey>* members : {&room_.Players, &room_.Observers}) {
+    for (const TUserKey& key : *members) {
+      if (key.ConnNo == conn_no) return &key;
+    }
+  }
+  return nullptr;
+}
+
+bool GameMessageRouter::FromMember(int32_t sender_conn, std::span<const uint8_t> payload) {
+  const std::optional<GameMessagePayload> message = ReadGameMessagePayload(payload);
+  if (!message || message->room_number != room_.RoomNumber) return false;
+  const TUserKey* member = MemberOnConnection(sender_conn);
+  if (member == nullptr) return false;
+  const std::optional<LinkEnvelope> envelope = DecodeEnvelope(message->envelope);
+  if (!envelope) return false;
+  const int32_t code = envelope->Code();
+  if (IsClientAnsweredCode(code) || IsClientMadeCode(code)) return false;
+  // A game names itself as the sender; only a snapshot may come from a player's game unnamed.
+  const std::string_view sender = envelope->SenderText();
+  const bool sender_ok = sender == member->UserID || (sender.empty() && code == GM_SNAPSHOT);
+  if (!sender_ok) return false;
+  const std::string_view target = envelope->TargetText();
+  if (!target.empty() && target != room_.Own.UserID) return false;
+  ToGame(*envelope, true);
+  return true;
+}
+
+void GameMessageRouter::ToGame(const LinkEnvelope& envelope, bool wait_for_window) {
+  output_.DeliverToGame(EncodeEnvelope(envelope), wait_for_window);
+}
+
+void GameMessageRouter::SendNoticeToGame(bool sound, const std::string& sender,
+                                         const std::string& text) {
+  ToGame(NoticeEnvelope(sound, sender, room_.Own.UserID, text), true);
+}
+
+void GameMessageRouter::SendPlayerLeftToGame(const std::string& leaver_id) {
+  if (!running_ || ended_) return;
+  ToGame(PlayerLeftEnvelope(leaver_id), false);
+}
+
+void GameMessageRouter::SendObserverJoinedToGame(const std::string& observer_id) {
+  ToGame(ObserverJoinedEnvelope(observer_id, room_.Own.UserID), true);
+}
+
+void GameMessageRouter::SendForcedEndToGame(const std::string& id) {
+  if (!running_ || ended_) return;
+  ToGame(ForcedEndEnvelope(id), false);
+}
+
+}  // namespace wz

@@ -1,0 +1,22 @@
+#include "client/core/session/packet_router.h"
+
+#include <exception>
+
+#include "platform/base/byte_codec.h"
+#include "protocol/frame/packet_codes.h"
+
+namespace wz {
+
+void PacketRouter::Deliver(std::span<const uint8_t> body) {
+  if (!BodyFitsPacket(body, Direction::kToClient)) return;
+  const int32_t code = PacketCodeOf(body);
+  const HandlerScope handling(boundary_);
+  // A failing handler must not take the connection down with it; the frame counts as delivered.
+  try {
+    if (current_ != nullptr && current_->HandlePacket(code, body)) return;
+    common_handler_.HandlePacket(code, body);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace wz
