@@ -1,6 +1,7 @@
 // A game started by its client ends itself only once that client has certainly gone: a client
 // that stops for a while keeps its game, a client killed mid-game ends it.
 #include <signal.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "game_harness/harness_install.h"
@@ -75,6 +77,14 @@ class ClientAndGame : public ::testing::Test {
       connections.push_back(fd);
     }
   }
+  // "running", or how the child ended; a child that ended is reaped and forgotten.
+  static std::string EndOf(pid_t& child) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) != child) return "running";
+    child = -1;
+    if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
+    return std::string("signal ") + ::strsignal(WTERMSIG(status));
+  }
   std::filesystem::path Ledger() const { return install_.Root() / "ledger.txt"; }
 
   TempInstall install_;
@@ -88,8 +98,8 @@ TEST_F(ClientAndGame, AClientThatStopsAnsweringForTenSecondsButLivesKeepsItsGame
   // So busy that its window takes no further connection, as a client stalled with others knocking.
   std::vector<int> knocking = FillBacklog(kStandInClientWindow);
   std::this_thread::sleep_for(std::chrono::seconds(10));
-  int status = 0;
-  EXPECT_EQ(::waitpid(game_, &status, WNOHANG), 0) << "the game ended while its client lived";
+  EXPECT_EQ(EndOf(game_), "running") << "the game ended while its client lived";
+  EXPECT_EQ(EndOf(relay_), "running") << "the stand-in client ended while stopped";
   ::kill(relay_, SIGCONT);
   for (int fd : knocking) ::close(fd);
 
