@@ -31,6 +31,9 @@ class OwnerProcess {
     pid_ = ::fork();
     EXPECT_GE(pid_, 0) << "cannot start the window's owner";
     if (pid_ == 0) {
+      // Stopped by the tests: in a group of its own, so job control never takes it for the
+      // stopped job of the shell that started the suite and hangs it up.
+      ::setpgid(0, 0);
       ::close(ready[0]);
       CreateResult result{};
       auto window = WindowEndpoint::Create(EndpointDirectory(dir), kWatchedClient, &result, nullptr);

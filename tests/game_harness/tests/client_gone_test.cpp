@@ -40,7 +40,8 @@ class ClientAndGame : public ::testing::Test {
     ASSERT_TRUE(directory_);
     relay_ = test::StartChild(
         test::ChildLaunch({WZ_TEST_RELAY, Ledger().string(), "840000", install_.Root().string(), "P1"},
-                          install_.Root()));
+                          install_.Root())
+            .OwnProcessGroup());
     ASSERT_GT(relay_, 0);
     ASSERT_TRUE(Appears(kStandInClientWindow));
     game_ = test::StartChild(test::ChildLaunch({WZ_GAME_PROGRAM}, install_.Root())

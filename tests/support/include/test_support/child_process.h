@@ -44,12 +44,20 @@ struct ChildLaunch {
     output = std::move(file);
     return *this;
   }
+  // A child the test stops (SIGSTOP) goes into a process group of its own: in the group of the
+  // shell that started the suite, a stopped member is that shell's stopped job, and job control
+  // hangs it up (SIGHUP, then SIGCONT) once that shell has gone.
+  ChildLaunch& OwnProcessGroup() {
+    own_process_group = true;
+    return *this;
+  }
 
   std::vector<std::string> args;
   std::filesystem::path folder;
   std::map<std::string, std::string> environment;
   std::vector<std::string> unset;
   std::filesystem::path output;
+  bool own_process_group = false;
 };
 
 // The test's environment with the launch's changes.
@@ -85,8 +93,15 @@ inline pid_t StartChild(const ChildLaunch& launch) {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   }
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (launch.own_process_group) {
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+  }
   pid_t pid = -1;
-  const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  const int started = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return started == 0 ? pid : -1;
 }
