@@ -127,7 +127,7 @@ LanguageTexts EnglishTexts() {
       {84, "Quick start: the game starts now."},
       {85, "'s memo:"},
       {86, "{USERID} invites you to room {NO}."},
-      {87, "F1 to F8 send these lines in a room and in the game."},
+      {87, "F1 to F8 send these in rooms and games."},
       {88, "Secret"},
       {89, "Observers"},
       {90, "Obs. chat"},
