@@ -33,8 +33,10 @@
 namespace wz {
 namespace {
 
-// Where a small window of the client stands in the main frame.
+// Where a small window of the client stands in the main frame; nothing for a window that is not
+// a part of the frame.
 QRect InFrame(const QWidget& frame, const QWidget& window) {
+  if (!frame.isAncestorOf(&window)) return QRect();
   return QRect(window.mapTo(&frame, QPoint(0, 0)), window.size());
 }
 
