@@ -67,7 +67,16 @@ TfmDialog* SocialWindows::Adopted(TfmDialog* window) const {
 void SocialWindows::Raise(QWidget& window, bool take_focus) const {
   window.show();
   window.raise();
-  if (take_focus) window.activateWindow();
+  if (take_focus) {
+    window.activateWindow();
+    // A part of the frame gets no focus by being shown: the field the window asked for (while it
+    // was hidden) takes it now.
+    if (QWidget* field = window.focusWidget()) {
+      field->setFocus();
+    } else {
+      window.setFocus();
+    }
+  }
   // A message box waiting for its answer stays in front.
   if (main_frame_) {
     for (TfmMessage* box : main_frame_->findChildren<TfmMessage*>(Qt::FindDirectChildrenOnly)) {
