@@ -1,5 +1,8 @@
 #include "client/core/game/client_game.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "client/core/game/room_game.h"
 #include "client/core/game/start_ini.h"
 #include "protocol/room/game_payloads.h"
@@ -15,14 +18,45 @@ enum GameText : size_t {
 
 }  // namespace
 
-ClientGame::ClientGame(const ScreenContext& ctx, GameLink& link, std::function<GameRoom*()> room,
+ClientGame::ClientGame(const ScreenContext& ctx, ClientRoom& room, GameLink& link,
                        std::function<void(std::vector<std::string>)> report_chat)
     : ctx_(ctx),
-      room_(std::move(room)),
+      room_(room),
       report_chat_(std::move(report_chat)),
       runner_(ctx.Install(), ctx.GetClock(), link, *this, ctx.String(kObserverListTitle)),
       poll_(ctx.MakeTimer("game poll", [this] { OnPollTimer(); })) {
   runner_.SetOnVanished([this](bool closed_itself) { Vanished(closed_itself); });
+}
+
+void ClientGame::RoomAsked(const RoomEvent& event) {
+  std::visit(
+      [&](const auto& e) {
+        using E = std::decay_t<decltype(e)>;
+        if constexpr (std::is_same_v<E, room_event::GameStarts>) {
+          StartAsHost();
+        } else if constexpr (std::is_same_v<E, room_event::StartFromHost>) {
+          HandleStartGame(e.sender, e.host, e.payload);
+        } else if constexpr (std::is_same_v<E, room_event::GameMessage>) {
+          HandleGameMessage(e.sender, e.payload);
+        } else if constexpr (std::is_same_v<E, room_event::NoticeToGame>) {
+          UpdateRoom();
+          runner_.Router().SendNoticeToGame(true, room_.Session().OwnId(), e.text);
+        } else if constexpr (std::is_same_v<E, room_event::PlayerLeftToGame>) {
+          UpdateRoom();
+          runner_.Router().SendPlayerLeftToGame(e.id);
+        } else if constexpr (std::is_same_v<E, room_event::ObserverJoinedToGame>) {
+          ObserverJoined(e.id);
+        } else if constexpr (std::is_same_v<E, room_event::CloseGame>) {
+          CloseRunningGame();
+        }
+      },
+      event);
+}
+
+void ClientGame::RefreshRoom() {
+  if (!room_.IsOpen()) return;
+  room_.Session().Changed();
+  room_.Apply();
 }
 
 void ClientGame::UpdateRoom() {
@@ -67,7 +101,7 @@ void ClientGame::StartAsJoiningObserver() {
   // The players' game goes on; only this observer has none to watch.
   my.GameRunning = 0;
   if (!error.empty()) ctx_.ShowMsg({error});
-  if (GameRoom* room = room_()) room->RefreshRoom();
+  RefreshRoom();
 }
 
 void ClientGame::ObserverJoined(const std::string& observer_id) {
@@ -120,7 +154,7 @@ void ClientGame::Started(GameRunner::StartResult result, const std::string& erro
       options.last_level = ctx_.Room().GameLevel;
       ctx_.SaveOptions();
     }
-    if (GameRoom* room = room_()) room->RefreshRoom();
+    RefreshRoom();
     return;
   }
   if (result == GameRunner::StartResult::kWriteFailed || result == GameRunner::StartResult::kLaunchFailed) {
@@ -135,7 +169,7 @@ void ClientGame::HandleGameMessage(int32_t sender_conn, std::span<const uint8_t>
 }
 
 void ClientGame::FromGame(std::span<const uint8_t> block) {
-  if (room_() == nullptr) return;
+  if (!room_.IsOpen()) return;
   UpdateRoom();
   runner_.Router().FromGame(block);
 }
@@ -158,22 +192,27 @@ void ClientGame::OnPollTimer() {
 void ClientGame::BackToWaiting() {
   ctx_.My().GameRunning = 0;
   ctx_.My().GameEnded = runner_.GameEnded() ? 1 : 0;
-  GameRoom* room = room_();
-  if (room == nullptr) return;
+  if (!room_.IsOpen()) return;
   ctx_.Room().State = ROOMSTATE_WAITING;
-  if (room->IsHost()) room->SendRoomUpdate();
+  if (room_.Session().IsHost()) {
+    room_.Session().SendRoomUpdate();
+    room_.Apply();
+  }
   ctx_.My().Location = LOC_ROOM;
   ctx_.SendKeepAlive();
-  room->RefreshRoom();
+  RefreshRoom();
 }
 
 // The game went without its result: the player closed it, so the client leaves the room, and the
 // others' games learn of it from their clients.
 void ClientGame::Vanished(bool closed_itself) {
   ctx_.My().GameRunning = 0;
-  GameRoom* room = room_();
-  if (room == nullptr) return;
-  room->Leave();  // may close the room screen
+  if (!room_.IsOpen()) return;
+  {
+    const HandlerScope handling(&ctx_.Nav());
+    room_.Session().Leave();  // may close the room screen
+    room_.Apply();
+  }
   if (!closed_itself) ctx_.ShowMsg({ctx_.String(kGameGone1), ctx_.String(kGameGone2)});
 }
 
@@ -190,15 +229,19 @@ void ClientGame::DeliverToGame(std::span<const uint8_t> envelope, bool wait_for_
 void ClientGame::GameFinished() {
   // Each game asks its players to be ready anew: a player's ready mark goes with the game.
   TMyInfo& my = ctx_.My();
-  GameRoom* room = room_();
-  if (room != nullptr && my.IsObserver == 0 && !room->IsHost() && my.MyPlayer.Ready != 0) {
+  RoomSession& session = room_.Session();
+  if (room_.IsOpen() && my.IsObserver == 0 && !session.IsHost() && my.MyPlayer.Ready != 0) {
     my.MyPlayer.Ready = 0;
-    room->SendPlayerState({}, SCOPE_ALL);
+    session.SendPlayerState({}, SCOPE_ALL);
+    room_.Apply();
   }
   BackToWaiting();
   // A quick-start room is left after its one game, as with the quit button.
-  if (ctx_.My().QuickStart != 0) {
-    if (GameRoom* room = room_()) room->QuitClick();
+  if (my.QuickStart != 0 && room_.IsOpen()) {
+    const HandlerScope handling(&ctx_.Nav());
+    ctx_.PlayUISound(UiSound::kButton);
+    session.Leave();
+    room_.Apply();
   }
 }
 

@@ -10,35 +10,23 @@
 #include "client/core/game/game_router.h"
 #include "client/core/game/game_runner.h"
 #include "client/core/navigation/screen_context.h"
+#include "client/core/room/client_room.h"
 #include "client/core/world/timers.h"
 
 namespace wz {
 
-// The room a game belongs to, as the game asks it: redrawn after a start or an end, reported by
-// its host, told of the own slot, and left when the game goes without its result.
-class GameRoom {
- public:
-  virtual bool IsHost() const = 0;
-  virtual void RefreshRoom() = 0;
-  virtual void SendRoomUpdate() = 0;
-  virtual void SendPlayerState(const TUserKey& key, RelayScope scope) = 0;
-  // The quit button's leave, and the same leave without the button's sound.
-  virtual bool QuitClick() = 0;
-  virtual bool Leave() = 0;
-
- protected:
-  ~GameRoom() = default;
-};
-
 // The room's game as the client runs it: the host hands out Start.ini when the countdown ends,
 // the members start theirs from the host's text, the game's messages go through the room, and the
-// game's end or disappearance brings the room back to waiting.
-class ClientGame final : private GameRouteOutput {
+// game's end or disappearance brings the room back to waiting. It follows the room it plays in.
+class ClientGame final : public RoomObserver, private GameRouteOutput {
  public:
-  // `room` is the open room, null when there is none; the game's chat reports go to
-  // `report_chat`.
-  ClientGame(const ScreenContext& ctx, GameLink& link, std::function<GameRoom*()> room,
+  // The game's chat reports go to `report_chat`.
+  ClientGame(const ScreenContext& ctx, ClientRoom& room, GameLink& link,
              std::function<void(std::vector<std::string>)> report_chat);
+
+  // What the room asks of its game: the host's start, the Start.ini the host sent, a member's game
+  // message, a notice, a player who left, an observer who joined, the room closed under it.
+  void RoomAsked(const RoomEvent& event) override;
 
   // The host's countdown ended: every player's Start.ini, the own one written, the others sent.
   void StartAsHost();
@@ -77,8 +65,10 @@ class ClientGame final : private GameRouteOutput {
   void GameClosedItself() override;
   void ChatReport(std::vector<std::string> lines) override;
 
+  void RefreshRoom();
+
   ScreenContext ctx_;
-  std::function<GameRoom*()> room_;
+  ClientRoom& room_;
   std::function<void(std::vector<std::string>)> report_chat_;
   GameRunner runner_;
   Timer poll_;
