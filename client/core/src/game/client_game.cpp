@@ -23,9 +23,10 @@ ClientGame::ClientGame(const ScreenContext& ctx, ClientRoom& room, GameLink& lin
     : ctx_(ctx),
       room_(room),
       report_chat_(std::move(report_chat)),
-      runner_(ctx.Install(), ctx.GetClock(), link, *this, ctx.String(kObserverListTitle)),
+      launcher_(link, ctx.GetClock()),
+      router_(*this, room.Session(), ctx.String(kObserverListTitle)),
       poll_(ctx.MakeTimer("game poll", [this] { OnPollTimer(); })) {
-  runner_.SetOnVanished([this](bool closed_itself) { Vanished(closed_itself); });
+  launcher_.SetOnVanished([this] { Vanished(); });
 }
 
 void ClientGame::RoomAsked(const RoomEvent& event) {
@@ -35,17 +36,15 @@ void ClientGame::RoomAsked(const RoomEvent& event) {
         if constexpr (std::is_same_v<E, room_event::GameStarts>) {
           StartAsHost();
         } else if constexpr (std::is_same_v<E, room_event::StartFromHost>) {
-          HandleStartGame(e.sender, e.host, e.payload);
+          StartFromHost(e.sender, e.host, e.payload);
         } else if constexpr (std::is_same_v<E, room_event::GameMessage>) {
-          HandleGameMessage(e.sender, e.payload);
+          router_.FromMember(e.sender, e.payload);
         } else if constexpr (std::is_same_v<E, room_event::NoticeToGame>) {
-          UpdateRoom();
-          runner_.Router().SendNoticeToGame(true, room_.Session().OwnId(), e.text);
+          router_.SendNoticeToGame(true, room_.Session().OwnId(), e.text);
         } else if constexpr (std::is_same_v<E, room_event::PlayerLeftToGame>) {
-          UpdateRoom();
-          runner_.Router().SendPlayerLeftToGame(e.id);
+          router_.SendPlayerLeftToGame(e.id);
         } else if constexpr (std::is_same_v<E, room_event::ObserverJoinedToGame>) {
-          ObserverJoined(e.id);
+          if (Running()) router_.SendObserverJoinedToGame(e.id);
         } else if constexpr (std::is_same_v<E, room_event::CloseGame>) {
           CloseRunningGame();
         }
@@ -53,18 +52,9 @@ void ClientGame::RoomAsked(const RoomEvent& event) {
       event);
 }
 
-void ClientGame::RefreshRoom() {
-  if (!room_.IsOpen()) return;
-  room_.Session().Changed();
-  room_.Apply();
-}
-
-void ClientGame::UpdateRoom() {
-  runner_.Router().SetRoom(GameRoomViewOf(ctx_.Room(), ctx_.My(), ctx_.Config().game_info));
-}
+// ---- The start ----------------------------------------------------------------------------------
 
 void ClientGame::StartAsHost() {
-  UpdateRoom();
   const TMyInfo& my = ctx_.My();
   const StartIniGame game = StartIniGameOf(ctx_.Room(), ctx_.Config().game_info,
                                            my.CommissionPercent, my.AccountClass);
@@ -72,7 +62,7 @@ void ClientGame::StartAsHost() {
   for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, true, false)) {
     if (delivery.OwnFile) {
       std::string error;
-      Started(runner_.StartWithText(ctx_.Config().Language(), delivery.Text, error), error);
+      Started(Launch(delivery.Text, error), error);
     } else {
       SendRelay(delivery.ConnNo, EncodeStartGamePayload(room_number, delivery.Text, delivery.ZeroPadding));
     }
@@ -80,21 +70,19 @@ void ClientGame::StartAsHost() {
 }
 
 void ClientGame::StartAsJoiningObserver() {
-  UpdateRoom();
   TMyInfo& my = ctx_.My();
   const StartIniGame game = StartIniGameOf(ctx_.Room(), ctx_.Config().game_info,
                                            my.CommissionPercent, my.AccountClass);
   std::string error;
-  GameRunner::StartResult result = GameRunner::StartResult::kRefused;
+  StartResult result = StartResult::kRefused;
   for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, false, true)) {
     if (!delivery.OwnFile) continue;
     // The room came from the host: its values are checked as a host's Start.ini would be.
-    result = runner_.StartChecked(ctx_.Config().Language(), delivery.Text,
-                                   StartIniExpectationOf(ctx_.Room(), my, ctx_.Config().game_info),
-                                   error);
+    result = StartChecked(delivery.Text,
+                          StartIniExpectationOf(ctx_.Room(), my, ctx_.Config().game_info), error);
     break;
   }
-  if (result == GameRunner::StartResult::kStarted) {
+  if (result == StartResult::kStarted) {
     Started(result, error);
     return;
   }
@@ -104,49 +92,52 @@ void ClientGame::StartAsJoiningObserver() {
   RefreshRoom();
 }
 
-void ClientGame::ObserverJoined(const std::string& observer_id) {
-  if (!runner_.GameRunning()) return;
-  UpdateRoom();
-  runner_.Router().SendObserverJoinedToGame(observer_id);
-}
-
-void ClientGame::ForceEnd() {
-  if (!runner_.GameRunning()) return;
-  UpdateRoom();
-  runner_.Router().SendForcedEndToGame(ctx_.My().UserKey.UserID);
-}
-
-void ClientGame::ServiceLine(const std::string& text) {
-  if (!runner_.GameRunning()) return;
-  UpdateRoom();
-  runner_.Router().SendNoticeToGame(false, ctx_.My().UserKey.UserID, text);
-}
-
-void ClientGame::CloseRunningGame() {
-  if (!runner_.GameRunning() && !runner_.Launcher().Running()) return;
-  runner_.Close();
-  ctx_.My().GameRunning = 0;
-}
-
-void ClientGame::HandleStartGame(int32_t sender_conn, int32_t host_conn,
-                                 std::span<const uint8_t> payload) {
-  UpdateRoom();
+void ClientGame::StartFromHost(int32_t sender_conn, int32_t host_conn,
+                               std::span<const uint8_t> payload) {
   std::string error;
-  const GameRunner::StartResult result = runner_.StartFromHost(
-      ctx_.Config().Language(), sender_conn, host_conn, payload,
-      StartIniExpectationOf(ctx_.Room(), ctx_.My(), ctx_.Config().game_info), error);
+  StartResult result = StartResult::kIgnored;
+  if (!Running() && !launcher_.Running()) {
+    const std::optional<std::string> text = StartIniFromHost(sender_conn, host_conn, payload);
+    result = text ? StartChecked(*text,
+                                 StartIniExpectationOf(ctx_.Room(), ctx_.My(), ctx_.Config().game_info),
+                                 error)
+                  : StartResult::kRefused;
+  }
   Started(result, error);
 }
 
-void ClientGame::Started(GameRunner::StartResult result, const std::string& error) {
-  if (result == GameRunner::StartResult::kStarted) {
+ClientGame::StartResult ClientGame::StartChecked(std::string_view text,
+                                                 const StartIniExpectation& expect,
+                                                 std::string& error) {
+  if (Running() || launcher_.Running()) return StartResult::kIgnored;
+  const std::optional<std::string> checked = CheckedStartIni(text, ctx_.Config().Language(), expect);
+  if (!checked) return StartResult::kRefused;
+  return Launch(*checked, error);
+}
+
+ClientGame::StartResult ClientGame::Launch(const std::string& text, std::string& error) {
+  if (Running() || launcher_.Running()) return StartResult::kIgnored;
+  if (!WriteStartIni(ctx_.Install(), ctx_.Config().Language(), text, error)) {
+    return StartResult::kWriteFailed;
+  }
+  closed_itself_ = false;
+  router_.BeginGame();
+  if (launcher_.Launch(error) != GameLauncher::LaunchResult::kStarted) {
+    router_.EndGame();
+    return StartResult::kLaunchFailed;
+  }
+  return StartResult::kStarted;
+}
+
+void ClientGame::Started(StartResult result, const std::string& error) {
+  if (result == StartResult::kStarted) {
     TMyInfo& my = ctx_.My();
     ctx_.Room().State = ROOMSTATE_PLAYING;
     my.GameRunning = 1;
     my.GameEnded = 0;
     my.Location = my.IsObserver != 0 ? LOC_OBSERVING : LOC_PLAYING;
     ctx_.SendKeepAlive();
-    poll_interval_ms_ = runner_.Launcher().PollIntervalMs();
+    poll_interval_ms_ = launcher_.PollIntervalMs();
     poll_.Start(poll_interval_ms_);
     // The level played last is the one offered for the next room.
     ClientOptions& options = ctx_.Options();
@@ -157,63 +148,48 @@ void ClientGame::Started(GameRunner::StartResult result, const std::string& erro
     RefreshRoom();
     return;
   }
-  if (result == GameRunner::StartResult::kWriteFailed || result == GameRunner::StartResult::kLaunchFailed) {
+  if (result == StartResult::kWriteFailed || result == StartResult::kLaunchFailed) {
     ctx_.ShowMsg({error});
     BackToWaiting();
   }
 }
 
-void ClientGame::HandleGameMessage(int32_t sender_conn, std::span<const uint8_t> payload) {
-  UpdateRoom();
-  runner_.Router().FromMember(sender_conn, payload);
+// ---- While the game runs ------------------------------------------------------------------------
+
+void ClientGame::ForceEnd() {
+  if (Running()) router_.SendForcedEndToGame(ctx_.My().UserKey.UserID);
+}
+
+void ClientGame::ServiceLine(const std::string& text) {
+  if (Running()) router_.SendNoticeToGame(false, ctx_.My().UserKey.UserID, text);
+}
+
+void ClientGame::NoticeToGame(bool sound, const std::string& sender, const std::string& text) {
+  router_.SendNoticeToGame(sound, sender, text);
+}
+
+void ClientGame::CloseRunningGame() {
+  if (!Running() && !launcher_.Running()) return;
+  launcher_.Close();
+  router_.EndGame();
+  ctx_.My().GameRunning = 0;
 }
 
 void ClientGame::FromGame(std::span<const uint8_t> block) {
-  if (!room_.IsOpen()) return;
-  UpdateRoom();
-  runner_.Router().FromGame(block);
+  if (room_.IsOpen()) router_.FromGame(block);
 }
 
 void ClientGame::OnPollTimer() {
-  runner_.Poll();
-  if (!runner_.Launcher().Running()) {
+  launcher_.Poll();
+  if (!launcher_.Running()) {
     poll_.Stop();
     return;
   }
   // Often while a new game's window is awaited, seldom once it is known.
-  if (const uint32_t interval = runner_.Launcher().PollIntervalMs(); interval != poll_interval_ms_) {
+  if (const uint32_t interval = launcher_.PollIntervalMs(); interval != poll_interval_ms_) {
     poll_interval_ms_ = interval;
     poll_.Start(interval);
   }
-}
-
-// The room waits again: the host tells the service and the members, everyone reports being back in
-// the room.
-void ClientGame::BackToWaiting() {
-  ctx_.My().GameRunning = 0;
-  ctx_.My().GameEnded = runner_.GameEnded() ? 1 : 0;
-  if (!room_.IsOpen()) return;
-  ctx_.Room().State = ROOMSTATE_WAITING;
-  if (room_.Session().IsHost()) {
-    room_.Session().SendRoomUpdate();
-    room_.Apply();
-  }
-  ctx_.My().Location = LOC_ROOM;
-  ctx_.SendKeepAlive();
-  RefreshRoom();
-}
-
-// The game went without its result: the player closed it, so the client leaves the room, and the
-// others' games learn of it from their clients.
-void ClientGame::Vanished(bool closed_itself) {
-  ctx_.My().GameRunning = 0;
-  if (!room_.IsOpen()) return;
-  {
-    const HandlerScope handling(&ctx_.Nav());
-    room_.Session().Leave();  // may close the room screen
-    room_.Apply();
-  }
-  if (!closed_itself) ctx_.ShowMsg({ctx_.String(kGameGone1), ctx_.String(kGameGone2)});
 }
 
 void ClientGame::SendRelay(int32_t conn_no, std::vector<uint8_t> payload) {
@@ -223,10 +199,19 @@ void ClientGame::SendRelay(int32_t conn_no, std::vector<uint8_t> payload) {
 void ClientGame::SendToService(std::vector<uint8_t> body) { ctx_.GameConnection().SendFrame(body); }
 
 void ClientGame::DeliverToGame(std::span<const uint8_t> envelope, bool wait_for_window) {
-  runner_.Launcher().Deliver(envelope, wait_for_window);
+  launcher_.Deliver(envelope, wait_for_window);
+}
+
+// ---- The end --------------------------------------------------------------------------------------
+
+void ClientGame::RefreshRoom() {
+  if (!room_.IsOpen()) return;
+  room_.Session().Changed();
+  room_.Apply();
 }
 
 void ClientGame::GameFinished() {
+  launcher_.Finish();
   // Each game asks its players to be ready anew: a player's ready mark goes with the game.
   TMyInfo& my = ctx_.My();
   RoomSession& session = room_.Session();
@@ -245,11 +230,35 @@ void ClientGame::GameFinished() {
   }
 }
 
-// The runner remembers it: the window's going then needs no message.
-void ClientGame::GameClosedItself() {}
+// The room waits again: the host tells the service and the members, everyone reports being back in
+// the room.
+void ClientGame::BackToWaiting() {
+  TMyInfo& my = ctx_.My();
+  my.GameRunning = 0;
+  my.GameEnded = Ended() ? 1 : 0;
+  if (!room_.IsOpen()) return;
+  ctx_.Room().State = ROOMSTATE_WAITING;
+  if (room_.Session().IsHost()) {
+    room_.Session().SendRoomUpdate();
+    room_.Apply();
+  }
+  my.Location = LOC_ROOM;
+  ctx_.SendKeepAlive();
+  RefreshRoom();
+}
 
-void ClientGame::ChatReport(std::vector<std::string> lines) {
-  report_chat_(std::move(lines));
+// The game went without its result: the player closed it, so the client leaves the room, and the
+// others' games learn of it from their clients.
+void ClientGame::Vanished() {
+  router_.EndGame();
+  ctx_.My().GameRunning = 0;
+  if (!room_.IsOpen()) return;
+  {
+    const HandlerScope handling(&ctx_.Nav());
+    room_.Session().Leave();  // may close the room screen
+    room_.Apply();
+  }
+  if (!closed_itself_) ctx_.ShowMsg({ctx_.String(kGameGone1), ctx_.String(kGameGone2)});
 }
 
 }  // namespace wz

@@ -92,7 +92,7 @@ RoomHooks RoomScreen::SocialHooks() {
   hooks.open = true;
   hooks.send_notice_to_game = [this](const std::string& sender, const std::string& text, bool sound) {
     if (ClientGame* game = game_(); game != nullptr && ctx_.My().GameRunning != 0) {
-      game->Runner().Router().SendNoticeToGame(sound, sender, text);
+      game->NoticeToGame(sound, sender, text);
     }
   };
   hooks.remove_user = [this](const TUserKey& user) { Kick(user); };

@@ -110,8 +110,6 @@ class ClientCore final : public TPacketHandler {
   // The room's game through `link`; without it no game starts.
   void AttachGameLink(GameLink& link);
   ClientGame* Game() { return room_game_.get(); }
-  // The room the client is in: its session, settings and timers, open while the room screen is.
-  ClientRoom& OpenRoom() { return room_; }
 
   // The screens' models; null while the screen is not open.
   LoginScreen* Login();
