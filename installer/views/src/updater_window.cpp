@@ -33,7 +33,6 @@ UpdaterWindow::UpdaterWindow() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  language_ = "-";  // the fonts are set by the first look
   ShowLook(UpdaterLook{});
 }
 
@@ -44,12 +43,12 @@ void UpdaterWindow::paintEvent(QPaintEvent*) {
 }
 
 void UpdaterWindow::ShowLook(const UpdaterLook& look) {
-  if (look.language != language_) {
+  if (!language_ || *language_ != look.language) {
     language_ = look.language;
-    const QFont font = installer_style::Face(language_, kFontPixels);
+    const QFont font = installer_style::Face(look.language, kFontPixels);
     setFont(font);
     // Bold is drawn made up for the Japanese face, which smears kanji this small.
-    message_->setFont(installer_style::Face(language_, kFontPixels, language_ != "JPN"));
+    message_->setFont(installer_style::Face(look.language, kFontPixels, look.language != "JPN"));
     progress_->setFont(font);
   }
   setWindowTitle(QString::fromStdString(look.caption));

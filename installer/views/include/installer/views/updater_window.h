@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "installer/updater.h"
 
@@ -27,7 +29,7 @@ class UpdaterWindow final : public QWidget {
   QLabel* message_;
   QLabel* progress_;
   QProgressBar* bar_;
-  std::string language_;
+  std::optional<std::string> language_;  // whose fonts are set; none before the first look
 };
 
 }  // namespace wz
