@@ -215,6 +215,25 @@ TEST_F(InstallFrameTest, OnlyWhatTheInstallFetchedAndMadeIsRemoved) {
             (std::vector<std::string>{"Tarvel/Option.ini", "Tarvel/Tarvel.zip", "Tarvel/WZChat"}));
 }
 
+// The line shown before the first byte names the server, never a name or password in the address.
+TEST_F(InstallFrameTest, TheServerIsNamedWithoutWhatTheAddressHoldsBeforeIt) {
+  struct Case {
+    const char* source;
+    const char* line;
+  };
+  for (const Case c : {Case{"http://example.test/Tarvel.zip", "Connecting to example.test..."},
+                       Case{"https://kim:secret@example.test:8443/a/Tarvel.zip?x=1",
+                            "Connecting to example.test:8443..."},
+                       Case{"http://example.test?file=Tarvel.zip",
+                            "Connecting to example.test..."}}) {
+    InstallOrder order = frame_.Order();
+    order.source = c.source;
+    frame_.Fill(order);
+    frame_.BeginInstall();
+    EXPECT_EQ(frame_.Look().progress, c.line) << c.source;
+  }
+}
+
 // A new install starts from nothing: no bar, text or reason of an earlier one stays.
 TEST_F(InstallFrameTest, AnInstallAfterACancelOrAFailureShowsNothingOfTheEarlierOne) {
   frame_.BeginInstall();
@@ -304,6 +323,8 @@ TEST_F(InstallFrameTest, CancelStopsTheTransferInEveryStep) {
     else if (c.ticks == 2)
       job = &Download();
     frame_.Cancel();
+    // Nothing of the install stays: the folder it made goes with what it fetched.
+    EXPECT_FALSE(std::filesystem::exists(temp_.Path() / "Tarvel")) << c.when;
     EXPECT_FALSE(busy_->busy) << c.when;
     EXPECT_FALSE(frame_.Look().visible) << c.when;
     EXPECT_TRUE(timers_.running.empty()) << c.when;
