@@ -46,6 +46,13 @@ Updater::Updater(Services services, Setup setup, std::function<void()> changed,
       close_(std::move(close)),
       failed_(std::move(failed)) {}
 
+Updater::~Updater() {
+  if (!transfer_) return;
+  transfer_->Cancel();
+  transfer_.reset();
+  RemovePackage();
+}
+
 void Updater::Start() {
   look_ = UpdaterLook{};
   packages_ = 0;

@@ -232,6 +232,33 @@ TEST_F(UpdaterTest, AFailureIsShownInTheLanguageLongEnoughToBeReadThenTheClientS
   }
 }
 
+// Closing the window while a package comes or is unpacked stops the transfer and leaves no
+// package or empty Upgrade folder.
+TEST_F(UpdaterTest, AnUpdaterClosedDuringATransferStopsItAndLeavesNoPackage) {
+  for (const bool unpacking : {false, true}) {
+    test::FakeDownloader downloader;
+    test::FakeUnpacker unpacker;
+    test::FakeJob* job = nullptr;
+    {
+      Updater updater({downloader, unpacker, starter_, timers_}, {Install(), {}, {}}, nullptr,
+                      nullptr, nullptr);
+      updater.Start();
+      updater.OnTimer(kStepTimer);
+      Write("Upgrade/UpData.zip", "zip");
+      job = &downloader.jobs.Last();
+      if (unpacking) {
+        job->state = JobState::kDone;
+        updater.OnTimer(kTransferTimer);
+        updater.OnTimer(kStepTimer);
+        job = &unpacker.jobs.Last();
+      }
+    }
+    EXPECT_TRUE(job->cancelled) << unpacking;
+    EXPECT_FALSE(std::filesystem::exists(Install() / "Upgrade")) << unpacking;
+    EXPECT_TRUE(starter_.starts.empty());
+  }
+}
+
 // The package and the Upgrade folder it came into do not stay once the chain has ended; a folder
 // that holds anything else stays.
 TEST_F(UpdaterTest, ThePackageAndAnEmptyUpgradeFolderAreRemovedAtTheEnd) {

@@ -70,6 +70,11 @@ class Updater {
   // with the reason of each failure, as it happens.
   Updater(Services services, Setup setup, std::function<void()> changed,
           std::function<void()> close, std::function<void(const std::string&)> failed);
+  // A window closed while a package comes or is unpacked stops the transfer (which leaves the
+  // install as it was) and removes the package and an empty Upgrade folder.
+  ~Updater();
+  Updater(const Updater&) = delete;
+  Updater& operator=(const Updater&) = delete;
 
   // Reads the settings and texts and starts the step timer.
   void Start();
