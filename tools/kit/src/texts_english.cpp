@@ -50,7 +50,7 @@ LanguageTexts EnglishTexts() {
       {41, "Everybody else has left: you take the pot."},
   };
   t.client = {
-      {0, "Paying server"},
+      {0, "Servers"},
       {1, "Free server"},
       {2, "Please enter your ID."},
       {3, "Connecting to the server..."},
@@ -133,9 +133,9 @@ LanguageTexts EnglishTexts() {
       {90, "Obs. chat"},
       {91, "Team play"},
       {92, "Balls"},
-      {93, "Near"},
+      {93, "Nearest"},
       {94, "Longest"},
-      {95, "Give"},
+      {95, "Gimme"},
       {96, "Course"},
       {97, "Level"},
       {98, "Observers of this game:"},
@@ -148,7 +148,7 @@ LanguageTexts EnglishTexts() {
       {105, "This server is for paying members."},
       {106, "Please choose another server or pay."},
       {107, "A new player has joined the room."},
-      {108, "{GAMEMODE}, bet {BALL} balls."},
+      {108, "{GAMEMODE}, balls at stake: {BALL}."},
       {109, "The game starts in {SEN}..."},
       {110, "Good luck and have fun!"},
       {111, "Welcome back to the room."},
@@ -172,6 +172,10 @@ LanguageTexts EnglishTexts() {
       {136, "Please upgrade to play this club."},
       {137, "Please upgrade to join this room."},
       {138, "A password has at most 12 characters."},
+      {139, "Offline"},
+      {140, "No rooms here yet. Press Create to make one."},
+      {141, "Type a line, then press Enter"},
+      {142, "No. {NO}"},
   };
   t.updater = {
       {2, "Package received."},
