@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
@@ -16,6 +17,7 @@ TfmDialog::TfmDialog(const Pictures& pictures, const ClientConfig& config, QPixm
       config_(config),
       back_(TransparentByBottomLeft(back)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  setStyleSheet(ClientStyleSheet());
   setFont(FontOf(config.fonts.value_or(*FontsOfLanguage("KOR")).main));
   if (back_.isNull()) return;
   setFixedSize(back_.size());

@@ -1,6 +1,8 @@
 #include "client/ui/social_windows.h"
 
 #include <QCursor>
+#include <QScreen>
+#include <algorithm>
 
 #include "client/core/social/client_social.h"
 
@@ -50,14 +52,31 @@ TfmDialog* SocialWindows::Make(DialogId dialog) {
 
 void SocialWindows::ShowDialog(DialogId dialog, bool take_focus) {
   QPointer<TfmDialog>& window = windows_[dialog];
+  const bool made = !window;
   if (!window) window = Make(dialog);
   Refresh(dialog, *window);
+  if (made && dialog == DialogId::kFriends && main_frame_) PlaceBesideMainFrame(*window);
   if (dialog == DialogId::kObserver && main_frame_) {
     window->move(main_frame_->mapToGlobal(kObserverListCorner) - QPoint(0, window->height()));
   }
   window->show();
   window->raise();
   if (take_focus) window->activateWindow();
+}
+
+// The friend list stands beside the client's window, at its top, where the screen has room for
+// it; otherwise over the window's right edge, under its title band, so it hides none of the
+// window's small buttons.
+void SocialWindows::PlaceBesideMainFrame(QWidget& window) const {
+  const QRect frame = main_frame_->frameGeometry();
+  const QScreen* screen = main_frame_->screen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : frame;
+  constexpr int kTitleBand = 36;
+  QPoint at(frame.right() + 1, frame.top());
+  if (at.x() + window.width() > area.right() + 1) at = QPoint(frame.right() + 1 - window.width(), frame.top() + kTitleBand);
+  at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - window.width())));
+  at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - window.height())));
+  window.move(at);
 }
 
 void SocialWindows::CloseDialog(DialogId dialog) {

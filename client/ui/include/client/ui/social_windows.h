@@ -38,6 +38,7 @@ class SocialWindows final : public DialogUi {
  private:
   TfmDialog* Make(DialogId dialog);
   void Refresh(DialogId dialog, TfmDialog& window);
+  void PlaceBesideMainFrame(QWidget& window) const;
 
   const Pictures& pictures_;
   ClientSocial& social_;
