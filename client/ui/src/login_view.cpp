@@ -52,7 +52,7 @@ TfrLogin::TfrLogin(QWidget* parent, ClientCore& client, const Pictures& pictures
 
   message_ = new QLabel(this);
   message_->setGeometry(180, 436, 445, 16);
-  message_->setStyleSheet("color: #FFE06A");
+  message_->setStyleSheet("color: #ffffff");
   for (QWidget* own_face : {static_cast<QWidget*>(user_id_), static_cast<QWidget*>(password_),
                             static_cast<QWidget*>(message_)}) {
     SetWidgetFace(*own_face, config.options.language);
