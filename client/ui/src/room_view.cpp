@@ -28,7 +28,7 @@ constexpr std::array<int, kGameLevels> kLevelLefts = {499, 445, 392};
 constexpr size_t kChatPrompt = 141;
 // The plain panels behind the room's captions, labels and check boxes: its number and name, the
 // room options, the level, the game mode, the club and course, the bet and the game options.
-constexpr std::array<QRect, 7> kPanels = {QRect(244, 70, 512, 26),  QRect(312, 101, 444, 24),
+constexpr std::array<QRect, 7> kPanels = {QRect(244, 70, 512, 26),  QRect(244, 101, 512, 24),
                                           QRect(244, 131, 310, 28), QRect(558, 131, 198, 28),
                                           QRect(244, 162, 310, 52), QRect(558, 160, 198, 27),
                                           QRect(558, 190, 198, 24)};
