@@ -142,16 +142,19 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
   chat_->setFont(FontOf(fonts.third));
   chat_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   message_ = new QLineEdit(this);
-  message_->setGeometry(31, 488, 189, 20);
+  // The input leaves room at its end for a send button, which does what Enter does.
+  message_->setGeometry(31, 488, 165, 20);
   message_->setPlaceholderText(ToQString(client.Config().Cp(), client.String(kChatPrompt)));
-  connect(message_, &QLineEdit::returnPressed, this, [this] {
+  const auto send = [this] {
     LobbyScreen* lobby = Model();
     if (lobby == nullptr) return;
     lobby->SetChatInput(FromQString(client_.Config().Cp(), message_->text()));
     lobby->ChatEnter();
     message_->setText(ToQString(client_.Config().Cp(), lobby->ChatInput()));
     message_->setFocus();
-  });
+  };
+  connect(message_, &QLineEdit::returnPressed, this, send);
+  connect(StemButton(this, pictures, PictureFolder::kPublic, "BNext", {198, 488}), &TImageButton::clicked, this, send);
 
   notice_ = new WebPane(this, [this](const std::string& url) { client_.OpenURL(url); }, client.Config().Language());
   notice_->setGeometry(192, 8, 517, 41);

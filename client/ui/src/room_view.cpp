@@ -183,19 +183,23 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
     }
   });
   message_ = new QLineEdit(this);
-  message_->setGeometry(249, 383, 480, 16);
+  message_->setGeometry(249, 383, 455, 16);
   message_->setFrame(false);
   message_->setStyleSheet("QLineEdit { border: none; background: #0C1230; }");
   message_->setPlaceholderText(ToQString(cp, client.String(kChatPrompt)));
   message_->installEventFilter(this);
-  connect(message_, &QLineEdit::returnPressed, this, [this] {
+  const auto send = [this] {
     if (RoomScreen* room = Model()) {
       PushChat();
       room->ChatKey(0, false);
       message_->setText(ToQString(client_.Config().Cp(), room->ChatInput()));
       message_->setFocus();
     }
-  });
+  };
+  connect(message_, &QLineEdit::returnPressed, this, send);
+  // A send button at the input's end, before the macro list's arrow, does what Enter does.
+  connect(StemButton(this, pictures, PictureFolder::kPublic, "BNext", {707, 381}), &TImageButton::clicked, this,
+          send);
   start_ = StemButton(this, pictures, PictureFolder::kLanguage, "BTeeOff", {445, 410});
   ready_ = StemButton(this, pictures, PictureFolder::kLanguage, "BReady", {519, 410});
   on(start_, [](RoomScreen& r) { r.StartClick(); });

@@ -238,6 +238,18 @@ TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
   const QRect where(popup->geometry().topLeft() - frame.geometry().topLeft(), popup->size());
   EXPECT_GT(Colours(shot, where.intersected(shot.rect())), 8) << "the popup over the lobby";
 
+  // The send button at the chat input's end sends the line as Enter does.
+  auto* lobby = static_cast<TfrLobby*>(frame.Screen(ScreenId::kLobby));
+  ASSERT_NE(lobby, nullptr);
+  lobby->ChatBox()->setText("see you on the first tee");
+  TImageButton* send = ButtonAt(frame, QPoint(198, 488));
+  ASSERT_NE(send, nullptr) << "the chat's send button";
+  const size_t sent_before = host.game.sent.size();
+  emit send->clicked();
+  ASSERT_GT(host.game.sent.size(), sent_before);
+  EXPECT_EQ(PacketCodeOf(host.game.sent.back()), PKT_LOBBY_CHAT);
+  EXPECT_TRUE(lobby->ChatBox()->text().isEmpty());
+
   TImageButton* options = ButtonAt(frame, QPoint(597, 412));
   ASSERT_NE(options, nullptr);
   emit options->clicked();
@@ -246,6 +258,15 @@ TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
   const QImage options_shot = ShootWith(frame, *window, "lobby-options.png");
   const QRect area(window->geometry().topLeft() - frame.geometry().topLeft(), window->size());
   EXPECT_GT(Colours(options_shot, area.intersected(options_shot.rect())), 8) << "the options window";
+
+  // The friend list stands by the client's window and never over its small window buttons.
+  host.client.StoreFriendList({{"Mates", "PARK", 2}});
+  host.client.Social().Friends().ShowFriends();
+  TfmDialog* friends = windows.Window(DialogId::kFriends);
+  ASSERT_NE(friends, nullptr);
+  for (const QPoint button : {QPoint(740, 4), QPoint(760, 4)}) {
+    EXPECT_FALSE(friends->geometry().contains(frame.mapToGlobal(button + QPoint(8, 8)))) << button.x();
+  }
 }
 
 // The memo box buttons of the lobby and of the room open the memo box; the room's Watchers button

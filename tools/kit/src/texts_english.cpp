@@ -174,7 +174,7 @@ LanguageTexts EnglishTexts() {
       {138, "A password has at most 12 characters."},
       {139, "Offline"},
       {140, "No rooms here yet. Press Create to make one."},
-      {141, "Type a line, then press Enter"},
+      {141, "Type, then press Enter"},
       {142, "No. {NO}"},
   };
   t.updater = {
