@@ -109,7 +109,7 @@ TEST(FriendWindow, WhereaboutsAreAskedASecondAfterTheLastPageChangeAndShownPerRo
   EXPECT_EQ(statuses[0], "S104");
   EXPECT_EQ(statuses[1], "room 7 S51");
   EXPECT_EQ(statuses[2], "Guest A");
-  EXPECT_EQ(statuses[3], std::nullopt);
+  EXPECT_EQ(statuses[3], "S139");  // not connected: said in words, not left empty
   EXPECT_EQ(statuses[4], std::nullopt);
   EXPECT_EQ(statuses[5], std::nullopt);
   EXPECT_EQ(statuses[6], std::nullopt);

@@ -71,10 +71,12 @@ TEST(Lobby, TheRoomListPageComesBackIntoRangeAndRowsShowTheirRooms) {
   EXPECT_TRUE(rows[0].premium);
   EXPECT_TRUE(rows[1].grey);
   EXPECT_FALSE(rows[0].grey);
+  EXPECT_EQ(m.Lobby().EmptyListNote(), "");
   m.game.Deliver(ListAnswer(0, 0));
   EXPECT_EQ(lists.RoomPage, 0);
   EXPECT_EQ(lists.RoomPageCount, 0);
   EXPECT_EQ(m.Lobby().PageLabel(), "1 / 1") << "no rooms: one empty page";
+  EXPECT_EQ(m.Lobby().EmptyListNote(), "S140") << "an empty list says so";
   // A count that does not fit the page drops the answer.
   std::vector<uint8_t> broken = ListAnswer(1, 2);
   broken[9] = 11;

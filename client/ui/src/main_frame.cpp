@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "client/core/client_core.h"
+#include "client/ui/client_look.h"
 #include "client/ui/lobby_view.h"
 #include "client/ui/login_view.h"
 #include "client/ui/message_box_view.h"
@@ -26,7 +27,7 @@ TfmMain::TfmMain(const InstallPaths& install, const std::string& language, UiSou
   setObjectName("TfmMain");
   setWindowTitle("Tarvel");
   setFixedSize(kWidth, kHeight);
-  setStyleSheet("TfmMain { background: black; }");
+  setStyleSheet("TfmMain { background: black; }" + ClientStyleSheet());
   SetWidgetFace(*this, language);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();

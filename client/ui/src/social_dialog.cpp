@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
@@ -17,12 +18,17 @@ TfmDialog::TfmDialog(const Pictures& pictures, const ClientConfig& config, QPixm
       config_(config),
       back_(TransparentByBottomLeft(back)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  setStyleSheet(ClientStyleSheet());
   setFont(FontOf(config.fonts.value_or(*FontsOfLanguage("KOR")).main));
   if (back_.isNull()) return;
   setFixedSize(back_.size());
   // The window ends where its picture does: its rounded corners show the desktop.
   if (!back_.mask().isNull()) setMask(back_.mask());
 }
+
+namespace {
+constexpr int kFrameTitleBand = 36;
+}  // namespace
 
 void TfmDialog::Adopt(QWidget* frame) {
   setParent(frame);
@@ -50,7 +56,12 @@ void TfmDialog::Place() {
   switch (placement_) {
     case Placement::kAsMade: return;
     case Placement::kCentre: move(area.center() - QPoint(width() / 2, height() / 2)); return;
-    case Placement::kTopRight: move(area.right() + 1 - width(), area.top()); return;
+    case Placement::kTopRight: {
+      // Inside the client's window the title band and its small buttons stay clear.
+      const int top = parentWidget() != nullptr ? area.top() + kFrameTitleBand : area.top();
+      move(area.right() + 1 - width(), top);
+      return;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
 #include "client/ui/pictures.h"
+#include "client/ui/ui_text.h"
 
 namespace wz {
 namespace {
@@ -28,7 +29,7 @@ TfmUserButton::TfmUserButton(const Pictures& pictures, ClientSocial& social)
   user_id_->setAlignment(Qt::AlignCenter);
   QFont bold = font();
   bold.setPointSize(10);
-  bold.setBold(true);
+  SetBoldIfReadable(bold, true);
   user_id_->setFont(bold);
   for (size_t i = 0; i < buttons_.size(); ++i) {
     buttons_[i] = Button(kButtonStems[i], {PopupLayout::kButtonLeft, 62});
@@ -86,9 +87,11 @@ TfmUserInfo::TfmUserInfo(const Pictures& pictures, ClientSocial& social)
   info_->setGeometry(20, 86, 289, 35);
   info_->setReadOnly(true);
   info_->setFrameStyle(QFrame::NoFrame);
-  info_->setStyleSheet("background: #FDFDFD");  // colour 16645629
+  info_->setStyleSheet("QPlainTextEdit { border: none; }");
+  // The numbers stand on their captions' line: a line as high as the captions' (the 12 pixels of
+  // the layout cut the font and sat the figures 3 pixels high).
   const auto number = [this](QRect at) {
-    QLabel* label = Label(at);
+    QLabel* label = Label(QRect(at.left(), at.top(), at.width(), 16));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
   };
@@ -98,7 +101,7 @@ TfmUserInfo::TfmUserInfo(const Pictures& pictures, ClientSocial& social)
   hard_average_ = number(QRect(236, 154, 69, 12));
   easy_rank_ = number(QRect(88, 177, 71, 12));
   easy_average_ = number(QRect(234, 179, 71, 12));
-  TImageButton* ok = Button("BPOk", {140, 206});
+  TImageButton* ok = Button("BPOk", {132, 206});  // centred: the dialog buttons are all 66 wide
   connect(ok, &TImageButton::clicked, this, [this] { social_.UserInfo().CancelClick(); });
   Centre();
   Refresh();

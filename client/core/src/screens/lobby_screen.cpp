@@ -20,6 +20,7 @@ enum LobbyText : size_t {
   kPremiumRestrictedP = 134,
   kPremiumRestrictedT = 135,
   kPremiumJoinR = 137,
+  kNoRooms = 140,
 };
 
 constexpr int kDetailOffsetLeft = 156;
@@ -272,6 +273,17 @@ void LobbyScreen::StartJoin(size_t row, bool observer) {
     return;
   }
   SendJoinRequest(row, observer);
+}
+
+std::string LobbyScreen::EmptyListNote() const {
+  const bool any = std::any_of(rows_.begin(), rows_.end(), [](const RoomListRowView& row) { return row.visible; });
+  return any ? std::string() : ctx_.String(kNoRooms);
+}
+
+std::string LobbyScreen::PendingJoinLabel() const {
+  if (!pending_join_ || pending_join_->row >= rows_.size()) return {};
+  const RoomListRowView& row = rows_[pending_join_->row];
+  return RoomNumberText(ctx_, int64_t{memory_.lobby.RoomList[pending_join_->row].RoomNumber} + 1) + "  " + row.name;
 }
 
 void LobbyScreen::PasswordAnswered(bool ok) {

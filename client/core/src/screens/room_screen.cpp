@@ -269,14 +269,18 @@ void RoomScreen::RefreshRoom() {
     r.host_mark = order[row] == 0;
     r.ready_mark = order[row] != 0 && slot.Ready != 0;
     r.balls = std::max(0, slot.Balls);
+    // "Balls: 1000": the caption and the count, as the other captions of the screen read.
+    r.balls_label = ctx_.String(kBallsCaption) + ": " + std::to_string(r.balls);
     r.team_visible = team_play;
     r.team = slot.Team;
   }
 
-  v.number = std::to_string(room.RoomNumber + 1);
+  v.number = RoomNumberText(ctx_, int64_t{room.RoomNumber} + 1);
   v.name = WithoutLineBreaks(room.RoomName);
   v.secret = room.Secret != 0;
   v.level = room.GameLevel;
+  // The level buttons show which level is set, whoever looks.
+  if (room.GameLevel < kGameLevels) v.level_set[room.GameLevel] = true;
   v.club = room.Club;
   const std::vector<TClubInfo>& clubs = ctx_.Config().game_info.clubs;
   if (room.Club < clubs.size() && room.Course < clubs[room.Club].course_count &&

@@ -84,7 +84,12 @@ std::string FormatMemoTime(double days, std::string_view language) {
   }
   const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
   char clock[32];
-  std::snprintf(clock, sizeof clock, "%s %02d:%02d:%02d", ampm, hour12, minute, second);
+  // English puts the before- or after-noon word after the time, as English clocks read.
+  if (language == "ENG") {
+    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d %s", hour12, minute, second, ampm);
+  } else {
+    std::snprintf(clock, sizeof clock, "%s %02d:%02d:%02d", ampm, hour12, minute, second);
+  }
   return clock;
 }
 

@@ -112,6 +112,10 @@ class LobbyScreen final : public Screen, public TPacketHandler {
   UserListModel& Users() { return users_; }
   const std::array<RoomListRowView, kPageRows>& Rows() const { return rows_; }
   const std::string& PageLabel() const { return page_label_; }
+  // The word over an empty list ("no rooms yet"); empty while the page shows a room.
+  std::string EmptyListNote() const;
+  // The room a join waits for its password for: its number and name; empty when none waits.
+  std::string PendingJoinLabel() const;
   const RoomDetailView& Detail() const { return detail_; }
   bool ListKindEnabled(uint8_t kind) const;
   const std::deque<std::string>& ChatLines() const { return chat_lines_; }

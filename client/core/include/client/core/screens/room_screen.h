@@ -36,6 +36,7 @@ struct RoomRowView {
   bool host_mark = false;   // "PRoomMain.bmp"
   bool ready_mark = false;  // "PReady.bmp"
   int32_t balls = 0;
+  std::string balls_label;  // the caption and the count
   bool team_visible = false;
   uint16_t team = 0;
 };
@@ -66,6 +67,7 @@ struct RoomView {
   bool team_buttons_visible = false;
   std::array<bool, 2> team_enabled{};
   std::array<bool, kGameLevels> level_enabled{};
+  std::array<bool, kGameLevels> level_set{};  // the room's level, by level number
   bool mode_enabled = false;
   bool bet_enabled = false;
   bool course_enabled = false;
