@@ -131,8 +131,11 @@ void ForfeitBets(Game& game, RulesServices& services, const PlayerId& leaver_id,
       services.messages.SendBallTransfer(leaver_id, -stake, BallTransferKind::kSettlement);
     }
     if (count == 1) {
-      // Every game pays the pot to the last player the same way; the master reports it.
+      // Every game pays the pot to the last player the same way; the master reports it. An empty
+      // pot (a leaver on the first hole before his second stroke forfeits nothing) pays nothing,
+      // and nobody is told he takes it.
       const int32_t pot = match.pot;
+      if (pot <= 0) return;
       AddBalls(game.players[0].balls, pot);
       match.pot = 0;
       BookSettlementTransfer(game, services.messages, game.players[0].id, 0, pot, master);
