@@ -284,22 +284,28 @@ TEST(PlayerLeftTest, TheTurnGoesOnAfterALeaver) {
 }
 
 TEST(PlayerLeftTest, WhenEverybodyLeftHasHoledTheHoleIsSettled) {
-  RulesHarness h;
-  Game game = RulesGame(3, 0);
-  game.config.start.game_mode = 2;
-  game.match.current_hole = 4;
-  game.match.current_player = 1;
-  game.players[0].holed = 1;
-  game.players[0].strokes_this_hole = 3;
-  game.players[2].holed = 1;
-  game.players[2].strokes_this_hole = 5;
-  RulesState rules;
-  HandlePlayerLeft(game, rules, h.services, "BOB", false);
-  EXPECT_EQ(game.match.hole_over, 1);
-  EXPECT_EQ(game.match.game_state, STATE_BALL_STOPPED);
-  // 40 each from the leaver, then ALICE wins 20 from CAROL.
-  EXPECT_EQ(game.players[0].balls, 160);
-  EXPECT_EQ(game.players[1].balls, 120);
+  // Also when the leaver goes between the last holing ball's stop and the next turn: no turn
+  // would come with nobody left to play, and the game would wait for ever.
+  for (const bool ball_stop_seen : {false, true}) {
+    RulesHarness h;
+    Game game = RulesGame(3, 0);
+    game.config.start.game_mode = 2;
+    game.match.current_hole = 4;
+    game.match.current_player = 1;
+    game.players[0].holed = 1;
+    game.players[0].strokes_this_hole = 3;
+    game.players[2].holed = 1;
+    game.players[2].strokes_this_hole = 5;
+    RulesState rules;
+    HandlePlayerLeft(game, rules, h.services, "BOB", ball_stop_seen);
+    EXPECT_EQ(game.match.hole_over, 1) << ball_stop_seen;
+    EXPECT_EQ(game.match.game_state, STATE_BALL_STOPPED) << ball_stop_seen;
+    EXPECT_TRUE(h.turns.log.empty()) << ball_stop_seen;
+    EXPECT_EQ(h.messages.hole_scores.size(), 1u) << ball_stop_seen;
+    // 40 each from the leaver, then ALICE wins 20 from CAROL.
+    EXPECT_EQ(game.players[0].balls, 160) << ball_stop_seen;
+    EXPECT_EQ(game.players[1].balls, 120) << ball_stop_seen;
+  }
 }
 
 TEST(PlayerLeftTest, TheMasterConcedesAShortPuttThatEverybodyLeftGave) {
