@@ -97,7 +97,9 @@ bool AccountStore::Execute(std::string_view sql, std::initializer_list<std::stri
   for (std::string_view text : text_params) statement.Text(index++, text);
   for (int64_t value : int_params) statement.Int(index++, value);
   const bool done = statement.Step() == SQLITE_DONE;
-  if (!done && in_transaction_ && transaction_error_.empty()) transaction_error_ = sqlite3_errmsg(db_);
+  if (!done && in_transaction_ && transaction_error_.empty()) {
+    transaction_error_ = sqlite3_errmsg(db_);
+  }
   return done;
 }
 
@@ -329,7 +331,8 @@ bool AccountStore::AddFriend(std::string_view owner, std::string_view user_id,
 void AccountStore::SetFriendGroup(std::string_view owner, std::string_view user_id,
                                   std::string_view group) {
   Write("a friend's group", std::string(owner) + " moves " + std::string(user_id),
-        "UPDATE friends SET group_name = ?3 WHERE owner = ?1 AND friend = ?2", {owner, user_id, group});
+        "UPDATE friends SET group_name = ?3 WHERE owner = ?1 AND friend = ?2",
+        {owner, user_id, group});
 }
 
 void AccountStore::DeleteFriend(std::string_view owner, std::string_view user_id) {

@@ -100,12 +100,17 @@ bool RoomGame::AnyLeft() const {
                      [](const auto& entry) { return entry.second.left; });
 }
 
-RoomGame::DebitCheck RoomGame::TakeDebit(const std::string& reporter, const std::string& user_id,
-                                         int64_t amount) {
+RoomGame::DebitCheck RoomGame::TakeDebit(const std::string& reporter, bool reporter_hosts,
+                                         const std::string& user_id, int64_t amount) {
+  constexpr uint8_t kVegas = 2;
   const Player* payer = Find(user_id);
   if (payer == nullptr || amount <= 0 || user_id == reporter) return DebitCheck::kRefused;
   // A team game ends when a player leaves: the leaving team pays at once.
-  if (payer->left || (terms_.team_play && AnyLeft())) return DebitCheck::kForfeit;
+  if (terms_.team_play && AnyLeft()) return DebitCheck::kForfeit;
+  if (payer->left) {
+    // In Vegas each player who stays takes his share; otherwise the pot is the host's game's.
+    return terms_.mode == kVegas || reporter_hosts ? DebitCheck::kForfeit : DebitCheck::kRefused;
+  }
   if (waiting_debits_.size() >= kMaxWaitingDebits) return DebitCheck::kRefused;
   waiting_debits_.push_back({{reporter, user_id, amount, false}, std::nullopt});
   return DebitCheck::kWaiting;

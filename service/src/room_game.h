@@ -106,10 +106,12 @@ class RoomGame {
   SettlementPot& Pot() { return pot_; }
 
   // A settlement debit a player's game reports. A game never settles a debit of its own player; a
-  // leaver's forfeit (and, in a team game a player left, his team's) is taken at once; any other
-  // debit settles a hole and waits for the hole scores: the hole is the one the reporter's game
-  // reports next, and the reporter must have played it no worse than the player he debits.
-  DebitCheck TakeDebit(const std::string& reporter, const std::string& user_id, int64_t amount);
+  // leaver's forfeit (and, in a team game a player left, his team's) is taken at once, in stroke
+  // play and skins only from the game that begins the turns, the host's; any other debit settles a
+  // hole and waits for the hole scores: the hole is the one the reporter's game reports next, and
+  // the reporter must have played it no worse than the player he debits.
+  DebitCheck TakeDebit(const std::string& reporter, bool reporter_hosts, const std::string& user_id,
+                       int64_t amount);
   // The waiting debits that the hole scores held now bear out; those they refute are dropped.
   std::vector<Debit> DebitsBorneOut();
 

@@ -101,7 +101,9 @@ void ServiceCore::BookSettlement(const Session& session, RoomGame& game, const s
   const std::string& reporter = session.key.UserID;
   if (transfer.amount < 0) {
     const int64_t loss = -int64_t{transfer.amount};
-    switch (game.TakeDebit(reporter, user_id, loss)) {
+    const RoomRegistry::Room* room = rooms_.RoomOf(session.key.ConnNo);
+    const bool hosts = room != nullptr && room->IsHost(session.key.ConnNo);
+    switch (game.TakeDebit(reporter, hosts, user_id, loss)) {
       case RoomGame::DebitCheck::kForfeit:
         books_.BookDebit(game, {reporter, user_id, loss, true});
         break;

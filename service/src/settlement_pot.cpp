@@ -105,7 +105,9 @@ SettlementPot SettlementPot::FromRows(const std::vector<PotRow>& rows) {
     switch (row.kind) {
       case PotRow::kSettler: pot.settlers_.insert(row.reporter); break;
       case PotRow::kStake:
-        if (row.balls > 0) pot.stakes_.push_back({row.user_id, row.reporter, row.forfeit, row.balls});
+        if (row.balls > 0) {
+          pot.stakes_.push_back({row.user_id, row.reporter, row.forfeit, row.balls});
+        }
         break;
       case PotRow::kClaim:
         if (row.balls > 0 && row.balls <= INT32_MAX) {

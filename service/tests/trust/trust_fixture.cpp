@@ -351,9 +351,8 @@ BooksSums ReadBooksSums(const std::filesystem::path& db_path) {
     sums.balls[text(s, 0)] = sqlite3_column_int64(s, 1);
     sums.ledger_booked[text(s, 0)];
   });
-  each_row("SELECT user_id, SUM(booked) FROM ball_transfers GROUP BY user_id", [&](sqlite3_stmt* s) {
-    sums.ledger_booked[text(s, 0)] = sqlite3_column_int64(s, 1);
-  });
+  each_row("SELECT user_id, SUM(booked) FROM ball_transfers GROUP BY user_id",
+           [&](sqlite3_stmt* s) { sums.ledger_booked[text(s, 0)] = sqlite3_column_int64(s, 1); });
   each_row("SELECT COALESCE(SUM(balls), 0) FROM house_takings",
            [&](sqlite3_stmt* s) { sums.house = sqlite3_column_int64(s, 0); });
   each_row("SELECT COALESCE(SUM(balls), 0) FROM game_pots WHERE kind = 0",

@@ -76,6 +76,21 @@ TEST_F(TrustTest, OnlyTheSettlementsHonestGamesSendAreBooked) {
          Transfer(loser, "WINNER4", -100);
          return !honest_winner_paid(winner, loser, room, 100);
        }},
+      {"a player who does not begin the turns takes a stroke-play leaver's forfeit",
+       [&] {
+         TestClient& host = User("HOST6");
+         TestClient& player = User("PLAYER6");
+         TestClient& leaver = User("LEAVER6");
+         TestRoom room = StartedRoom(host, {&player, &leaver}, {kStrokePlay, 100});
+         Leave(room, leaver);
+         Transfer(player, "PLAYER6", 100);
+         Transfer(player, "LEAVER6", -100);
+         Settle(player);
+         Transfer(host, "LEAVER6", -100);
+         Settle(host);
+         return Settle(player).Balls != kStartingBalls ||
+                Settle(leaver).Balls != kStartingBalls - 100;
+       }},
       {"a stake no hole score bears out, and the game ends",
        [&] {
          TestClient& host = User("HOST5");
