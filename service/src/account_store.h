@@ -89,7 +89,6 @@ class AccountStore {
   // What the games open when the service last stopped still hold, by game.
   std::map<int64_t, std::vector<PotRow>> OpenPots();
 
-  StoreFailures& Failures() { return failures_; }
   // Books one game of a player: a finished round, whose strokes count for the level's average
   // (levels 0 and 1; the beginner level only counts as a game), or, without strokes, a game the
   // player left, which counts only as a game.

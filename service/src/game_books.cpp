@@ -129,39 +129,31 @@ void GameBooks::CloseGame(RoomGame& game) {
   if (!id) return;
   SettlementPot pot = game.Pot();
   const PotClosing closing = pot.Close();
+  // A closing the store refused stays in the books and is done at the next start.
+  if (!BookClosing(*id, closing, "of room " + std::to_string(game.Room()))) return;
+  game.Pot() = std::move(pot);
+}
+
+void GameBooks::CloseGamesLeftOpen() {
+  for (const auto& [id, rows] : accounts_.OpenPots()) {
+    BookClosing(id, SettlementPot::FromRows(rows).Close(), "left open");
+  }
+}
+
+bool GameBooks::BookClosing(int64_t id, const PotClosing& closing, const std::string& which) {
   std::vector<std::string> changed;
-  const bool booked = accounts_.Atomically(
-      "a game's closing", "game " + std::to_string(*id) + " of room " + std::to_string(game.Room()),
-      [&] {
+  const bool booked =
+      accounts_.Atomically("a game's closing", "game " + std::to_string(id) + " " + which, [&] {
         for (const SettlementClaim& claim : closing.paid) {
           if (!PayCredit(claim, changed)) return false;
         }
         for (const Stake& stake : closing.returned) {
           if (!ReturnStake(stake, changed)) return false;
         }
-        return accounts_.CloseGame(*id);
+        return accounts_.CloseGame(id);
       });
-  // A closing the store refused stays in the books and is done at the next start.
-  if (!booked) return;
-  game.Pot() = std::move(pot);
-  Tell(changed);
-}
-
-void GameBooks::CloseGamesLeftOpen() {
-  for (const auto& [id, rows] : accounts_.OpenPots()) {
-    SettlementPot pot = SettlementPot::FromRows(rows);
-    const PotClosing closing = pot.Close();
-    std::vector<std::string> changed;
-    accounts_.Atomically("a game's closing", "game " + std::to_string(id) + " left open", [&] {
-      for (const SettlementClaim& claim : closing.paid) {
-        if (!PayCredit(claim, changed)) return false;
-      }
-      for (const Stake& stake : closing.returned) {
-        if (!ReturnStake(stake, changed)) return false;
-      }
-      return accounts_.CloseGame(id);
-    });
-  }
+  if (booked) Tell(changed);
+  return booked;
 }
 
 bool GameBooks::BookResult(uint8_t level, const std::vector<GameBooking>& bookings) {

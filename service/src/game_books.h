@@ -40,6 +40,8 @@ class GameBooks {
   // house's taking.
   bool PayCredit(const SettlementClaim& claim, std::vector<std::string>& changed);
   bool ReturnStake(const Stake& stake, std::vector<std::string>& changed);
+  // What a game held when it closed, paid out and returned, and the game gone from the books.
+  bool BookClosing(int64_t id, const PotClosing& closing, const std::string& which);
   // The game's pot as it is now, into the books (the game numbered on its first write).
   bool SavePot(RoomGame& game, const SettlementPot& pot, std::optional<int64_t>& new_id);
   void Tell(const std::vector<std::string>& changed) const;

@@ -4,12 +4,6 @@
 
 namespace wz {
 
-int64_t SettlementPot::Balls() const {
-  int64_t balls = 0;
-  for (const Stake& stake : stakes_) balls += stake.balls;
-  return balls;
-}
-
 template <typename Usable>
 bool SettlementPot::Draw(int64_t amount, const Usable& usable) {
   int64_t available = 0;

@@ -52,9 +52,6 @@ class SettlementPot {
   // first, and what is left after them goes back to its players. The pot is empty afterwards.
   PotClosing Close();
 
-  bool Empty() const { return stakes_.empty() && waiting_.empty() && settlers_.empty(); }
-  int64_t Balls() const;
-
   // The pot as the books keep it, and back.
   std::vector<PotRow> Rows() const;
   static SettlementPot FromRows(const std::vector<PotRow>& rows);
