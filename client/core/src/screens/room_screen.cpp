@@ -18,8 +18,7 @@ enum ScreenText : size_t {
   kQuickStartLine = 84,
   kBallsCaption = 92,
   kForbiddenWord = 127,
-  kReport1 = 128,
-  kReport2 = 129,
+  kGameRunsLine = 153,
 };
 
 constexpr int kChatLineHeight = 18;
@@ -220,11 +219,19 @@ void RoomScreen::UserListClick() {
   ctx_.ScreenChanged(ScreenId::kRoom);
 }
 
+void RoomScreen::ClickWhileGameRuns() {
+  if (ctx_.My().GameRunning == 0) return;
+  const std::string& text = ctx_.String(kGameRunsLine);
+  if (!chat_lines_.empty() && chat_lines_.back().text == text) return;
+  AddRoomLine(kColorBlue, text);
+}
+
 bool RoomScreen::ReportKey() {
   if (reports_ >= kMaxReports) return false;
-  ++reports_;
-  social_.ReportRoomChat();
-  ctx_.ShowMsg({ctx_.String(kReport1), ctx_.String(kReport2)});
+  // Only a report that went out counts, and only that one is thanked for.
+  const ReportOutcome outcome = social_.ReportRoomChat();
+  if (outcome == ReportOutcome::kSent) ++reports_;
+  social_.AnswerReport(outcome);
   return true;
 }
 

@@ -122,6 +122,9 @@ class RoomScreen final : public Screen, public TPacketHandler, public RoomObserv
   void GolferDownClick();
   // F11: a chat report; true when one was sent.
   bool ReportKey();
+  // A click on the screen while it is disabled: while the own game runs its buttons do nothing,
+  // and the chat window says why (once, until another line comes).
+  void ClickWhileGameRuns();
   // The user-list button: shows the server's users over the room (asked again every 4 s), or
   // takes the list away.
   void UserListClick();
