@@ -49,7 +49,7 @@ bool OnBallStopped(Game& game, RulesState& rules, RulesServices& services,
   if (shot.lie == SURFACE_WATER || shot.lie == SURFACE_OUT_OF_BOUNDS) {
     if (player.balls >= kPenaltyBallCost) {
       if (shooters_game) {
-        services.messages.SendBallTransfer(player.id, -kPenaltyBallCost,
+        services.outbox.SendBallTransfer(player.id, -kPenaltyBallCost,
                                            BallTransferKind::kPenaltyBall);
       }
       player.balls -= kPenaltyBallCost;
@@ -61,7 +61,7 @@ bool OnBallStopped(Game& game, RulesState& rules, RulesServices& services,
   if (shot.power_ball) {
     if (player.balls >= kPowerBallCost) {
       if (shooters_game) {
-        services.messages.SendBallTransfer(player.id, -kPowerBallCost,
+        services.outbox.SendBallTransfer(player.id, -kPowerBallCost,
                                            BallTransferKind::kPowerBall);
       }
       player.balls -= kPowerBallCost;

@@ -24,10 +24,10 @@ void ConcedePutt(Game& game, RulesServices& services) {
   const int32_t shooter = game.match.current_player;
   const PlayerState* player = PlayerInGame(game, shooter);
   if (player == nullptr) return;
-  services.messages.SendNotice(TextWithId(game, kTextPuttGiven, FieldText(player->id)), true);
+  services.outbox.SendNotice(TextWithId(game, kTextPuttGiven, FieldText(player->id)), true, 0, true);
   game.shot.ball = game.pin.position;
   game.shot.holed = 1;
-  services.messages.SendBallStopped(game.shot);
+  services.outbox.SendBallStopped(game.shot);
 }
 
 bool GiveOnOffer(const Game& game) {
@@ -58,7 +58,7 @@ void HandleGiveVote(Game& game, RulesState& rules, RulesServices& services,
   voting.give_vote = 1;
   if (game.MyNumber() != game.match.current_player || rules.swing_started) return;
 
-  services.messages.SendNotice(TextWithId(game, kTextGiveVote, FieldText(voting.id)), true);
+  services.outbox.SendNotice(TextWithId(game, kTextGiveVote, FieldText(voting.id)), true, 0, true);
   if (CountGiveVotes(game) >= game.match.player_count - 1 && game.input.give_allowed) {
     rules.putt_given = 1;
     ConcedePutt(game, services);

@@ -50,7 +50,7 @@ TEST(OnBallStoppedTest, PenaltyAndPowerBallCostOnEveryGameSentOnlyByTheShooters)
       game.players[0].ball = Vector3(0.0f, 2.0f, 100.0f);
       ASSERT_TRUE(OnBallStopped(game, rules, h.services, game.shot));
       EXPECT_EQ(game.players[0].balls, c.balls_after) << int{c.lie} << " game " << me;
-      EXPECT_EQ(h.messages.transfers, me == 0 ? c.sent : std::vector<SentTransfer>{})
+      EXPECT_EQ(h.outbox.transfers, me == 0 ? c.sent : std::vector<SentTransfer>{})
           << int{c.lie} << " game " << me;
     }
   }

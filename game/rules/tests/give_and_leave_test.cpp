@@ -69,14 +69,14 @@ TEST(GiveVoteTest, EnoughVotesConcedeThePuttOnTheShootersGame) {
   RulesState rules;
   HandleGiveVote(game, rules, h.services, "ALICE");
   EXPECT_EQ(game.players[0].give_vote, 1);
-  EXPECT_EQ(h.messages.notices, std::vector<std::string>{"T17 ALICE {ballcount}"});
-  EXPECT_TRUE(h.messages.ball_stops.empty());
+  EXPECT_EQ(h.outbox.notices, std::vector<std::string>{"T17 ALICE {ballcount}"});
+  EXPECT_TRUE(h.outbox.ball_stops.empty());
 
   HandleGiveVote(game, rules, h.services, "CAROL");
-  EXPECT_EQ(h.messages.notices.back(), "T18 BOB {ballcount}");
-  ASSERT_EQ(h.messages.ball_stops.size(), 1u);
-  EXPECT_EQ(h.messages.ball_stops[0].ball, game.pin.position);
-  EXPECT_EQ(h.messages.ball_stops[0].holed, 1);
+  EXPECT_EQ(h.outbox.notices.back(), "T18 BOB {ballcount}");
+  ASSERT_EQ(h.outbox.ball_stops.size(), 1u);
+  EXPECT_EQ(h.outbox.ball_stops[0].ball, game.pin.position);
+  EXPECT_EQ(h.outbox.ball_stops[0].holed, 1);
   EXPECT_EQ(rules.putt_given, 1);
   EXPECT_EQ(game.input.give_allowed, 0);
   EXPECT_EQ(game.match.game_state, STATE_WAIT);
@@ -90,8 +90,8 @@ TEST(GiveVoteTest, OtherGamesOnlyCountTheVote) {
     HandleGiveVote(game, rules, h.services, "ALICE");
     HandleGiveVote(game, rules, h.services, "CAROL");
     EXPECT_EQ(game.players[0].give_vote + game.players[2].give_vote, 2) << me;
-    EXPECT_TRUE(h.messages.notices.empty()) << me;
-    EXPECT_TRUE(h.messages.ball_stops.empty()) << me;
+    EXPECT_TRUE(h.outbox.notices.empty()) << me;
+    EXPECT_TRUE(h.outbox.ball_stops.empty()) << me;
     EXPECT_EQ(game.match.game_state, STATE_AIM) << me;
   }
 }
@@ -105,7 +105,7 @@ TEST(GiveVoteTest, NoConcessionAfterTheSwingStartedOrWhenNotAllowed) {
     game.input.give_allowed = swing_started ? 1 : 0;
     HandleGiveVote(game, rules, h.services, "ALICE");
     HandleGiveVote(game, rules, h.services, "CAROL");
-    EXPECT_TRUE(h.messages.ball_stops.empty());
+    EXPECT_TRUE(h.outbox.ball_stops.empty());
     EXPECT_EQ(rules.putt_given, 0);
   }
 }
@@ -118,7 +118,7 @@ TEST(GiveVoteTest, AVoteFromAStrangerIsIgnored) {
   HandleGiveVote(game, rules, h.services, "MALLORY");
   HandleGiveVote(game, rules, h.services, "");
   EXPECT_EQ(game.players, before);
-  EXPECT_TRUE(h.messages.notices.empty());
+  EXPECT_TRUE(h.outbox.notices.empty());
 }
 
 struct Leaver {
@@ -171,7 +171,7 @@ TEST(PlayerLeftTest, TransfersAreSentOnceAcrossTheRoom) {
     game.match.current_hole = 3;
     RulesState rules;
     HandlePlayerLeft(game, rules, h.services, "BOB", false);
-    ledger.insert(ledger.end(), h.messages.transfers.begin(), h.messages.transfers.end());
+    ledger.insert(ledger.end(), h.outbox.transfers.begin(), h.outbox.transfers.end());
   }
   const auto t = [](const char* id, int32_t amount) {
     return SentTransfer{id, amount, BallTransferKind::kSettlement};
@@ -193,12 +193,12 @@ TEST(PlayerLeftTest, TheLastPlayerTakesThePotOnEveryGame) {
     // 30 + 10 from the leaver, less 4 commission.
     EXPECT_EQ(game.players[0].balls, 136) << me;
     if (me == 0) {
-      EXPECT_EQ(h.messages.transfers,
+      EXPECT_EQ(h.outbox.transfers,
                 (std::vector<SentTransfer>{{"BOB", -10, BallTransferKind::kSettlement},
                                            {"ALICE", 40, BallTransferKind::kSettlement}}));
-      EXPECT_EQ(h.messages.notices, std::vector<std::string>{"T41 {id} {ballcount}"});
+      EXPECT_EQ(h.outbox.notices, std::vector<std::string>{"T41 {id} {ballcount}"});
     } else {
-      EXPECT_TRUE(h.messages.transfers.empty());
+      EXPECT_TRUE(h.outbox.transfers.empty());
     }
   }
 }
@@ -292,9 +292,9 @@ TEST(PlayerLeftTest, TheMasterConcedesAShortPuttThatEverybodyLeftGave) {
   game.players[0].give_vote = 1;
   RulesState rules;
   HandlePlayerLeft(game, rules, h.services, "BOB", false);
-  ASSERT_EQ(h.messages.ball_stops.size(), 1u);
-  EXPECT_EQ(h.messages.ball_stops[0].holed, 1);
-  EXPECT_EQ(h.messages.notices.back(), "T18 CAROL {ballcount}");
+  ASSERT_EQ(h.outbox.ball_stops.size(), 1u);
+  EXPECT_EQ(h.outbox.ball_stops[0].holed, 1);
+  EXPECT_EQ(h.outbox.notices.back(), "T18 CAROL {ballcount}");
 }
 
 TEST(PlayerLeftTest, ATeamGameEndsAndTheLeavingTeamPays) {
@@ -321,11 +321,11 @@ TEST(PlayerLeftTest, ATeamGameEndsAndTheLeavingTeamPays) {
     game.players[2].balls = 7;
     RulesState rules;
     HandlePlayerLeft(game, rules, h.services, "DAVE", false);
-    EXPECT_EQ(h.messages.transfers, c.sent) << c.me;
+    EXPECT_EQ(h.outbox.transfers, c.sent) << c.me;
     EXPECT_EQ(h.chat.lines, c.lines) << c.me;
     EXPECT_EQ(h.screen.paused_ms, 10000u);
     EXPECT_EQ(h.screen.presents, 100);
-    EXPECT_EQ(h.messages.game_ends, 1);
+    EXPECT_EQ(h.outbox.game_ends, 1);
     EXPECT_EQ(h.screen.log.back(), "destroy");
   }
   // Within the first four shots of the game nobody pays, and the game still ends.
@@ -334,8 +334,8 @@ TEST(PlayerLeftTest, ATeamGameEndsAndTheLeavingTeamPays) {
   game.match.team_play = 1;
   game.match.shot_counter = 4;
   HandlePlayerLeft(game, *std::make_unique<RulesState>(), h.services, "DAVE", false);
-  EXPECT_TRUE(h.messages.transfers.empty());
-  EXPECT_EQ(h.messages.game_ends, 1);
+  EXPECT_TRUE(h.outbox.transfers.empty());
+  EXPECT_EQ(h.outbox.game_ends, 1);
 }
 
 }  // namespace

@@ -111,13 +111,13 @@ void RunAimFlow(GameInstance& instance, ShellServices& services, TimeStamp now) 
         aim.time_out_sent = 1;
         const PlayerState* me = PlayerInGame(game, game.MyNumber());
         if (me != nullptr && me->time_outs >= 2) {
-          services.link.SendGameEnd();
+          services.outbox.SendGameEnd();
           CloseGameWindow(instance.window, services.window);
           return;
         }
         services.sound.PlaySoundEffect(SOUND_NOTIFY);
         services.chat.AddChatLine(game.config.strings[kTextTurnTimedOut], ChatColour::kRed);
-        services.link.SendTimeOut();
+        services.outbox.SendTimeOut();
       }
     }
     if (input.forced_swing) {
@@ -261,7 +261,7 @@ void RunFlightFlow(GameInstance& instance, ShellServices& services, TimeStamp no
   Game& game = instance.game;
   while (static_cast<int32_t>(now - playback.clock) > static_cast<int32_t>(kPlaybackStepMs)) {
     if (PlaybackStep(playback, game, services.sound)) {
-      if (playback.shot.player == game.MyNumber()) services.link.SendBallStopped(playback.shot);
+      if (playback.shot.player == game.MyNumber()) services.outbox.SendBallStopped(playback.shot);
       instance.cursor.visible = 1;
       game.match.game_state = STATE_WAIT;
       return;

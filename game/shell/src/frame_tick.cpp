@@ -26,9 +26,9 @@ void AdvanceCursor(Cursor& cursor, TimeStamp now) {
   }
 }
 
-void SendPendingSnapshots(PendingSnapshots& pending, const Game& game, ClientLink& link) {
+void SendPendingSnapshots(PendingSnapshots& pending, const Game& game, GameOutbox& outbox) {
   for (int32_t i = 0; i < pending.count; ++i) {
-    link.SendSnapshot(pending.ids[static_cast<size_t>(i)], SaveSnapshot(game));
+    outbox.SendSnapshot(pending.ids[static_cast<size_t>(i)], SaveSnapshot(game));
   }
   pending.count = 0;
 }
@@ -66,7 +66,7 @@ void FrameTick(GameInstance& instance, ShellServices& services) {
       services.sound.PlaySoundEffect(SOUND_BACK);
       break;
     case STATE_AIM:
-      SendPendingSnapshots(instance.queues.pending_snapshots, instance.game, services.link);
+      SendPendingSnapshots(instance.queues.pending_snapshots, instance.game, services.outbox);
       if (instance.aim.club_menu.state == kClubMenuClosed) ProcessGameMessage(instance, services);
       if (window.game_closing) return;
       RunFrameFlow(instance, services);
@@ -127,7 +127,7 @@ void RunLoadHolePhase(GameInstance& instance, ShellServices& services) {
   }
   if (!failure.empty()) {
     instance.window.failure = std::move(failure);
-    services.link.SendGameEnd();
+    services.outbox.SendGameEnd();
     CloseGameWindow(instance.window, services.window);
     return;
   }
@@ -150,7 +150,7 @@ void EnterAimState(GameInstance& instance, ShellServices& services) {
   instance.cursor.visible = 1;
   instance.aim.club_menu.state = kClubMenuClosed;
   game.match.game_state = STATE_AIM;
-  services.link.SendReady();
+  services.outbox.SendReady();
 }
 
 void RedrawForState(const Game& game, GameScreen& screen) {

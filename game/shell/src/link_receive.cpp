@@ -138,24 +138,24 @@ void OnObserverJoined(GameInstance& instance, ShellServices& services,
                       const LinkEnvelope& envelope) {
   if (envelope.SenderText().empty()) return;
   if (instance.game.match.game_state == STATE_AIM) {
-    services.link.SendSnapshot(envelope.sender, SaveSnapshot(instance.game));
+    services.outbox.SendSnapshot(envelope.sender, SaveSnapshot(instance.game));
     return;
   }
   instance.queues.pending_snapshots.Add(envelope.sender);
 }
 
 void OnForcedEnd(GameInstance& instance, ShellServices& services) {
-  const std::string own_id = services.link.OwnIdText();
+  const std::string own_id = OwnIdText(instance.game);
   const std::string text =
       ReplaceText("{id}", instance.game.config.strings[kTextForcedEnd], own_id);
-  services.link.SendNotice(text, true, 0, true);
+  services.outbox.SendNotice(text, true, 0, true);
   services.chat.AddChatLine(text, ChatColour::kRed);
   RedrawForState(instance.game, services.screen);
   for (int i = 0; i < kForcedEndPauses; ++i) {
     services.window.Pause(kForcedEndPauseMs);
     services.screen.PresentFrame();
   }
-  services.link.SendGameEnd();
+  services.outbox.SendGameEnd();
   CloseGameWindow(instance.window, services.window);
 }
 

@@ -68,7 +68,7 @@ void ChooseClubFromMenu(Game& game, ClubMenu& menu, ShellServices& services) {
       shot.backspin = 0;
     }
     shot.swing_kind = static_cast<uint8_t>(kClubSwingKinds[shot.club]);
-    services.link.SendAim(shot);
+    services.outbox.SendAim(shot);
     services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   }
   menu.frame = 0;
@@ -77,7 +77,10 @@ void ChooseClubFromMenu(Game& game, ClubMenu& menu, ShellServices& services) {
   if (game.config.start.game_level == 2) ComputePowerHint(game);
 }
 
-void NoticeToSelf(ClientLink& link, std::string_view text) { link.SendNoticeToSelf(text, false); }
+// A notice addressed to this game's own player only.
+void NoticeToSelf(GameOutbox& outbox, const Game& game, std::string_view text) {
+  outbox.SendNotice(text, false, game.MyNumber(), false);
+}
 
 bool ClickChatMenu(const Game& game, AimScreen& aim, ShellServices& services,
                    const HudFrame& frame, int32_t x, int32_t y) {
@@ -92,7 +95,7 @@ bool ClickChatMenu(const Game& game, AimScreen& aim, ShellServices& services,
     if (start.my_observer && !start.ob_chat) {
       services.chat.AddChatLine(game.config.strings[kTextObserverMayNotChat], ChatColour::kRed);
     } else {
-      services.link.SendChat(game.config.macros[aim.chat_menu_item % kChatMenuItems], true, 0);
+      services.outbox.SendChat(game.config.macros[aim.chat_menu_item % kChatMenuItems], true, 0);
     }
     aim.chat_menu_open = 0;
   }
@@ -107,12 +110,13 @@ bool ClickSpin(Game& game, const HoverFlags& hover, ShellServices& services) {
     return false;
   }
   if (game.config.start.free_mode) {
-    NoticeToSelf(services.link, game.config.strings[kTextFreeModeNoSpin]);
+    NoticeToSelf(services.outbox, game, game.config.strings[kTextFreeModeNoSpin]);
     return true;
   }
   input.backspin_choice = input.backspin_choice ? 0 : 1;
   const size_t text = input.backspin_choice ? kTextBackspinOn : kTextBackspinOff;
-  NoticeToSelf(services.link, ReplaceText("{id}", game.config.strings[text], OwnPlayerId(game)));
+  NoticeToSelf(services.outbox, game,
+               ReplaceText("{id}", game.config.strings[text], OwnPlayerId(game)));
   services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   game.shot.backspin = input.backspin_choice;
   services.screen.DrawAimHud();
@@ -137,7 +141,7 @@ bool ClickSelectors(Game& game, HoverFlags& hover, ShellServices& services) {
   for (const Step& step : kSteps) {
     if (!hover.button[step.button]) continue;
     if (game.config.start.free_mode) {
-      NoticeToSelf(services.link, game.config.strings[step.free_text]);
+      NoticeToSelf(services.outbox, game, game.config.strings[step.free_text]);
       return true;
     }
     uint8_t& selector = game.swing.*step.selector;
@@ -164,10 +168,10 @@ bool ClickToggle(Game& game, AimScreen& aim, ShellServices& services, const HudF
   return true;
 }
 
-bool ClickGive(GameInstance& instance, ClientLink& link, const HudFrame& frame, int32_t x,
+bool ClickGive(GameInstance& instance, GameOutbox& outbox, const HudFrame& frame, int32_t x,
                int32_t y) {
   if (!instance.aim.hover.button[kHudGive] || !frame.buttons[kHudGive].live) return false;
-  if (InButtonArea(frame, kHudGive, x, y)) link.SendGiveVote();
+  if (InButtonArea(frame, kHudGive, x, y)) outbox.SendGiveVote();
   instance.game.input.give_vote_available = 0;
   return true;
 }
@@ -179,7 +183,7 @@ bool ClickPowerBall(Game& game, HoverFlags& hover, ShellServices& services) {
   }
   hover.button[kHudPowerBall] = 0;
   if (game.config.start.free_mode) {
-    NoticeToSelf(services.link, game.config.strings[kTextFreeModeNoPowerBall]);
+    NoticeToSelf(services.outbox, game, game.config.strings[kTextFreeModeNoPowerBall]);
     return true;
   }
   const PlayerState* shooter = PlayerInGame(game, game.shot.player);
@@ -195,10 +199,10 @@ bool ClickPowerBall(Game& game, HoverFlags& hover, ShellServices& services) {
   services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   input.power_ball_allowed = 0;
   game.shot.power_ball = 1;
-  services.link.SendNotice(
+  services.outbox.SendNotice(
       ReplaceText("{id}", game.config.strings[kTextPowerBallUsed], FieldText(shooter->id)), true, 0,
       true);
-  services.link.SendNotice(game.config.strings[kTextPowerBallForShooter], false, game.shot.player,
+  services.outbox.SendNotice(game.config.strings[kTextPowerBallForShooter], false, game.shot.player,
                            false);
   --input.power_balls_left;
   services.screen.DrawAimHud();
@@ -219,7 +223,7 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
   if (ClickSpin(game, aim.hover, services) || ClickSelectors(game, aim.hover, services) ||
       ClickToggle(game, aim, services, frame, kHudGolferToggle) ||
       ClickToggle(game, aim, services, frame, kHudGridToggle) ||
-      ClickGive(instance, services.link, frame, x, y) ||
+      ClickGive(instance, services.outbox, frame, x, y) ||
       ClickPowerBall(game, aim.hover, services)) {
     return;
   }
@@ -231,7 +235,7 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
     return;
   }
   if (aim.hover.button[kHudClose]) {
-    services.link.SendGameEnd();
+    services.outbox.SendGameEnd();
     CloseGameWindow(instance.window, services.window);
     return;
   }
@@ -288,7 +292,7 @@ void ClickGauge(GameInstance& instance, ShellServices& services) {
   if (swung) {
     game.shot = swung->shot;
     swing.second_click_error = swung->second_click_error;
-    services.game_services.messages.SendShot(game.shot, ShotSpareByte(game));
+    services.outbox.SendShot(game.shot, ShotSpareByte(game));
   }
   game.match.game_state = STATE_WAIT;
 }

@@ -41,7 +41,7 @@ class TwoGamesTest : public ::testing::Test {
   }
 
   // What the link does with the master's messages on every game.
-  void Deliver(const testing::RecordingSender& master) {
+  void Deliver(const testing::RecordingOutbox& master) {
     for (Game& game : games) {
       PlacePin(game, master.pins.back());
       game.wind = master.winds.back();
@@ -58,8 +58,8 @@ TEST_F(TwoGamesTest, BothGamesPrepareTheSameTurn) {
   testing::FakeServices& master = *fakes[0];
   for (int draw : {16384, 16384, 0, 20000, 10000}) master.random.Push(draw);
   BeginTurn(games[0], master.services);
-  ASSERT_EQ(master.sender.turns.size(), 1u);
-  Deliver(master.sender);
+  ASSERT_EQ(master.outbox.turns.size(), 1u);
+  Deliver(master.outbox);
 
   PrepareTurn(games[0], fakes[0]->services);
   PrepareTurn(games[1], fakes[1]->services);  // a draw here would throw
