@@ -5,7 +5,7 @@
 
 #include "game/records/club_table.h"
 #include "game/rules/club_choice.h"
-#include "game/shell/mouse_input.h"
+#include "game/hud/hud_hit_areas.h"
 
 namespace wz {
 

@@ -1,7 +1,7 @@
 #include "game/shell/game_start.h"
 
 #include "game/config/game_config.h"
-#include "game/shell/frame_flow.h"
+#include "game/shell/phases/aim_phase.h"
 
 namespace wz {
 

@@ -6,8 +6,9 @@
 #include "engine/sound/sound_id.h"
 #include "game/rules/ball_stopped.h"
 #include "game/rules/give_and_leave.h"
-#include "game/shell/frame_flow.h"
 #include "game/shell/frame_tick.h"
+#include "game/shell/phases/load_hole_phase.h"
+#include "game/shell/phases/phase_dispatch.h"
 #include "game/shell/shell_texts.h"
 #include "game/state/snapshot.h"
 #include "game/turn/turn_control.h"
@@ -41,7 +42,7 @@ void OnTurnBeginMessage(GameInstance& instance, ShellServices& services,
   instance.game.shot = *shot;
   instance.game.match.current_player = shot->player;
   OnTurnBegin(instance.rules);
-  EnterAimState(instance, services);
+  EnterPhase(instance, services, STATE_AIM);
 }
 
 void OnReadyMessage(GameInstance& instance, ShellServices& services,
@@ -66,8 +67,9 @@ void OnShotMessage(GameInstance& instance, ShellServices& services, std::span<co
   if (!ShouldPlayShot(instance.rules)) return;
   const auto shot = ReadShot(instance.game, body);
   if (!shot) return;
-  StartShotPlayback(instance, services, *shot,
-                    body.size() > kShotRecordBytes ? body[kShotRecordBytes] : 0);
+  instance.playback.shot = *shot;
+  instance.playback.shot_spare_byte = body.size() > kShotRecordBytes ? body[kShotRecordBytes] : 0;
+  EnterPhase(instance, services, STATE_FLIGHT);
 }
 
 void OnBallStoppedMessage(GameInstance& instance, ShellServices& services,
@@ -75,7 +77,7 @@ void OnBallStoppedMessage(GameInstance& instance, ShellServices& services,
   const auto shot = ReadShot(instance.game, body);
   if (!shot) return;
   if (!OnBallStopped(instance.game, instance.rules, services.rules, *shot)) return;
-  services.screen.DrawBallStoppedScreen();
+  EnterPhase(instance, services, STATE_BALL_STOPPED);
 }
 
 void OnNextHoleMessage(GameInstance& instance, ShellServices& services,
@@ -88,7 +90,7 @@ void OnNextHoleMessage(GameInstance& instance, ShellServices& services,
   services.holes.FreeHoleModels();
   match.current_hole = next;
   instance.stops.ball_stop_seen = 0;
-  match.game_state = STATE_LOAD_HOLE;
+  EnterPhase(instance, services, STATE_LOAD_HOLE);
 }
 
 void OnTimeOutMessage(Game& game, std::span<const uint8_t> body) {

@@ -1,4 +1,5 @@
-#include "game/shell/frame_flow.h"
+#include "game/shell/phases/flight_phase.h"
+#include "game/shell/phases/phase_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <limits>
 
 #include "game/link/record_payloads.h"
-#include "game/shell/mouse_input.h"
+#include "game/shell/phases/aim_phase.h"
 #include "game/swing/swing.h"
 #include "protocol/link/message_payloads.h"
 #include "shell_rig.h"
@@ -120,7 +121,9 @@ void StartTeeShot(ShellRig& rig) {
   game.shot.ball_speed = 100.0f;
   game.shot.launch_angle = 12.0f;
   game.match.game_state = STATE_WAIT;
-  StartShotPlayback(rig.Instance(), rig.session.Services(), game.shot, 0);
+  rig.Instance().playback.shot = game.shot;
+  rig.Instance().playback.shot_spare_byte = 0;
+  EnterPhase(rig.Instance(), rig.session.Services(), STATE_FLIGHT);
 }
 
 // Messages wait while the ball flies: the stop reports the played shot, and an aim that arrived

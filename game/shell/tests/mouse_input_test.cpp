@@ -1,9 +1,9 @@
-#include "game/shell/mouse_input.h"
+#include "game/shell/phases/aim_phase.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/geometry/surface_kind.h"
-#include "game/shell/frame_flow.h"
+#include "game/shell/phases/phase_dispatch.h"
 #include "shell_rig.h"
 
 namespace wz::testing {

@@ -65,13 +65,14 @@ struct SharedState {
   PinRecord pin;
   MatchState match;
   PlayerSlots players;
+  bool known_state = false;  // the game state names a phase
 };
 
 bool IsValid(const SharedState& s, int32_t sky_picture_count) {
   const MatchState& m = s.match;
   bool ok = IsValidWindState(s.wind) && IsValidShotRecord(s.shot) && IsLie(s.shot.lie) &&
             IsLie(s.shot.start_lie) && IsValidPinRecord(s.pin, sky_picture_count) &&
-            IsKnownGameState(m.game_state) && m.player_count >= 1 &&
+            s.known_state && m.player_count >= 1 &&
             m.player_count <= kMaxPlayers && m.current_hole >= 0 && m.current_hole < kHoleCount &&
             IsPlayerNumber(m.current_player) && IsPlayerNumber(m.master) &&
             IsWinner(m.nearest_winner) && IsWinner(m.longest_winner) && IsFinite(m.pin) &&
@@ -95,7 +96,9 @@ SharedState ReadShared(ByteReader& r, const MatchState& match, const PlayerSlots
   s.players = players;
 
   MatchState& m = s.match;
-  m.game_state = r.At(at::kGameState).I32();
+  const int32_t state = r.At(at::kGameState).I32();
+  s.known_state = IsKnownGameState(state);
+  m.game_state = s.known_state ? static_cast<GameState>(state) : STATE_STARTUP;
   m.team_play = r.At(at::kTeamPlay).U8();
   m.player_count = r.At(at::kPlayerCount).I32();
   m.current_hole = r.At(at::kCurrentHole).I32();
@@ -146,7 +149,7 @@ std::vector<uint8_t> SaveSnapshot(const Game& game) {
   WriteWindStateAt(w, at::kWind, game.wind);
   WriteShotRecordAt(w, at::kShot, game.shot);
   WritePinRecordAt(w, at::kPin, game.pin);
-  w.At(at::kGameState).I32(m.game_state);
+  w.At(at::kGameState).I32(static_cast<int32_t>(m.game_state));
   w.At(at::kTeamPlay).U8(m.team_play);
   w.At(at::kPlayerCount).I32(m.player_count);
   w.At(at::kCurrentHole).I32(m.current_hole);

@@ -83,7 +83,7 @@ TEST(SnapshotTest, FieldsLieAtTheirOffsets) {
   EXPECT_EQ(bytes[8], 2);                 // shot player
   EXPECT_EQ(bytes[8 + 8], 7);             // shot club
   EXPECT_EQ(bytes[122], 3);               // sky index
-  EXPECT_EQ(I32At(bytes, 123), STATE_AIM);
+  EXPECT_EQ(I32At(bytes, 123), static_cast<int32_t>(STATE_AIM));
   EXPECT_EQ(bytes[127], 1);
   EXPECT_EQ(I32At(bytes, 132), 11);
   EXPECT_EQ(I32At(bytes, 156), 40);

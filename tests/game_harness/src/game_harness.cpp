@@ -7,7 +7,7 @@
 #include "game/hud/scene_hud_views.h"
 #include "game/shell/auto_player.h"
 #include "game/shell/game_start.h"
-#include "game/shell/mouse_input.h"
+#include "game/hud/hud_hit_areas.h"
 #include "game_harness/harness_install.h"
 
 namespace wz::testing {

@@ -82,6 +82,7 @@ struct GameInstance {
   LanguageFaces faces;
   ChatState chat;  // the chat log, ChatEdit's line and the reports sent
   WaitingBox waiting_box;
+  GameState last_frame_state = STATE_STARTUP;  // the phase the previous frame ended in
   AimScreen aim;
   GaugeRun gauge;
   ShotPlayback playback;
