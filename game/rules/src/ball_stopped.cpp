@@ -12,7 +12,6 @@ namespace {
 
 constexpr int32_t kPenaltyBallCost = 1;
 constexpr int32_t kPowerBallCost = 5;
-constexpr uint8_t kNeutralSelector = 2;
 
 bool IsKnownLie(uint8_t lie) { return lie < kSurfaceKindCount; }
 
@@ -39,9 +38,6 @@ bool OnBallStopped(Game& game, RulesState& rules, RulesServices& services,
   rules.ball_stop_applied = 1;
   game.shot = stopped;
   ShotRecord& shot = game.shot;
-
-  game.swing.trajectory_selector = kNeutralSelector;
-  game.swing.curve_selector = kNeutralSelector;
 
   PlayerState& player = game.players[static_cast<size_t>(shooter)];
   const bool shooters_game = game.MyNumber() == shooter;

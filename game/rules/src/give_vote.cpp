@@ -48,7 +48,9 @@ bool GiveOnOffer(const Game& game) {
   return game.shot.distance_to_pin <= 1.0f;
 }
 
-bool GiveRuleHolds(const Game& game) { return game.input.give_vote_available && GiveOnOffer(game); }
+bool GiveRuleHolds(const Game& game, const TurnInput& input) {
+  return input.give_vote_available && GiveOnOffer(game);
+}
 
 void HandleGiveVote(Game& game, RulesState& rules, RulesServices& services,
                     std::string_view sender_id) {
@@ -59,10 +61,10 @@ void HandleGiveVote(Game& game, RulesState& rules, RulesServices& services,
   if (game.MyNumber() != game.match.current_player || rules.swing_started) return;
 
   services.outbox.SendNotice(TextWithId(game, kTextGiveVote, FieldText(voting.id)), true, 0, true);
-  if (CountGiveVotes(game) >= game.match.player_count - 1 && game.input.give_allowed) {
+  if (CountGiveVotes(game) >= game.match.player_count - 1 && game.give_allowed) {
     rules.putt_given = 1;
     ConcedePutt(game, services);
-    game.input.give_allowed = 0;
+    game.give_allowed = 0;
     // The putt is over: the shooter's game no longer aims or swings for it.
     game.match.game_state = STATE_WAIT;
   }

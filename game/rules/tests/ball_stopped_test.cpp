@@ -78,8 +78,6 @@ TEST(OnBallStoppedTest, UpdatesTheShootersRecordsAndScoresAHoledBall) {
   game.shot.holed = 1;
   game.shot.lie = SURFACE_GREEN;
   game.shot.ball = game.pin.position;
-  game.swing.trajectory_selector = 0;
-  game.swing.curve_selector = 4;
   ASSERT_TRUE(OnBallStopped(game, rules, h.services, game.shot));
   const PlayerState& p = game.players[0];
   EXPECT_EQ(p.ball, game.pin.position);
@@ -92,8 +90,6 @@ TEST(OnBallStoppedTest, UpdatesTheShootersRecordsAndScoresAHoledBall) {
   EXPECT_EQ(p.total_strokes, 3);
   EXPECT_EQ(game.match.shot_counter, 1);
   EXPECT_EQ(game.match.game_state, STATE_BALL_STOPPED);
-  EXPECT_EQ(game.swing.trajectory_selector, 2);
-  EXPECT_EQ(game.swing.curve_selector, 2);
 }
 
 TEST(OnBallStoppedTest, OnlyTheFirstBallStopOfATurnApplies) {

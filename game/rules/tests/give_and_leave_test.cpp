@@ -19,7 +19,7 @@ Game Putting(int32_t me) {
   game.match.game_state = STATE_AIM;
   game.shot.player = 1;
   game.shot.distance_to_pin = 0.8f;
-  game.input.give_allowed = 1;
+  game.give_allowed = 1;
   return game;
 }
 
@@ -27,31 +27,32 @@ TEST(GiveVoteTest, GiveRuleNeedsEveryOtherPlayerHoledAndTheShooterAtTheCup) {
   Game game = RulesGame(2, 0);
   game.config.start.opt_give = true;
   game.config.start.game_mode = 1;
-  game.input.give_vote_available = 1;
+  TurnInput input;
+  input.give_vote_available = 1;
   game.shot.player = 1;
   game.shot.distance_to_pin = 0.8f;
   game.players[0].holed = 1;
   game.players[0].strokes_this_hole = 4;
   game.players[1].strokes_this_hole = 4;
-  EXPECT_TRUE(GiveRuleHolds(game));
+  EXPECT_TRUE(GiveRuleHolds(game, input));
   // Once this game has voted, the give stays on offer but takes no second vote.
-  game.input.give_vote_available = 0;
+  input.give_vote_available = 0;
   EXPECT_TRUE(GiveOnOffer(game));
-  EXPECT_FALSE(GiveRuleHolds(game));
-  game.input.give_vote_available = 1;
+  EXPECT_FALSE(GiveRuleHolds(game, input));
+  input.give_vote_available = 1;
   game.shot.distance_to_pin = 1.5f;
-  EXPECT_FALSE(GiveRuleHolds(game));
+  EXPECT_FALSE(GiveRuleHolds(game, input));
   game.shot.distance_to_pin = 0.8f;
   game.players[0].strokes_this_hole = 5;
-  EXPECT_FALSE(GiveRuleHolds(game));
+  EXPECT_FALSE(GiveRuleHolds(game, input));
   game.players[0].strokes_this_hole = 4;
   game.config.start.my_observer = true;
-  EXPECT_FALSE(GiveRuleHolds(game));
+  EXPECT_FALSE(GiveRuleHolds(game, input));
   game.config.start.my_observer = false;
   // A shooter number outside the game never holds.
   for (int32_t shooter : {-1, 2, kMaxPlayers}) {
     game.shot.player = shooter;
-    EXPECT_FALSE(GiveRuleHolds(game)) << shooter;
+    EXPECT_FALSE(GiveRuleHolds(game, input)) << shooter;
   }
 }
 
@@ -78,7 +79,7 @@ TEST(GiveVoteTest, EnoughVotesConcedeThePuttOnTheShootersGame) {
   EXPECT_EQ(h.outbox.ball_stops[0].ball, game.pin.position);
   EXPECT_EQ(h.outbox.ball_stops[0].holed, 1);
   EXPECT_EQ(rules.putt_given, 1);
-  EXPECT_EQ(game.input.give_allowed, 0);
+  EXPECT_EQ(game.give_allowed, 0);
   EXPECT_EQ(game.match.game_state, STATE_WAIT);
 }
 
@@ -102,7 +103,7 @@ TEST(GiveVoteTest, NoConcessionAfterTheSwingStartedOrWhenNotAllowed) {
     Game game = Putting(1);
     RulesState rules;
     rules.swing_started = swing_started ? 1 : 0;
-    game.input.give_allowed = swing_started ? 1 : 0;
+    game.give_allowed = swing_started ? 1 : 0;
     HandleGiveVote(game, rules, h.services, "ALICE");
     HandleGiveVote(game, rules, h.services, "CAROL");
     EXPECT_TRUE(h.outbox.ball_stops.empty());

@@ -15,7 +15,7 @@ int PrepareGame(GameInstance& instance, const InstallPaths& files, bool windowed
   }
   ApplyLanguage(instance.faces, game.config.options.language);
   instance.chat.edit = ChatEditLine(ChatCodePage(game.config));
-  ResetPowerBalls(game.input);
+  ResetPowerBalls(instance.own.input);
   instance.window.display_ready = true;
   game.match.game_state = STATE_STARTUP;
   return 0;

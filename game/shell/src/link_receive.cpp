@@ -93,12 +93,12 @@ void OnNextHoleMessage(GameInstance& instance, ShellServices& services,
   EnterPhase(instance, services, STATE_LOAD_HOLE);
 }
 
-void OnTimeOutMessage(Game& game, std::span<const uint8_t> body) {
+void OnTimeOutMessage(Game& game, TurnInput& input, std::span<const uint8_t> body) {
   if (!ReadPlayerNumberBody(body)) return;
   const int32_t current = game.match.current_player;
   PlayerState* player = PlayerInGame(game, current);
   if (player == nullptr) return;
-  game.input.forced_swing = 1;
+  input.forced_swing = 1;
   game.timed_out_player = current;
   player->time_outs = static_cast<uint8_t>(player->time_outs + 1);
 }
@@ -116,7 +116,7 @@ void OnSnapshotMessage(GameInstance& instance, ShellServices& services,
   instance.game.match.current_hole = snapshot->Hole();
   RunLoadHolePhase(instance, services);
   services.sound.PlaySoundEffect(SOUND_BACK);
-  ApplySnapshot(instance.game, *snapshot);
+  ApplySnapshot(instance.game, instance.own.markers, *snapshot);
   instance.game.config.start.obs_game_join = false;
   services.screen.UpdateCameras();
   services.screen.DrawMainView();
@@ -140,7 +140,7 @@ void OnObserverJoined(GameInstance& instance, ShellServices& services,
                       const LinkEnvelope& envelope) {
   if (envelope.SenderText().empty()) return;
   if (instance.game.match.game_state == STATE_AIM) {
-    services.outbox.SendSnapshot(envelope.sender, SaveSnapshot(instance.game));
+    services.outbox.SendSnapshot(envelope.sender, SaveSnapshot(instance.game, instance.own.markers));
     return;
   }
   instance.queues.pending_snapshots.Add(envelope.sender);
@@ -217,7 +217,7 @@ void ProcessGameMessage(GameInstance& instance, ShellServices& services) {
       HandleGiveVote(instance.game, instance.rules, services.rules, envelope.SenderText());
       break;
     case GM_NEXT_HOLE: OnNextHoleMessage(instance, services, body); break;
-    case GM_TIME_OUT: OnTimeOutMessage(instance.game, body); break;
+    case GM_TIME_OUT: OnTimeOutMessage(instance.game, instance.own.input, body); break;
     case GM_SNAPSHOT: OnSnapshotMessage(instance, services, body); break;
     case GM_PIN: OnPinMessage(instance.game, body); break;
     case GM_WIND: OnWindMessage(instance.game, body); break;

@@ -85,12 +85,12 @@ TEST(FrameFlow, AGaugeLeftAloneStopsAtTheTopAndShootsAfterTheSameTimeAgain) {
   rig.session.Frame();
   ClickShotButton(rig);
   ASSERT_EQ(rig.G().match.game_state, STATE_GAUGE);
-  const uint32_t rise_ms = 120u * 1000u / rig.G().swing.gauge_speed;
-  const TimeStamp start = rig.G().swing.gauge_start;
+  const uint32_t rise_ms = 120u * 1000u / rig.Instance().own.swing.gauge_speed;
+  const TimeStamp start = rig.Instance().own.swing.gauge_start;
   RunFor(rig, 3 * rise_ms, 10);
   ASSERT_EQ(rig.transport.Count(GM_SHOT), 1u);
   EXPECT_EQ(rig.G().match.game_state, STATE_WAIT);
-  const SwingState& swing = rig.G().swing;
+  const SwingState& swing = rig.Instance().own.swing;
   EXPECT_NEAR(ElapsedMs(swing.first_click, start), rise_ms, 10);
   EXPECT_NEAR(ElapsedMs(swing.second_click, swing.first_click), rise_ms, 20);
 }

@@ -65,6 +65,7 @@ struct SharedState {
   PinRecord pin;
   MatchState match;
   PlayerSlots players;
+  MapMarkers markers;
   bool known_state = false;  // the game state names a phase
 };
 
@@ -111,8 +112,8 @@ SharedState ReadShared(ByteReader& r, const MatchState& match, const PlayerSlots
   m.pin = ReadVector3(r.At(at::kMatchPin));
   m.green_point = ReadVector3(r.At(at::kGreenPoint));
   for (size_t i = 0; i < 2; ++i) {
-    m.first_markers[i] = r.At(at::kFirstMarkers + 4 * i).I32();
-    m.second_markers[i] = r.At(at::kSecondMarkers + 4 * i).I32();
+    s.markers.pin[i] = r.At(at::kFirstMarkers + 4 * i).I32();
+    s.markers.tee[i] = r.At(at::kSecondMarkers + 4 * i).I32();
     m.team_order[i] = r.At(at::kTeamOrder + i).U8();
   }
   for (size_t i = 0; i < kMaxPlayers; ++i) {
@@ -143,7 +144,7 @@ SharedState ReadShared(ByteReader& r, const MatchState& match, const PlayerSlots
 
 }  // namespace
 
-std::vector<uint8_t> SaveSnapshot(const Game& game) {
+std::vector<uint8_t> SaveSnapshot(const Game& game, const MapMarkers& markers) {
   ByteWriter w = FixedRecordWriter(kGameSnapshotBytes);
   const MatchState& m = game.match;
   WriteWindStateAt(w, at::kWind, game.wind);
@@ -162,8 +163,8 @@ std::vector<uint8_t> SaveSnapshot(const Game& game) {
   WriteVector3(w.At(at::kMatchPin), m.pin);
   WriteVector3(w.At(at::kGreenPoint), m.green_point);
   for (size_t i = 0; i < 2; ++i) {
-    w.At(at::kFirstMarkers + 4 * i).I32(m.first_markers[i]);
-    w.At(at::kSecondMarkers + 4 * i).I32(m.second_markers[i]);
+    w.At(at::kFirstMarkers + 4 * i).I32(markers.pin[i]);
+    w.At(at::kSecondMarkers + 4 * i).I32(markers.tee[i]);
     w.At(at::kTeamOrder + i).U8(m.team_order[i]);
   }
   for (size_t i = 0; i < kMaxPlayers; ++i) {
@@ -205,7 +206,7 @@ std::optional<CheckedSnapshot> CheckSnapshot(std::span<const uint8_t> bytes,
   return snapshot;
 }
 
-void ApplySnapshot(Game& game, const CheckedSnapshot& snapshot) {
+void ApplySnapshot(Game& game, MapMarkers& markers, const CheckedSnapshot& snapshot) {
   ByteReader reader(snapshot.bytes_);
   const SharedState shared = ReadShared(reader, game.match, game.players);
   game.wind = shared.wind;
@@ -213,12 +214,13 @@ void ApplySnapshot(Game& game, const CheckedSnapshot& snapshot) {
   game.pin = shared.pin;
   game.match = shared.match;
   game.players = shared.players;
+  markers = shared.markers;
 }
 
-bool RestoreSnapshot(Game& game, std::span<const uint8_t> bytes) {
+bool RestoreSnapshot(Game& game, MapMarkers& markers, std::span<const uint8_t> bytes) {
   const std::optional<CheckedSnapshot> snapshot = CheckSnapshot(bytes, game.sky_picture_count);
   if (!snapshot) return false;
-  ApplySnapshot(game, *snapshot);
+  ApplySnapshot(game, markers, *snapshot);
   return true;
 }
 

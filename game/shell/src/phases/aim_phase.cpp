@@ -27,9 +27,11 @@ constexpr uint32_t kTurnWarningMs = 50000;
 constexpr uint32_t kTurnTimeOutMs = 60000;
 constexpr int32_t kPowerBallMinimumBalls = 5;
 
-void SendPendingSnapshots(PendingSnapshots& pending, const Game& game, GameOutbox& outbox) {
+void SendPendingSnapshots(GameInstance& instance, GameOutbox& outbox) {
+  PendingSnapshots& pending = instance.queues.pending_snapshots;
+  const std::vector<uint8_t> snapshot = SaveSnapshot(instance.game, instance.own.markers);
   for (int32_t i = 0; i < pending.count; ++i) {
-    outbox.SendSnapshot(pending.ids[static_cast<size_t>(i)], SaveSnapshot(game));
+    outbox.SendSnapshot(pending.ids[static_cast<size_t>(i)], snapshot);
   }
   pending.count = 0;
 }
@@ -73,7 +75,7 @@ void KeepAimScreenTimes(AimScreen& aim, bool shooters_game, TimeStamp now) {
 void Flow(GameInstance& instance, ShellServices& services, TimeStamp now) {
   Game& game = instance.game;
   AimScreen& aim = instance.aim;
-  TurnInput& input = game.input;
+  TurnInput& input = instance.own.input;
   GameScreen& screen = services.screen;
   KeepAimScreenTimes(aim, IsShootersGame(game), now);
   const bool menu_was_hovered = aim.club_menu.hover != 0;
@@ -178,14 +180,14 @@ void HoverButtons(GameInstance& instance, GameScreen& screen, const HudFrame& fr
   }
 }
 
-void ChooseClubFromMenu(Game& game, ClubMenu& menu, ShellServices& services) {
+void ChooseClubFromMenu(Game& game, OwnPlay& own, ClubMenu& menu, ShellServices& services) {
   if (menu.hover && menu.hovered_club >= 0 && menu.hovered_club < kClubCount) {
     ShotRecord& shot = game.shot;
     shot.club = shot.lie == SURFACE_GREEN ? kPutter : static_cast<uint8_t>(menu.hovered_club);
     const bool can_spin = shot.club >= 7 && shot.club <= 12;
-    game.input.spin_allowed = can_spin ? 1 : 0;
+    own.input.spin_allowed = can_spin ? 1 : 0;
     if (!can_spin) {
-      game.input.backspin_choice = 0;
+      own.input.backspin_choice = 0;
       shot.backspin = 0;
     }
     shot.swing_kind = static_cast<uint8_t>(kClubSwingKinds[shot.club]);
@@ -195,7 +197,7 @@ void ChooseClubFromMenu(Game& game, ClubMenu& menu, ShellServices& services) {
   menu.frame = 0;
   menu.frame_time = services.game_services.clock.TimeMs();
   menu.state = kClubMenuClosing;
-  if (game.config.start.game_level == 2) ComputePowerHint(game);
+  if (game.config.start.game_level == 2) ComputePowerHint(game, own.swing);
 }
 
 // A notice addressed to this game's own player only.
@@ -224,8 +226,7 @@ bool ClickChatMenu(const Game& game, AimScreen& aim, ShellServices& services,
   return in_menu;
 }
 
-bool ClickSpin(Game& game, const HoverFlags& hover, ShellServices& services) {
-  TurnInput& input = game.input;
+bool ClickSpin(Game& game, TurnInput& input, const HoverFlags& hover, ShellServices& services) {
   if (!hover.button[kHudSpin] || game.shot.lie == SURFACE_GREEN || !IsShootersGame(game) ||
       !input.spin_allowed) {
     return false;
@@ -244,8 +245,8 @@ bool ClickSpin(Game& game, const HoverFlags& hover, ShellServices& services) {
   return true;
 }
 
-bool ClickSelectors(Game& game, HoverFlags& hover, ShellServices& services) {
-  if (!game.input.selectors_shown) return false;
+bool ClickSelectors(const Game& game, OwnPlay& own, HoverFlags& hover, ShellServices& services) {
+  if (!own.input.selectors_shown) return false;
   if (hover.button[kHudTrajectorySelector] || hover.button[kHudCurveSelector]) return true;
   struct Step {
     HudButton button;
@@ -265,7 +266,7 @@ bool ClickSelectors(Game& game, HoverFlags& hover, ShellServices& services) {
       NoticeToSelf(services.outbox, game, game.config.strings[step.free_text]);
       return true;
     }
-    uint8_t& selector = game.swing.*step.selector;
+    uint8_t& selector = own.swing.*step.selector;
     selector = static_cast<uint8_t>(std::clamp(selector + step.delta, 0, 4));
     hover.pressed = step.button;
     services.screen.DrawBottomPanel(true);
@@ -274,12 +275,13 @@ bool ClickSelectors(Game& game, HoverFlags& hover, ShellServices& services) {
   return false;
 }
 
-bool ClickToggle(Game& game, AimScreen& aim, ShellServices& services, const HudFrame& frame,
+bool ClickToggle(const Game& game, TurnInput& input, AimScreen& aim, ShellServices& services,
+                 const HudFrame& frame,
                  HudButton button) {
   const bool golfer = button == kHudGolferToggle;
   if (!aim.hover.button[button] || !frame.buttons[button].live) return false;
   uint8_t& visible = golfer ? aim.golfer_toggle_visible : aim.grid_toggle_visible;
-  int32_t& shown = golfer ? game.input.golfer_shown : game.input.grid_shown;
+  int32_t& shown = golfer ? input.golfer_shown : input.grid_shown;
   services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   shown = shown ? 0 : 1;
   services.screen.DrawMainView();
@@ -293,12 +295,11 @@ bool ClickGive(GameInstance& instance, GameOutbox& outbox, const HudFrame& frame
                int32_t y) {
   if (!instance.aim.hover.button[kHudGive] || !frame.buttons[kHudGive].live) return false;
   if (InButtonArea(frame, kHudGive, x, y)) outbox.SendGiveVote();
-  instance.game.input.give_vote_available = 0;
+  instance.own.input.give_vote_available = 0;
   return true;
 }
 
-bool ClickPowerBall(Game& game, HoverFlags& hover, ShellServices& services) {
-  TurnInput& input = game.input;
+bool ClickPowerBall(Game& game, TurnInput& input, HoverFlags& hover, ShellServices& services) {
   if (!hover.button[kHudPowerBall] || !input.power_ball_allowed || !IsShootersGame(game)) {
     return false;
   }
@@ -353,14 +354,16 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
   Clock& clock = services.game_services.clock;
   const HudFrame frame = PointerFrame(instance, clock.TimeMs());
   if (ClickChatMenu(game, aim, services, frame, x, y)) return;
-  if (ClickSpin(game, aim.hover, services) || ClickSelectors(game, aim.hover, services) ||
-      ClickToggle(game, aim, services, frame, kHudGolferToggle) ||
-      ClickToggle(game, aim, services, frame, kHudGridToggle) ||
+  OwnPlay& own = instance.own;
+  if (ClickSpin(game, own.input, aim.hover, services) ||
+      ClickSelectors(game, own, aim.hover, services) ||
+      ClickToggle(game, own.input, aim, services, frame, kHudGolferToggle) ||
+      ClickToggle(game, own.input, aim, services, frame, kHudGridToggle) ||
       ClickGive(instance, services.outbox, frame, x, y) ||
-      ClickPowerBall(game, aim.hover, services)) {
+      ClickPowerBall(game, own.input, aim.hover, services)) {
     return;
   }
-  const bool my_turn = game.input.my_turn != 0;
+  const bool my_turn = own.input.my_turn != 0;
   if (aim.hover.button[kHudChat]) {
     services.sound.PlaySoundEffect(SOUND_BUTTONOV);
     services.screen.DrawMainView();
@@ -390,9 +393,9 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
   CourseTerrain& course = services.game_services.course;
   if (aim_click == AimClick::kMap) {
     MarkAimChange(aim, clock);
-    MapClickToAim(game, services, x, y);
+    MapClickToAim(game, own.markers, services, x, y);
     if (!game.config.start.free_mode) {
-      SampleGreenSlope(game, course, game.shot.ball, game.shot.aim_point);
+      SampleGreenSlope(game, own.swing, course, game.shot.ball, game.shot.aim_point);
     }
     return;
   }
@@ -402,7 +405,7 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
     if (services.screen.ScreenToWorld(x, y, point)) {
       game.shot.aim_point = point;
       if (!game.config.start.free_mode) {
-        SampleGreenSlope(game, course, game.shot.ball, game.shot.aim_point);
+        SampleGreenSlope(game, own.swing, course, game.shot.ball, game.shot.aim_point);
       }
       services.screen.DrawAimHud();
     }
@@ -413,7 +416,7 @@ void Click(GameInstance& instance, ShellServices& services, int32_t x, int32_t y
   if (instance.aim.club_menu.state == kClubMenuClosed) {
     ClickAimScreen(instance, services, x, y);
   } else if (instance.aim.club_menu.state == kClubMenuOpen) {
-    ChooseClubFromMenu(instance.game, instance.aim.club_menu, services);
+    ChooseClubFromMenu(instance.game, instance.own, instance.aim.club_menu, services);
   }
 }
 
@@ -435,7 +438,7 @@ void Hover(GameInstance& instance, ShellServices& services, int32_t x, int32_t y
 // Observers waiting for a snapshot get it now; one game message, unless the club menu is in the
 // way; then the aim screen's timed steps (or those of the phase the message led to) and the wind.
 void Tick(GameInstance& instance, ShellServices& services, TimeStamp) {
-  SendPendingSnapshots(instance.queues.pending_snapshots, instance.game, services.outbox);
+  SendPendingSnapshots(instance, services.outbox);
   if (instance.aim.club_menu.state == kClubMenuClosed) ProcessGameMessage(instance, services);
   if (instance.window.game_closing) return;
   RunFrameFlow(instance, services);
@@ -469,12 +472,13 @@ const Phase kAimPhase = {
 
 void EnterAimState(GameInstance& instance, ShellServices& services) {
   Game& game = instance.game;
-  PrepareTurn(game, services.game_services);
+  PrepareTurn(game, instance.own, services.game_services);
   PutBallAtAddress(instance.playback, game.shot.shot_start);
   services.screen.UpdateCameras();
   services.screen.DrawMainView();
   if (!game.config.start.free_mode && game.shot.lie == SURFACE_GREEN) {
-    SampleGreenSlope(game, services.game_services.course, game.shot.ball, game.shot.aim_point);
+    SampleGreenSlope(game, instance.own.swing, services.game_services.course, game.shot.ball,
+                     game.shot.aim_point);
   }
   services.screen.DrawAimHud();
   instance.cursor.visible = 1;
@@ -484,17 +488,18 @@ void EnterAimState(GameInstance& instance, ShellServices& services) {
 }
 
 HudFrame PointerFrame(const GameInstance& instance, TimeStamp now) {
-  return ComputeHudFrame({instance.game, instance.rules, instance.aim, instance.gauge, instance.hud,
+  return ComputeHudFrame({instance.game, instance.own, instance.rules, instance.aim, instance.gauge, instance.hud,
                           now, std::nullopt});
 }
 
-void MapClickToAim(Game& game, ShellServices& services, int32_t x, int32_t y) {
+void MapClickToAim(Game& game, const MapMarkers& markers, ShellServices& services, int32_t x,
+                   int32_t y) {
   const MatchState& match = game.match;
   const Vector3 tee = game.hole.tee;
   const Vector3 pin = match.pin;
-  const double pin_y = match.first_markers[1];
-  const double tee_x = match.second_markers[0];
-  const double tee_y = match.second_markers[1];
+  const double pin_y = markers.pin[1];
+  const double tee_x = markers.tee[0];
+  const double tee_y = markers.tee[1];
   const double scale = (pin_y - tee_y) / (double{tee.z} - pin.z);
   // Before the map has its markers (or on a hole whose tee and pin share a line) there is no scale.
   if (!std::isfinite(scale) || scale == 0.0) return;

@@ -11,8 +11,13 @@ namespace {
 
 constexpr uint32_t kBallStoppedPauseMs = 2000;
 
-// The rules have applied the stop; the screen shows where the ball lies.
+constexpr uint8_t kNeutralSelector = 2;
+
+// The rules have applied the stop; the next swing starts from neutral selectors, and the screen
+// shows where the ball lies.
 void Enter(GameInstance& instance, ShellServices& services) {
+  instance.own.swing.trajectory_selector = kNeutralSelector;
+  instance.own.swing.curve_selector = kNeutralSelector;
   instance.game.match.game_state = STATE_BALL_STOPPED;
   services.screen.DrawBallStoppedScreen();
 }

@@ -18,15 +18,15 @@ void Enter(GameInstance& instance, ShellServices& services) {
   instance.aim.hover.button[kHudShot] = 0;
   game.match.game_state = STATE_GAUGE;
   services.screen.DrawBottomPanel(true);
-  ComputeGaugeSpeed(game);
-  game.swing.gauge_start = services.game_services.clock.TimeMs();
+  ComputeGaugeSpeed(game, instance.own);
+  instance.own.swing.gauge_start = services.game_services.clock.TimeMs();
 }
 
 // The first click stops the rise; the second computes the shot and sends it, and the game waits
 // for it to come back.
 void Click(GameInstance& instance, ShellServices& services, int32_t, int32_t) {
   Game& game = instance.game;
-  SwingState& swing = game.swing;
+  SwingState& swing = instance.own.swing;
   const TimeStamp now = services.game_services.clock.TimeMs();
   if (instance.gauge.running) {
     swing.first_click = now;
@@ -40,13 +40,13 @@ void Click(GameInstance& instance, ShellServices& services, int32_t, int32_t) {
   if (swung) {
     game.shot = swung->shot;
     swing.second_click_error = swung->second_click_error;
-    services.outbox.SendShot(game.shot, ShotSpareByte(game));
+    services.outbox.SendShot(game.shot, ShotSpareByte(game, swing));
   }
   EnterPhase(instance, services, STATE_WAIT);
 }
 
 void Flow(GameInstance& instance, ShellServices& services, TimeStamp now) {
-  SwingState& swing = instance.game.swing;
+  SwingState& swing = instance.own.swing;
   if (instance.gauge.running) {
     swing.first_click = now;
     // A gauge speed of 0 would never reach the top; it then stops at once.

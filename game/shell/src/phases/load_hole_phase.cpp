@@ -55,7 +55,7 @@ void RunLoadHolePhase(GameInstance& instance, ShellServices& services) {
     CloseGameWindow(instance.window, services.window);
     return;
   }
-  StartHolePlay(game, services.game_services);
+  StartHolePlay(game, instance.own, services.game_services);
   game.match.next_hole_sent = 0;
   if (game.IsMaster()) BeginTurn(game, services.game_services);
   EnterPhase(instance, services, STATE_WAIT);

@@ -14,7 +14,7 @@ void PutBallAtAddress(ShotPlayback& playback, const Vector3& position) {
 }
 
 void LeaveStopScreen(GameInstance& instance, ShellServices& services) {
-  instance.game.input.hint_timer = 0;
+  instance.own.input.hint_timer = 0;
   services.screen.FreeSwingPictures();
   EnterPhase(instance, services, STATE_WAIT);
   instance.stops.ball_stopped_started = 0;

@@ -23,6 +23,7 @@ HudFrame PointerFrame(const GameInstance& instance, TimeStamp now);
 
 // Aims at the course point under a click on the overview map, when it is nearer the pin than the
 // ball.
-void MapClickToAim(Game& game, ShellServices& services, int32_t x, int32_t y);
+void MapClickToAim(Game& game, const MapMarkers& markers, ShellServices& services, int32_t x,
+                   int32_t y);
 
 }  // namespace wz
