@@ -18,6 +18,10 @@ void ResetPowerBalls(TurnInput& input);
 // The turn's message came back: every game prepares the turn and reports itself ready.
 void EnterAimState(GameInstance& instance, ShellServices& services);
 
+// The aim screen under the pointer (aim_phase_pointer.cpp): the buttons' hover, and a click.
+void HoverAimPhase(GameInstance& instance, ShellServices& services, int32_t x, int32_t y);
+void ClickAimPhase(GameInstance& instance, ShellServices& services, int32_t x, int32_t y);
+
 // The HUD frame the pointer meets now: the game's state as the aim screen shows it.
 HudFrame PointerFrame(const GameInstance& instance, TimeStamp now);
 
