@@ -71,7 +71,7 @@ ScreenRig::ScreenRig(const std::filesystem::path& kit)
   language_font = FontOfLanguage(language);
   ParseGameStrings(ReadText(files_, MakeLanguagePath("Image", "GameString.ini", language)),
                    text->GetCodePage(), config.strings);
-  config.macros = ParseChatMacros(ReadText(files_, MakeLanguagePath("Info", "ChatMessage.ini", language)),
+  config.macros = ReadChatMacros(ReadText(files_, MakeLanguagePath("Info", "ChatMessage.ini", language)),
                                   text->GetCodePage());
   ReadGameInfoFile(files_, config);
   japanese = language == "JPN";

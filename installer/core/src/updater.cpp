@@ -5,6 +5,8 @@
 #include "platform/base/install_paths.h"
 #include "platform/net/program_start.h"
 #include "platform/text/code_page.h"
+#include "protocol/settings_files/option_file.h"
+#include "protocol/settings_files/version_file.h"
 
 namespace wz {
 
@@ -90,7 +92,7 @@ bool Updater::LoadLanguage() {
     error_ = "Cannot read Option.ini";
     return false;
   }
-  look_.language = ReadOptionLanguage(*options);
+  look_.language = ReadOptionFile(*options).options.language;
   const std::string texts_name = "Info\\" + look_.language + "\\ATString.ini";
   const auto texts = ReadInstallText(paths, texts_name);
   if (!texts) {
@@ -130,7 +132,7 @@ void Updater::OnTimer(int id) {
 std::optional<std::string> Updater::ReadVersion() {
   const auto text = ReadInstallText(InstallPaths(setup_.install_folder), "Version.ini");
   if (!text) return std::nullopt;
-  return LastLine(*text);
+  return std::string(LastVersionLine(*text));
 }
 
 void Updater::StepDownload() {
