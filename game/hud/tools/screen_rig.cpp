@@ -19,6 +19,7 @@
 #include "game/records/hole_record.h"
 #include "platform/base/files.h"
 #include "platform/display/png_writer.h"
+#include "protocol/game_setup/game_mode.h"
 
 namespace wz {
 
@@ -91,7 +92,7 @@ ScreenRig::ScreenRig(const std::filesystem::path& kit)
   start.club_name = "Tarvel Hills";
   start.start_hole = kStartHole;
   start.end_hole = kEndHole;
-  start.game_mode = 2;
+  start.game_mode = ModeNumber(GameMode::kVegas);
   start.betting = kBetting;
   start.max_players = kMaxPlayers;
   start.my_no = 0;
