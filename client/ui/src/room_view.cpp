@@ -254,8 +254,9 @@ void TfrChatRoom::Refresh() {
   number_->adjustSize();
   name_->setText(ToQString(cp, v.name));
   secret_->setVisible(v.secret);
+  const int level_picture = std::min<int>(v.level, kGameLevelCount - 1);
   level_->setPixmap(TransparentByBottomLeft(
-      pictures_.Public("PGameLevel_" + std::to_string(std::min<int>(v.level, 2)) + ".bmp")));
+      pictures_.Public("PGameLevel_" + std::to_string(level_picture) + ".bmp")));
   level_->adjustSize();
   for (size_t i = 0; i < kRoomPlayers; ++i) {
     const RoomRowView& row = v.rows[i];

@@ -283,7 +283,8 @@ void RoomSettings::Start() {
   counting_down_ = true;
   session_.Changed();
   const ClientConfig& config = session_.Config();
-  const std::string mode_name = config.String(kModeName0 + std::min<size_t>(room.GameMode, 2));
+  const std::string mode_name =
+      config.String(kModeName0 + std::min<size_t>(room.GameMode, kGameModeCount - 1));
   std::string text = Replace(config.String(kCountdownAnnounce), "{GAMEMODE}", mode_name);
   text = Replace(text, "{BALL}", std::to_string(room.Betting));
   Announce(text);
