@@ -42,6 +42,14 @@ TEST(FriendList, TheLoginsListKeepsOneEntryPerFriendAndNoMoreThanABodyCanHold) {
   EXPECT_FALSE(DecodeFriendList(body));
 }
 
+TEST(FriendWindow, WithoutFriendsTheButtonSaysHowToAddOneInsteadOfOpeningAnEmptyWindow) {
+  FriendsFixture f({});
+  f.friends().ShowFriends();
+  EXPECT_FALSE(f.dialogs.IsOpen(DialogId::kFriends));
+  ASSERT_EQ(f.ui.boxes.size(), 1u);
+  EXPECT_EQ(f.ui.boxes[0].lines, Lines({152}));
+}
+
 TEST(FriendWindow, AGroupOfTwentyThreeHasThreePagesAndNextOnTheLastKeepsIt) {
   std::vector<FriendListItem> items = Group("Golf", "G", 23);
   items.insert(items.begin() + 5, {"golf", "LOWER", 1});  // case makes another group

@@ -1,10 +1,8 @@
 #include "client/ui/friend_views.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
@@ -80,9 +78,7 @@ TfmFriend::TfmFriend(const Pictures& pictures, ClientSocial& social, TfrUser::Cl
   connect(next, &TImageButton::clicked, this, [&friends] { friends.NextClick(); });
   connect(close, &TImageButton::clicked, this, [&friends] { friends.CancelClick(); });
   connect(kind_, &QComboBox::activated, this, [&friends](int index) { friends.GroupChosen(index); });
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().right() + 1 - width(), 0);
-  }
+  TopRight();
   Refresh();
 }
 

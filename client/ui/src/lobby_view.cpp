@@ -1,6 +1,9 @@
 #include "client/ui/lobby_view.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -150,6 +153,15 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
     users_ = new TfrUserList(this, pictures, lobby->Users(), PopupClick(), [] { return false; });
     users_->move(26, 66);
     notice_->Navigate(lobby->NoticeUrl());
+    lobby->SetCursorProbe([lobby_view = QPointer<TfrLobby>(this)]() -> std::optional<FramePoint> {
+      if (!lobby_view) return std::nullopt;
+      const QPoint cursor = QCursor::pos();
+      // Only the lobby's own widgets count: over a window in front of it the cursor is elsewhere.
+      const QWidget* under = QApplication::widgetAt(cursor);
+      if (under == nullptr || (under != lobby_view && !lobby_view->isAncestorOf(under))) return std::nullopt;
+      const QPoint at = lobby_view->mapTo(lobby_view->window(), lobby_view->mapFromGlobal(cursor));
+      return FramePoint{at.x(), at.y()};
+    });
   }
   for (size_t i = 0; i < rows_.size(); ++i) {
     rows_[i] = new TfrRoomInfo(this, pictures, [this, i] {

@@ -15,6 +15,7 @@
 #include "client/ui/room_dialogs_view.h"
 #include "client/ui/room_view.h"
 #include "client/ui/server_sel_view.h"
+#include "client/ui/social_dialog.h"
 #include "client/ui/ui_sounds.h"
 #include "client/ui/ui_text.h"
 
@@ -62,6 +63,13 @@ void TfmMain::ShowScreen(ScreenId id) {
                     : QPoint(0, 0));
   view->show();
   view->raise();
+  // The small windows stay in front of the screens, in their order, and the message box in front
+  // of everything.
+  const QObjectList children = this->children();
+  for (QObject* child : children) {
+    auto* window = dynamic_cast<TfmDialog*>(child);
+    if (window != nullptr && window->isVisible()) window->raise();
+  }
   if (message_ != nullptr && message_->isVisible()) message_->raise();
 }
 

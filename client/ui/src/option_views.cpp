@@ -116,7 +116,8 @@ TfmObserver::TfmObserver(const Pictures& pictures, ClientSocial& social, TfrUser
 }
 
 void TfmObserver::Refresh() {
-  constexpr QRect kFirstRow(12, 12, 177, 16);
+  // Under the title of the picture, which says what the list is (also while it is empty).
+  constexpr QRect kFirstRow(12, 52, 177, 16);
   const ObserverList& list = social_.Observers();
   const FontSpec main = Config().fonts.value_or(*FontsOfLanguage("KOR")).main;
   for (size_t i = 0; i < list.Rows().size(); ++i) {

@@ -299,6 +299,8 @@ void TfrChatRoom::Refresh() {
   course_->setText(ToQString(cp, v.course_name));
   course_change_->SetButtonEnabled(v.course_enabled);
   courses_->setVisible(v.course_list_visible);
+  // The list drops down over what stands below its button (the chat window).
+  if (v.course_list_visible) courses_->raise();
   courses_->clear();
   for (const std::string& name : v.course_list) courses_->addItem(ToQString(cp, name));
   betting_->setText(QString::fromStdString(v.betting));
@@ -341,6 +343,14 @@ void TfrChatRoom::Refresh() {
     user_list_->raise();
     user_list_->ShowUserPage();
   }
+}
+
+bool TfrChatRoom::event(QEvent* event) {
+  if (!isEnabled() && event->type() == QEvent::MouseButtonPress) {
+    if (RoomScreen* room = Model()) room->ClickWhileGameRuns();
+    return true;
+  }
+  return ScreenView::event(event);
 }
 
 bool TfrChatRoom::eventFilter(QObject* watched, QEvent* event) {

@@ -1,10 +1,8 @@
 #include "client/ui/user_views.h"
 
 #include <QBitmap>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <cstdio>
 
 #include "client/core/client_core.h"
@@ -43,10 +41,11 @@ TfmUserButton::TfmUserButton(const Pictures& pictures, ClientSocial& social)
 void TfmUserButton::Refresh(QPoint cursor) {
   const UserPopup& popup = social_.Popup();
   user_id_->setText(Text(popup.User().UserID));
-  const int screen_height =
-      QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().height() : 600;
-  // Placed with the size it has before its buttons are arranged.
-  const PopupPlace place = PlaceUserPopup(cursor.x(), cursor.y(), width(), height(), screen_height);
+  // Placed by the cursor in what it stands in (the frame), with the size it has before its buttons
+  // are arranged.
+  const QRect area = Area();
+  const QPoint at = (parentWidget() != nullptr ? parentWidget()->mapFromGlobal(cursor) : cursor) - area.topLeft();
+  const PopupPlace place = PlaceUserPopup(at.x(), at.y(), width(), height(), area.height());
   const PopupLayout layout = ArrangeUserPopup(popup.Offers(), bottom_.isNull() ? 12 : bottom_.height());
   for (size_t i = 0; i < buttons_.size(); ++i) {
     buttons_[i]->setVisible(layout.button_tops[i].has_value());
@@ -62,7 +61,7 @@ void TfmUserButton::Refresh(QPoint cursor) {
     PaintPictures(painter);
   }
   setMask(QBitmap::fromImage(shape.createAlphaMask()));
-  move(place.left, place.top);
+  move(area.topLeft() + QPoint(place.left, place.top));
   update();
 }
 

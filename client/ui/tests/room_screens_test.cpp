@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <functional>
@@ -31,6 +32,13 @@
 
 namespace wz {
 namespace {
+
+// Where a small window of the client stands in the main frame; nothing for a window that is not
+// a part of the frame.
+QRect InFrame(const QWidget& frame, const QWidget& window) {
+  if (!frame.isAncestorOf(&window)) return QRect();
+  return QRect(window.mapTo(&frame, QPoint(0, 0)), window.size());
+}
 
 using testing_client::FakeRelayService;
 using testing_client::JoinRoom;
@@ -93,14 +101,12 @@ class RoomScreens : public ::testing::Test {
     return image;
   }
 
-  // The main frame with a small window drawn over it where it stands on the desktop.
+  // The main frame with a small window of it, which the frame draws in front of its screens.
   QImage ShootWith(TfmMain& frame, QWidget& window, const std::string& name) {
     QCoreApplication::processEvents();
-    QImage image = frame.grab().toImage();
-    {
-      QPainter painter(&image);
-      painter.drawPixmap(window.geometry().topLeft() - frame.geometry().topLeft(), window.grab());
-    }
+    EXPECT_FALSE(window.isWindow()) << name << ": a window of its own beside the frame";
+    EXPECT_TRUE(frame.rect().contains(InFrame(frame, window))) << name << ": inside the frame";
+    const QImage image = frame.grab().toImage();
     const std::filesystem::path path = shots_ / name;
     EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
     std::fprintf(stderr, "wrote %s\n", path.c_str());
@@ -232,8 +238,20 @@ TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
   TfmDialog* popup = windows.Window(DialogId::kUserPopup);
   ASSERT_NE(popup, nullptr);
   const QImage shot = ShootWith(frame, *popup, "lobby-user-popup.png");
-  const QRect where(popup->geometry().topLeft() - frame.geometry().topLeft(), popup->size());
-  EXPECT_GT(Colours(shot, where.intersected(shot.rect())), 8) << "the popup over the lobby";
+  EXPECT_GT(Colours(shot, InFrame(frame, *popup)), 8) << "the popup over the lobby";
+
+  // Its Information button asks the service; the answer opens the information window.
+  emit static_cast<TfmUserButton*>(popup)->ButtonAt(kPopupUserInfo)->clicked();
+  TUserInfoRec answer;
+  answer.Code = PKT_USER_INFO;
+  answer.Key = {2, "PARK", 40};
+  answer.Balls = 320;
+  host.game.Deliver(EncodeUserInfo(answer));
+  TfmDialog* info = windows.Window(DialogId::kUserInfo);
+  ASSERT_NE(info, nullptr);
+  const QImage info_shot = ShootWith(frame, *info, "lobby-user-info.png");
+  EXPECT_GT(Colours(info_shot, InFrame(frame, *info)), 8) << "the information window";
+  host.client.Social().UserInfo().CancelClick();
 
   TImageButton* options = ButtonAt(frame, QPoint(597, 412));
   ASSERT_NE(options, nullptr);
@@ -241,8 +259,7 @@ TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
   TfmDialog* window = windows.Window(DialogId::kSettings);
   ASSERT_NE(window, nullptr) << "the options button opens the options window";
   const QImage options_shot = ShootWith(frame, *window, "lobby-options.png");
-  const QRect area(window->geometry().topLeft() - frame.geometry().topLeft(), window->size());
-  EXPECT_GT(Colours(options_shot, area.intersected(options_shot.rect())), 8) << "the options window";
+  EXPECT_GT(Colours(options_shot, InFrame(frame, *window)), 8) << "the options window";
 }
 
 // The memo box buttons of the lobby and of the room open the memo box; the room's Watchers button
@@ -267,8 +284,7 @@ TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong)
   TfmDialog* viewer = windows.Window(DialogId::kMemoViewer);
   ASSERT_NE(viewer, nullptr) << "the lobby's memo box button";
   const QImage lobby_box = ShootWith(frame, *viewer, "lobby-memo-box.png");
-  const QRect box_area(viewer->geometry().topLeft() - frame.geometry().topLeft(), viewer->size());
-  EXPECT_GT(Colours(lobby_box, box_area.intersected(lobby_box.rect())), 8);
+  EXPECT_GT(Colours(lobby_box, InFrame(frame, *viewer)), 8);
   host.client.Social().Memos().CancelClick();
 
   host.Lobby().NewClick();
@@ -276,6 +292,17 @@ TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong)
   host.client.ClubSel()->ClubClick(0);
   service.Pump();
   ASSERT_NE(host.client.ChatRoom(), nullptr);
+
+  // The host's course list drops down in front of the chat window below its button.
+  emit ButtonAt(frame, QPoint(515, 191))->clicked();
+  QCoreApplication::processEvents();
+  const QPoint course_row(338 + 80, 217 + 9);
+  QWidget* under = frame.childAt(course_row);
+  ASSERT_NE(under, nullptr);
+  EXPECT_NE(qobject_cast<QListWidget*>(under->parentWidget()), nullptr)
+      << "the course list, not " << under->metaObject()->className();
+  emit ButtonAt(frame, QPoint(515, 191))->clicked();
+
   JoinRoom(service, service.Add("JUNG", 9), true);
   ASSERT_EQ(host.State().ObserverCount, 1);
   QCoreApplication::processEvents();
@@ -290,7 +317,7 @@ TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong)
   emit ButtonAt(frame, watchers)->clicked();
   TfmDialog* list = windows.Window(DialogId::kObserver);
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->geometry().bottomLeft() + QPoint(0, 1), frame.mapToGlobal(QPoint(27, 474)))
+  EXPECT_EQ(InFrame(frame, *list).bottomLeft() + QPoint(0, 1), QPoint(27, 474))
       << "above the Watchers button";
   ShootWith(frame, *list, "room-watchers.png");
   emit ButtonAt(frame, watchers)->clicked();

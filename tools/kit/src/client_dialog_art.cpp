@@ -68,7 +68,8 @@ const std::vector<Dialog>& Dialogs() {
        "친구 그룹",
        "友だちグループ",
        {{"ID", "아이디", "ID", 20, 77, 72}, {"Group", "그룹", "グループ", 20, 109, 72}}},
-      {"FObserver.bmp", 201, 200, "", "", "", {}},  // its rows start at the top
+      // Its eight rows start under its title, 24 pixels apart.
+      {"FObserver.bmp", 201, 248, "Watchers", "관전자", "観戦者", {}},
       // The addressee's box starts at 87, the text box at 20, 120.
       {"FSendMemo.bmp",
        360,

@@ -127,7 +127,7 @@ LanguageTexts EnglishTexts() {
       {84, "Quick start: the game starts now."},
       {85, "'s memo:"},
       {86, "{USERID} invites you to room {NO}."},
-      {87, "F1 to F8 send these lines in the chat."},
+      {87, "F1 to F8 send these in rooms and games."},
       {88, "Secret"},
       {89, "Observers"},
       {90, "Obs. chat"},
@@ -172,6 +172,10 @@ LanguageTexts EnglishTexts() {
       {136, "Please upgrade to play this club."},
       {137, "Please upgrade to join this room."},
       {138, "A password has at most 12 characters."},
+      {150, "There is nothing in the chat to report."},
+      {151, "The report could not be sent."},
+      {152, "You have no friends yet. Click a player's name and choose Add friend."},
+      {153, "Your game is running: the room waits until it ends."},
   };
   t.updater = {
       {2, "Package received."},

@@ -260,6 +260,7 @@ TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
   for (int n = 118; n <= 137; ++n) {
     if (n != 126 && n != 133) numbers.insert(n);
   }
+  for (int n = 150; n <= 153; ++n) numbers.insert(n);
   for (const LanguageTexts& texts : KitLanguages()) {
     ClientOptions options = loaded.config.options;
     options.language = std::string(texts.language);

@@ -17,8 +17,6 @@ enum LobbyText : size_t {
   kJoinPlaying = 36,
   kGuestMayNotObserve = 43,
   kForbiddenWord = 127,
-  kReport1 = 128,
-  kReport2 = 129,
   kPremiumRestrictedP = 134,
   kPremiumRestrictedT = 135,
   kPremiumJoinR = 137,
@@ -71,10 +69,19 @@ void LobbyScreen::RefreshTick() {
 }
 
 void LobbyScreen::DetailHideTick() {
-  if (!cursor_over_detail_ && detail_.visible) {
-    detail_.visible = false;
-    ctx_.ScreenChanged(ScreenId::kLobby);
-  }
+  if (!detail_.visible) return;
+  // Asked afresh at each tick: a window that came up in front of the lobby in between would keep
+  // a remembered "over" from ever changing.
+  const std::optional<FramePoint> cursor = cursor_probe_ ? cursor_probe_() : std::nullopt;
+  if (cursor && CursorOverDetail(*cursor)) return;
+  detail_.visible = false;
+  ctx_.ScreenChanged(ScreenId::kLobby);
+}
+
+bool LobbyScreen::CursorOverDetail(FramePoint cursor) const {
+  constexpr int kRowAbove = 22;
+  return detail_.top - kRowAbove < cursor.y && cursor.y < detail_.top + kDetailHeight &&
+         detail_.left < cursor.x && cursor.x < detail_.left + kDetailWidth;
 }
 
 bool LobbyScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
@@ -414,9 +421,10 @@ void LobbyScreen::SendLobbyChat(const std::string& text) {
 bool LobbyScreen::ReportKey() {
   LobbyState& lists = state();
   if (lists.LobbyReportCount >= kMaxReports) return false;
-  ++lists.LobbyReportCount;
-  social_.ReportLobbyChat({chat_lines_.begin(), chat_lines_.end()});
-  ctx_.ShowMsg({ctx_.String(kReport1), ctx_.String(kReport2)});
+  // Only a report that went out counts, and only that one is thanked for.
+  const ReportOutcome outcome = social_.ReportLobbyChat({chat_lines_.begin(), chat_lines_.end()});
+  if (outcome == ReportOutcome::kSent) ++lists.LobbyReportCount;
+  social_.AnswerReport(outcome);
   return true;
 }
 

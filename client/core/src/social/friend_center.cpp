@@ -20,6 +20,7 @@ enum FriendText : size_t {
   kFirstDefaultGroup = 74,
   kAlreadyFriend = 79,
   kInLobby = 104,
+  kNoFriendsYet = 152,
 };
 
 constexpr uint16_t kAdded = 0;
@@ -57,7 +58,11 @@ void FriendCenter::StoreFriendList(const std::vector<FriendListItem>& items) {
 }
 
 void FriendCenter::ShowFriends() {
-  if (table_.empty()) return;
+  if (table_.empty()) {
+    // Nothing to show yet: say how a friend is added instead of doing nothing.
+    social_.Context().ShowMsg({social_.Context().String(kNoFriendsYet)});
+    return;
+  }
   if (!window_open_) {
     window_open_ = true;
     group_ = 0;

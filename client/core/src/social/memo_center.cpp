@@ -19,8 +19,6 @@ enum MemoText : size_t {
   kPrivilegedFirst = 101,
   kPrivilegedSecond = 102,
   kMindYourLanguage = 127,
-  kReportSent = 128,
-  kReportThanks = 129,
 };
 
 constexpr std::string_view kAdmin = "ADMIN";
@@ -351,10 +349,9 @@ void MemoCenter::ReportKey() {
   AbuseReport report;
   report.memo_sender = memo.sender.UserID;
   report.memo_text = memo.text;
-  social_.Report("M", std::move(report));
-  const ScreenContext& ctx = social_.Context();
-  ctx.ShowMsg({ctx.String(kReportSent), ctx.String(kReportThanks)});
-  ++report_count_;
+  const ReportOutcome outcome = social_.Report("M", std::move(report));
+  if (outcome == ReportOutcome::kSent) ++report_count_;
+  social_.AnswerReport(outcome);
 }
 
 }  // namespace wz
