@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& entry : strings) {
     if (entry.size() > wz::kGameStringBytes) __builtin_trap();
   }
-  for (const auto& macro : wz::ParseChatMacros(text, wz::CodePage::kCp932)) {
+  for (const auto& macro : wz::ReadChatMacros(text, wz::CodePage::kCp932)) {
     if (macro.size() > wz::kChatMacroBytes) __builtin_trap();
   }
   const wz::GameOptions options = wz::ParseOptionFile(text);

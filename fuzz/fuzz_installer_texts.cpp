@@ -6,14 +6,16 @@
 #include "installer/page_parameters.h"
 #include "installer/updater_files.h"
 #include "platform/net/archive_extraction.h"
+#include "protocol/settings_files/option_file.h"
+#include "protocol/settings_files/version_file.h"
 
 // What the updater reads from the install folder (ATString.ini, Option.ini, Version.ini), the
 // names inside a package, and what a page hands the launcher control.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   wz::ParseUpdaterTexts(text);
-  if (wz::ReadOptionLanguage(text).size() > 3) __builtin_trap();
-  wz::LastLine(text);
+  if (wz::ReadOptionFile(text).options.language.size() > 3) __builtin_trap();
+  wz::LastVersionLine(text);
   if (const auto parts = wz::SplitEntryName(text)) {
     for (const auto& part : *parts) {
       if (part.empty() || part == ".." || part.find_first_of("/\\:") != std::string::npos) {

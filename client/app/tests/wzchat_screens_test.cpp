@@ -18,6 +18,7 @@
 #include "platform/text/face_substitution.h"
 #include "platform/winlink/window_endpoint.h"
 #include "protocol/game_info/game_info_file.h"
+#include "protocol/settings_files/url_file.h"
 #include "service_harness/service_process.h"
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"

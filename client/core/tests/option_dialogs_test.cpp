@@ -84,7 +84,7 @@ TEST(ChatHotKeyDialog, AForbiddenWordRefusesTheWholeSetButTheMacrosInMemoryChang
   dialog.OkClick();
   EXPECT_FALSE(dialog.IsOpen());
   EXPECT_EQ(refreshed, 1);
-  const ClientChatMacros written = ParseClientChatMacros(o.folder.Read("Info/KOR/ChatMessage.ini"));
+  const ChatMacros written = ReadChatMacros(o.folder.Read("Info/KOR/ChatMessage.ini"));
   EXPECT_EQ(written, o.f.client.Config().chat_macros);
   EXPECT_EQ(written[3], "\xB0\xA1 ok");
 }

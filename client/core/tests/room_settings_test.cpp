@@ -66,7 +66,7 @@ TEST_F(RoomSettings, EveryoneSeesWhichLevelIsSetAndReadsTheNumberAndBallsInWords
     a.Room().LevelClick(level);
     service.Pump();
     for (Member* m : {&a, &b, &o}) {
-      std::array<bool, kGameLevels> set{};
+      std::array<bool, kGameLevelCount> set{};
       set[level] = true;
       EXPECT_EQ(m->Room().View().level_set, set) << m->id << " level " << int{level};
       // Only the host may change it; the others see it set all the same.

@@ -57,16 +57,16 @@ TEST(ClientStrings, NumberedLinesInAnyOrderLeaveGapsEmpty) {
   EXPECT_FALSE(ParseClientStrings("00x5 bad\r\n").value);
 }
 
-TEST(ClientChatMacros, ReadUpToEightAndWrittenAsEight) {
-  const ClientChatMacros macros = ParseClientChatMacros("one\r\ntwo\r\n");
+TEST(ChatMacros, ReadUpToEightAndWrittenAsEight) {
+  const ChatMacros macros = ReadChatMacros("one\r\ntwo\r\n");
   EXPECT_EQ(macros[0], "one");
   EXPECT_EQ(macros[1], "two");
   EXPECT_EQ(macros[7], "");
-  EXPECT_EQ(WriteClientChatMacros(macros), "one\r\ntwo\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+  EXPECT_EQ(WriteChatMacros(macros), "one\r\ntwo\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
 TEST(ClientUrlsAndVersion, PagesAndTheLastVersionLine) {
-  const ClientUrls urls = ParseClientUrls("NOTICURL http://a/\r\npaymturl https://b/\r\n");
+  const ClientUrls urls = ReadUrlFile("NOTICURL http://a/\r\npaymturl https://b/\r\n");
   EXPECT_EQ(urls.notice, "http://a/");
   EXPECT_EQ(urls.payment, "https://b/");
   EXPECT_EQ(ParseClientVersion("0.9\r\n 1.0.2 \r\n"), "1.0.2");

@@ -42,7 +42,7 @@ inline ClientConfig RoomConfig(size_t club_count = 3) {
     config.game_info.club_order.push_back(static_cast<uint16_t>(c));
   }
   config.game_info.golfer_counts = {6, 6};
-  for (size_t i = 0; i < kClientChatMacroCount; ++i) config.chat_macros[i] = "M" + std::to_string(i + 1);
+  for (size_t i = 0; i < kChatMacroCount; ++i) config.chat_macros[i] = "M" + std::to_string(i + 1);
   config.abuse_words = {"bad"};
   return config;
 }

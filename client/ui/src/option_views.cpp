@@ -87,7 +87,7 @@ TfmChatHotKey::TfmChatHotKey(const Pictures& pictures, ClientSocial& social)
 }
 
 void TfmChatHotKey::Refresh() {
-  const ClientChatMacros& edits = social_.ChatHotKeys().Edits();
+  const ChatMacros& edits = social_.ChatHotKeys().Edits();
   for (size_t k = 0; k < notes_.size(); ++k) {
     if (Bytes(notes_[k]->text()) != edits[k]) notes_[k]->setText(Text(edits[k]));
   }

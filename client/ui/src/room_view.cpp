@@ -24,7 +24,7 @@ constexpr std::array<QPoint, 7> kOptionPlaces = {QPoint(317, 105), QPoint(427, 1
                                                  QPoint(647, 105), QPoint(560, 194), QPoint(621, 194),
                                                  QPoint(694, 194)};
 constexpr std::array<int, 7> kOptionCaptions = {88, 89, 90, 91, 93, 94, 95};
-constexpr std::array<int, kGameLevels> kLevelLefts = {499, 445, 392};
+constexpr std::array<int, kGameLevelCount> kLevelLefts = {499, 445, 392};
 constexpr size_t kChatPrompt = 141;
 // The plain panels behind the room's captions, labels and check boxes: its number and name, the
 // room options, the level, the game mode, the club and course, the bet and the game options.
@@ -119,7 +119,7 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
   teams_[1] = StemButton(this, pictures, PictureFolder::kLanguage, "BTeamB", {171, 74});
   on(teams_[0], [](RoomScreen& r) { r.TeamClick(0); });
   on(teams_[1], [](RoomScreen& r) { r.TeamClick(1); });
-  for (uint8_t level = 0; level < kGameLevels; ++level) {
+  for (uint8_t level = 0; level < kGameLevelCount; ++level) {
     levels_[level] = StemButton(this, pictures, PictureFolder::kLanguage,
                                 "BGameLevel_" + std::to_string(level), {kLevelLefts[level], 136});
     on(levels_[level], [level](RoomScreen& r) { r.LevelClick(level); });
@@ -259,8 +259,9 @@ void TfrChatRoom::Refresh() {
   number_->adjustSize();
   name_->setText(ToQString(cp, v.name));
   secret_->setVisible(v.secret);
+  const int level_picture = std::min<int>(v.level, kGameLevelCount - 1);
   level_->setPixmap(TransparentByBottomLeft(
-      pictures_.Public("PGameLevel_" + std::to_string(std::min<int>(v.level, 2)) + ".bmp")));
+      pictures_.Public("PGameLevel_" + std::to_string(level_picture) + ".bmp")));
   level_->adjustSize();
   for (size_t i = 0; i < kRoomPlayers; ++i) {
     const RoomRowView& row = v.rows[i];
@@ -293,7 +294,7 @@ void TfrChatRoom::Refresh() {
     teams_[t]->setVisible(v.team_buttons_visible);
     teams_[t]->SetButtonEnabled(v.team_enabled[t]);
   }
-  for (size_t l = 0; l < kGameLevels; ++l) {
+  for (size_t l = 0; l < kGameLevelCount; ++l) {
     levels_[l]->SetButtonEnabled(v.level_enabled[l]);
     levels_[l]->SetChosen(v.level_set[l]);
   }

@@ -12,12 +12,14 @@ constexpr size_t kTextureStemBytes = 59;
 std::string TextureFileName(std::string_view texture_name) {
   std::string_view stem = texture_name;
   if (stem.size() >= 4) stem.remove_suffix(4);
-  std::string name(CutText(stem, kTextureStemBytes));
+  std::string name(CutToBytes(CodePage::kCp949, stem, kTextureStemBytes));
   name += ".qli";
   return name;
 }
 
-std::string BoundedPath(std::string path) { return std::string(CutText(path, kMaxPathBytes)); }
+std::string BoundedPath(std::string path) {
+  return std::string(CutToBytes(CodePage::kCp949, path, kMaxPathBytes));
+}
 
 }  // namespace
 

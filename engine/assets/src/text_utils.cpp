@@ -6,10 +6,6 @@
 
 namespace wz {
 
-std::string_view CutText(std::string_view text, size_t max_bytes, CodePage cp) {
-  return CutToBytes(cp, text, max_bytes);
-}
-
 std::string FormatInteger(int32_t value) { return std::to_string(value); }
 
 std::string FormatText(const char* format, ...) {
@@ -20,12 +16,13 @@ std::string FormatText(const char* format, ...) {
   va_end(args);
   if (n < 0) return {};
   const size_t length = std::min(static_cast<size_t>(n), kMaxTextBytes);
-  return std::string(CutText(std::string_view(buffer, length), kMaxTextBytes));
+  return std::string(
+      CutToBytes(CodePage::kCp949, std::string_view(buffer, length), kMaxTextBytes));
 }
 
 std::string ReplaceText(std::string_view placeholder, std::string_view text,
                         std::string_view replacement, CodePage cp) {
-  if (placeholder.empty()) return std::string(CutText(text, kMaxTextBytes, cp));
+  if (placeholder.empty()) return std::string(CutToBytes(cp, text, kMaxTextBytes));
   std::string result;
   size_t pos = 0;
   while (pos <= text.size() && result.size() <= kMaxTextBytes) {
@@ -38,7 +35,7 @@ std::string ReplaceText(std::string_view placeholder, std::string_view text,
     result.append(replacement);
     pos = found + placeholder.size();
   }
-  return std::string(CutText(result, kMaxTextBytes, cp));
+  return std::string(CutToBytes(cp, result, kMaxTextBytes));
 }
 
 std::string ReplaceNumber(std::string_view placeholder, std::string_view text, int32_t number,

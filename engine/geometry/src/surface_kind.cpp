@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/text/text_lines.h"
+
 namespace wz {
 
 namespace {
@@ -12,12 +14,10 @@ constexpr std::array<std::string_view, kSurfaceKindCount> kSurfacePrefixes = {
 static_assert(kSurfacePrefixes[SURFACE_GREEN] == "GRE");
 static_assert(kSurfacePrefixes[SURFACE_OTHER_GREEN] == "OGR");
 
-char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool StartsWithIgnoringCase(std::string_view name, std::string_view prefix) {
   if (name.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
-    if (ToUpperAscii(name[i]) != prefix[i]) return false;
+    if (UpperAscii(name[i]) != prefix[i]) return false;
   }
   return true;
 }

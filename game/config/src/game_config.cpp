@@ -103,7 +103,7 @@ int LoadGameConfig(const InstallPaths& files, bool windowed_mode, ErrorBoxes& bo
     return Fail(&boxes, config, config.strings[kTextChatMacrosMissing],
                 UnreadableFile(files, macros_name));
   }
-  config.macros = ParseChatMacros(AsText(*macro_bytes), code_page);
+  config.macros = ReadChatMacros(AsText(*macro_bytes), code_page);
 
   if (!ReadAbuseFile(files, boxes, config)) return kConfigFailure;
 

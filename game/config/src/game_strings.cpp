@@ -21,11 +21,6 @@ std::optional<int32_t> LineNumber(std::string_view word) {
   return ParseLeadingInteger(word);
 }
 
-std::string WithoutFinalControl(std::string_view text) {
-  if (!text.empty() && static_cast<unsigned char>(text.back()) < 32) text.remove_suffix(1);
-  return std::string(text);
-}
-
 }  // namespace
 
 void ParseGameStrings(std::string_view text, CodePage cp, GameStrings& strings) {
@@ -40,7 +35,7 @@ void ParseGameStrings(std::string_view text, CodePage cp, GameStrings& strings) 
     const std::string_view body =
         line.size() > kGameStringTextOffset ? line.substr(kGameStringTextOffset) : "";
     strings[static_cast<size_t>(*number)] =
-        WithoutFinalControl(CutToBytes(cp, body, kGameStringBytes));
+        std::string(WithoutFinalControl(CutToBytes(cp, body, kGameStringBytes)));
   }
 }
 
@@ -49,24 +44,6 @@ std::string WriteGameStrings(const std::map<int, std::string>& entries) {
   for (const auto& [number, entry] : entries) {
     text += FormatText("%04d ", number);
     text += entry;
-    text += "\r\n";
-  }
-  return text;
-}
-
-ChatMacros ParseChatMacros(std::string_view text, CodePage cp) {
-  ChatMacros macros;
-  const auto lines = SplitTextLines(text);
-  for (size_t i = 0; i < kChatMacroCount && i < lines.size(); ++i) {
-    macros[i] = WithoutFinalControl(CutToBytes(cp, lines[i], kChatMacroBytes));
-  }
-  return macros;
-}
-
-std::string WriteChatMacros(const ChatMacros& macros) {
-  std::string text;
-  for (const std::string& macro : macros) {
-    text += macro;
     text += "\r\n";
   }
   return text;

@@ -8,6 +8,7 @@
 
 #include "game/testing/temp_install.h"
 #include "protocol/game_info/game_info_file.h"
+#include "protocol/settings_files/option_file.h"
 
 namespace wz {
 namespace {
@@ -36,7 +37,7 @@ StartSettings FourPlayerTeams() {
 class LoadGameConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    install.Write("Option.ini", WriteOptionFile({"ENG", true}));
+    install.Write("Option.ini", WriteOptionFile({.acc_3d = true, .language = "ENG"}));
     install.Write("Info\\ENG\\Start.ini", WriteStartFile(FourPlayerTeams()));
     install.Write("Image\\ENG\\GameString.ini",
                   WriteGameStrings({{9, "Observers may watch."},

@@ -5,6 +5,7 @@
 
 #include "game/config/game_strings.h"
 #include "game/config/option_file.h"
+#include "protocol/settings_files/option_file.h"
 
 namespace wz {
 namespace {
@@ -31,8 +32,9 @@ TEST(OptionFileTest, ReadsLanguageAndHardwareFlag) {
     EXPECT_EQ(options.language, c.language) << c.text;
     EXPECT_EQ(options.hardware_3d, c.hardware_3d) << c.text;
   }
-  const GameOptions written{"JPN", false};
-  EXPECT_EQ(ParseOptionFile(WriteOptionFile(written)), written);
+  // The six lines the client writes give the game its language and device.
+  EXPECT_EQ(ParseOptionFile(WriteOptionFile({.acc_3d = false, .language = "JPN"})),
+            (GameOptions{"JPN", false}));
 }
 
 TEST(GameStringsTest, NumbersMustRiseFromLineToLine) {
@@ -76,7 +78,7 @@ TEST(GameStringsTest, WriterOutputReadsBack) {
 TEST(ChatMacrosTest, EightLinesCutTo48Characters) {
   const std::string long_line(60, 'm');
   const ChatMacros macros =
-      ParseChatMacros("hello\r\n" + long_line + "\r\nthird\r\n", CodePage::kCp949);
+      ReadChatMacros("hello\r\n" + long_line + "\r\nthird\r\n", CodePage::kCp949);
   EXPECT_EQ(macros[0], "hello");
   EXPECT_EQ(macros[1], std::string(48, 'm'));
   EXPECT_EQ(macros[2], "third");
@@ -84,13 +86,13 @@ TEST(ChatMacrosTest, EightLinesCutTo48Characters) {
 
   ChatMacros written;
   for (size_t i = 0; i < written.size(); ++i) written[i] = "macro " + std::to_string(i);
-  EXPECT_EQ(ParseChatMacros(WriteChatMacros(written), CodePage::kCp949), written);
+  EXPECT_EQ(ReadChatMacros(WriteChatMacros(written), CodePage::kCp949), written);
 }
 
 TEST(ChatMacrosTest, CutNeverSplitsADoubleByteCharacter) {
   // 47 single bytes and a two-byte character: the character does not fit in 48 bytes.
   const std::string line = std::string(47, 'a') + "\xB0\xA1";
-  const ChatMacros macros = ParseChatMacros(line, CodePage::kCp949);
+  const ChatMacros macros = ReadChatMacros(line, CodePage::kCp949);
   EXPECT_EQ(macros[0], std::string(47, 'a'));
 }
 

@@ -6,8 +6,9 @@
 #include "engine/math/arithmetic.h"
 #include "engine/math/matrix4.h"
 #include "game/flight/surface_table.h"
-#include "game/records/game_limits.h"
 #include "game/records/club_table.h"
+#include "game/records/game_limits.h"
+#include "protocol/game_setup/game_level.h"
 
 namespace wz {
 
@@ -32,7 +33,8 @@ struct CupLimits {
 };
 
 CupLimits CupLimitsFor(int32_t game_level, float distance_to_pin) {
-  CupLimits cup = game_level == 0 ? CupLimits{0.08f, 1.875f} : CupLimits{0.1f, 2.25f};
+  CupLimits cup =
+      game_level == GameLevel::kHard ? CupLimits{0.08f, 1.875f} : CupLimits{0.1f, 2.25f};
   if (distance_to_pin < 1.0f) {
     cup.capture_speed = RoundToFloat(double{cup.capture_speed} * 1.25);
     cup.radius = RoundToFloat(double{cup.radius} * 1.3);
@@ -221,7 +223,8 @@ void FlightSimulation::TakeSpin() {
   }
   f.spin = f.velocity * factor;
   const bool missed_first_click = shot_.club < kFirstSpinClub && error > kRollBackCancelError;
-  if (inputs_.game_level == 0 && (missed_first_click || f.shooter_cancels_roll_back)) {
+  if (inputs_.game_level == GameLevel::kHard &&
+      (missed_first_click || f.shooter_cancels_roll_back)) {
     f.roll_back_cancelled = 1;
   }
 }

@@ -8,6 +8,7 @@
 #include "game/hud/picture_drawing.h"
 #include "game/hud/score_card.h"
 #include "game/hud/score_names.h"
+#include "protocol/game_setup/game_mode.h"
 
 namespace wz {
 
@@ -21,8 +22,6 @@ constexpr uint32_t kPrizeColour = 0xEEEE00;
 constexpr uint32_t kNumberColour = 0xEEEEEE;
 constexpr uint32_t kWonColour = 0x9CFF00;
 constexpr uint32_t kLostColour = 0xFF2708;
-constexpr int32_t kSkinsMode = 1;
-constexpr int32_t kVegasMode = 2;
 
 struct Heading {
   const char* first;
@@ -70,11 +69,11 @@ void DrawPlayerRow(const HudContext& hud, int32_t player, int32_t left, int32_t 
               kTextAlignRight);
   DrawHudText(hud, font, left + 277, y, kNumberColour, std::to_string(p.total_strokes),
               kTextAlignRight);
-  if (start.game_mode == kSkinsMode) {
+  if (start.game_mode == GameMode::kSkins) {
     DrawHudText(hud, font, left + 327, y, kNumberColour,
                 std::to_string(hud.rules.skins_points[static_cast<size_t>(player)]), kTextAlignRight);
   }
-  if (start.game_mode == kVegasMode || game.match.current_hole == start.end_hole) {
+  if (start.game_mode == GameMode::kVegas || game.match.current_hole == start.end_hole) {
     const int32_t won = p.won_this_hole;
     DrawHudText(hud, font, left + 396, y, won > 0 ? kWonColour : kLostColour,
                 FormatText(won > 0 ? "%+d" : "%d", won), kTextAlignRight);

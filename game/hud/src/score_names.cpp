@@ -1,13 +1,15 @@
 #include "game/hud/score_names.h"
 
+#include "protocol/game_setup/game_mode.h"
+
 namespace wz {
 
 namespace {
 
 constexpr std::array<std::string_view, 10> kOrdinalSuffixes = {"st", "nd", "rd", "th", "th",
                                                                "th", "th", "th", "th", "th"};
-constexpr std::array<std::string_view, 3> kGameModeNames = {"Stroke Play", "Skins Match Play",
-                                                            "Vegas Match Play"};
+constexpr std::array<std::string_view, kGameModeCount> kGameModeNames = {
+    "Stroke Play", "Skins Match Play", "Vegas Match Play"};
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "game/records/hole_record.h"
 #include "platform/base/files.h"
 #include "platform/display/png_writer.h"
+#include "protocol/game_setup/game_mode.h"
 
 namespace wz {
 
@@ -71,7 +72,7 @@ ScreenRig::ScreenRig(const std::filesystem::path& kit)
   language_font = FontOfLanguage(language);
   ParseGameStrings(ReadText(files_, MakeLanguagePath("Image", "GameString.ini", language)),
                    text->GetCodePage(), config.strings);
-  config.macros = ParseChatMacros(ReadText(files_, MakeLanguagePath("Info", "ChatMessage.ini", language)),
+  config.macros = ReadChatMacros(ReadText(files_, MakeLanguagePath("Info", "ChatMessage.ini", language)),
                                   text->GetCodePage());
   ReadGameInfoFile(files_, config);
   japanese = language == "JPN";
@@ -91,7 +92,7 @@ ScreenRig::ScreenRig(const std::filesystem::path& kit)
   start.club_name = "Tarvel Hills";
   start.start_hole = kStartHole;
   start.end_hole = kEndHole;
-  start.game_mode = 2;
+  start.game_mode = ModeNumber(GameMode::kVegas);
   start.betting = kBetting;
   start.max_players = kMaxPlayers;
   start.my_no = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/rules/settlement.h"
-#include "game_modes.h"
+#include "protocol/game_setup/game_level.h"
 #include "rule_texts.h"
 
 namespace wz {
@@ -41,7 +41,7 @@ bool OnBallStopped(Game& game, RulesState& rules, RulesServices& services,
 
   PlayerState& player = game.players[static_cast<size_t>(shooter)];
   const bool shooters_game = game.MyNumber() == shooter;
-  const bool beginner = game.config.start.game_level == kBeginnerLevel;
+  const bool beginner = game.config.start.game_level == GameLevel::kBeginner;
   if (shot.lie == SURFACE_WATER || shot.lie == SURFACE_OUT_OF_BOUNDS) {
     if (player.balls >= kPenaltyBallCost) {
       if (shooters_game) {

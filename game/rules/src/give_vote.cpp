@@ -2,6 +2,7 @@
 
 #include "game/rules/give_and_leave.h"
 #include "give_votes.h"
+#include "protocol/game_setup/game_mode.h"
 #include "rule_texts.h"
 
 namespace wz {
@@ -35,8 +36,8 @@ bool GiveOnOffer(const Game& game) {
   const int32_t shooter = game.shot.player;
   const PlayerState* shot_player = PlayerInGame(game, shooter);
   if (!start.opt_give || PlayersInGame(game.match) <= 1 ||
-      (start.game_mode != 1 && start.game_mode != 2) || start.my_observer ||
-      shot_player == nullptr || IsShootersGame(game)) {
+      (start.game_mode != GameMode::kSkins && start.game_mode != GameMode::kVegas) ||
+      start.my_observer || shot_player == nullptr || IsShootersGame(game)) {
     return false;
   }
   if (shot_player->holed) return false;

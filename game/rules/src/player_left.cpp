@@ -2,8 +2,8 @@
 
 #include "game/rules/give_and_leave.h"
 #include "game/rules/settlement.h"
-#include "game_modes.h"
 #include "give_votes.h"
+#include "protocol/game_setup/game_mode.h"
 #include "rule_texts.h"
 
 namespace wz {
@@ -123,7 +123,7 @@ void ForfeitBets(Game& game, RulesServices& services, const PlayerId& leaver_id,
   const std::string_view leaver_text = FieldText(leaver_id);
   if (start.betting <= 0 || count == 0) return;
 
-  if (start.game_mode != kVegas) {
+  if (start.game_mode != GameMode::kVegas) {
     const int32_t stake = early ? 0 : std::min(forfeit, start.betting);
     AddBalls(match.pot, stake);
     const bool master = game.IsMaster();

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game_modes.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 #include "rule_texts.h"
 
 namespace wz {
@@ -22,8 +23,8 @@ void FindPrizeWinner(Game& game, GameOutbox& outbox, const Prize& prize) {
   const StartSettings& start = game.config.start;
   MatchState& match = game.match;
   const int32_t count = PlayersInGame(match);
-  if (start.game_mode != kSkins && start.game_mode != kVegas) return;
-  if (start.game_level == kBeginnerLevel || start.betting == 0 || count < 2) return;
+  if (start.game_mode != GameMode::kSkins && start.game_mode != GameMode::kVegas) return;
+  if (start.game_level == GameLevel::kBeginner || start.betting == 0 || count < 2) return;
   for (int32_t i = 0; i < count; ++i) {
     if (game.players[static_cast<size_t>(i)].holed) return;
   }

@@ -4,7 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "game_modes.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 
 namespace wz {
 
@@ -178,16 +179,17 @@ void SettleHole(Game& game, RulesState& rules, RulesServices& services) {
 
   if (all_holed) {
     const bool end_hole = match.current_hole == start.end_hole;
-    const bool betting_game = count > 1 && start.game_level != kBeginnerLevel && start.betting > 0;
+    const bool betting_game =
+        count > 1 && start.game_level != GameLevel::kBeginner && start.betting > 0;
     if (betting_game || match.pot > 0) {
-      switch (start.game_mode) {
-        case kStrokePlay:
+      switch (static_cast<GameMode>(start.game_mode)) {
+        case GameMode::kStrokePlay:
           SettleStrokePlay(game, count, end_hole);
           break;
-        case kSkins:
+        case GameMode::kSkins:
           SettleSkins(game, rules, count, end_hole);
           break;
-        case kVegas:
+        case GameMode::kVegas:
           SettleVegas(game, rules, count);
           break;
         default:

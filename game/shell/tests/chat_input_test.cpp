@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/config/option_file.h"
+#include "protocol/settings_files/option_file.h"
 #include "game/shell/phases/phase_dispatch.h"
 #include "game/shell/game_start.h"
 #include "game/shell/phases/aim_phase.h"
@@ -70,7 +71,7 @@ TEST(ChatInput, AJapaneseGameKeepsItsLineInItsOwnCodePage) {
   StartSettings start;
   start.max_players = 1;
   start.players[0].id = "TARO";
-  rig.install.Write("Option.ini", WriteOptionFile({"JPN", true}));
+  rig.install.Write("Option.ini", WriteOptionFile({.acc_3d = true, .language = "JPN"}));
   rig.install.Write("Info\\JPN\\Start.ini", WriteStartFile(start));
   rig.install.Write("Image\\JPN\\GameString.ini", WriteGameStrings({{0, "text"}}));
   rig.install.Write("Info\\JPN\\ChatMessage.ini", WriteChatMacros({}));

@@ -3,10 +3,11 @@
 #include <optional>
 
 #include "engine/math/arithmetic.h"
-#include "game/records/swing_kind.h"
 #include "game/records/club_table.h"
+#include "game/records/swing_kind.h"
 #include "game/swing/swing.h"
 #include "platform/base/rand15.h"
+#include "protocol/game_setup/game_level.h"
 
 namespace wz {
 
@@ -101,9 +102,10 @@ std::optional<SwungShot> ComputeShot(const ShotRecord& aimed, const SwingState& 
 
   // Tolerances by lie and level.
   if (!short_club && !overswing) AdjustTolerances(difficulty, club, t1, t2);
-  const double level_tolerance = level == 1 || level == 2 ? 3.0 : level == 0 ? 1.3 : 1.0;
-  const double level_loss = level == 1 || level == 2 ? 0.5 : level == 0 ? 0.7 : 1.0;
-  if (level >= 0 && level <= 2) {
+  const bool easier = level == GameLevel::kEasy || level == GameLevel::kBeginner;
+  const double level_tolerance = easier ? 3.0 : level == GameLevel::kHard ? 1.3 : 1.0;
+  const double level_loss = easier ? 0.5 : level == GameLevel::kHard ? 0.7 : 1.0;
+  if (level >= 0 && level < kGameLevelCount) {
     t1 = RoundToFloat(std::fmin(t1 * level_tolerance, kMaxClickError));
     t2 = RoundToFloat(std::fmin(t2 * level_tolerance, kMaxClickError));
     if (IsLongClub(club)) k1 = RoundToFloat(k1 * level_loss);
@@ -201,7 +203,7 @@ std::optional<SwungShot> ComputeShot(const ShotRecord& aimed, const SwingState& 
                RoundToFloat(std::cos(double{wind.direction}) * wind.speed * 0.5)};
 
   // The easier levels halve the side errors.
-  if (level == 1 || level == 2) {
+  if (easier) {
     direction = RoundToFloat(direction * 0.5);
     curve = RoundToFloat(curve * 0.5);
   }
@@ -217,14 +219,14 @@ std::optional<SwungShot> ComputeShot(const ShotRecord& aimed, const SwingState& 
 
   // The power ball may go past the speed limit.
   if (shot.power_ball) {
-    shot.ball_speed = RoundToFloat(shot.ball_speed * (level == 0 ? 1.3 : 1.2));
+    shot.ball_speed = RoundToFloat(shot.ball_speed * (level == GameLevel::kHard ? 1.3 : 1.2));
   }
 
   return swung;
 }
 
 uint8_t ShotSpareByte(const Game& game, const SwingState& swing) {
-  return game.config.start.game_level == 0 &&
+  return game.config.start.game_level == GameLevel::kHard &&
                  std::fabs(swing.second_click_error) > kRollBackCancelError
              ? 1
              : 0;

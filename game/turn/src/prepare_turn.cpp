@@ -8,6 +8,7 @@
 #include "game/records/swing_kind.h"
 #include "game/swing/swing.h"
 #include "game/turn/turn_control.h"
+#include "protocol/game_setup/game_level.h"
 
 namespace wz {
 
@@ -90,7 +91,7 @@ void PrepareTurn(Game& game, OwnPlay& own, GameServices& services) {
     shot.club = shooter.last_club < kClubCount ? shooter.last_club : 0;
     own.input.selectors_shown = 1;
   }
-  if (start.game_level == 2) {
+  if (start.game_level == GameLevel::kBeginner) {
     ChooseClub(game, services.hooks);
     ComputePowerHint(game, own.swing);
   }

@@ -4,6 +4,7 @@
 
 #include "installer/failure_reasons.h"
 #include "installer/transfer_progress.h"
+#include "installer/transfer_pump.h"
 #include "platform/base/install_paths.h"
 #include "platform/net/program_start.h"
 
@@ -102,39 +103,34 @@ void InstallFrame::StepDownload() {
   std::error_code ignored;
   // One level, as the page expects.
   made_folder_ = std::filesystem::create_directory(order_.folder, ignored);
-  transfer_ = services_.downloader.Download(order_.source, order_.folder / order_.file_name);
-  unpacking_ = false;
-  services_.timers.Stop(kStepTimer);
-  services_.timers.Start(kTransferTimer, kTransferIntervalMs);
+  pump_.Begin(services_.downloader.Download(order_.source, order_.folder / order_.file_name),
+              false);
   PumpTransfer();
 }
 
 void InstallFrame::StepUnpack() {
   state_ = kRun;
   if (!IsZipName(order_.file_name)) return;
-  transfer_ =
-      services_.unpacker.Unpack(order_.folder / order_.file_name, order_.folder, "Version.ini");
-  unpacking_ = true;
+  pump_.Begin(
+      services_.unpacker.Unpack(order_.folder / order_.file_name, order_.folder, "Version.ini"),
+      true);
   look_.phase = InstallPhase::kUnpacking;
-  services_.timers.Stop(kStepTimer);
-  services_.timers.Start(kTransferTimer, kTransferIntervalMs);
   PumpTransfer();
 }
 
 void InstallFrame::PumpTransfer() {
-  if (!transfer_) return;
-  const JobState state = transfer_->Poll();
-  const JobProgress progress = transfer_->Progress();
-  if (ShowTransferProgress(look_, progress, state, unpacking_)) {
-    look_.message = (unpacking_ ? "Installing " : "Downloading ") + order_.name + "...";
-    if (!unpacking_) look_.phase = InstallPhase::kDownloading;
+  const std::optional<TransferTick> tick = pump_.Poll();
+  if (!tick) return;
+  const bool unpacking = pump_.Unpacking();
+  if (ShowTransferProgress(look_, tick->progress, tick->state, unpacking)) {
+    look_.message = (unpacking ? "Installing " : "Downloading ") + order_.name + "...";
+    if (!unpacking) look_.phase = InstallPhase::kDownloading;
   }
-  switch (state) {
+  switch (tick->state) {
     case JobState::kRunning:
       break;
     case JobState::kDone:
-      EndTransfer();
-      if (!unpacking_) {
+      if (!unpacking) {
         const auto file = order_.folder / order_.file_name;
         fetched_file_ = Identify(file, fetched_device_, fetched_inode_);
         look_.message = "...";
@@ -161,22 +157,13 @@ void InstallFrame::PumpTransfer() {
       }
       break;
     case JobState::kFailed:
-    case JobState::kCancelled: {
+    case JobState::kCancelled:
       // The unpacking put back whatever it had placed, so nothing half made is started.
-      const std::string error = transfer_->Error();
-      const FailureReason reason = ReasonOfJob(transfer_->Failure());
-      EndTransfer();
-      EndInstall(unpacking_ ? kInstallFailed : kDownloadFailed,
-                 std::string(ReasonInWords(reason, "ENG")), error);
+      EndInstall(unpacking ? kInstallFailed : kDownloadFailed,
+                 std::string(ReasonInWords(tick->reason, "ENG")), tick->error);
       break;
-    }
   }
   Changed();
-}
-
-void InstallFrame::EndTransfer() {
-  transfer_.reset();
-  services_.timers.Stop(kTransferTimer);
 }
 
 void InstallFrame::EndInstall(std::string message, std::string reason, std::string detail) {
@@ -238,9 +225,9 @@ void InstallFrame::StartProgram() {
 }
 
 void InstallFrame::Cancel() {
-  const bool under_way = transfer_ != nullptr || busy_->busy;
-  if (transfer_) transfer_->Cancel();
-  EndTransfer();
+  const bool under_way = pump_.Running() || busy_->busy;
+  pump_.Cancel();
+  services_.timers.Stop(kTransferTimer);
   services_.timers.Stop(kStepTimer);
   state_ = kPrepare;
   busy_->busy = false;

@@ -1,10 +1,13 @@
 #include "installer/updater.h"
 
 #include "installer/transfer_progress.h"
+#include "installer/transfer_pump.h"
 #include "platform/base/files.h"
 #include "platform/base/install_paths.h"
 #include "platform/net/program_start.h"
 #include "platform/text/code_page.h"
+#include "protocol/settings_files/option_file.h"
+#include "protocol/settings_files/version_file.h"
 
 namespace wz {
 
@@ -47,9 +50,8 @@ Updater::Updater(Services services, Setup setup, std::function<void()> changed,
       failed_(std::move(failed)) {}
 
 Updater::~Updater() {
-  if (!transfer_) return;
-  transfer_->Cancel();
-  transfer_.reset();
+  if (!pump_.Running()) return;
+  pump_.Cancel();
   RemovePackage();
 }
 
@@ -90,7 +92,7 @@ bool Updater::LoadLanguage() {
     error_ = "Cannot read Option.ini";
     return false;
   }
-  look_.language = ReadOptionLanguage(*options);
+  look_.language = ReadOptionFile(*options).options.language;
   const std::string texts_name = "Info\\" + look_.language + "\\ATString.ini";
   const auto texts = ReadInstallText(paths, texts_name);
   if (!texts) {
@@ -130,7 +132,7 @@ void Updater::OnTimer(int id) {
 std::optional<std::string> Updater::ReadVersion() {
   const auto text = ReadInstallText(InstallPaths(setup_.install_folder), "Version.ini");
   if (!text) return std::nullopt;
-  return LastLine(*text);
+  return std::string(LastVersionLine(*text));
 }
 
 void Updater::StepDownload() {
@@ -156,11 +158,9 @@ void Updater::StepDownload() {
   std::error_code ignored;
   if (upgrade) std::filesystem::create_directory(*upgrade, ignored);
   const std::string url = texts_[updater_text::kPackageBase] + version_ + "/UpData.zip";
-  transfer_ = services_.downloader.Download(
-      url, upgrade.value_or(setup_.install_folder / "Upgrade") / "UpData.zip");
-  unpacking_ = false;
-  services_.timers.Stop(kStepTimer);
-  services_.timers.Start(kTransferTimer, kTransferIntervalMs);
+  pump_.Begin(services_.downloader.Download(
+                  url, upgrade.value_or(setup_.install_folder / "Upgrade") / "UpData.zip"),
+              false);
   PumpTransfer();
 }
 
@@ -171,41 +171,34 @@ void Updater::StepUnpack() {
     FailChain(FailureReason::kCannotWrite, "The package is missing");
     return;
   }
-  transfer_ = services_.unpacker.Unpack(*archive, setup_.install_folder, "Version.ini");
-  unpacking_ = true;
-  services_.timers.Stop(kStepTimer);
-  services_.timers.Start(kTransferTimer, kTransferIntervalMs);
+  pump_.Begin(services_.unpacker.Unpack(*archive, setup_.install_folder, "Version.ini"), true);
   PumpTransfer();
 }
 
 void Updater::PumpTransfer() {
-  if (!transfer_) return;
-  const JobState state = transfer_->Poll();
-  const JobProgress progress = transfer_->Progress();
-  if (ShowTransferProgress(look_, progress, state, unpacking_)) {
-    look_.phase = unpacking_ ? UpdaterPhase::kUnpacking : UpdaterPhase::kDownloading;
-    if (!unpacking_) look_.message = Text(updater_text::kReceiving);
+  const std::optional<TransferTick> tick = pump_.Poll();
+  if (!tick) return;
+  const bool unpacking = pump_.Unpacking();
+  if (ShowTransferProgress(look_, tick->progress, tick->state, unpacking)) {
+    look_.phase = unpacking ? UpdaterPhase::kUnpacking : UpdaterPhase::kDownloading;
+    if (!unpacking) look_.message = Text(updater_text::kReceiving);
   }
-  if (state == JobState::kRunning) {
+  if (tick->state == JobState::kRunning) {
     Changed();
     return;
   }
-  const std::string error = transfer_->Error();
-  const FailureReason reason = ReasonOfJob(transfer_->Failure());
-  const bool no_package = !unpacking_ && transfer_->NotFound();
-  transfer_.reset();
-  services_.timers.Stop(kTransferTimer);
+  const bool no_package = !unpacking && tick->not_found;
   services_.timers.Start(kStepTimer, kStepIntervalMs);
   if (no_package) {
     // How the chain normally ends: the server has no package for the newest version.
     EndChain();
     return;
   }
-  if (state != JobState::kDone) {
-    FailChain(reason, error);
+  if (tick->state != JobState::kDone) {
+    FailChain(tick->reason, tick->error);
     return;
   }
-  if (!unpacking_) {
+  if (!unpacking) {
     look_.message = Text(updater_text::kReceived);
     state_ = kUnpack;
     Changed();

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "protocol/settings_files/option_file.h"
+#include "protocol/settings_files/version_file.h"
+
 namespace wz {
 namespace {
+
+// The language the updater takes from Option.ini.
+std::string OptionLanguage(std::string_view text) { return ReadOptionFile(text).options.language; }
 
 TEST(UpdaterTexts, NumberedLinesFillAFixedTable) {
   const auto result = ParseUpdaterTexts(
@@ -26,18 +34,20 @@ TEST(UpdaterTexts, ALineWithoutANumberRefusesTheFile) {
 }
 
 TEST(UpdaterTexts, OptionLanguageIsTheLastLanguageLine) {
-  EXPECT_EQ(ReadOptionLanguage("HELPMODE 0\r\nLANGUAGE KOR\r\nlanguage eng\r\n"), "ENG");
-  EXPECT_EQ(ReadOptionLanguage("HELPMODE 0\r\n"), "");
-  EXPECT_EQ(ReadOptionLanguage("LANGUAGE"), "");
-  EXPECT_EQ(ReadOptionLanguage("LANGUAGE JPNX"), "JPN");
+  // Its three columns as they stand, blanks kept; a level the client would refuse is passed over.
+  EXPECT_EQ(OptionLanguage("LANGUAGE  JP\r\nLASTLEVL x\r\n"), " JP");
+  EXPECT_EQ(OptionLanguage("HELPMODE 0\r\nLANGUAGE KOR\r\nlanguage eng\r\n"), "ENG");
+  EXPECT_EQ(OptionLanguage("HELPMODE 0\r\n"), "");
+  EXPECT_EQ(OptionLanguage("LANGUAGE"), "");
+  EXPECT_EQ(OptionLanguage("LANGUAGE JPNX"), "JPN");
 }
 
 TEST(UpdaterTexts, VersionIsTheLastLine) {
-  EXPECT_EQ(LastLine("1.0.0\r\n"), "1.0.0");
-  EXPECT_EQ(LastLine("1.0.0\r\n1.0.1"), "1.0.1");
-  EXPECT_EQ(LastLine("1.0.0\r\n\r\n"), "");
-  EXPECT_EQ(LastLine(""), "");
-  EXPECT_EQ(LastLine(" 1.0 "), " 1.0 ");
+  EXPECT_EQ(LastVersionLine("1.0.0\r\n"), "1.0.0");
+  EXPECT_EQ(LastVersionLine("1.0.0\r\n1.0.1"), "1.0.1");
+  EXPECT_EQ(LastVersionLine("1.0.0\r\n\r\n"), "");
+  EXPECT_EQ(LastVersionLine(""), "");
+  EXPECT_EQ(LastVersionLine(" 1.0 "), " 1.0 ");
 }
 
 TEST(UpdaterTexts, OnlySafeVersionsGoIntoAnAddress) {

@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/text/text_lines.h"
+
 namespace wz {
 
 namespace {
 
 bool IsLetter(unsigned char c) { return (c >= 0x40 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A); }
-
-std::string Upper(std::string letters) {
-  for (char& c : letters) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return letters;
-}
 
 }  // namespace
 
@@ -34,10 +29,11 @@ bool IsLettersOnly(CodePage cp, std::string_view text) {
 bool HoldsForbiddenWord(std::span<const std::string> words, CodePage cp, std::string_view text,
                         LetterCase letter_case) {
   const bool ignore_case = letter_case == LetterCase::kIgnored;
-  const std::string letters = ignore_case ? Upper(LettersOnly(cp, text)) : LettersOnly(cp, text);
+  const std::string letters =
+      ignore_case ? UpperAscii(LettersOnly(cp, text)) : LettersOnly(cp, text);
   return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
     return !word.empty() &&
-           letters.find(ignore_case ? Upper(word) : word) != std::string::npos;
+           letters.find(ignore_case ? UpperAscii(word) : word) != std::string::npos;
   });
 }
 

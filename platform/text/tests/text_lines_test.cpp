@@ -39,5 +39,25 @@ TEST(TextLinesTest, LeadingIntegerReadsSignAndDigitsAndRefusesOverflow) {
   EXPECT_EQ(ParseLeadingInteger("99999999999999999999"), std::nullopt);
 }
 
+TEST(TextLinesTest, TrimUpperAndFinalControlLeaveDoubleByteTextAlone) {
+  struct Case {
+    std::string text;
+    std::string trimmed;
+    std::string upper;
+    std::string without_final_control;
+  };
+  const std::vector<Case> cases = {
+      {" \tjpn \r\n", "jpn", " \tJPN \r\n", " \tjpn \r"},
+      {"", "", "", ""},
+      {"\xC7\xD1" "a\x1A", "\xC7\xD1" "a\x1A", "\xC7\xD1" "A\x1A", "\xC7\xD1" "a"},
+      {"Mixed Case 1", "Mixed Case 1", "MIXED CASE 1", "Mixed Case 1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TrimBlanks(c.text), c.trimmed) << c.text;
+    EXPECT_EQ(UpperAscii(c.text), c.upper) << c.text;
+    EXPECT_EQ(WithoutFinalControl(c.text), c.without_final_control) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace wz

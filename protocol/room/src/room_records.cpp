@@ -69,8 +69,8 @@ bool ValidRoomState(const TRoomState& room, const RoomTables& tables) {
   if (room.MaxPlayers < 1 || room.MaxPlayers > kRoomPlayers) return false;
   if (room.PlayerCount < 1 || room.PlayerCount > room.MaxPlayers) return false;
   if (room.MaxObservers > kRoomObservers || room.ObserverCount > kRoomObservers) return false;
-  if (room.State > ROOMSTATE_PLAYING || room.GameLevel >= kGameLevels ||
-      room.GameMode >= kGameModes) {
+  if (room.State > ROOMSTATE_PLAYING || room.GameLevel >= kGameLevelCount ||
+      room.GameMode >= kGameModeCount) {
     return false;
   }
   if (room.Club >= tables.course_counts.size()) return false;

@@ -11,8 +11,6 @@
 namespace wz {
 namespace {
 
-constexpr int64_t kLevels = 3;
-constexpr int64_t kModes = 3;
 constexpr size_t kRoomNameBytes = 30;
 constexpr size_t kUserIdBytes = kPlayerIdBytes - 1;
 
@@ -133,8 +131,8 @@ StartIniCheck CheckStartIni(std::string_view text, CodePage cp, const StartIniEx
   s.start_hole = static_cast<int32_t>(check.Number(in.Text("STARTHOLE"), 0, kHoleCount - 1));
   s.end_hole = static_cast<int32_t>(check.Number(in.Text("ENDHOLE"), 0, kHoleCount - 1));
   if (s.end_hole < s.start_hole) check.Fail(StartIniError::kOutOfRange);
-  s.game_level = static_cast<int32_t>(check.Number(in.Text("GAMELEVEL"), 0, kLevels - 1));
-  s.game_mode = static_cast<int32_t>(check.Number(in.Text("GAMEMODE"), 0, kModes - 1));
+  s.game_level = static_cast<int32_t>(check.Number(in.Text("GAMELEVEL"), 0, kGameLevelCount - 1));
+  s.game_mode = static_cast<int32_t>(check.Number(in.Text("GAMEMODE"), 0, kGameModeCount - 1));
   s.team_play = check.Flag(in.Text("TEAMPLAY"));
   s.betting = static_cast<int32_t>(check.Number(in.Text("BETTING"), 0, UINT16_MAX));
   s.commission = static_cast<int32_t>(check.Number(in.Text("COMMISSION"), 0, 100));

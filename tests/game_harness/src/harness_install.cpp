@@ -10,6 +10,7 @@
 #include "game/config/abuse_list.h"
 #include "game/config/game_strings.h"
 #include "game/config/option_file.h"
+#include "protocol/settings_files/option_file.h"
 #include "game/hud/hud_pictures.h"
 #include "game/records/hole_record.h"
 #include "protocol/game_info/game_info_file.h"
@@ -85,7 +86,7 @@ int ParOfHole(int hole) {
 float GreenZForPar(int par) { return par == 3 ? 130.0f : par == 4 ? 225.0f : 330.0f; }
 
 void WriteGameInstall(const TempInstall& install, const StartSettings& start) {
-  install.Write("Option.ini", WriteOptionFile({"ENG", true}));
+  install.Write("Option.ini", WriteOptionFile({.acc_3d = true, .language = "ENG"}));
   install.Write("Info\\ENG\\Start.ini", WriteStartFile(start));
   install.Write("Image\\ENG\\GameString.ini", WriteGameStrings(Texts()));
   ChatMacros macros;

@@ -6,6 +6,10 @@
 #include "game/config/abuse_list.h"
 #include "game/config/game_strings.h"
 #include "platform/text/code_page.h"
+#include "protocol/settings_files/chat_macros_file.h"
+#include "protocol/settings_files/option_file.h"
+#include "protocol/settings_files/url_file.h"
+#include "protocol/settings_files/version_file.h"
 #include "tools/kit/client_settings_files.h"
 #include "tools/kit/course_catalog.h"
 #include "tools/kit/golfer_frames.h"
@@ -153,7 +157,7 @@ void WriteSettingsAndTexts(KitOutput& out, std::string_view option_language) {
     if (!known) throw std::invalid_argument("no such language: " + std::string(option_language));
     options.language = std::string(option_language);
   }
-  out.WriteText("Option.ini", WriteClientOptionFile(options));
+  out.WriteText("Option.ini", WriteOptionFile(options));
   out.WriteText("Version.ini", WriteVersionFile(kKitVersion));
   out.WriteText("Url.ini", WriteUrlFile({KitWebBase() + "notice.html", KitWebBase() + "payment.html",
                                          KitWebBase() + "lobby.html"}));

@@ -25,6 +25,7 @@
 #include "tools/kit/course_catalog.h"
 #include "tools/kit/golfer_frames.h"
 #include "tools/kit/kit_writer.h"
+#include "protocol/settings_files/option_file.h"
 
 namespace wz {
 namespace {
@@ -120,7 +121,8 @@ void TheGameConfigurationLoadsInEveryLanguage(const std::filesystem::path& root)
     testing::TempInstall install;
     std::filesystem::copy(root, install.Root(), std::filesystem::copy_options::recursive |
                                                       std::filesystem::copy_options::overwrite_existing);
-    ASSERT_TRUE(WriteFileAtomic(install.Root() / "Option.ini", WriteOptionFile({language, true})));
+    ASSERT_TRUE(WriteFileAtomic(install.Root() / "Option.ini",
+                                WriteOptionFile({.acc_3d = true, .language = language})));
     StartSettings start;
     start.max_players = 1;
     start.club_code = 1;

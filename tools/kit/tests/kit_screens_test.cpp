@@ -4,6 +4,7 @@
 
 #include "engine/draw/pixel_color.h"
 #include "game/config/option_file.h"
+#include "protocol/settings_files/option_file.h"
 #include "game/testing/temp_install.h"
 #include "hud_screens.h"
 #include "tools/kit/kit_writer.h"
@@ -28,7 +29,7 @@ TEST(KitScreens, TheAimScreenShowsTheChatInEveryLanguage) {
   ASSERT_EQ(WriteKit(install.Root(), 3, {1, 3, 1}), "");
   for (const char* language : {"KOR", "JPN", "ENG"}) {
     SCOPED_TRACE(language);
-    install.Write("Option.ini", WriteOptionFile({language, true}));
+    install.Write("Option.ini", WriteOptionFile({.acc_3d = true, .language = language}));
     ScreenRig rig(install.Root());
     ASSERT_TRUE(rig.Error().empty()) << rig.Error();
     const auto screens = HudScreenList();

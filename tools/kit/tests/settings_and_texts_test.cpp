@@ -100,7 +100,7 @@ TEST(KitTexts, WrittenFilesReadBackThroughTheGameReaders) {
       EXPECT_EQ(strings[n], ToLanguageCodePage(texts, texts.game.at(static_cast<int>(n))));
     }
 
-    const ChatMacros macros = ParseChatMacros(
+    const ChatMacros macros = ReadChatMacros(
         ReadText(install.Root() / "Info" / lang / "ChatMessage.ini"), CodePageOfLanguage(lang));
     EXPECT_EQ(macros[7], ToLanguageCodePage(texts, texts.chat_macros[7]));
 
@@ -137,7 +137,7 @@ TEST(KitTexts, OptionFileNamesTheLanguageAskedFor) {
                    strings);
   EXPECT_EQ(ToUtf8(CodePage::kCp932, strings[39]), "言葉づかいに気をつけてください。");
   const ChatMacros macros =
-      ParseChatMacros(ReadText(install.Root() / "Info/JPN/ChatMessage.ini"), CodePage::kCp932);
+      ReadChatMacros(ReadText(install.Root() / "Info/JPN/ChatMessage.ini"), CodePage::kCp932);
   EXPECT_EQ(ToUtf8(CodePage::kCp932, macros[1]), "ナイスショット！");
   EXPECT_THROW(WriteSettingsAndTexts(out, "FRA"), std::invalid_argument);
 }
@@ -167,7 +167,7 @@ TEST(KitTexts, UrlIniNamesTheKitsOwnPagesInItsLanguage) {
     KitOutput out(install.Root());
     WriteSettingsAndTexts(out, language);
     ASSERT_TRUE(out.ok()) << out.error();
-    const ClientUrls urls = ParseClientUrls(ReadText(install.Root() / "Url.ini"));
+    const ClientUrls urls = ReadUrlFile(ReadText(install.Root() / "Url.ini"));
     const std::string base = "http://127.0.0.1:" + std::to_string(kWebPort) + "/";
     for (const std::string& url : {urls.notice, urls.lobby_notice, urls.payment}) {
       ASSERT_TRUE(url.starts_with(base)) << url;

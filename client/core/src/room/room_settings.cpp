@@ -4,6 +4,8 @@
 #include <array>
 
 #include "protocol/room/bet_caps.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 
 namespace wz {
 namespace {
@@ -25,7 +27,7 @@ enum SettingsText : size_t {
 
 // The bet caps by game mode, five tables, as the service also holds them.
 constexpr const auto& kBetCaps = kBetCapTables;
-static_assert(kBetCapModes == kGameModes);
+static_assert(kBetCapModes == kGameModeCount);
 
 constexpr uint32_t kBetFirstInterval = 200;
 constexpr uint32_t kBetShortestInterval = 50;
@@ -46,7 +48,7 @@ size_t RoomSettings::CapTable() const {
 }
 
 uint32_t RoomSettings::BetCap(uint8_t mode) const {
-  return kBetCaps[CapTable()][std::min<uint8_t>(mode, kGameModes - 1)];
+  return kBetCaps[CapTable()][std::min<uint8_t>(mode, kGameModeCount - 1)];
 }
 
 void RoomSettings::Announce(const std::string& text) {
@@ -124,10 +126,10 @@ void RoomSettings::ChooseCourse(std::optional<size_t> row) {
 void RoomSettings::StepMode(int step) {
   TRoomState& room = session_.Room();
   int mode = room.GameMode + step;
-  if (mode < 0) mode = kGameModes - 1;
-  if (mode >= kGameModes) mode = 0;
+  if (mode < 0) mode = kGameModeCount - 1;
+  if (mode >= kGameModeCount) mode = 0;
   room.GameMode = static_cast<uint8_t>(mode);
-  if (room.GameMode != 0 && room.Betting == 0) room.Betting = 1;
+  if (room.GameMode != GameMode::kStrokePlay && room.Betting == 0) room.Betting = 1;
   room.Betting = static_cast<uint16_t>(std::min<uint32_t>(room.Betting, BetCap(room.GameMode)));
   session_.SendRoomState({}, SCOPE_ALL);
   session_.Changed();
@@ -188,12 +190,12 @@ void RoomSettings::BetPress(int sign, uint32_t now) {
 
 void RoomSettings::BetStep(uint32_t now) {
   TRoomState& room = session_.Room();
-  if (bet_sign_ == 0 || room.GameLevel == 2) return;
+  if (bet_sign_ == 0 || room.GameLevel == GameLevel::kBeginner) return;
   bet_interval_ = std::max(bet_interval_ - 10, kBetShortestInterval);
   const uint32_t held = now - bet_press_time_;
   const int step = held > kBetFastAfterMs ? 10 : bet_interval_ >= 100 ? 1 : 5;
   int32_t value = room.Betting + step * bet_sign_;
-  if (room.GameMode != 0) value = std::max(value, 1);
+  if (room.GameMode != GameMode::kStrokePlay) value = std::max(value, 1);
   value = std::clamp<int32_t>(value, 0, static_cast<int32_t>(BetCap(room.GameMode)));
   room.Betting = static_cast<uint16_t>(value);
   bet_shown_ = value;
@@ -213,7 +215,7 @@ void RoomSettings::BetRelease() {
 bool RoomSettings::CheckBetCaps() {
   const TRoomState& room = session_.Room();
   const ClientConfig& config = session_.Config();
-  const uint8_t mode = std::min<uint8_t>(room.GameMode, kGameModes - 1);
+  const uint8_t mode = std::min<uint8_t>(room.GameMode, kGameModeCount - 1);
   auto refuse = [&](size_t first, size_t table) {
     const uint32_t cap = kBetCaps[table][mode];
     session_.AddLine(kColorBlue, config.String(first));
@@ -274,7 +276,8 @@ void RoomSettings::Start() {
   counting_down_ = true;
   session_.Changed();
   const ClientConfig& config = session_.Config();
-  const std::string mode_name = config.String(kModeName0 + std::min<size_t>(room.GameMode, 2));
+  const std::string mode_name =
+      config.String(kModeName0 + std::min<size_t>(room.GameMode, kGameModeCount - 1));
   std::string text = Replace(config.String(kCountdownAnnounce), "{GAMEMODE}", mode_name);
   text = Replace(text, "{BALL}", std::to_string(room.Betting));
   Announce(text);

@@ -165,7 +165,7 @@ void LobbyScreen::ShowRoomPage() {
       row.observe_visible = room.ObserversAllowed != 0;
       row.host_id = room.PlayerKeys[0].UserID;
       row.level = room.GameLevel;
-      row.level_picture = room.GameLevel < kGameLevels;
+      row.level_picture = room.GameLevel < kGameLevelCount;
       row.premium = room.Club < clubs.size() && clubs[room.Club].premium;
       row.secret = room.Secret != 0;
       row.grey = i % 2 == 1;

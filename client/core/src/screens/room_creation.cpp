@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/code_page.h"
+#include "protocol/game_setup/game_level.h"
 
 namespace wz {
 namespace {
@@ -69,7 +70,7 @@ void BeginQuickStart(const ScreenContext& ctx) {
     room.ObserversAllowed = 1;
     room.ObserverChat = 1;
     room.MaxObservers = kRoomObservers;
-    room.GameLevel = std::min<uint8_t>(ctx.Config().options.last_level, kGameLevels - 1);
+    room.GameLevel = std::min<uint8_t>(ctx.Config().options.last_level, kGameLevelCount - 1);
   }
   room.RoomName = DefaultRoomName(ctx);
   room.Secret = 0;
@@ -130,7 +131,7 @@ void RoomInfoSelDialog::OkClick() {
   room.ObserverChat = 1;
   room.MaxObservers = kRoomObservers;
   // The last level may be any digit; a room has three levels.
-  room.GameLevel = std::min<uint8_t>(ctx_.Config().options.last_level, kGameLevels - 1);
+  room.GameLevel = std::min<uint8_t>(ctx_.Config().options.last_level, kGameLevelCount - 1);
   room.Betting = 0;
   room.TeamPlay = 0;
   room.OptNear = 0;
@@ -139,7 +140,7 @@ void RoomInfoSelDialog::OkClick() {
   room.RoomPassword.clear();
   if (ctx_.My().Guest != 0) {
     room.MaxPlayers = 2;
-    room.GameLevel = 2;
+    room.GameLevel = LevelNumber(GameLevel::kBeginner);
     room.Club = static_cast<uint8_t>(ctx_.Config().game_info.guest_club);
     room.Course = ctx_.Config().game_info.guest_course;
     ctx_.Nav().Close(ScreenId::kRoomInfoSel);

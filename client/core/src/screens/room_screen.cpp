@@ -8,6 +8,8 @@
 #include "client/core/social/memo_center.h"
 #include "client/core/social/memo_wrap.h"
 #include "protocol/frame/packet_codes.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 
 namespace wz {
 namespace {
@@ -171,7 +173,7 @@ void RoomScreen::SendChatInput() {
 
 void RoomScreen::ChatKey(int function_key, bool modifiers) {
   if (modifiers) return;
-  if (function_key >= 1 && function_key <= static_cast<int>(kClientChatMacroCount)) {
+  if (function_key >= 1 && function_key <= static_cast<int>(kChatMacroCount)) {
     chat_input_ += ctx_.Config().chat_macros[static_cast<size_t>(function_key - 1)];
   } else if (function_key != 0) {
     return;
@@ -180,7 +182,7 @@ void RoomScreen::ChatKey(int function_key, bool modifiers) {
 }
 
 void RoomScreen::MacroChosen(size_t macro) {
-  if (macro >= kClientChatMacroCount) return;
+  if (macro >= kChatMacroCount) return;
   chat_input_ += ctx_.Config().chat_macros[macro];
   if (HasForbiddenWord(ctx_.Config(), chat_input_)) {
     AddRoomLine(kColorBlue, ctx_.String(kForbiddenWord));
@@ -280,7 +282,7 @@ void RoomScreen::RefreshRoom() {
   v.secret = room.Secret != 0;
   v.level = room.GameLevel;
   // The level buttons show which level is set, whoever looks.
-  if (room.GameLevel < kGameLevels) v.level_set[room.GameLevel] = true;
+  if (room.GameLevel < kGameLevelCount) v.level_set[room.GameLevel] = true;
   v.club = room.Club;
   const std::vector<TClubInfo>& clubs = ctx_.Config().game_info.clubs;
   if (room.Club < clubs.size() && room.Course < clubs[room.Club].course_count &&
@@ -288,12 +290,14 @@ void RoomScreen::RefreshRoom() {
     v.course_name = clubs[room.Club].courses[room.Course].name;
   }
   v.betting = std::to_string(room.Betting);
-  v.mode_name = ctx_.String(kModeName0 + std::min<size_t>(room.GameMode, 2));
+  v.mode_name = ctx_.String(kModeName0 + std::min<size_t>(room.GameMode, kGameModeCount - 1));
   v.option_checked = {room.Secret != 0,  room.ObserversAllowed != 0, room.ObserverChat != 0,
                       team_play,         room.OptNear != 0,          room.OptLongist != 0,
                       room.OptGive != 0};
-  v.option_visible = {true, true, room.ObserversAllowed != 0, true, room.GameMode != 0,
-                      room.GameMode != 0, room.GameMode != 0};
+  // The prizes and the give belong to the match-play modes.
+  const bool match_play = room.GameMode != GameMode::kStrokePlay;
+  v.option_visible = {true, true, room.ObserversAllowed != 0, true, match_play, match_play,
+                      match_play};
 
   v.start_visible = host;
   v.start_enabled = host;
@@ -307,7 +311,7 @@ void RoomScreen::RefreshRoom() {
   v.mode_enabled = controls;
   v.bet_enabled = controls;
   v.course_enabled = controls;
-  if (room.GameLevel == 2) {
+  if (room.GameLevel == GameLevel::kBeginner) {
     v.bet_enabled = false;
     v.mode_enabled = false;
   }
@@ -382,7 +386,7 @@ void RoomScreen::TeamClick(uint16_t team) {
 }
 
 void RoomScreen::LevelClick(uint8_t level) {
-  if (level >= kGameLevels || !view_.level_enabled[level]) return;
+  if (level >= kGameLevelCount || !view_.level_enabled[level]) return;
   room_.Settings().ChooseLevel(level);
   room_.Apply();
 }

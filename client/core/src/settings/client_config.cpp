@@ -61,7 +61,7 @@ ClientConfigResult LoadClientConfig(const InstallPaths& install) {
 
   const std::optional<std::string> urls = ReadText(install, "Url.ini");
   if (!urls) return result.error = CannotRead("Url.ini"), result;
-  config.urls = ParseClientUrls(*urls);
+  config.urls = ReadUrlFile(*urls);
 
   if (config.options.language.empty()) config.options.language = "KOR";
   config.fonts = FontsOfLanguage(config.options.language);
@@ -85,19 +85,19 @@ ClientConfigResult LoadClientConfig(const InstallPaths& install) {
   const std::string macros_name = LanguageFile("Info", config.Language(), "ChatMessage.ini");
   const std::optional<std::string> macros = ReadText(install, macros_name);
   if (!macros) return result.error = CannotRead(macros_name), result;
-  config.chat_macros = ParseClientChatMacros(*macros);
+  config.chat_macros = ReadChatMacros(*macros);
 
   config.abuse_words = LoadAbuseWords(install, config.Language());
   return result;
 }
 
 bool SaveOptions(const InstallPaths& install, const ClientOptions& options) {
-  return WriteText(install, "Option.ini", WriteClientOptions(options));
+  return WriteText(install, "Option.ini", WriteOptionFile(options));
 }
 
 bool SaveChatMessages(const InstallPaths& install, const ClientConfig& config) {
   return WriteText(install, LanguageFile("Info", config.Language(), "ChatMessage.ini"),
-                   WriteClientChatMacros(config.chat_macros));
+                   WriteChatMacros(config.chat_macros));
 }
 
 std::optional<std::string> PublicImagePath(const InstallPaths& install, std::string_view name) {

@@ -249,7 +249,7 @@ void MemoCenter::ShowInGame(const TMemoRec& memo) {
   if (room.wrap_memo) {
     lines = room.wrap_memo(memo.text);
   } else {
-    for (std::string_view line : SplitSettingsLines(memo.text)) lines.emplace_back(line);
+    for (std::string_view line : SplitTextLines(memo.text)) lines.emplace_back(line);
   }
   for (const std::string& line : lines) {
     for (const std::string& piece :

@@ -78,7 +78,7 @@ std::vector<std::string> WrapMemoText(CodePage cp, std::string_view text, int wi
                                       size_t max_bytes,
                                       const std::function<int(std::string_view)>& width_of) {
   std::vector<std::string> lines;
-  for (std::string_view line : SplitSettingsLines(text)) {
+  for (std::string_view line : SplitTextLines(text)) {
     LineWrapper(cp, width, max_bytes, width_of, lines).Wrap(line);
   }
   return lines;

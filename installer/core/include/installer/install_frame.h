@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/transfer_pump.h"
 #include "installer/window_timers.h"
 #include "platform/net/job.h"
 
@@ -115,7 +116,6 @@ class InstallFrame {
   void StepUnpack();
   void StepRun();
   void PumpTransfer();
-  void EndTransfer();
   // Ends a failed install: the message and its reason stay shown, nothing is started, Busy is
   // cleared and the step timer stops.
   void EndInstall(std::string message, std::string reason, std::string detail);
@@ -130,8 +130,7 @@ class InstallFrame {
   InstallOrder order_;
   InstallFrameLook look_;
   int32_t state_ = kPrepare;
-  std::unique_ptr<Job> transfer_;
-  bool unpacking_ = false;
+  TransferPump pump_{services_.timers};
   bool made_folder_ = false;    // the install folder did not exist before this install
   bool fetched_file_ = false;   // the downloaded file is this install's
   // The downloaded file's device and inode, to tell it from a file of the same name unpacked

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "installer/failure_reasons.h"
+#include "installer/transfer_pump.h"
 #include "installer/updater_files.h"
 #include "installer/window_timers.h"
 #include "platform/net/job.h"
@@ -114,8 +115,7 @@ class Updater {
   std::string version_;
   std::set<std::string> fetched_versions_;
   int packages_ = 0;
-  std::unique_ptr<Job> transfer_;
-  bool unpacking_ = false;
+  TransferPump pump_{services_.timers};
   std::string error_;
 };
 

@@ -36,14 +36,6 @@ struct UpdaterTextsResult {
 // language's code page.
 UpdaterTextsResult ParseUpdaterTexts(std::string_view text);
 
-// The language of Option.ini: the three characters from column 10 of the last line whose first
-// eight characters are "LANGUAGE" (without regard to case), upper-cased; "" when there is none.
-std::string ReadOptionLanguage(std::string_view option_file);
-
-// The installed version: the last line of Version.ini as written (a final line break ends that
-// line; a CR before it is dropped).
-std::string LastLine(std::string_view text);
-
 // Letters, digits, '.', '-' and '_' only: what may go into a package address.
 bool IsSafeVersion(std::string_view version);
 

@@ -40,7 +40,7 @@ class TfmChatHotKey : public TfmDialog {
 
  private:
   ClientSocial& social_;
-  std::array<QLineEdit*, kClientChatMacroCount> notes_{};
+  std::array<QLineEdit*, kChatMacroCount> notes_{};
 };
 
 // The room's observer list.

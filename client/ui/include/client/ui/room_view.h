@@ -71,7 +71,7 @@ class TfrChatRoom : public ScreenView {
   TImageButton* golfer_up_;
   TImageButton* golfer_down_;
   std::array<TImageButton*, 2> teams_{};
-  std::array<TImageButton*, kGameLevels> levels_{};
+  std::array<TImageButton*, kGameLevelCount> levels_{};
   TImageButton* mode_prev_;
   TImageButton* mode_next_;
   QLabel* mode_;

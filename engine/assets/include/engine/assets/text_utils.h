@@ -13,10 +13,6 @@ namespace wz {
 // middle of a double-byte character).
 inline constexpr size_t kMaxTextBytes = 255;
 
-// `text` cut to at most max_bytes bytes without splitting a double-byte character.
-std::string_view CutText(std::string_view text, size_t max_bytes,
-                         CodePage cp = CodePage::kCp949);
-
 // Decimal text of a number, "-" before negative values.
 std::string FormatInteger(int32_t value);
 

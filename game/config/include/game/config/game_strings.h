@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "platform/text/code_page.h"
+// The chat macros of Info\<LANGUAGE>\ChatMessage.ini, which the game reads beside these texts.
+#include "protocol/settings_files/chat_macros_file.h"
 
 namespace wz {
 
@@ -32,15 +34,5 @@ void ParseGameStrings(std::string_view text, CodePage code_page, GameStrings& st
 
 // "0033 text" lines with CR LF, in the order of the numbers.
 std::string WriteGameStrings(const std::map<int, std::string>& entries);
-
-// The eight chat macros of F1 to F8 from Info\<LANGUAGE>\ChatMessage.ini.
-inline constexpr size_t kChatMacroCount = 8;
-inline constexpr size_t kChatMacroBytes = 48;
-using ChatMacros = std::array<std::string, kChatMacroCount>;
-
-// Macro i is line i cut to 48 bytes, less one final control character; missing lines give empty
-// macros.
-ChatMacros ParseChatMacros(std::string_view text, CodePage code_page);
-std::string WriteChatMacros(const ChatMacros& macros);
 
 }  // namespace wz

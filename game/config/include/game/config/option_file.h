@@ -17,15 +17,11 @@ struct GameOptions {
 };
 
 inline constexpr size_t kMaxLanguageBytes = 11;
-// Lines of Option.ini are read up to this many characters.
-inline constexpr size_t kOptionLineBytes = 254;
 
-// Each line's first word is the key and its second the value. LANGUAGE keeps the letters of its
-// value (it becomes a folder name; a value without letters counts as missing); ACC3DOPT is on
-// exactly for the number 1. Other keys are skipped; the last line of a key wins.
+// The game reads the file leniently, each line's first word the key and its second the value
+// (OptionLineRule::kWords). LANGUAGE keeps the letters of its value (it becomes a folder name; a
+// value without letters counts as missing); ACC3DOPT is on exactly for the number 1. Other keys are
+// skipped; the last line of a key wins.
 GameOptions ParseOptionFile(std::string_view text);
-
-// The lines the client writes for these two options ("KEY      VALUE", CR LF).
-std::string WriteOptionFile(const GameOptions& options);
 
 }  // namespace wz

@@ -13,6 +13,17 @@ namespace wz {
 // CR LF); a last line without an end still counts; the ends are not part of the lines.
 std::vector<std::string_view> SplitTextLines(std::string_view text);
 
+// The text without the blanks, tabs, CRs and LFs at either end.
+std::string_view TrimBlanks(std::string_view text);
+
+// The text less one final control character (code below 32), the line end a fixed-width read
+// leaves behind.
+std::string_view WithoutFinalControl(std::string_view text);
+
+// A to Z for a to z; every other byte, a double-byte character's included, stays as it is.
+char UpperAscii(char c);
+std::string UpperAscii(std::string_view text);
+
 std::string_view AsText(std::span<const uint8_t> bytes);
 
 // An optional sign and the decimal digits that follow it; anything after the digits is ignored

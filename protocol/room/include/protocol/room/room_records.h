@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "protocol/game_info/client_game_info.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/lobby/user_records.h"
 
@@ -53,8 +55,6 @@ static_assert(4 + 2 == TRoomRelayHeader::kSize);
 inline constexpr size_t kRoomPlayers = 4;
 inline constexpr size_t kRoomObservers = 8;
 inline constexpr size_t kRoomPasswordWidth = 13;  // at most 12 characters and the NUL
-inline constexpr uint8_t kGameLevels = 3;          // 0 hard, 1 easy, 2 beginner
-inline constexpr uint8_t kGameModes = 3;
 inline constexpr uint16_t kTeams = 2;
 
 // The room as every member keeps it; the host's copy is the one that counts.

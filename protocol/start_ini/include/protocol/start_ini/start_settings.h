@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "platform/text/code_page.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 #include "protocol/link/player_limits.h"
 
 namespace wz {
@@ -29,8 +31,8 @@ struct StartSettings {
   std::string club_name;  // at most 51 characters
   int32_t start_hole = 0;
   int32_t end_hole = 0;
-  int32_t game_level = 0;  // 2 is the beginner level
-  int32_t game_mode = 0;   // 0 stroke play, 1 skins, 2 Vegas
+  int32_t game_level = 0;  // a GameLevel
+  int32_t game_mode = 0;   // a GameMode
   bool team_play = false;
   bool opt_near = false;
   bool opt_longist = false;
@@ -50,8 +52,6 @@ struct StartSettings {
   friend bool operator==(const StartSettings&, const StartSettings&) = default;
 };
 
-inline constexpr int32_t kGameModeCount = 3;
-inline constexpr int32_t kGameLevelCount = 3;
 inline constexpr int32_t kGolferTypeCount = 8;
 inline constexpr size_t kClubNameBytes = 51;
 inline constexpr size_t kObserverIdBytes = 15;

@@ -66,8 +66,8 @@ struct RoomView {
   bool golfer_enabled = false;
   bool team_buttons_visible = false;
   std::array<bool, 2> team_enabled{};
-  std::array<bool, kGameLevels> level_enabled{};
-  std::array<bool, kGameLevels> level_set{};  // the room's level, by level number
+  std::array<bool, kGameLevelCount> level_enabled{};
+  std::array<bool, kGameLevelCount> level_set{};  // the room's level, by level number
   bool mode_enabled = false;
   bool bet_enabled = false;
   bool course_enabled = false;

@@ -20,7 +20,7 @@ struct ClientConfig {
   std::optional<LanguageFonts> fonts;
   ClientGameInfo game_info;
   std::vector<std::string> strings;  // String.ini; String n is strings[n]
-  ClientChatMacros chat_macros;
+  ChatMacros chat_macros;
   std::vector<std::string> abuse_words;  // as decoded; users upper-case word and text
 
   const std::string& Language() const { return options.language; }

@@ -46,12 +46,12 @@ class ChatHotKeyDialog {
   void CancelClick();
 
   bool IsOpen() const { return open_; }
-  const ClientChatMacros& Edits() const { return edits_; }
+  const ChatMacros& Edits() const { return edits_; }
 
  private:
   ClientSocial& social_;
   bool open_ = false;
-  ClientChatMacros edits_;
+  ChatMacros edits_;
 };
 
 // The room's observer list: one user label per observer, at most eight; it closes within a
