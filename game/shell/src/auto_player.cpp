@@ -11,8 +11,8 @@ namespace wz {
 
 namespace {
 
-constexpr double kFullPower = 105.0;
-constexpr double kIdealReturn = 15.0;
+constexpr double kFullPower = kGaugeFullSwing;
+constexpr double kIdealReturn = kGaugeReturnMark;
 constexpr float kMapAimMinimumDistance = 40.0f;
 
 int32_t ClubForDistance(float distance) {

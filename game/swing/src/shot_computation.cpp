@@ -13,8 +13,6 @@ namespace wz {
 
 namespace {
 
-constexpr double kIdealFirstClick = 105.0;
-constexpr double kIdealSecondClick = 15.0;
 constexpr double kMaxClickError = 15.0;
 constexpr double kMaxOffset = 45.0;
 
@@ -78,9 +76,9 @@ std::optional<SwungShot> ComputeShot(const ShotRecord& aimed, const SwingState& 
       static_cast<double>(ElapsedMs(swing.first_click, swing.gauge_start)) * speed / 1000.0);
   const float p2 = RoundToFloat(
       p1 - static_cast<double>(ElapsedMs(swing.second_click, swing.first_click)) * speed / 1000.0);
-  const float s1 = RoundToFloat(p1 - kIdealFirstClick);
+  const float s1 = RoundToFloat(p1 - double{kGaugeFullSwing});
   const float e1 = std::fabs(s1);
-  float s2 = RoundToFloat(p2 - kIdealSecondClick);
+  float s2 = RoundToFloat(p2 - double{kGaugeReturnMark});
   float e2 = std::fabs(s2);
   if (s2 > kMaxClickError) s2 = e2 = static_cast<float>(kMaxClickError);
 

@@ -20,8 +20,6 @@ constexpr int32_t kDialHeight = 148;
 constexpr double kDialX = 69;
 constexpr double kDialY = 84;
 constexpr double kGaugeRadius = 60;
-constexpr int32_t kGaugeMax = 120;
-constexpr int32_t kGaugeFull = 100;  // the end of the normal swing; beyond is overswing
 
 // The gauge arc runs clockwise from the bottom (7 o'clock) round to 5 o'clock.
 constexpr double kArcStart = kPi * 0.75;
@@ -37,29 +35,35 @@ void ArcBand(Canvas& c, double from, double to, double radius, double width, Rgb
   }
 }
 
+// A mark across the track at a gauge value.
+void GaugeMark(Canvas& c, int32_t value, Rgba colour) {
+  const double a = ArcAngle(double(value) / kGaugeMaximum);
+  c.Line(kDialX + std::cos(a) * (kGaugeRadius - 7), kDialY + std::sin(a) * (kGaugeRadius - 7),
+         kDialX + std::cos(a) * (kGaugeRadius + 6), kDialY + std::sin(a) * (kGaugeRadius + 6), 3,
+         colour);
+}
+
 Canvas ShotDial(TextRenderer& text, bool lit, int32_t gauge) {
   Canvas c(kDialWidth, kDialHeight);
-  // Outer track with tick marks at each quarter and the overswing zone in red.
+  // Outer track; the fill turns red past the full swing. The two marks are where the swing's
+  // clicks count best: the gold one is the full swing, the white one the return click.
   ArcBand(c, ArcAngle(0), ArcAngle(1), kGaugeRadius, 11, {10, 14, 34, 230});
-  ArcBand(c, ArcAngle(double(kGaugeFull) / kGaugeMax), ArcAngle(1), kGaugeRadius, 5, {120, 30, 30, 255});
   if (gauge > 0) {
-    const double f = double(std::min(gauge, kGaugeMax)) / kGaugeMax;
+    const double f = double(std::min(gauge, kGaugeMaximum)) / kGaugeMaximum;
+    const double full = double(kGaugeFullSwing) / kGaugeMaximum;
     const int steps = std::max(1, gauge);
     for (int i = 0; i < steps; ++i) {
-      const double t = double(i) / kGaugeMax;
-      const Rgba colour = t < 0.5 ? Mix({60, 220, 90, 255}, {250, 230, 60, 255}, t * 2)
-                         : t < double(kGaugeFull) / kGaugeMax
-                             ? Mix({250, 230, 60, 255}, {250, 120, 40, 255}, (t - 0.5) * 3)
-                             : Rgba{240, 40, 40, 255};
-      ArcBand(c, ArcAngle(t), ArcAngle(std::min(f, t + 1.0 / kGaugeMax)), kGaugeRadius, 9, colour);
+      const double t = double(i) / kGaugeMaximum;
+      const Rgba colour = t < full / 2 ? Mix({60, 220, 90, 255}, {250, 230, 60, 255}, t * 2 / full)
+                         : t < full   ? Mix({250, 230, 60, 255}, {250, 120, 40, 255},
+                                            (t - full / 2) * 2 / full)
+                                      : Rgba{240, 40, 40, 255};
+      ArcBand(c, ArcAngle(t), ArcAngle(std::min(f, t + 1.0 / kGaugeMaximum)), kGaugeRadius, 9,
+              colour);
     }
   }
-  for (int q = 0; q <= 4; ++q) {
-    const double a = ArcAngle(q * 0.25 * kGaugeFull / kGaugeMax);
-    c.Line(kDialX + std::cos(a) * (kGaugeRadius - 7), kDialY + std::sin(a) * (kGaugeRadius - 7),
-           kDialX + std::cos(a) * (kGaugeRadius + 6), kDialY + std::sin(a) * (kGaugeRadius + 6), 2,
-           q == 4 ? kHudGold : kHudWhite);
-  }
+  GaugeMark(c, kGaugeReturnMark, kHudWhite);
+  GaugeMark(c, kGaugeFullSwing, kHudGold);
   // The arrow ring and the button.
   c.Ring(kDialX, kDialY, 40, 3, {150, 170, 220, 200});
   c.FillCircle(kDialX + 1, kDialY + 2, 28, kHudShadow);
@@ -196,7 +200,7 @@ std::vector<NamedPicture> HudControls(TextRenderer& text) {
   std::vector<NamedPicture> out;
   out.emplace_back("BShot", ShotDial(text, false, 0));
   out.emplace_back("BShotOn", ShotDial(text, true, 0));
-  for (int v = 0; v <= kGaugeMax; ++v) {
+  for (int v = 0; v <= kGaugeMaximum; ++v) {
     char name[24];
     std::snprintf(name, sizeof name, "Shot/AShot%03d", v);
     out.emplace_back(name, ShotDial(text, true, v));

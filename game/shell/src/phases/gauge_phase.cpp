@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "game/records/club_table.h"
 #include "game/shell/phases/phase_dispatch.h"
 #include "game/swing/swing.h"
 
 namespace wz {
 
 namespace {
-
-constexpr int32_t kGaugeMaximum = 120;
 
 // The gauge starts rising: by the shot button, or by itself when the turn ran out of time.
 void Enter(GameInstance& instance, ShellServices& services) {

@@ -8,6 +8,12 @@
 
 namespace wz {
 
+// The power gauge, in gauge units. It rises to kGaugeMaximum; a first click at kGaugeFullSwing
+// gives the club's full speed, and on the way back the return click is best at kGaugeReturnMark.
+inline constexpr int kGaugeMaximum = 120;
+inline constexpr int kGaugeFullSwing = 105;
+inline constexpr int kGaugeReturnMark = 15;
+
 // The columns of a club's numbers.
 enum ClubColumn : size_t {
   kClubCarry = 0,           // nominal carry in yards
