@@ -19,7 +19,7 @@ Game Putting(int32_t me) {
   game.match.game_state = STATE_AIM;
   game.shot.player = 1;
   game.shot.distance_to_pin = 0.8f;
-  game.input.give_allowed = 1;
+  game.give_allowed = 1;
   return game;
 }
 
@@ -27,31 +27,32 @@ TEST(GiveVoteTest, GiveRuleNeedsEveryOtherPlayerHoledAndTheShooterAtTheCup) {
   Game game = RulesGame(2, 0);
   game.config.start.opt_give = true;
   game.config.start.game_mode = 1;
-  game.input.give_vote_available = 1;
+  TurnInput input;
+  input.give_vote_available = 1;
   game.shot.player = 1;
   game.shot.distance_to_pin = 0.8f;
   game.players[0].holed = 1;
   game.players[0].strokes_this_hole = 4;
   game.players[1].strokes_this_hole = 4;
-  EXPECT_TRUE(GiveRuleHolds(game));
+  EXPECT_TRUE(GiveRuleHolds(game, input));
   // Once this game has voted, the give stays on offer but takes no second vote.
-  game.input.give_vote_available = 0;
+  input.give_vote_available = 0;
   EXPECT_TRUE(GiveOnOffer(game));
-  EXPECT_FALSE(GiveRuleHolds(game));
-  game.input.give_vote_available = 1;
+  EXPECT_FALSE(GiveRuleHolds(game, input));
+  input.give_vote_available = 1;
   game.shot.distance_to_pin = 1.5f;
-  EXPECT_FALSE(GiveRuleHolds(game));
+  EXPECT_FALSE(GiveRuleHolds(game, input));
   game.shot.distance_to_pin = 0.8f;
   game.players[0].strokes_this_hole = 5;
-  EXPECT_FALSE(GiveRuleHolds(game));
+  EXPECT_FALSE(GiveRuleHolds(game, input));
   game.players[0].strokes_this_hole = 4;
   game.config.start.my_observer = true;
-  EXPECT_FALSE(GiveRuleHolds(game));
+  EXPECT_FALSE(GiveRuleHolds(game, input));
   game.config.start.my_observer = false;
   // A shooter number outside the game never holds.
   for (int32_t shooter : {-1, 2, kMaxPlayers}) {
     game.shot.player = shooter;
-    EXPECT_FALSE(GiveRuleHolds(game)) << shooter;
+    EXPECT_FALSE(GiveRuleHolds(game, input)) << shooter;
   }
 }
 
@@ -69,16 +70,16 @@ TEST(GiveVoteTest, EnoughVotesConcedeThePuttOnTheShootersGame) {
   RulesState rules;
   HandleGiveVote(game, rules, h.services, "ALICE");
   EXPECT_EQ(game.players[0].give_vote, 1);
-  EXPECT_EQ(h.messages.notices, std::vector<std::string>{"T17 ALICE {ballcount}"});
-  EXPECT_TRUE(h.messages.ball_stops.empty());
+  EXPECT_EQ(h.outbox.notices, std::vector<std::string>{"T17 ALICE {ballcount}"});
+  EXPECT_TRUE(h.outbox.ball_stops.empty());
 
   HandleGiveVote(game, rules, h.services, "CAROL");
-  EXPECT_EQ(h.messages.notices.back(), "T18 BOB {ballcount}");
-  ASSERT_EQ(h.messages.ball_stops.size(), 1u);
-  EXPECT_EQ(h.messages.ball_stops[0].ball, game.pin.position);
-  EXPECT_EQ(h.messages.ball_stops[0].holed, 1);
+  EXPECT_EQ(h.outbox.notices.back(), "T18 BOB {ballcount}");
+  ASSERT_EQ(h.outbox.ball_stops.size(), 1u);
+  EXPECT_EQ(h.outbox.ball_stops[0].ball, game.pin.position);
+  EXPECT_EQ(h.outbox.ball_stops[0].holed, 1);
   EXPECT_EQ(rules.putt_given, 1);
-  EXPECT_EQ(game.input.give_allowed, 0);
+  EXPECT_EQ(game.give_allowed, 0);
   EXPECT_EQ(game.match.game_state, STATE_WAIT);
 }
 
@@ -90,8 +91,8 @@ TEST(GiveVoteTest, OtherGamesOnlyCountTheVote) {
     HandleGiveVote(game, rules, h.services, "ALICE");
     HandleGiveVote(game, rules, h.services, "CAROL");
     EXPECT_EQ(game.players[0].give_vote + game.players[2].give_vote, 2) << me;
-    EXPECT_TRUE(h.messages.notices.empty()) << me;
-    EXPECT_TRUE(h.messages.ball_stops.empty()) << me;
+    EXPECT_TRUE(h.outbox.notices.empty()) << me;
+    EXPECT_TRUE(h.outbox.ball_stops.empty()) << me;
     EXPECT_EQ(game.match.game_state, STATE_AIM) << me;
   }
 }
@@ -102,10 +103,10 @@ TEST(GiveVoteTest, NoConcessionAfterTheSwingStartedOrWhenNotAllowed) {
     Game game = Putting(1);
     RulesState rules;
     rules.swing_started = swing_started ? 1 : 0;
-    game.input.give_allowed = swing_started ? 1 : 0;
+    game.give_allowed = swing_started ? 1 : 0;
     HandleGiveVote(game, rules, h.services, "ALICE");
     HandleGiveVote(game, rules, h.services, "CAROL");
-    EXPECT_TRUE(h.messages.ball_stops.empty());
+    EXPECT_TRUE(h.outbox.ball_stops.empty());
     EXPECT_EQ(rules.putt_given, 0);
   }
 }
@@ -118,7 +119,7 @@ TEST(GiveVoteTest, AVoteFromAStrangerIsIgnored) {
   HandleGiveVote(game, rules, h.services, "MALLORY");
   HandleGiveVote(game, rules, h.services, "");
   EXPECT_EQ(game.players, before);
-  EXPECT_TRUE(h.messages.notices.empty());
+  EXPECT_TRUE(h.outbox.notices.empty());
 }
 
 struct Leaver {
@@ -171,7 +172,7 @@ TEST(PlayerLeftTest, TransfersAreSentOnceAcrossTheRoom) {
     game.match.current_hole = 3;
     RulesState rules;
     HandlePlayerLeft(game, rules, h.services, "BOB", false);
-    ledger.insert(ledger.end(), h.messages.transfers.begin(), h.messages.transfers.end());
+    ledger.insert(ledger.end(), h.outbox.transfers.begin(), h.outbox.transfers.end());
   }
   const auto t = [](const char* id, int32_t amount) {
     return SentTransfer{id, amount, BallTransferKind::kSettlement};
@@ -211,10 +212,10 @@ TEST(PlayerLeftTest, TheLastPlayerTakesThePotOnEveryGame) {
       EXPECT_EQ(game.match.pot, 0) << c.what;
       EXPECT_EQ(game.players[0].balls, c.balls_after) << c.what << ", game " << me;
       if (me == 0) {
-        EXPECT_EQ(h.messages.transfers, c.master_sends) << c.what;
-        EXPECT_EQ(h.messages.notices, c.master_says) << c.what;
+        EXPECT_EQ(h.outbox.transfers, c.master_sends) << c.what;
+        EXPECT_EQ(h.outbox.notices, c.master_says) << c.what;
       } else {
-        EXPECT_TRUE(h.messages.transfers.empty()) << c.what;
+        EXPECT_TRUE(h.outbox.transfers.empty()) << c.what;
       }
     }
   }
@@ -301,7 +302,7 @@ TEST(PlayerLeftTest, WhenEverybodyLeftHasHoledTheHoleIsSettled) {
     EXPECT_EQ(game.match.hole_over, 1) << ball_stop_seen;
     EXPECT_EQ(game.match.game_state, STATE_BALL_STOPPED) << ball_stop_seen;
     EXPECT_TRUE(h.turns.log.empty()) << ball_stop_seen;
-    EXPECT_EQ(h.messages.hole_scores.size(), 1u) << ball_stop_seen;
+    EXPECT_EQ(h.outbox.hole_scores.size(), 1u) << ball_stop_seen;
     // 40 each from the leaver, then ALICE wins 20 from CAROL.
     EXPECT_EQ(game.players[0].balls, 160) << ball_stop_seen;
     EXPECT_EQ(game.players[1].balls, 120) << ball_stop_seen;
@@ -315,9 +316,9 @@ TEST(PlayerLeftTest, TheMasterConcedesAShortPuttThatEverybodyLeftGave) {
   game.players[0].give_vote = 1;
   RulesState rules;
   HandlePlayerLeft(game, rules, h.services, "BOB", false);
-  ASSERT_EQ(h.messages.ball_stops.size(), 1u);
-  EXPECT_EQ(h.messages.ball_stops[0].holed, 1);
-  EXPECT_EQ(h.messages.notices.back(), "T18 CAROL {ballcount}");
+  ASSERT_EQ(h.outbox.ball_stops.size(), 1u);
+  EXPECT_EQ(h.outbox.ball_stops[0].holed, 1);
+  EXPECT_EQ(h.outbox.notices.back(), "T18 CAROL {ballcount}");
 }
 
 TEST(PlayerLeftTest, ATeamGameEndsAndTheLeavingTeamPays) {
@@ -344,11 +345,11 @@ TEST(PlayerLeftTest, ATeamGameEndsAndTheLeavingTeamPays) {
     game.players[2].balls = 7;
     RulesState rules;
     HandlePlayerLeft(game, rules, h.services, "DAVE", false);
-    EXPECT_EQ(h.messages.transfers, c.sent) << c.me;
+    EXPECT_EQ(h.outbox.transfers, c.sent) << c.me;
     EXPECT_EQ(h.chat.lines, c.lines) << c.me;
     EXPECT_EQ(h.screen.paused_ms, 10000u);
     EXPECT_EQ(h.screen.presents, 100);
-    EXPECT_EQ(h.messages.game_ends, 1);
+    EXPECT_EQ(h.outbox.game_ends, 1);
     EXPECT_EQ(h.screen.log.back(), "destroy");
   }
   // Within the first four shots of the game nobody pays, and the game still ends.
@@ -357,8 +358,8 @@ TEST(PlayerLeftTest, ATeamGameEndsAndTheLeavingTeamPays) {
   game.match.team_play = 1;
   game.match.shot_counter = 4;
   HandlePlayerLeft(game, *std::make_unique<RulesState>(), h.services, "DAVE", false);
-  EXPECT_TRUE(h.messages.transfers.empty());
-  EXPECT_EQ(h.messages.game_ends, 1);
+  EXPECT_TRUE(h.outbox.transfers.empty());
+  EXPECT_EQ(h.outbox.game_ends, 1);
 }
 
 }  // namespace
