@@ -48,15 +48,21 @@ TRoomState FullRoom() {
   return room;
 }
 
-// One codec: what it wrote, the sub-code and size its record must have, and whether its decoder
-// gives back what was written from the given bytes.
+// One codec: what it wrote, the sub-code and size its record must have, and what its decoder makes
+// of the given bytes: empty when it refuses them, else whether it gave back what was written.
 struct CodecCase {
   const char* name;
   std::vector<uint8_t> bytes;
   int32_t sub_code;
   size_t size;
-  std::function<bool(std::span<const uint8_t>)> decodes_back;
+  std::function<std::optional<bool>(std::span<const uint8_t>)> decode;
 };
+
+template <typename T>
+std::optional<bool> Same(const std::optional<T>& got, const T& written) {
+  if (!got) return std::nullopt;
+  return *got == written;
+}
 
 std::vector<CodecCase> Codecs() {
   const TJoinRequest request{513, Key("joiner", 12), 1, "pass", Slot("joiner")};
@@ -67,35 +73,38 @@ std::vector<CodecCase> Codecs() {
   const TUserKey key = Key("leaver", 5);
   return {
       {"join request", EncodeJoinRequest(request), ROOM_JOIN_REQUEST, TJoinRequest::kSize,
-       [=](auto bytes) {
+       [=](auto bytes) -> std::optional<bool> {
          const auto got = DecodeJoinRequest(bytes);
-         return got && got->RoomNumber == request.RoomNumber && got->Joiner == request.Joiner &&
+         if (!got) return std::nullopt;
+         return got->RoomNumber == request.RoomNumber && got->Joiner == request.Joiner &&
                 got->Observer == request.Observer && got->Password == request.Password &&
                 got->Slot == request.Slot;
        }},
       {"join answer", EncodeJoinAnswer(answer), ROOM_JOIN_ANSWER, TJoinAnswer::kSize,
-       [=](auto bytes) {
+       [=](auto bytes) -> std::optional<bool> {
          const auto got = DecodeJoinAnswer(bytes);
-         return got && got->RoomNumber == answer.RoomNumber && got->Observer == answer.Observer &&
+         if (!got) return std::nullopt;
+         return got->RoomNumber == answer.RoomNumber && got->Observer == answer.Observer &&
                 got->Room == answer.Room && got->GolferType == answer.GolferType &&
                 got->Result == answer.Result;
        }},
       {"chat", EncodeRoomChat(chat), ROOM_CHAT, TRoomChat::kSize,
-       [=](auto bytes) {
+       [=](auto bytes) -> std::optional<bool> {
          const auto got = DecodeRoomChat(bytes);
-         return got && got->RoomNumber == chat.RoomNumber && got->Color == chat.Color &&
+         if (!got) return std::nullopt;
+         return got->RoomNumber == chat.RoomNumber && got->Color == chat.Color &&
                 got->Text == chat.Text && got->GameFlag == chat.GameFlag;
        }},
       {"removed", EncodeRemoved(513, key, 1), ROOM_REMOVED, kRemovedPayloadSize,
-       [=](auto bytes) { return DecodeRemoved(bytes) == std::pair{key, uint8_t{1}}; }},
+       [=](auto bytes) { return Same(DecodeRemoved(bytes), std::pair{key, uint8_t{1}}); }},
       {"room state", EncodeRoomStatePayload(513, room), ROOM_STATE, kStatePayloadSize,
-       [=](auto bytes) { return DecodeRoomStatePayload(bytes) == room; }},
+       [=](auto bytes) { return Same(DecodeRoomStatePayload(bytes), room); }},
       {"player state", EncodePlayerStatePayload(513, slot), ROOM_PLAYER_STATE,
-       kPlayerStatePayloadSize, [=](auto bytes) { return DecodePlayerStatePayload(bytes) == slot; }},
+       kPlayerStatePayloadSize, [=](auto bytes) { return Same(DecodePlayerStatePayload(bytes), slot); }},
       {"leave", EncodeKeyPayload(ROOM_LEAVE, 513, key), ROOM_LEAVE, kKeyPayloadSize,
-       [=](auto bytes) { return DecodeKeyPayload(bytes) == key; }},
+       [=](auto bytes) { return Same(DecodeKeyPayload(bytes), key); }},
       {"heartbeat", EncodeKeyPayload(ROOM_HEARTBEAT, 513, key), ROOM_HEARTBEAT, kKeyPayloadSize,
-       [=](auto bytes) { return DecodeKeyPayload(bytes) == key; }},
+       [=](auto bytes) { return Same(DecodeKeyPayload(bytes), key); }},
   };
 }
 
@@ -107,7 +116,7 @@ TEST(RoomCodecs, EveryRecordHasItsSizeAndHeadAndReadsBackWhole) {
     ASSERT_TRUE(head);
     EXPECT_EQ(head->SubCode, c.sub_code);
     EXPECT_EQ(head->RoomNumber, 513);
-    EXPECT_TRUE(c.decodes_back(c.bytes));
+    EXPECT_EQ(c.decode(c.bytes), true);
   }
 }
 
@@ -115,7 +124,7 @@ TEST(RoomCodecs, ARecordCutShortIsRefusedByItsDecoderAndByTheHeadReader) {
   for (const CodecCase& c : Codecs()) {
     SCOPED_TRACE(c.name);
     const std::span<const uint8_t> cut(c.bytes.data(), c.bytes.size() - 1);
-    EXPECT_FALSE(c.decodes_back(cut));
+    EXPECT_EQ(c.decode(cut), std::nullopt);
     EXPECT_FALSE(ReadRoomHeader(cut));
   }
 }
@@ -130,7 +139,7 @@ TEST(RoomCodecs, ARecordUnderAnotherSubCodeIsRefused) {
     head.I32(c.sub_code == ROOM_CHAT ? ROOM_STATE : ROOM_CHAT);
     const std::vector<uint8_t> code = head.Take();
     std::copy(code.begin(), code.end(), other.begin());
-    EXPECT_FALSE(c.decodes_back(other));
+    EXPECT_EQ(c.decode(other), std::nullopt);
   }
 }
 
