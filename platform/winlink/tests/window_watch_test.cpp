@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/winlink/window_endpoint.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -67,15 +68,6 @@ class OwnerProcess {
 
 class WindowWatchTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("wz-watch-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::replace);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Looks until the watch sees its window gone; a generous limit only ends a hanging test.
   static bool BecomesGone(WindowWatch& watch) {
@@ -108,7 +100,8 @@ class WindowWatchTest : public ::testing::Test {
     }
   }
 
-  fs::path dir_;
+  const test::TempFolder folder_{"wz-watch"};
+  const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(WindowWatchTest, NoWindowNoWatch) {

@@ -17,6 +17,7 @@
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
 #include "tools/kit/kit_writer.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -24,9 +25,8 @@ namespace {
 const WindowName kClientWindow{"TfmMain", "Tarvel"};
 
 TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("wz-window-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
+  const test::TempFolder folder("wz-window");
+  const std::filesystem::path& root = folder.Path();
   ASSERT_EQ(WriteKit(root, kDefaultKitSeed, KitScope{1, 1, 1}), "");
   StartSettings start;
   start.game_name = "Solo";
@@ -70,7 +70,6 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
   testing::RelayLedger codes = testing::ReadRelayLedger(ledger);
   EXPECT_EQ(codes[GM_HOLE_SCORE].size(), 1u);
   EXPECT_EQ(codes[GM_RESULT].size(), 1u);
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace
