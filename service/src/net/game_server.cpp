@@ -2,10 +2,17 @@
 
 #include <utility>
 
+#include "net/peer_address.h"
+
 namespace wz {
 
 GameServer::GameServer(asio::io_context& io, Clock& clock, ConnectionLimits limits)
-    : io_(io), clock_(clock), limits_(limits), acceptor_(io), sweep_timer_(io) {}
+    : io_(io),
+      clock_(clock),
+      limits_(limits),
+      acceptor_(io),
+      quota_(limits.per_address),
+      sweep_timer_(io) {}
 
 GameServer::~GameServer() = default;
 
@@ -26,25 +33,24 @@ uint16_t GameServer::Port() const {
 
 void GameServer::Start(ServiceCore& core) {
   core_ = &core;
-  Accept();
+  accept_loop_.Start([this](asio::ip::tcp::socket socket) { Accept(std::move(socket)); });
   Sweep();
 }
 
-void GameServer::Accept() {
-  acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
-    if (ec == asio::error::operation_aborted) return;
-    if (!ec && connections_.size() < limits_.max_connections) {
-      asio::error_code ignored;
-      socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-      auto connection = std::make_shared<Connection>(std::move(socket));
-      connection->number = next_number_++;
-      connection->opened = connection->last_read = clock_.TimeMs();
-      connections_.emplace(connection->number, connection);
-      core_->OnOpened(connection->number);
-      Read(connection);
-    }
-    Accept();
-  });
+void GameServer::Accept(asio::ip::tcp::socket socket) {
+  asio::error_code ec;
+  const asio::ip::tcp::endpoint peer = socket.remote_endpoint(ec);
+  if (ec || connections_.size() >= limits_.max_connections) return;
+  std::string address = PeerAddressKey(peer.address());
+  if (!quota_.Open(address)) return;
+  socket.set_option(asio::ip::tcp::no_delay(true), ec);
+  auto connection = std::make_shared<Connection>(std::move(socket));
+  connection->number = next_number_++;
+  connection->address = std::move(address);
+  connection->opened = connection->last_read = clock_.TimeMs();
+  connections_.emplace(connection->number, connection);
+  core_->OnOpened(connection->number, connection->address);
+  Read(connection);
 }
 
 void GameServer::Read(const std::shared_ptr<Connection>& connection) {
@@ -56,21 +62,48 @@ void GameServer::Read(const std::shared_ptr<Connection>& connection) {
           Drop(connection->number);
           return;
         }
-        const TimeStamp now = clock_.TimeMs();
-        connection->last_read = now;
+        connection->last_read = clock_.TimeMs();
         connection->splitter.Append(std::span(connection->read_buffer).first(count));
-        bool delivered = false;
-        while (const std::optional<std::span<const uint8_t>> body = connection->splitter.Next()) {
-          core_->OnBody(connection->number, *body);
-          if (connection->closing) return;
-          delivered = true;
-        }
-        // The frame deadline runs from the first byte of the frame still incomplete.
-        const bool partial = connection->splitter.BufferedBytes() > 0;
-        if (partial && (delivered || !connection->partial)) connection->partial_since = now;
-        connection->partial = partial;
-        Read(connection);
+        if (Deliver(connection)) Read(connection);
       });
+}
+
+bool GameServer::Deliver(const std::shared_ptr<Connection>& connection) {
+  const TimeStamp now = clock_.TimeMs();
+  bool delivered = false;
+  while (const std::optional<std::span<const uint8_t>> body = connection->splitter.Next()) {
+    core_->OnBody(connection->number, *body);
+    if (connection->closing) return false;
+    delivered = true;
+    if (core_->Waiting(connection->number)) {
+      connection->held = true;
+      return false;
+    }
+  }
+  // The frame deadline runs from the first byte of the frame still incomplete.
+  const bool partial = connection->splitter.BufferedBytes() > 0;
+  if (partial && (delivered || !connection->partial)) connection->partial_since = now;
+  connection->partial = partial;
+  return true;
+}
+
+void GameServer::NoteLogin(Connection& connection) {
+  if (connection.counted_logged_in || !core_->IsLoggedIn(connection.number)) return;
+  connection.counted_logged_in = true;
+  quota_.LoggedIn(connection.address);
+}
+
+void GameServer::Resume(int32_t conn) {
+  const auto found = connections_.find(conn);
+  if (found == connections_.end()) return;
+  const std::shared_ptr<Connection> connection = found->second;
+  NoteLogin(*connection);
+  if (!connection->held || connection->closing) return;
+  connection->held = false;
+  // Reading goes on later on the loop, never inside the core's own answer.
+  asio::post(io_, [this, connection] {
+    if (!connection->closing && !connection->held && Deliver(connection)) Read(connection);
+  });
 }
 
 void GameServer::Send(int32_t conn, std::vector<uint8_t> body) {
@@ -135,6 +168,7 @@ void GameServer::Drop(int32_t conn) {
   const std::shared_ptr<Connection> connection = found->second;
   connections_.erase(found);
   connection->closing = true;
+  quota_.Closed(connection->address, connection->counted_logged_in);
   asio::error_code ignored;
   connection->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   connection->socket.close(ignored);

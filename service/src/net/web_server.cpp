@@ -58,12 +58,8 @@ uint16_t WebServer::Port() const {
   return acceptor_.local_endpoint(ec).port();
 }
 
-void WebServer::Accept() {
-  acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
-    if (ec == asio::error::operation_aborted) return;
-    if (!ec) std::make_shared<WebSession>(io_, std::move(socket), root_)->Start();
-    Accept();
-  });
+void WebServer::Accept(asio::ip::tcp::socket socket) {
+  std::make_shared<WebSession>(io_, std::move(socket), root_)->Start();
 }
 
 }  // namespace wz

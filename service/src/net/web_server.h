@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "net/accept_loop.h"
+
 namespace wz {
 
 // The web port: answers each connection's one request from the pages of a folder (web_pages.h)
@@ -20,13 +22,16 @@ class WebServer {
 
   bool Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error);
   uint16_t Port() const;
-  void Start() { Accept(); }
+  void Start() {
+    accept_loop_.Start([this](asio::ip::tcp::socket socket) { Accept(std::move(socket)); });
+  }
 
  private:
-  void Accept();
+  void Accept(asio::ip::tcp::socket socket);
 
   asio::io_context& io_;
   asio::ip::tcp::acceptor acceptor_;
+  AcceptLoop<asio::ip::tcp> accept_loop_{acceptor_};
   std::filesystem::path root_;
 };
 

@@ -52,7 +52,8 @@ bool ReadPorts(int fd, uint16_t& dispatch, uint16_t& game, uint16_t& report, boo
 }  // namespace
 
 std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path& program,
-                                                    const std::vector<std::string>& extra_args) {
+                                                    const std::vector<std::string>& extra_args,
+                                                    size_t descriptor_limit) {
   ServiceProcess service;
   char folder_template[] = "/tmp/gameservice-test-XXXXXX";
   if (::mkdtemp(folder_template) == nullptr) return std::nullopt;
@@ -71,11 +72,16 @@ std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path&
                                       "--report-log", service.report_log_.string(),
                                       "--web-port", "0"};
   args.insert(args.end(), extra_args.begin(), extra_args.end());
+  // prlimit sets the limit on itself and then becomes the program, under the same process id.
+  if (descriptor_limit != 0) {
+    const std::string limit = std::to_string(descriptor_limit);
+    args.insert(args.begin(), {"prlimit", "--nofile=" + limit + ":" + limit, "--"});
+  }
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
-  const int spawned = ::posix_spawn(&service.pid_, program.c_str(), &actions, nullptr, argv.data(),
-                                    environ);
+  const int spawned = ::posix_spawnp(&service.pid_, argv[0], &actions, nullptr, argv.data(),
+                                     environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
   if (spawned != 0) {

@@ -16,13 +16,16 @@ class ServiceProcess {
  public:
   // Empty when the program cannot be started or does not name its ports in time. `extra_args`
   // follow the harness's own options.
+  // A non-zero `descriptor_limit` starts it able to open that many descriptors at most.
   static std::optional<ServiceProcess> Start(const std::filesystem::path& program,
-                                             const std::vector<std::string>& extra_args = {});
+                                             const std::vector<std::string>& extra_args = {},
+                                             size_t descriptor_limit = 0);
   ~ServiceProcess();
   ServiceProcess(ServiceProcess&& other) noexcept;
   ServiceProcess& operator=(ServiceProcess&&) = delete;
   ServiceProcess(const ServiceProcess&) = delete;
 
+  pid_t Pid() const { return pid_; }
   uint16_t DispatchPort() const { return dispatch_port_; }
   uint16_t GamePort() const { return game_port_; }
   uint16_t ReportPort() const { return report_port_; }
