@@ -187,16 +187,35 @@ StormOutcome LoginStorm(const ServiceProcess& service) {
     }
   }
   size_t accepted = 0;
+  std::map<int, size_t> refused;  // by result; -1 for no answer
+  // A limit only a hung service reaches, however loaded the machine.
+  const int64_t deadline = SteadyNowNs() + 600'000'000'000;
   for (RawClient& client : clients) {
+    const int64_t left_ms = std::max<int64_t>(0, (deadline - SteadyNowNs()) / 1'000'000);
     const auto body = ReadUntil(
-        client, [](auto body) { return PacketCodeOf(body) == PKT_LOGIN; }, 120000);
+        client, [](auto body) { return PacketCodeOf(body) == PKT_LOGIN; },
+        static_cast<int>(left_ms));
     const std::optional<LoginAnswer> answer = body ? DecodeLoginAnswer(*body) : std::nullopt;
-    accepted += answer && answer->result == LOGIN_ACCEPTED ? 1 : 0;
+    if (answer && answer->result == LOGIN_ACCEPTED) {
+      ++accepted;
+    } else {
+      ++refused[answer ? answer->result : -1];
+    }
   }
   CloseAll(clients);
   outcome.counters["logins_accepted"] = static_cast<double>(accepted);
   if (accepted != kStormLogins) {
-    outcome.failure = std::to_string(kStormLogins - accepted) + " logins of the storm failed";
+    // Built by appending, which keeps GCC 12's -Wrestrict quiet.
+    outcome.failure = std::to_string(kStormLogins - accepted);
+    outcome.failure.append(" logins of the storm failed:");
+    for (const auto& [result, count] : refused) {
+      outcome.failure.append(" ").append(std::to_string(count));
+      if (result < 0) {
+        outcome.failure.append(" unanswered");
+      } else {
+        outcome.failure.append(" with result ").append(std::to_string(result));
+      }
+    }
   }
   return outcome;
 }

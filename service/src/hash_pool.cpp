@@ -1,5 +1,8 @@
 #include "hash_pool.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -51,6 +54,8 @@ void HashPool::OfferTurn(const std::string& name, Sender& sender) {
 }
 
 void HashPool::Serve() {
+  // Raising a thread's own niceness needs no privilege; where it fails the thread runs as it is.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), limits_.niceness);
   std::unique_lock lock(mutex_);
   while (true) {
     wake_.wait(lock, [this] { return stopping_ || !turns_.empty(); });

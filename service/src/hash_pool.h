@@ -21,6 +21,9 @@ struct HashPoolLimits {
   size_t running_per_sender = 2;
   size_t taken_per_sender = 32;
   size_t waiting = 8192;
+  // The threads yield to the loop that answers players: on a busy machine a hash waits, a relay
+  // does not.
+  int niceness = 10;
 };
 
 // A few threads that run slow work, taking senders in turn, and post what is done back to the

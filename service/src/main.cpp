@@ -97,9 +97,9 @@ int main(int argc, char** argv) {
   wz::SystemClock clock;
   wz::GameServer game(io, clock, limits);
   if (!game.Listen({address, options.game_port}, error)) return Fail(error);
-  // Password hashes run on every core but the one of the loop; their answers come back to it.
+  // Password hashes run on every core, below the loop, and their answers come back to it.
   wz::HashPoolLimits pool_limits;
-  pool_limits.threads = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+  pool_limits.threads = std::max(std::thread::hardware_concurrency(), 1u);
   pool_limits.taken_per_sender = limits.per_address.unfinished_logins;
   wz::HashPool hash_pool(pool_limits, [&io](std::function<void()> done) {
     asio::post(io, std::move(done));

@@ -140,5 +140,42 @@ TEST_F(GameServerTest, LoginsCheckedOnThePoolAnswerEachConnectionInTheOrderItAsk
   EXPECT_EQ(core_->OnlineCount(), static_cast<size_t>(kClients));
 }
 
+// Slow work the test finishes when it likes.
+class HeldWork final : public SlowWork {
+ public:
+  bool Submit(const std::string&, std::function<void()> work,
+              std::function<void()> done) override {
+    held_.push_back({std::move(work), std::move(done)});
+    return true;
+  }
+  void FinishAll() {
+    for (auto& [work, done] : held_) {
+      work();
+      done();
+    }
+    held_.clear();
+  }
+
+ private:
+  std::vector<std::pair<std::function<void()>, std::function<void()>>> held_;
+};
+
+TEST_F(GameServerTest, ALoginWaitingForItsCheckIsNotCutAtTheLoginDeadline) {
+  HeldWork work;
+  StartServer(ConnectionLimits{}, &work);
+  asio::ip::tcp::socket client = ConnectClient();
+  LoginRequest login;
+  login.key.UserID = "PATIENT";
+  login.password = *ScramblePassword("secret", login.key.UserID);
+  asio::write(client, asio::buffer(*EncodeFrame(EncodeLoginRequest(login))));
+  RunFor(std::chrono::milliseconds(50));
+  clock_.Advance(ConnectionLimits{}.login_deadline_ms * 2);
+  RunFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(server_->ConnectionCount(), 1u);
+  work.FinishAll();
+  RunFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(core_->IsLoggedIn(1));
+}
+
 }  // namespace
 }  // namespace wz

@@ -182,7 +182,9 @@ void GameServer::Sweep() {
       if (HasElapsed(now, connection->closing_since, limits_.flush_limit_ms)) Abort(number);
       continue;
     }
-    const bool login_late = !core_->IsLoggedIn(number) &&
+    // A login whose password waits its turn to be checked is not late: its client has sent it
+    // and waits for the answer.
+    const bool login_late = !core_->IsLoggedIn(number) && !connection->held &&
                             HasElapsed(now, connection->opened, limits_.login_deadline_ms);
     const bool idle = HasElapsed(now, connection->last_read, limits_.idle_limit_ms);
     const bool frame_late =
