@@ -160,7 +160,7 @@ class HeldWork final : public SlowWork {
   std::vector<std::pair<std::function<void()>, std::function<void()>>> held_;
 };
 
-TEST_F(GameServerTest, ALoginWaitingForItsCheckIsNotCutAtTheLoginDeadline) {
+TEST_F(GameServerTest, ALoginWaitingForItsCheckIsNotCutAtTheLoginOrIdleDeadline) {
   HeldWork work;
   StartServer(ConnectionLimits{}, &work);
   asio::ip::tcp::socket client = ConnectClient();
@@ -169,7 +169,7 @@ TEST_F(GameServerTest, ALoginWaitingForItsCheckIsNotCutAtTheLoginDeadline) {
   login.password = *ScramblePassword("secret", login.key.UserID);
   asio::write(client, asio::buffer(*EncodeFrame(EncodeLoginRequest(login))));
   RunFor(std::chrono::milliseconds(50));
-  clock_.Advance(ConnectionLimits{}.login_deadline_ms * 2);
+  clock_.Advance(ConnectionLimits{}.idle_limit_ms * 2);
   RunFor(std::chrono::milliseconds(50));
   ASSERT_EQ(server_->ConnectionCount(), 1u);
   work.FinishAll();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "net/peer_address.h"
+#include "protocol/lobby/login_records.h"
 
 namespace wz {
 
@@ -37,12 +38,30 @@ void GameServer::Start(ServiceCore& core) {
   Sweep();
 }
 
+namespace {
+
+// A connection the service cannot take is told so in the login answer its client waits for (the
+// server is busy: choose another), then closed. The answer fits any socket buffer at once.
+void TurnAway(asio::ip::tcp::socket& socket) {
+  LoginAnswer busy;
+  busy.result = LOGIN_SERVER_BUSY;
+  static const std::vector<uint8_t> frame = *EncodeFrame(EncodeLoginAnswer(busy));
+  asio::error_code ignored;
+  socket.non_blocking(true, ignored);
+  socket.write_some(asio::buffer(frame), ignored);
+}
+
+}  // namespace
+
 void GameServer::Accept(asio::ip::tcp::socket socket) {
   asio::error_code ec;
   const asio::ip::tcp::endpoint peer = socket.remote_endpoint(ec);
-  if (ec || connections_.size() >= limits_.max_connections) return;
+  if (ec) return;
   std::string address = PeerAddressKey(peer.address());
-  if (!quota_.Open(address)) return;
+  if (connections_.size() >= limits_.max_connections || !quota_.Open(address)) {
+    TurnAway(socket);
+    return;
+  }
   socket.set_option(asio::ip::tcp::no_delay(true), ec);
   auto connection = std::make_shared<Connection>(std::move(socket));
   connection->number = next_number_++;
@@ -182,11 +201,12 @@ void GameServer::Sweep() {
       if (HasElapsed(now, connection->closing_since, limits_.flush_limit_ms)) Abort(number);
       continue;
     }
-    // A login whose password waits its turn to be checked is not late: its client has sent it
-    // and waits for the answer.
+    // A login whose password waits its turn to be checked is neither late nor idle: its client
+    // has sent it and waits for the answer, however long a storm of logins makes it wait.
     const bool login_late = !core_->IsLoggedIn(number) && !connection->held &&
                             HasElapsed(now, connection->opened, limits_.login_deadline_ms);
-    const bool idle = HasElapsed(now, connection->last_read, limits_.idle_limit_ms);
+    const bool idle =
+        !connection->held && HasElapsed(now, connection->last_read, limits_.idle_limit_ms);
     const bool frame_late =
         connection->partial && HasElapsed(now, connection->partial_since, limits_.frame_deadline_ms);
     if (login_late || idle || frame_late) Close(number);

@@ -224,8 +224,8 @@ TEST_F(TrustTest, AnAddressHoldsOnlyAFewConnectionsThatNeverLogIn) {
 }
 
 // The service may open 200 descriptors; more clients than that log in at once, from several
-// addresses. Each is answered or turned away, none left waiting, and those logged in before go on
-// being answered.
+// addresses. Each is logged in or turned away (told that the server is busy, or closed), none
+// left waiting, and those logged in before go on being answered.
 TEST(DescriptorShortageTest, ClientsBeyondTheDescriptorsAreTurnedAwayAndOthersAnswered) {
   std::optional<ServiceProcess> service = ServiceProcess::Start(GAMESERVICE_PROGRAM, {}, 200);
   ASSERT_TRUE(service.has_value());
@@ -248,11 +248,15 @@ TEST(DescriptorShortageTest, ClientsBeyondTheDescriptorsAreTurnedAwayAndOthersAn
     for (size_t i = 0; i < flood.size(); ++i) {
       if (settled[i]) continue;
       flood[i]->Poll();
-      if (!flood[i]->TakeReceived([](auto body) { return PacketCodeOf(body) == PKT_LOGIN; })
-               .empty()) {
+      const std::vector<std::vector<uint8_t>> answers =
+          flood[i]->TakeReceived([](auto body) { return PacketCodeOf(body) == PKT_LOGIN; });
+      const std::optional<LoginAnswer> answer =
+          answers.empty() ? std::nullopt : DecodeLoginAnswer(answers.front());
+      if (answer && answer->result == LOGIN_ACCEPTED) {
         settled[i] = true;
         ++logged_in;
-      } else if (flood[i]->Closed() || !flood[i]->IsConnected()) {
+      } else if (answer || flood[i]->Closed() || !flood[i]->IsConnected()) {
+        // Told that the server is busy, or closed.
         settled[i] = true;
         ++turned_away;
       }
