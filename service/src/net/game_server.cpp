@@ -119,6 +119,8 @@ void GameServer::Resume(int32_t conn) {
   NoteLogin(*connection);
   if (!connection->held || connection->closing) return;
   connection->held = false;
+  // It was waiting on the service, not idle: its idle time starts now.
+  connection->last_read = clock_.TimeMs();
   // Reading goes on later on the loop, never inside the core's own answer.
   asio::post(io_, [this, connection] {
     if (!connection->closing && !connection->held && Deliver(connection)) Read(connection);
