@@ -1,8 +1,9 @@
 // Whether the service stays available under a storm: rooms play on (each player sends its
 // partner a game message every 20 ms) and a logged-in player asks for its own record every 20 ms,
 // first with the service idle, then while it takes one of three storms:
-// - 2000 honest logins at once from 250 addresses (each a new account, hashed at the cost of kept
-//   passwords, as every login after a restart is checked at that cost);
+// - 2000 honest logins at once from 250 addresses, after a restart: the accounts were made by an
+//   earlier run of the service on the same database, and each password is checked at the cost of
+//   kept passwords;
 // - wrong passwords for the players' own IDs from 20 addresses, as fast as they are answered;
 // - connections from one address that never log in, as fast as they can be opened.
 // Reported beside the idle figures: the relays' and the answers' p50 and p99, the storm's time,
@@ -315,8 +316,20 @@ void BM_ServiceUnderStorm(benchmark::State& state) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("bench-storm-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  std::optional<ServiceProcess> service = ServiceProcess::Start(
-      GAMESERVICE_PROGRAM, {"--db", (folder / "accounts.db").string()});
+  const std::vector<std::string> args{"--db", (folder / "accounts.db").string()};
+  std::optional<ServiceProcess> service = ServiceProcess::Start(GAMESERVICE_PROGRAM, args);
+  if (service && storm == Storm::kLogins) {
+    // The storm's accounts exist before the restart the storm follows.
+    const StormOutcome made = LoginStorm(*service);
+    if (!made.failure.empty()) {
+      Fail(state, "the storm's accounts could not be made: " + made.failure);
+      return;
+    }
+    service.reset();
+    if (std::optional<ServiceProcess> restarted = ServiceProcess::Start(GAMESERVICE_PROGRAM, args)) {
+      service.emplace(std::move(*restarted));
+    }
+  }
   if (!service) {
     Fail(state, "gameservice did not start");
     return;
