@@ -1,6 +1,7 @@
 // Forged clients against the real service: password guessing, login floods and connection floods.
 // Other machines are addresses of 127.0.0.0/8, from which the clients' connections leave.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -276,6 +277,37 @@ TEST(DescriptorShortageTest, ClientsBeyondTheDescriptorsAreTurnedAwayAndOthersAn
     newcomer_in = LoginFrom(*service, Address(31, 1), "NEWCOMER", "newcomer") == LOGIN_ACCEPTED;
   }
   EXPECT_TRUE(newcomer_in);
+}
+
+// The web port holds each request open until its head has come: a few per address at once.
+TEST(WebPortTest, AnAddressHoldsOnlyAFewPageRequestsOpen) {
+  const std::filesystem::path pages = std::filesystem::temp_directory_path() / "gameservice-pages";
+  std::filesystem::create_directories(pages);
+  std::optional<ServiceProcess> service =
+      ServiceProcess::Start(GAMESERVICE_PROGRAM, {"--web", pages.string()});
+  ASSERT_TRUE(service.has_value());
+  std::vector<std::unique_ptr<TestClient>> flood;
+  for (int i = 0; i < 50; ++i) {
+    flood.push_back(std::make_unique<TestClient>(Address(12, 1)));
+    flood.back()->Connect(service->WebPort());
+    ASSERT_TRUE(flood.back()->IsConnected());
+  }
+  // Taken after the flood's connections, a request from elsewhere is answered and closed.
+  TestClient reader(Address(12, 2));
+  reader.Connect(service->WebPort());
+  const std::string request = "GET /nothing.html HTTP/1.0\r\n\r\n";
+  reader.SendRaw(std::span(reinterpret_cast<const uint8_t*>(request.data()), request.size()));
+  EXPECT_TRUE(reader.WaitForClose());
+  size_t open = 0;
+  for (auto& client : flood) {
+    client->Poll();
+    open += client->Closed() ? 0 : 1;
+  }
+  EXPECT_GT(open, 0u);
+  EXPECT_LE(open, 8u);
+  flood.clear();
+  service.reset();
+  std::filesystem::remove_all(pages);
 }
 
 }  // namespace
