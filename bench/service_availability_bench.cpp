@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -277,10 +278,13 @@ StormOutcome ConnectionFlood(const ServiceProcess& service) {
   const auto end = Steady::now() + kFloodTime;
   const auto sweep = [&] {
     std::vector<int> kept;
+    // A connection turned away is told so, then closed: it reads to its end.
     for (const int fd : open) {
-      pollfd waiting{fd, POLLIN, 0};
-      char byte = 0;
-      if (::poll(&waiting, 1, 0) > 0 && ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0) {
+      char bytes[256];
+      ssize_t n = 0;
+      while ((n = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
+      }
+      if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
         ::close(fd);
         ++turned_away;
       } else {
@@ -302,6 +306,7 @@ StormOutcome ConnectionFlood(const ServiceProcess& service) {
   sweep();
   outcome.counters["connections_opened"] = static_cast<double>(opened);
   outcome.counters["connections_kept"] = static_cast<double>(open.size());
+  outcome.counters["connections_turned_away"] = static_cast<double>(turned_away);
   for (const int fd : open) ::close(fd);
   if (opened == 0) outcome.failure = "no connection could be opened";
   return outcome;
@@ -317,7 +322,7 @@ void BM_ServiceUnderStorm(benchmark::State& state) {
       std::filesystem::temp_directory_path() / ("bench-storm-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::vector<std::string> args{"--db", (folder / "accounts.db").string()};
-  std::optional<ServiceProcess> service = ServiceProcess::Start(GAMESERVICE_PROGRAM, args);
+  std::optional<ServiceProcess> service = ServiceProcess::Start(GAMESERVICE_PROGRAM, args, 0, true);
   if (service && storm == Storm::kLogins) {
     // The storm's accounts exist before the restart the storm follows.
     const StormOutcome made = LoginStorm(*service);
@@ -326,7 +331,8 @@ void BM_ServiceUnderStorm(benchmark::State& state) {
       return;
     }
     service.reset();
-    if (std::optional<ServiceProcess> restarted = ServiceProcess::Start(GAMESERVICE_PROGRAM, args)) {
+    if (std::optional<ServiceProcess> restarted =
+            ServiceProcess::Start(GAMESERVICE_PROGRAM, args, 0, true)) {
       service.emplace(std::move(*restarted));
     }
   }

@@ -53,7 +53,7 @@ bool ReadPorts(int fd, uint16_t& dispatch, uint16_t& game, uint16_t& report, boo
 
 std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path& program,
                                                     const std::vector<std::string>& extra_args,
-                                                    size_t descriptor_limit) {
+                                                    size_t descriptor_limit, bool own_session) {
   ServiceProcess service;
   char folder_template[] = "/tmp/gameservice-test-XXXXXX";
   if (::mkdtemp(folder_template) == nullptr) return std::nullopt;
@@ -80,8 +80,12 @@ std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path&
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
-  const int spawned = ::posix_spawnp(&service.pid_, argv[0], &actions, nullptr, argv.data(),
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (own_session) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  const int spawned = ::posix_spawnp(&service.pid_, argv[0], &actions, &attributes, argv.data(),
                                      environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
   if (spawned != 0) {

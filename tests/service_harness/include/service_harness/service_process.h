@@ -16,10 +16,12 @@ class ServiceProcess {
  public:
   // Empty when the program cannot be started or does not name its ports in time. `extra_args`
   // follow the harness's own options.
-  // A non-zero `descriptor_limit` starts it able to open that many descriptors at most.
+  // A non-zero `descriptor_limit` starts it able to open that many descriptors at most. With
+  // `own_session` it runs in a session of its own, as a service started by the system does, so
+  // that the scheduler shares the machine between it and its clients as between programs.
   static std::optional<ServiceProcess> Start(const std::filesystem::path& program,
                                              const std::vector<std::string>& extra_args = {},
-                                             size_t descriptor_limit = 0);
+                                             size_t descriptor_limit = 0, bool own_session = false);
   ~ServiceProcess();
   ServiceProcess(ServiceProcess&& other) noexcept;
   ServiceProcess& operator=(ServiceProcess&&) = delete;
