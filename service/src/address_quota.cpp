@@ -26,9 +26,4 @@ void AddressQuota::Closed(const std::string& address, bool logged_in) {
   if (found->second.connections == 0) counts_.erase(found);
 }
 
-size_t AddressQuota::ConnectionsOf(const std::string& address) const {
-  const auto found = counts_.find(address);
-  return found == counts_.end() ? 0 : found->second.connections;
-}
-
 }  // namespace wz

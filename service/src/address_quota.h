@@ -23,8 +23,6 @@ class AddressQuota {
   void LoggedIn(const std::string& address);
   void Closed(const std::string& address, bool logged_in);
 
-  size_t ConnectionsOf(const std::string& address) const;
-
  private:
   struct Count {
     size_t connections = 0;

@@ -54,8 +54,6 @@ class RecentMap {
     }
   }
 
-  size_t Size() const { return index_.size(); }
-
  private:
   using Order = std::list<std::pair<std::string, Value>>;
   size_t capacity_;
