@@ -62,6 +62,7 @@ class RoomTraffic {
   struct Samples {
     std::vector<int64_t> relay_ns;
     std::vector<int64_t> answer_ns;
+    size_t relays_sent = 0;
     double largest_resident_mb = 0;
   };
 
@@ -105,13 +106,20 @@ class RoomTraffic {
     epoll_event events[64];
     uint8_t buffer[65536];
     while (!stop_) {
-      const int64_t now = SteadyNowNs();
+      size_t sent = 0;
       for (size_t i = 0; i < players_.size(); ++i) {
+        const int64_t now = SteadyNowNs();
         if (now < next_send[i]) continue;
         next_send[i] += kSendEveryNs;
         const RawClient& from = players_[i];
         SendBody(from.fd, RelayBody(players_[i ^ 1].key.ConnNo,
                                     TimedGameMessage(rooms_[i / 2], from.key.UserID, now)));
+        ++sent;
+      }
+      const int64_t now = SteadyNowNs();
+      if (sent > 0) {
+        std::lock_guard lock(mutex_);
+        samples_.relays_sent += sent;
       }
       if (asked_at == 0 && now >= next_ask) {
         asked_at = now;
@@ -376,6 +384,12 @@ void BM_ServiceUnderStorm(benchmark::State& state) {
       Fail(state, "the rooms relayed nothing or the player got no answer");
       break;
     }
+    // A few relays are on their way when the samples are taken; more missing were lost.
+    if (during.relay_ns.size() + kRoomPlayers * 4 < during.relays_sent) {
+      Fail(state, "relays were lost: " + std::to_string(during.relays_sent) + " sent, " +
+                      std::to_string(during.relay_ns.size()) + " arrived");
+      break;
+    }
     for (const auto& [name, value] : outcome.counters) state.counters[name] = value;
     state.counters["storm_s"] = seconds;
     state.counters["relay_p50_ms_idle"] = PercentileMs(idle.relay_ns, 0.5);
@@ -390,6 +404,8 @@ void BM_ServiceUnderStorm(benchmark::State& state) {
     state.counters["service_rss_mb_idle"] = idle.largest_resident_mb;
     state.counters["service_rss_mb_max"] = during.largest_resident_mb;
     state.counters["relays"] = static_cast<double>(during.relay_ns.size());
+    // Below the rooms' 5000 a second, the benchmark's own sender lacked the processor.
+    state.counters["relays_sent_per_s"] = static_cast<double>(during.relays_sent) / seconds;
   }
   CloseAll(players);
   CloseAll(askers);
