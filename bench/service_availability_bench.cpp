@@ -37,6 +37,7 @@ namespace {
 
 constexpr size_t kRoomPlayers = 100;
 constexpr int64_t kSendEveryNs = 20'000'000;
+constexpr int64_t kReportEveryNs = 5'000'000'000;  // as a host's client reports its room
 constexpr auto kIdleTime = std::chrono::seconds(3);
 constexpr size_t kStormLogins = 2000;
 constexpr size_t kStormLoginsPerAddress = 8;
@@ -100,6 +101,7 @@ class RoomTraffic {
       next_send[i] = start + kSendEveryNs * static_cast<int64_t>(i) /
                                  static_cast<int64_t>(players_.size());
     }
+    int64_t next_report = start;
     int64_t next_ask = start;
     int64_t asked_at = 0;
     int64_t next_look = start;
@@ -117,6 +119,10 @@ class RoomTraffic {
         ++sent;
       }
       const int64_t now = SteadyNowNs();
+      if (now >= next_report) {
+        next_report = now + kReportEveryNs;
+        ReportRooms(players_, rooms_);
+      }
       if (sent > 0) {
         std::lock_guard lock(mutex_);
         samples_.relays_sent += sent;

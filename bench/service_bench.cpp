@@ -211,6 +211,7 @@ void BM_GameServiceRelay(benchmark::State& state) {
     Fail(state, error);
     return;
   }
+  ReportRooms(clients, rooms);
   if (const std::optional<std::string> silent = EveryPairRelays(clients, rooms)) {
     close_all();
     Fail(state, *silent);

@@ -196,6 +196,25 @@ bool JoinPairs(std::vector<RawClient>& clients, std::vector<uint16_t>& rooms, st
   return true;
 }
 
+void ReportRooms(const std::vector<RawClient>& clients, const std::vector<uint16_t>& rooms) {
+  for (size_t k = 0; k < rooms.size() && 2 * k + 1 < clients.size(); ++k) {
+    RoomUpdate update;
+    update.room_number = rooms[k];
+    update.state = ROOMSTATE_WAITING;
+    update.observers_allowed = 1;
+    update.room.RoomNumber = rooms[k];
+    update.room.RoomName = "Bench " + std::to_string(k);
+    update.room.MaxPlayers = 2;
+    update.room.PlayerCount = 2;
+    update.room.Club = 1;
+    update.room.State = ROOMSTATE_WAITING;
+    update.room.ObserversAllowed = 1;
+    update.room.PlayerKeys[0] = clients[2 * k].key;
+    update.room.PlayerKeys[1] = clients[2 * k + 1].key;
+    SendBody(clients[2 * k].fd, EncodeRoomUpdate(update));
+  }
+}
+
 std::vector<uint8_t> TimedGameMessage(uint16_t room, const std::string& sender, int64_t sent_ns) {
   LinkEnvelope envelope;
   envelope.sender = MakeEnvelopeId(sender);

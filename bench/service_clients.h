@@ -51,6 +51,10 @@ bool LoginClients(uint16_t game_port, size_t count, const std::string& prefix,
 // pair creates a room, the second asks to join, the first accepts. The room numbers by pair.
 bool JoinPairs(std::vector<RawClient>& clients, std::vector<uint16_t>& rooms, std::string& error);
 
+// Each pair's host reports its room, as a host's client does every 5 s: a room not reported
+// for a while expires, and with it the relays between its members.
+void ReportRooms(const std::vector<RawClient>& clients, const std::vector<uint16_t>& rooms);
+
 // A game message of the room from its sender that carries its send time; and the time read back
 // from the relayed payload, empty when the payload is no such message.
 std::vector<uint8_t> TimedGameMessage(uint16_t room, const std::string& sender, int64_t sent_ns);
