@@ -62,14 +62,13 @@ class HudBench {
     game_.shot.ball = game_.shot.shot_start = layout_.tee;
     game_.shot.aim_point = layout_.green;
     game_.wind = {1.0f, 1.5f};
-    game_.input.golfer_shown = 1;
+    own_.input.golfer_shown = 1;
     LoadHudImages(pictures_, *paths_, "ENG", game_.players, 1);
     views_.emplace(Context());
     views_->SetInputs(inputs_);
     OverviewMarkers markers;
     UpdateCameras(*context_, inputs_, markers);
-    game_.match.first_markers = {markers.pin_x, markers.pin_y};
-    game_.match.second_markers = {markers.tee_x, markers.tee_y};
+    KeepOverviewMarkers(own_.markers, markers);
   }
   ~HudBench() {
     FreeHoleModels(scene_);
@@ -85,7 +84,8 @@ class HudBench {
   HudContext Hud() {
     return HudContext{*display_.back_buffer, &*display_.view_copy, &*display_.overview_map, text_,
                       "Arial",               *paths_,             pictures_,                state_,
-                      game_,                 rules_,              aim_,                     gauge_,
+                      game_,                 own_,                rules_,                   aim_,
+                      gauge_,
                       playback_,             *views_,             chat_,
                       clock_.TimeMs()};
   }
@@ -119,6 +119,7 @@ class HudBench {
   std::optional<ViewContext> context_;
   std::optional<SceneHudViews> views_;
   Game game_;
+  OwnPlay own_;
   RulesState rules_;
   AimScreen aim_;
   GaugeRun gauge_;

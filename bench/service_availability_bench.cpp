@@ -336,7 +336,9 @@ void BM_ServiceUnderStorm(benchmark::State& state) {
       std::filesystem::temp_directory_path() / ("bench-storm-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::vector<std::string> args{"--db", (folder / "accounts.db").string()};
-  std::optional<ServiceProcess> service = ServiceProcess::Start(GAMESERVICE_PROGRAM, args, 0, true);
+  // In a session of its own, as the system starts it.
+  const ServiceProcess::Launch launch{{}, 0, true};
+  std::optional<ServiceProcess> service = ServiceProcess::Start(GAMESERVICE_PROGRAM, args, launch);
   if (service && storm == Storm::kLogins) {
     // The storm's accounts exist before the restart the storm follows.
     const StormOutcome made = LoginStorm(*service);
@@ -346,7 +348,7 @@ void BM_ServiceUnderStorm(benchmark::State& state) {
     }
     service.reset();
     if (std::optional<ServiceProcess> restarted =
-            ServiceProcess::Start(GAMESERVICE_PROGRAM, args, 0, true)) {
+            ServiceProcess::Start(GAMESERVICE_PROGRAM, args, launch)) {
       service.emplace(std::move(*restarted));
     }
   }

@@ -15,13 +15,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   wz::ParseHoleRecord(bytes);
 
   wz::Game game;
+  wz::MapMarkers markers;
   game.sky_picture_count = 4;
-  if (wz::RestoreSnapshot(game, bytes)) {
+  if (wz::RestoreSnapshot(game, markers, bytes)) {
     // What was accepted saves and restores to itself.
-    const auto saved = wz::SaveSnapshot(game);
+    const auto saved = wz::SaveSnapshot(game, markers);
     wz::Game again;
+    wz::MapMarkers again_markers;
     again.sky_picture_count = 4;
-    if (!wz::RestoreSnapshot(again, saved) || wz::SaveSnapshot(again) != saved) __builtin_trap();
+    if (!wz::RestoreSnapshot(again, again_markers, saved) ||
+        wz::SaveSnapshot(again, again_markers) != saved) {
+      __builtin_trap();
+    }
   }
   return 0;
 }

@@ -56,7 +56,7 @@ std::vector<Seed> Seeds() {
   pin.position = game.pin.position;
   wz::WindState wind;
   wind.speed = 3.0f;
-  const std::vector<uint8_t> snapshot = wz::SaveSnapshot(game);
+  const std::vector<uint8_t> snapshot = wz::SaveSnapshot(game, rig.Instance().own.markers);
 
   std::vector<Seed> seeds = {
       OneMessage("chat", Seat::kShooter, false, Block("BOB", "", wz::TextPayload(wz::GM_CHAT, "hi"))),

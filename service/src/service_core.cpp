@@ -29,7 +29,13 @@ ServiceCore::ServiceCore(AccountStore& accounts, Outbox& outbox, Clock& clock,
       settings_(settings),
       slow_work_(slow_work != nullptr ? *slow_work : inline_work_),
       login_limits_(settings.login_limits),
-      rooms_(clock, settings.room_expiry_ms, settings.courses) {}
+      books_(accounts, settings.commission_percent,
+             [this](const std::string& user_id) { SendMyInfoTo(user_id); }),
+      rooms_(clock, settings.room_expiry_ms, settings.courses,
+             [this](RoomGame& game) { books_.CloseGame(game); }) {
+  // What the games open at the last stop still hold is paid out or returned before anything else.
+  books_.CloseGamesLeftOpen();
+}
 
 void ServiceCore::OnOpened(int32_t conn, std::string address) {
   Session session(settings_, clock_.TimeMs());
@@ -138,6 +144,7 @@ void ServiceCore::HandleKeepAlive(int32_t conn, Session& session, std::span<cons
   session.room_no = keep_alive->room_no;
   if (RoomRegistry::Room* room = rooms_.RoomOf(conn)) {
     room->game.Whereabouts(session.key.UserID, session.location);
+    rooms_.CheckGameOver(*room);
   }
 }
 

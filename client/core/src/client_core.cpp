@@ -74,14 +74,25 @@ std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
         if (RoomScreen* room = ChatRoom()) room->ClubChosen(club);
       });
     case ScreenId::kRoomInfoSel: return std::make_unique<RoomInfoSelDialog>(context_);
-    case ScreenId::kRoomPass:
-      return std::make_unique<RoomPassDialog>(context_, [this](bool ok, const std::string& password) {
-        if (LobbyScreen* lobby = Lobby()) {
-          lobby->PasswordAnswered(ok);
-        } else if (RoomScreen* room = ChatRoom()) {
-          room->SecretPasswordAnswered(ok, password);
-        }
-      });
+    case ScreenId::kRoomPass: {
+      // The dialog names its room: the one a join waits for, or the own room made secret.
+      std::string room_label;
+      if (const LobbyScreen* lobby = Lobby()) {
+        room_label = lobby->PendingJoinLabel();
+      } else if (const RoomScreen* room = ChatRoom()) {
+        room_label = room->View().number + "  " + room->View().name;
+      }
+      return std::make_unique<RoomPassDialog>(
+          context_,
+          [this](bool ok, const std::string& password) {
+            if (LobbyScreen* lobby = Lobby()) {
+              lobby->PasswordAnswered(ok);
+            } else if (RoomScreen* room = ChatRoom()) {
+              room->SecretPasswordAnswered(ok, password);
+            }
+          },
+          std::move(room_label));
+    }
     case ScreenId::kGameSel:
       return std::make_unique<GameSelDialog>(context_, memory_.beginner_dialog_closed);
   }

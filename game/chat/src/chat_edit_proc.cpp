@@ -16,7 +16,7 @@ void SendTypedLine(ChatState& chat, ChatContext& context) {
   if (ObserverWithoutChat(context.config)) {
     AddRedLine(chat, context, context.config.strings[kTextObserverChatRefused]);
   } else if (!text.empty()) {
-    context.commands.SendChat(text);
+    context.outbox.SendChat(text, true, 0);
   }
   chat.edit.Clear();
 }
@@ -24,12 +24,12 @@ void SendTypedLine(ChatState& chat, ChatContext& context) {
 void SendMacro(ChatState& chat, ChatContext& context, size_t index) {
   const std::string& macro = context.config.macros[index];
   if (BlockAbusiveLine(chat, context, macro)) return;
-  if (!ObserverWithoutChat(context.config) && !macro.empty()) context.commands.SendChat(macro);
+  if (!ObserverWithoutChat(context.config) && !macro.empty()) context.outbox.SendChat(macro, true, 0);
 }
 
 void SendReport(ChatState& chat, ChatContext& context) {
   if (ObserverWithoutChat(context.config) || chat.reports_sent >= kMaxChatReports) return;
-  context.commands.SendChatReport(ChatReportLines(chat.log));
+  context.outbox.SendChatReport(ChatReportLines(chat.log));
   ++chat.reports_sent;
   AddRedLine(chat, context, context.config.strings[kTextChatReportSent]);
 }
@@ -78,7 +78,7 @@ void ChatEditProc(ChatState& chat, ChatContext& context, const WindowEvent& even
   }
   if (event.kind != WindowEventKind::kKeyDown) return;
   if (event.alt && event.key == Key::kLetter && event.letter == 'O') {
-    context.commands.SendObserverListRequest();
+    context.outbox.SendObserverListRequest();
     return;
   }
   const Key key = event.key;
@@ -89,7 +89,7 @@ void ChatEditProc(ChatState& chat, ChatContext& context, const WindowEvent& even
   } else if (key == Key::kF11) {
     SendReport(chat, context);
   } else if (key == Key::kLeftSystem || key == Key::kRightSystem || key == Key::kApplication) {
-    context.commands.MinimiseGameWindow();
+    context.window.MinimiseGameWindow();
   } else {
     EditKey(chat.edit, key);
   }

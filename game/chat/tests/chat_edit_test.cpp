@@ -5,23 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "game/testing/recording_outbox.h"
+
 namespace wz {
 namespace {
 
 std::string Cp949(std::string_view utf8) { return FromUtf8(CodePage::kCp949, utf8).value(); }
 
-class RecordingCommands final : public ChatCommands {
+class RecordingWindow final : public ChatWindow {
  public:
-  void SendChat(std::string_view text) override { chats.emplace_back(text); }
-  void SendChatReport(std::span<const std::string> lines) override {
-    reports.emplace_back(lines.begin(), lines.end());
-  }
-  void SendObserverListRequest() override { ++observer_requests; }
   void MinimiseGameWindow() override { ++minimised; }
-
-  std::vector<std::string> chats;
-  std::vector<std::vector<std::string>> reports;
-  int observer_requests = 0;
   int minimised = 0;
 };
 
@@ -53,14 +46,15 @@ class ChatEditTest : public ::testing::Test {
   }
 
   void Send(const WindowEvent& event) {
-    ChatContext context{config, commands, now, redraw};
+    ChatContext context{config, outbox, window, now, redraw};
     ChatEditProc(chat, context, event);
   }
   void Type(std::string_view utf8) { Send(Typed(utf8)); }
   std::string Newest() const { return std::string(chat.log.lines[0].Text()); }
 
   GameConfig config;
-  RecordingCommands commands;
+  testing::RecordingOutbox outbox;
+  RecordingWindow window;
   ChatState chat{{}, ChatEditLine(CodePage::kCp949), 0};
   TimeStamp now = 100;
   bool redraw = false;
@@ -129,16 +123,16 @@ TEST_F(ChatEditTest, CompositionIsShownAtTheCaretUntilTyped) {
 TEST_F(ChatEditTest, EnterSendsTheLineAndClearsIt) {
   Type("hello");
   Send(KeyDown(Key::kEnter));
-  EXPECT_EQ(commands.chats, std::vector<std::string>{"hello"});
+  EXPECT_EQ(outbox.chats, std::vector<std::string>{"hello"});
   EXPECT_TRUE(chat.edit.Text().empty());
   Send(KeyDown(Key::kEnter));  // an empty line sends nothing
-  EXPECT_EQ(commands.chats.size(), 1u);
+  EXPECT_EQ(outbox.chats.size(), 1u);
 }
 
 TEST_F(ChatEditTest, ForbiddenWordBlocksTheLine) {
   Type("you b-a-d");
   Send(KeyDown(Key::kEnter));
-  EXPECT_TRUE(commands.chats.empty());
+  EXPECT_TRUE(outbox.chats.empty());
   EXPECT_TRUE(chat.edit.Text().empty());
   EXPECT_EQ(Newest(), "mind your words");
   EXPECT_EQ(chat.log.lines[0].colour, kChatRed);
@@ -149,25 +143,25 @@ TEST_F(ChatEditTest, FunctionKeysSendTheirMacros) {
   Send(KeyDown(Key::kF1));
   Send(KeyDown(Key::kF8));
   Send(KeyDown(Key::kF9));  // not a macro key
-  EXPECT_EQ(commands.chats, (std::vector<std::string>{"macro 0", "macro 7"}));
+  EXPECT_EQ(outbox.chats, (std::vector<std::string>{"macro 0", "macro 7"}));
   config.macros[2] = "";
   config.macros[3] = "so bad";
   Type("draft");
   Send(KeyDown(Key::kF3));
   Send(KeyDown(Key::kF4));
-  EXPECT_EQ(commands.chats.size(), 2u);
+  EXPECT_EQ(outbox.chats.size(), 2u);
   EXPECT_EQ(Newest(), "mind your words");
   EXPECT_TRUE(chat.edit.Text().empty());  // the filter clears the box, as for a typed line
 }
 
 TEST_F(ChatEditTest, OnlyThreeReportsGoOut) {
-  ChatContext context{config, commands, now, redraw};
+  ChatContext context{config, outbox, window, now, redraw};
   AddRedLine(chat, context, "something rude");
   for (int i = 0; i < 5; ++i) Send(KeyDown(Key::kF11));
-  ASSERT_EQ(commands.reports.size(), 3u);
-  ASSERT_EQ(commands.reports[0].size(), kChatLineCount);
-  EXPECT_EQ(commands.reports[0][0], "something rude");
-  EXPECT_EQ(commands.reports[1][0], "report sent");  // the log as it stands at each report
+  ASSERT_EQ(outbox.reports.size(), 3u);
+  ASSERT_EQ(outbox.reports[0].size(), kChatLineCount);
+  EXPECT_EQ(outbox.reports[0][0], "something rude");
+  EXPECT_EQ(outbox.reports[1][0], "report sent");  // the log as it stands at each report
   EXPECT_EQ(chat.reports_sent, 3);
   int report_lines = 0;
   for (const ChatLine& line : chat.log.lines) report_lines += line.Text() == "report sent";
@@ -183,25 +177,25 @@ TEST_F(ChatEditTest, ObserverWithoutChatOnlySeesTheRefusal) {
   EXPECT_TRUE(chat.edit.Text().empty());
   Send(KeyDown(Key::kF1));
   Send(KeyDown(Key::kF11));
-  EXPECT_TRUE(commands.chats.empty());
-  EXPECT_TRUE(commands.reports.empty());
+  EXPECT_TRUE(outbox.chats.empty());
+  EXPECT_TRUE(outbox.reports.empty());
 
   config.start.ob_chat = true;
   Type("hi all");
   Send(KeyDown(Key::kEnter));
   Send(KeyDown(Key::kF11));
-  EXPECT_EQ(commands.chats, std::vector<std::string>{"hi all"});
-  EXPECT_EQ(commands.reports.size(), 1u);
+  EXPECT_EQ(outbox.chats, std::vector<std::string>{"hi all"});
+  EXPECT_EQ(outbox.reports.size(), 1u);
 }
 
 TEST_F(ChatEditTest, AltOAsksForTheObserversAndSystemKeysMinimise) {
   Send(KeyDown(Key::kLetter, false, 'O'));
-  EXPECT_EQ(commands.observer_requests, 0);
+  EXPECT_EQ(outbox.observer_requests, 0);
   Send(KeyDown(Key::kLetter, true, 'O'));
   Send(KeyDown(Key::kLetter, true, 'P'));
-  EXPECT_EQ(commands.observer_requests, 1);
+  EXPECT_EQ(outbox.observer_requests, 1);
   for (Key key : {Key::kLeftSystem, Key::kRightSystem, Key::kApplication}) Send(KeyDown(key));
-  EXPECT_EQ(commands.minimised, 3);
+  EXPECT_EQ(window.minimised, 3);
   EXPECT_TRUE(chat.edit.Text().empty());
 }
 
@@ -217,18 +211,18 @@ TEST_F(ChatEditTest, JapaneseLineIsTypedFilteredAndWrappedOnWholeCharacters) {
   EXPECT_EQ(chat.edit.Text().size(), 49u);
   EXPECT_TRUE(ToUtf8(CodePage::kCp932, chat.edit.Text()).has_value());
   Send(KeyDown(Key::kEnter));
-  ASSERT_EQ(commands.chats.size(), 1u);  // "曖" ends in the code of B, yet nothing matches
+  ASSERT_EQ(outbox.chats.size(), 1u);  // "曖" ends in the code of B, yet nothing matches
 
   Type("ﾊﾞｶ ba");
   Type("日本");
   Type("ka");
   Send(KeyDown(Key::kEnter));
-  EXPECT_EQ(commands.chats.size(), 1u);
+  EXPECT_EQ(outbox.chats.size(), 1u);
   EXPECT_EQ(Newest(), "mind your words");
 
   // A long incoming line wraps between characters.
   const std::string incoming =
-      FromUtf8(CodePage::kCp932, "ｵｰｲ").value() + commands.chats[0] + commands.chats[0];
+      FromUtf8(CodePage::kCp932, "ｵｰｲ").value() + outbox.chats[0] + outbox.chats[0];
   bool redraw = false;
   AddChatLine(chat.log, "TARO", incoming, ChatColour::kWhite, now, CodePage::kCp932, redraw);
   const std::string first(chat.log.lines[1].Text());

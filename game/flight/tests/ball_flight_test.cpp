@@ -257,8 +257,9 @@ TEST(BackspinTest, ShooterDecidesTheLevelZeroCancelAndEveryGameFollows) {
                         Case{1, 20.0f, 0}, Case{2, 20.0f, 0}}) {
     Game shooter;
     shooter.config.start.game_level = c.level;
-    shooter.swing.second_click_error = c.second_click_error;
-    EXPECT_EQ(ShotSpareByte(shooter), c.spare) << c.level << " " << c.second_click_error;
+    SwingState swing;
+    swing.second_click_error = c.second_click_error;
+    EXPECT_EQ(ShotSpareByte(shooter, swing), c.spare) << c.level << " " << c.second_click_error;
   }
 
   auto hole = BuildTestHole();

@@ -30,7 +30,7 @@ HudFrame HudFrameOf(const HudContext& hud) {
   aim_point.in_front =
       hud.views.WorldToScreen(hud.game.shot.aim_point, aim_point.x, aim_point.y, aim_point.depth);
   return ComputeHudFrame(
-      {hud.game, hud.rules, hud.aim, hud.gauge, hud.pictures, hud.now, aim_point});
+      {hud.game, hud.own, hud.rules, hud.aim, hud.gauge, hud.pictures, hud.now, aim_point});
 }
 
 void DrawAimHud(const HudContext& hud, const HudFrame& frame) {

@@ -27,12 +27,12 @@ int32_t GaugeValue(const SwingState& swing, bool rising, TimeStamp now) {
 }
 
 void DrawGauge(const HudContext& hud, const HudFrame& frame) {
-  const Game& game = hud.game;
+  const SwingState& swing = hud.own.swing;
   const HudPictures& p = hud.pictures;
   HudState& s = hud.state;
   if (frame.beginner) ToggleBeginnerBlink(hud);
 
-  const int32_t value = GaugeValue(game.swing, hud.gauge.running != 0, hud.now);
+  const int32_t value = GaugeValue(swing, hud.gauge.running != 0, hud.now);
   if (value != s.gauge_drawn) {
     s.gauge_drawn = value;
     const size_t shown = static_cast<size_t>(std::clamp(value, 0, kGaugeTop));
@@ -43,7 +43,7 @@ void DrawGauge(const HudContext& hud, const HudFrame& frame) {
   }
   const PaletteImage& arrow = p.small_arrows[s.blink & 1];
   const size_t mark = static_cast<size_t>(
-      std::clamp(game.swing.power_hint_mark, 0, static_cast<int32_t>(kPowerHintArrows.size()) - 1));
+      std::clamp(swing.power_hint_mark, 0, static_cast<int32_t>(kPowerHintArrows.size()) - 1));
   const HudPoint at = kPowerHintArrows[mark];
   switch (frame.gauge_arrow) {
     case GaugeArrow::kAtHintMark: DrawPicture(hud.back_buffer, arrow, at.x, at.y); break;

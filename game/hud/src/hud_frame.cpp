@@ -50,8 +50,8 @@ struct ButtonPlacer {
 };
 
 // The shooter's controls: shot, club, power ball, spin and the selectors.
-void PlaceShooterButtons(const ButtonPlacer& at, const Game& game) {
-  const TurnInput& input = game.input;
+void PlaceShooterButtons(const ButtonPlacer& at, const Game& game, const OwnPlay& own) {
+  const TurnInput& input = own.input;
   const bool shooter = at.frame.shooters_game;
   const bool my_turn = at.frame.my_turn;
   at.Place(kHudShot, shooter, at.Hovered(kHudShot) || game.match.game_state == STATE_GAUGE,
@@ -70,24 +70,24 @@ void PlaceShooterButtons(const ButtonPlacer& at, const Game& game) {
   for (HudButton button : {kHudAngleDown, kHudAngleUp, kHudCurveLeft, kHudCurveRight}) {
     at.Place(button, selectors, at.Pressed(button), my_turn);
   }
-  at.frame.trajectory_step = std::min<int32_t>(game.swing.trajectory_selector, kSelectorSteps - 1);
-  at.frame.curve_step = std::min<int32_t>(game.swing.curve_selector, kSelectorSteps - 1);
+  at.frame.trajectory_step = std::min<int32_t>(own.swing.trajectory_selector, kSelectorSteps - 1);
+  at.frame.curve_step = std::min<int32_t>(own.swing.curve_selector, kSelectorSteps - 1);
 }
 
 // What every game shows: the close and chat buttons, the view toggles, and the give button of the
 // players who are not shooting.
-void PlaceEveryGamesButtons(const ButtonPlacer& at, const Game& game) {
+void PlaceEveryGamesButtons(const ButtonPlacer& at, const Game& game, const OwnPlay& own) {
   HudFrame& frame = at.frame;
   at.Place(kHudClose, true, false, true);
   at.Place(kHudChat, true, at.Hovered(kHudChat), true);
   at.Place(kHudGolferToggle, frame.golfer_toggle_visible, at.Hovered(kHudGolferToggle),
            frame.golfer_toggle_visible);
-  frame.buttons[kHudGolferToggle].on = game.input.golfer_shown != 0;
+  frame.buttons[kHudGolferToggle].on = own.input.golfer_shown != 0;
   at.Place(kHudGridToggle, frame.grid_toggle_visible, at.Hovered(kHudGridToggle),
            frame.grid_toggle_visible);
-  frame.buttons[kHudGridToggle].on = game.input.grid_shown != 0;
+  frame.buttons[kHudGridToggle].on = own.input.grid_shown != 0;
   at.Place(kHudGive, !frame.shooters_game && GiveOnOffer(game), at.Hovered(kHudGive),
-           GiveRuleHolds(game));
+           GiveRuleHolds(game, own.input));
 }
 
 void PlaceClubMenu(HudFrame& frame, const HudFrameInputs& in) {
@@ -129,7 +129,7 @@ HudFrame ComputeHudFrame(const HudFrameInputs& in) {
   const AimScreen& aim = in.aim;
   HudFrame frame;
   frame.shooters_game = IsShootersGame(game);
-  frame.my_turn = game.input.my_turn != 0;
+  frame.my_turn = in.own.input.my_turn != 0;
   frame.beginner = game.config.start.game_level == kBeginnerLevel;
   frame.golfer_toggle_visible =
       ToggleVisible(aim.golfer_toggle_visible, aim.golfer_toggle_used, frame.shooters_game, in.now);
@@ -138,8 +138,8 @@ HudFrame ComputeHudFrame(const HudFrameInputs& in) {
   const bool panel = aim.club_menu.state == kClubMenuClosed;
   const bool pointer = panel && game.match.game_state == STATE_AIM;
   const ButtonPlacer placer{frame, in.pictures, aim.hover, panel, pointer};
-  PlaceShooterButtons(placer, game);
-  PlaceEveryGamesButtons(placer, game);
+  PlaceShooterButtons(placer, game, in.own);
+  PlaceEveryGamesButtons(placer, game, in.own);
   frame.beginner_guide =
       panel && frame.shooters_game && frame.beginner && !in.rules.swing_started;
   frame.guide = aim.hover.button[kHudShot] ? 1 : 0;

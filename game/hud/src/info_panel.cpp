@@ -106,7 +106,7 @@ void DrawInfoPanel(const HudContext& hud) {
   DrawShotLine(hud, shooter);
 
   const int32_t count = std::clamp(game.match.player_count, 0, kMaxPlayers);
-  const int32_t phase = game.input.hint_phase;
+  const int32_t phase = hud.own.input.hint_phase;
   if (phase == 1 && count > 1) {
     int32_t top = kRowsTop;
     for (int32_t i = 0; i < count; ++i) {

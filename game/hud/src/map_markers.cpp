@@ -38,8 +38,8 @@ std::array<bool, kMaxPlayers> ShownBalls(const Game& game) {
 
 void DrawPinMarker(const HudContext& hud) {
   const Game& game = hud.game;
-  const int32_t x = kOverviewMap.left + game.match.first_markers[0];
-  const int32_t y = kOverviewMap.top + game.match.first_markers[1];
+  const int32_t x = kOverviewMap.left + hud.own.markers.pin[0];
+  const int32_t y = kOverviewMap.top + hud.own.markers.pin[1];
   if (OnGreen(game)) {
     DrawPictureCentred(hud.back_buffer, hud.pictures.map_hole, x, y);
   } else {
@@ -76,22 +76,22 @@ void DrawAimMarker(const HudContext& hud, const MapGeometry& map) {
 
 }  // namespace
 
-std::optional<MapGeometry> OverviewMapGeometry(const Game& game) {
+std::optional<MapGeometry> OverviewMapGeometry(const Game& game, const MapMarkers& markers) {
   const MatchState& match = game.match;
   const Vector3& tee = game.hole.tee;
   const Vector3& pin = match.pin;
   const double dz = double{tee.z} - pin.z;
-  const double dy = static_cast<double>(match.first_markers[1]) - match.second_markers[1];
+  const double dy = static_cast<double>(markers.pin[1]) - markers.tee[1];
   if (dz == 0.0 || !std::isfinite(dz) || dy == 0.0) return std::nullopt;
   MapGeometry map;
   map.scale = dy / dz;
   if (OnGreen(game)) {
-    map.reference_x = match.first_markers[0];
-    map.reference_y = match.first_markers[1];
+    map.reference_x = markers.pin[0];
+    map.reference_y = markers.pin[1];
     map.reference = pin;
   } else {
-    map.reference_x = match.second_markers[0];
-    map.reference_y = match.second_markers[1];
+    map.reference_x = markers.tee[0];
+    map.reference_y = markers.tee[1];
     map.reference = tee;
   }
   return map;
@@ -123,7 +123,7 @@ void DrawMapMarkers(const HudContext& hud) {
     hud.back_buffer.Blit(&area, *hud.overview_map, &origin, true);
   }
   DrawPinMarker(hud);
-  const std::optional<MapGeometry> map = OverviewMapGeometry(game);
+  const std::optional<MapGeometry> map = OverviewMapGeometry(game, hud.own.markers);
   if (!map) return;
   const std::array<bool, kMaxPlayers> shown = ShownBalls(game);
   const int32_t shooter = game.shot.player;

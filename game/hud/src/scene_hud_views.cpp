@@ -5,7 +5,7 @@
 
 namespace wz {
 
-ViewInputs ViewInputsOf(const Game& game) {
+ViewInputs ViewInputsOf(const Game& game, const OwnPlay& own) {
   ViewInputs inputs;
   const ShotRecord& shot = game.shot;
   inputs.shot_ball = shot.ball;
@@ -25,13 +25,13 @@ ViewInputs ViewInputsOf(const Game& game) {
     inputs.players[static_cast<size_t>(i)] = {player.ball, static_cast<SurfaceKind>(player.lie),
                                               player.colour % 4, player.holed != 0};
   }
-  inputs.grid_shown = game.input.grid_shown != 0;
+  inputs.grid_shown = own.input.grid_shown != 0;
   return inputs;
 }
 
-void KeepOverviewMarkers(MatchState& match, const OverviewMarkers& markers) {
-  match.first_markers = {markers.pin_x, markers.pin_y};
-  match.second_markers = {markers.tee_x, markers.tee_y};
+void KeepOverviewMarkers(MapMarkers& kept, const OverviewMarkers& markers) {
+  kept.pin = {markers.pin_x, markers.pin_y};
+  kept.tee = {markers.tee_x, markers.tee_y};
 }
 
 bool SceneHudViews::WorldToScreen(const Vector3& point, int32_t& x, int32_t& y, float& depth) {

@@ -41,7 +41,7 @@ void DrawSlopePanel(const HudContext& hud) {
   const GameStrings& strings = hud.game.config.strings;
   DrawHudText(hud, font, 337, 104, kSlopeTextColour, strings[kSlopeLeftLabel]);
   DrawHudText(hud, font, 411, 104, kSlopeTextColour, strings[kSlopeRightLabel]);
-  const std::array<int32_t, 2>& slope = hud.game.swing.green_slope;
+  const std::array<int32_t, 2>& slope = hud.own.swing.green_slope;
   const int32_t a = slope[0], b = slope[1];
   const int32_t y = kSlopeLineMiddleY;
   DrawLineClipped(out, kSlopeValueLeft.left, y - a, kSlopeValueLeft.right, y + a, kWhite,
@@ -97,7 +97,7 @@ void DrawAimPole(const HudContext& hud, const HudFrame& frame) {
 
 void DrawSmallGolfer(const HudContext& hud) {
   const Game& game = hud.game;
-  if (!game.input.golfer_shown && game.match.game_state != STATE_FLIGHT) return;
+  if (!hud.own.input.golfer_shown && game.match.game_state != STATE_FLIGHT) return;
   const PlayerState* shooter = PlayerInGame(game, game.shot.player);
   if (shooter == nullptr) return;
   const size_t kind = std::min<size_t>(game.shot.swing_kind, kSwingKindCount - 1);

@@ -185,24 +185,24 @@ TEST(Gauge, NeverBeyondItsLastPictureNorBelowTheFirst) {
   for (size_t v = 0; v < rig->pictures.gauge.size(); ++v) rig->pictures.gauge[v] = Solid(20, 20, kBlue, true);
   rig->pictures.gauge.front() = Solid(20, 20, kGreen, true);
   rig->pictures.gauge.back() = Solid(20, 20, kRed, true);
-  rig->game.swing.gauge_speed = 100;
-  rig->game.swing.gauge_start = 0;
+  rig->own.swing.gauge_speed = 100;
+  rig->own.swing.gauge_start = 0;
   HudContext hud = rig->Context();
   rig->gauge.running = 1;
   hud.now = 60000;  // far past the top: value 6001
-  EXPECT_EQ(GaugeValue(rig->game.swing, true, hud.now), 6001);
+  EXPECT_EQ(GaugeValue(rig->own.swing, true, hud.now), 6001);
   DrawGauge(hud, HudFrameOf(hud));
   EXPECT_EQ(rig->Pixel(kGaugeOrigin.x + 5, kGaugeOrigin.y + 5), rig->PixelOf(kRed));
   // Falling back long after the first click: below zero, drawn as the empty gauge.
   rig->gauge.running = 0;
-  rig->game.swing.first_click = 1000;
+  rig->own.swing.first_click = 1000;
   hud.now = 5000;
-  EXPECT_EQ(GaugeValue(rig->game.swing, false, hud.now), (1000 - 4000) * 100 / 1000);
+  EXPECT_EQ(GaugeValue(rig->own.swing, false, hud.now), (1000 - 4000) * 100 / 1000);
   DrawGauge(hud, HudFrameOf(hud));
   EXPECT_EQ(rig->Pixel(kGaugeOrigin.x + 5, kGaugeOrigin.y + 5), rig->PixelOf(kGreen));
   // The power hint arrow at a mark outside 0..8 stays on its table.
   rig->game.config.start.game_level = 2;
-  rig->game.swing.power_hint_mark = 40;
+  rig->own.swing.power_hint_mark = 40;
   rig->gauge.running = 1;
   DrawGauge(hud, HudFrameOf(hud));
 }
@@ -235,7 +235,7 @@ TEST(BottomPanel, AnotherPlayersToggleReturnsFourSecondsAfterItsUse) {
   rig->game.config.start.my_no = 1;  // the shooter is player 0
   rig->aim.golfer_toggle_visible = 0;
   rig->aim.golfer_toggle_used = rig->now - 3000;
-  rig->game.input.golfer_shown = 1;
+  rig->own.input.golfer_shown = 1;
   HudContext hud = rig->Context();
   DrawBottomPanel(hud, HudFrameOf(hud), true);
   EXPECT_TRUE(rig->IsView(kGolferToggle.x + 5, kGolferToggle.y + 5));
@@ -293,7 +293,7 @@ TEST(MapMarkers, NoAimMarkerNearTheMapsBottomNorWithoutAScale) {
   EXPECT_EQ(rig->Pixel(630 + 80, 303 - 3), rig->PixelOf(kRed));
   // Tee and pin level in z: no scale, no marker, no division by zero.
   game.match.pin.z = 0.0f;
-  EXPECT_FALSE(OverviewMapGeometry(game).has_value());
+  EXPECT_FALSE(OverviewMapGeometry(game, rig->own.markers).has_value());
   DrawMapMarkers(hud);
 }
 

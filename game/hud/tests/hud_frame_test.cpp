@@ -17,8 +17,8 @@ struct FrameRig {
     game.match.game_state = STATE_AIM;
     game.config.start.my_no = 0;
     game.shot.player = 0;
-    game.input.my_turn = 1;
-    game.input.selectors_shown = 1;
+    own.input.my_turn = 1;
+    own.input.selectors_shown = 1;
     for (PictureSize& size : pictures.buttons) size = {20, 20};
     pictures.buttons[kHudShot] = {160, 120};
     pictures.buttons[kHudClub] = {60, 30};
@@ -26,13 +26,13 @@ struct FrameRig {
   }
 
   HudFrame Frame(std::optional<ScreenProjection> aim_point = std::nullopt) const {
-    return ComputeHudFrame({game, rules, aim, gauge, pictures, now, aim_point});
+    return ComputeHudFrame({game, own, rules, aim, gauge, pictures, now, aim_point});
   }
 
   // Player 1 shoots on this game's screen.
   void OthersTurn() {
     game.shot.player = 1;
-    game.input.my_turn = 0;
+    own.input.my_turn = 0;
   }
 
   // Player 1 shoots a putt within a yard that player 0, holed, may concede.
@@ -40,12 +40,13 @@ struct FrameRig {
     OthersTurn();
     game.config.start.opt_give = true;
     game.config.start.game_mode = 1;
-    game.input.give_vote_available = 1;
+    own.input.give_vote_available = 1;
     game.shot.distance_to_pin = 0.8f;
     game.players[0].holed = 1;
   }
 
   Game game;
+  OwnPlay own;
   RulesState rules;
   AimScreen aim;
   GaugeRun gauge;
@@ -65,7 +66,7 @@ TEST(HudFrame, WhoseGameAndTurnDecideWhichButtonsShowAndWhichTakeThePointer) {
   };
   const Case cases[] = {
       {"this game's turn", [](FrameRig&) {}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, true},
-      {"before every player is ready", [](FrameRig& r) { r.game.input.my_turn = 0; },
+      {"before every player is ready", [](FrameRig& r) { r.own.input.my_turn = 0; },
        {1, 0}, {1, 0}, {1, 0}, {1, 1}, {1, 1}, false},
       {"another player's turn", [](FrameRig& r) { r.OthersTurn(); },
        {0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1}, false},
@@ -75,7 +76,7 @@ TEST(HudFrame, WhoseGameAndTurnDecideWhichButtonsShowAndWhichTakeThePointer) {
        {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, false},
       {"gauge running", [](FrameRig& r) { r.game.match.game_state = STATE_GAUGE; },
        {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, false},
-      {"selectors hidden", [](FrameRig& r) { r.game.input.selectors_shown = 0; },
+      {"selectors hidden", [](FrameRig& r) { r.own.input.selectors_shown = 0; },
        {1, 1}, {1, 1}, {0, 1}, {1, 1}, {1, 1}, true},
   };
   for (const Case& c : cases) {
@@ -112,30 +113,30 @@ TEST(HudFrame, TheGiveButtonStaysAfterThisGamesVoteButTakesNoSecondClick) {
   HudFrame frame = rig.Frame();
   EXPECT_TRUE(frame.buttons[kHudGive].shown);
   EXPECT_TRUE(frame.buttons[kHudGive].live);
-  rig.game.input.give_vote_available = 0;
+  rig.own.input.give_vote_available = 0;
   frame = rig.Frame();
   EXPECT_TRUE(frame.buttons[kHudGive].shown);
   EXPECT_FALSE(frame.buttons[kHudGive].live);
-  EXPECT_EQ(rig.game.input.give_vote_available, 0);  // asked without touching the game
+  EXPECT_EQ(rig.own.input.give_vote_available, 0);  // asked without touching the game
   // The shooter's own game never offers it.
   rig.game.config.start.my_no = 1;
-  rig.game.input.give_vote_available = 1;
+  rig.own.input.give_vote_available = 1;
   EXPECT_FALSE(rig.Frame().buttons[kHudGive].shown);
   EXPECT_FALSE(rig.Frame().buttons[kHudGive].live);
 }
 
 TEST(HudFrame, PowerBallAndSpinFollowTheirOwnRules) {
   FrameRig rig;
-  rig.game.input.power_ball_allowed = 1;
-  rig.game.input.power_balls_left = 0;
-  rig.game.input.spin_allowed = 1;
+  rig.own.input.power_ball_allowed = 1;
+  rig.own.input.power_balls_left = 0;
+  rig.own.input.spin_allowed = 1;
   HudFrame frame = rig.Frame();
   // No power balls left: not drawn, yet the pointer still finds it (the click then does nothing).
   EXPECT_FALSE(frame.buttons[kHudPowerBall].shown);
   EXPECT_TRUE(frame.buttons[kHudPowerBall].live);
-  rig.game.input.power_balls_left = 3;
+  rig.own.input.power_balls_left = 3;
   EXPECT_TRUE(rig.Frame().buttons[kHudPowerBall].shown);
-  rig.game.input.power_ball_allowed = 0;
+  rig.own.input.power_ball_allowed = 0;
   EXPECT_FALSE(rig.Frame().buttons[kHudPowerBall].live);
   // Spin is drawn on the shooter's game only but takes the pointer wherever it is allowed.
   rig.OthersTurn();
@@ -184,7 +185,7 @@ TEST(HudFrame, ButtonsAreHitInTheirAreasAndOnlyWhileLive) {
   EXPECT_TRUE(PointerOn(frame, kHudClub, 720 + 44, 480));
   EXPECT_FALSE(PointerOn(frame, kHudClub, 720 + 45, 480));
   // Before every player is ready the area is there but the pointer does not take the button.
-  rig.game.input.my_turn = 0;
+  rig.own.input.my_turn = 0;
   frame = rig.Frame();
   EXPECT_FALSE(PointerOn(frame, kHudShot, 622, 461));
   EXPECT_TRUE(InButtonArea(frame, kHudShot, 622, 461));
@@ -243,7 +244,7 @@ TEST(HudFrame, AimingClicksGoToTheMapOrTheMainViewOnThisGamesTurn) {
                        Case{300, 530, AimClick::kNone}}) {
     EXPECT_EQ(AimClickAt(frame, c.x, c.y), c.click) << c.x << "," << c.y;
   }
-  rig.game.input.my_turn = 0;
+  rig.own.input.my_turn = 0;
   EXPECT_EQ(AimClickAt(rig.Frame(), 700, 100), AimClick::kNone);
 }
 

@@ -89,13 +89,12 @@ struct HudRig {
     game.hole.tee = {0, 0, 0};
     game.match.pin = {0, 0, 300};
     // The map shows the tee at (80, 280) and the pin at (80, 20): 260 pixels for 300 yards.
-    game.match.first_markers = {80, 20};
-    game.match.second_markers = {80, 280};
+    own.markers = {{80, 20}, {80, 280}};
   }
 
   HudContext Context() {
-    return HudContext{back, &view, &map, text, "Arial", files, pictures, state, game, rules, aim,
-                      gauge, playback, views, chat, now};
+    return HudContext{back,  &view, &map,  text, "Arial",  files,    pictures, state, game,
+                      own,   rules, aim,   gauge, playback, views, chat,     now};
   }
   uint32_t Pixel(int32_t x, int32_t y) const { return back.ReadPixel(x, y); }
   uint32_t PixelOf(uint32_t rgb) const { return ColorToPixel(back, rgb); }
@@ -109,6 +108,7 @@ struct HudRig {
   HudPictures pictures;
   HudState state;
   Game game;
+  OwnPlay own;
   RulesState rules;
   AimScreen aim;
   GaugeRun gauge;

@@ -106,8 +106,8 @@ void GaugeScreen(ScreenRig& rig) {
   rig.aim.hover.button[kHudShot] = 0;
   rig.game.match.game_state = STATE_GAUGE;
   rig.gauge.running = 1;
-  rig.game.swing.gauge_speed = 80;
-  rig.game.swing.gauge_start = rig.now - 1000;
+  rig.own.swing.gauge_speed = 80;
+  rig.own.swing.gauge_start = rig.now - 1000;
   HudContext hud = rig.Context();
   const HudFrame frame = HudFrameOf(hud);
   DrawBottomPanel(hud, frame, true);

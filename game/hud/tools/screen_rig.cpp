@@ -168,9 +168,9 @@ bool ScreenRig::LoadHole() {
   shot.swing_kind = kClubSwingKinds[kIronFour];
   shot.distance_to_pin = DistanceXZ(data.tee, game.match.pin);
   game.wind = {2.4f, 1.8f};
-  game.input.golfer_shown = 1;
-  game.input.spin_allowed = 0;
-  game.input.power_balls_left = 1000;
+  own.input.golfer_shown = 1;
+  own.input.spin_allowed = 0;
+  own.input.power_balls_left = 1000;
   return true;
 }
 
@@ -201,15 +201,15 @@ void ScreenRig::RenderView() {
   views_->SetInputs(inputs);
   OverviewMarkers markers;
   UpdateCameras(context, inputs, markers);
-  game.match.first_markers = {markers.pin_x, markers.pin_y};
-  game.match.second_markers = {markers.tee_x, markers.tee_y};
+  KeepOverviewMarkers(own.markers, markers);
   DrawMainView(context, inputs);
 }
 
 HudContext ScreenRig::Context() {
   return HudContext{*display_.back_buffer, &*display_.view_copy, &*display_.overview_map, *text,
                     language_font,          files_,                pictures,                state,
-                    game,                   rules,                 aim,                     gauge,
+                    game,                   own,                   rules,                   aim,
+                    gauge,
                     playback,               *views_,               *chat,                   now};
 }
 

@@ -51,6 +51,7 @@ class ScreenRig {
   void DrawChatInputLine();
 
   Game game;
+  OwnPlay own;
   RulesState rules;
   AimScreen aim;
   GaugeRun gauge;

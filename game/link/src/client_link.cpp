@@ -9,7 +9,25 @@ namespace {
 
 constexpr size_t kObserverChatRefusedText = 10;
 
+bool IsObserver(const Game& game) { return game.config.start.my_observer; }
+
+EnvelopeId PlayerEnvelopeId(const Game& game, int32_t player) {
+  if (player < 0 || player >= kMaxPlayers) return {};
+  return MakeEnvelopeId(FieldText(game.players[static_cast<size_t>(player)].id));
+}
+
 }  // namespace
+
+EnvelopeId OwnEnvelopeId(const Game& game) {
+  if (IsObserver(game)) return MakeEnvelopeId(game.config.start.observer_id);
+  return PlayerEnvelopeId(game, game.MyNumber());
+}
+
+std::string OwnIdText(const Game& game) {
+  LinkEnvelope envelope;
+  envelope.sender = OwnEnvelopeId(game);
+  return std::string(envelope.SenderText());
+}
 
 void ClientLink::SendToClient(const EnvelopeId& sender, const EnvelopeId& target,
                               std::vector<uint8_t> payload) {
@@ -22,50 +40,30 @@ void ClientLink::SendToClient(const EnvelopeId& sender, const EnvelopeId& target
   transport_->SendToClientWindow(block);
 }
 
-EnvelopeId ClientLink::OwnId() const {
-  if (IsObserver()) return MakeEnvelopeId(game_.config.start.observer_id);
-  return PlayerEnvelopeId(game_.MyNumber());
-}
-
-std::string ClientLink::OwnIdText() const {
-  LinkEnvelope envelope;
-  envelope.sender = OwnId();
-  return std::string(envelope.SenderText());
-}
-
-EnvelopeId ClientLink::PlayerEnvelopeId(int32_t player) const {
-  if (player < 0 || player >= kMaxPlayers) return {};
-  return MakeEnvelopeId(FieldText(game_.players[static_cast<size_t>(player)].id));
-}
-
 void ClientLink::SendPlay(std::vector<uint8_t> payload, const EnvelopeId& target) {
-  if (IsObserver()) return;
-  SendToClient(OwnId(), target, std::move(payload));
+  if (IsObserver(game_)) return;
+  SendToClient(OwnEnvelopeId(game_), target, std::move(payload));
 }
 
 void ClientLink::SendChat(std::string_view text, bool to_everybody, int32_t target_player) {
-  const EnvelopeId target = to_everybody ? EnvelopeId{} : PlayerEnvelopeId(target_player);
-  if (!IsObserver()) {
-    SendToClient(OwnId(), target, TextPayload(GM_CHAT, text));
+  const EnvelopeId target = to_everybody ? EnvelopeId{} : PlayerEnvelopeId(game_, target_player);
+  if (!IsObserver(game_)) {
+    SendToClient(OwnEnvelopeId(game_), target, TextPayload(GM_CHAT, text));
     return;
   }
   if (game_.config.start.ob_chat) {
-    SendToClient(OwnId(), target, TextPayload(GM_CHAT, text));
+    SendToClient(OwnEnvelopeId(game_), target, TextPayload(GM_CHAT, text));
     return;
   }
   // Without observer chat the observer only hears from the client that it may not talk.
-  SendToClient(OwnId(), OwnId(),
+  SendToClient(OwnEnvelopeId(game_), OwnEnvelopeId(game_),
                TextPayload(GM_CHAT, game_.config.strings[kObserverChatRefusedText]));
 }
 
 void ClientLink::SendNotice(std::string_view text, bool to_everybody, int32_t target_player,
                             bool with_sound) {
-  const EnvelopeId target = to_everybody ? EnvelopeId{} : PlayerEnvelopeId(target_player);
+  const EnvelopeId target = to_everybody ? EnvelopeId{} : PlayerEnvelopeId(game_, target_player);
   SendPlay(TextPayload(with_sound ? GM_NOTICE_SOUND : GM_NOTICE, text), target);
-}
-
-void ClientLink::SendNoticeToSelf(std::string_view text, bool with_sound) {
-  SendNotice(text, false, game_.MyNumber(), with_sound);
 }
 
 void ClientLink::SendPin(const PinRecord& pin) { SendPlay(PinPayload(pin)); }
@@ -93,26 +91,26 @@ void ClientLink::SendTimeOut() {
 void ClientLink::SendHoleScore(uint8_t hole, uint8_t strokes) {
   SendPlay(HoleScorePayload(hole, strokes));
 }
-void ClientLink::SendBallTransfer(const PlayerId& id, int32_t amount, uint8_t kind) {
-  SendPlay(BallTransferPayload(id, amount, kind));
+void ClientLink::SendBallTransfer(const PlayerId& id, int32_t amount, BallTransferKind kind) {
+  SendPlay(BallTransferPayload(id, amount, static_cast<uint8_t>(kind)));
 }
 
 void ClientLink::SendSnapshot(const EnvelopeId& observer_id, std::span<const uint8_t> snapshot) {
   // The sender is this game's observer ID, which a player's game does not have.
   const EnvelopeId sender =
-      IsObserver() ? MakeEnvelopeId(game_.config.start.observer_id) : EnvelopeId{};
+      IsObserver(game_) ? MakeEnvelopeId(game_.config.start.observer_id) : EnvelopeId{};
   SendToClient(sender, observer_id, SnapshotPayload(snapshot));
 }
 
-void ClientLink::SendResultPayload(std::vector<uint8_t> payload) {
-  SendToClient(OwnId(), {}, std::move(payload));
+void ClientLink::SendResult(const GameResult& result) {
+  SendToClient(OwnEnvelopeId(game_), {}, ResultPayload(result));
 }
-void ClientLink::SendGameEnd() { SendToClient(OwnId(), {}, GameEndPayload()); }
+void ClientLink::SendGameEnd() { SendToClient(OwnEnvelopeId(game_), {}, GameEndPayload()); }
 void ClientLink::SendObserverListRequest() {
-  SendToClient(OwnId(), {}, CodeOnlyPayload(GM_OBSERVER_LIST));
+  SendToClient(OwnEnvelopeId(game_), {}, CodeOnlyPayload(GM_OBSERVER_LIST));
 }
 void ClientLink::SendChatReport(std::span<const std::string> lines) {
-  SendToClient(OwnId(), {}, ChatReportPayload(lines));
+  SendToClient(OwnEnvelopeId(game_), {}, ChatReportPayload(lines));
 }
 
 }  // namespace wz

@@ -31,7 +31,7 @@ TEST(ClientLink, PlayerSendsFromOwnIdToEverybodyOrTheNamedPlayer) {
   ClientLink link(game, &transport);
   link.SendReady();
   link.SendChat("hi", false, 0);
-  link.SendNoticeToSelf("to me", true);
+  link.SendNotice("to me", false, 1, true);
   ASSERT_EQ(transport.sent.size(), 3u);
   EXPECT_EQ(transport.sent[0].SenderText(), "BOB");
   EXPECT_EQ(transport.sent[0].TargetText(), "");
@@ -52,7 +52,7 @@ TEST(ClientLink, ObserverSendsOnlyTheMessagesEveryGameSends) {
   link.SendTurnBegin({});
   link.SendNotice("x", true, 0, true);
   link.SendGiveVote();
-  link.SendBallTransfer(game.players[0].id, 3, 0);
+  link.SendBallTransfer(game.players[0].id, 3, BallTransferKind::kSettlement);
   link.SendHoleScore(1, 3);
   EXPECT_TRUE(transport.sent.empty());
   link.SendGameEnd();

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int32_t kPenaltyBallCost = 1;
 constexpr int32_t kPowerBallCost = 5;
-constexpr uint8_t kNeutralSelector = 2;
 
 bool IsKnownLie(uint8_t lie) { return lie < kSurfaceKindCount; }
 
@@ -40,16 +39,13 @@ bool OnBallStopped(Game& game, RulesState& rules, RulesServices& services,
   game.shot = stopped;
   ShotRecord& shot = game.shot;
 
-  game.swing.trajectory_selector = kNeutralSelector;
-  game.swing.curve_selector = kNeutralSelector;
-
   PlayerState& player = game.players[static_cast<size_t>(shooter)];
   const bool shooters_game = game.MyNumber() == shooter;
   const bool beginner = game.config.start.game_level == kBeginnerLevel;
   if (shot.lie == SURFACE_WATER || shot.lie == SURFACE_OUT_OF_BOUNDS) {
     if (player.balls >= kPenaltyBallCost) {
       if (shooters_game) {
-        services.messages.SendBallTransfer(player.id, -kPenaltyBallCost,
+        services.outbox.SendBallTransfer(player.id, -kPenaltyBallCost,
                                            BallTransferKind::kPenaltyBall);
       }
       player.balls -= kPenaltyBallCost;
@@ -61,7 +57,7 @@ bool OnBallStopped(Game& game, RulesState& rules, RulesServices& services,
   if (shot.power_ball) {
     if (player.balls >= kPowerBallCost) {
       if (shooters_game) {
-        services.messages.SendBallTransfer(player.id, -kPowerBallCost,
+        services.outbox.SendBallTransfer(player.id, -kPowerBallCost,
                                            BallTransferKind::kPowerBall);
       }
       player.balls -= kPowerBallCost;

@@ -24,10 +24,10 @@ void ConcedePutt(Game& game, RulesServices& services) {
   const int32_t shooter = game.match.current_player;
   const PlayerState* player = PlayerInGame(game, shooter);
   if (player == nullptr) return;
-  services.messages.SendNotice(TextWithId(game, kTextPuttGiven, FieldText(player->id)), true);
+  services.outbox.SendNotice(TextWithId(game, kTextPuttGiven, FieldText(player->id)), true, 0, true);
   game.shot.ball = game.pin.position;
   game.shot.holed = 1;
-  services.messages.SendBallStopped(game.shot);
+  services.outbox.SendBallStopped(game.shot);
 }
 
 bool GiveOnOffer(const Game& game) {
@@ -48,7 +48,9 @@ bool GiveOnOffer(const Game& game) {
   return game.shot.distance_to_pin <= 1.0f;
 }
 
-bool GiveRuleHolds(const Game& game) { return game.input.give_vote_available && GiveOnOffer(game); }
+bool GiveRuleHolds(const Game& game, const TurnInput& input) {
+  return input.give_vote_available && GiveOnOffer(game);
+}
 
 void HandleGiveVote(Game& game, RulesState& rules, RulesServices& services,
                     std::string_view sender_id) {
@@ -58,11 +60,11 @@ void HandleGiveVote(Game& game, RulesState& rules, RulesServices& services,
   voting.give_vote = 1;
   if (game.MyNumber() != game.match.current_player || rules.swing_started) return;
 
-  services.messages.SendNotice(TextWithId(game, kTextGiveVote, FieldText(voting.id)), true);
-  if (CountGiveVotes(game) >= game.match.player_count - 1 && game.input.give_allowed) {
+  services.outbox.SendNotice(TextWithId(game, kTextGiveVote, FieldText(voting.id)), true, 0, true);
+  if (CountGiveVotes(game) >= game.match.player_count - 1 && game.give_allowed) {
     rules.putt_given = 1;
     ConcedePutt(game, services);
-    game.input.give_allowed = 0;
+    game.give_allowed = 0;
     // The putt is over: the shooter's game no longer aims or swings for it.
     game.match.game_state = STATE_WAIT;
   }

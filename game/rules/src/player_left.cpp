@@ -47,9 +47,9 @@ void EndTeamGame(Game& game, RulesServices& services, int32_t leaver) {
       const size_t position = static_cast<size_t>(me % 2);
       if (me / 2 != losing_team) {
         const PlayerState& loser = game.players[static_cast<size_t>(losing_team * 2) + position];
-        services.messages.SendBallTransfer(game.players[static_cast<size_t>(me)].id,
+        services.outbox.SendBallTransfer(game.players[static_cast<size_t>(me)].id,
                                            shares[position], BallTransferKind::kSettlement);
-        services.messages.SendBallTransfer(loser.id, -stakes[position],
+        services.outbox.SendBallTransfer(loser.id, -stakes[position],
                                            BallTransferKind::kSettlement);
         services.chat.AddChatLine(game.config.strings[kTextTeamGameEnds], ChatColour::kRed);
         services.chat.AddChatLine(
@@ -68,7 +68,7 @@ void EndTeamGame(Game& game, RulesServices& services, int32_t leaver) {
     services.screen.Pause(kTeamEndPauseMs);
     services.screen.PresentFrame();
   }
-  services.messages.SendGameEnd();
+  services.outbox.SendGameEnd();
   services.screen.DestroyGameWindow();
 }
 
@@ -128,18 +128,22 @@ void ForfeitBets(Game& game, RulesServices& services, const PlayerId& leaver_id,
     AddBalls(match.pot, stake);
     const bool master = game.IsMaster();
     if (master && stake > 0) {
-      services.messages.SendBallTransfer(leaver_id, -stake, BallTransferKind::kSettlement);
+      services.outbox.SendBallTransfer(leaver_id, -stake, BallTransferKind::kSettlement);
     }
     if (count == 1) {
-      // Every game pays the pot to the last player the same way; the master reports it.
+      // Every game pays the pot to the last player the same way; the master reports it. An empty
+      // pot (a leaver on the first hole before his second stroke forfeits nothing) pays nothing,
+      // and nobody is told he takes it.
       const int32_t pot = match.pot;
+      if (pot <= 0) return;
       AddBalls(game.players[0].balls, pot);
       match.pot = 0;
-      BookSettlementTransfer(game, services.messages, game.players[0].id, 0, pot, master);
-      if (master) services.messages.SendNotice(game.config.strings[kTextPotToLastPlayer], false);
+      BookSettlementTransfer(game, services.outbox, game.players[0].id, 0, pot, master);
+      if (master) services.outbox.SendNotice(game.config.strings[kTextPotToLastPlayer], true, 0,
+                                                      false);
     } else if (master) {
-      services.messages.SendNotice(TextWithIdAndBalls(game, kTextLeaverForfeit, leaver_text, stake),
-                                   false);
+      services.outbox.SendNotice(TextWithIdAndBalls(game, kTextLeaverForfeit, leaver_text, stake),
+                                 true, 0, false);
     }
     return;
   }
@@ -152,9 +156,9 @@ void ForfeitBets(Game& game, RulesServices& services, const PlayerId& leaver_id,
     PlayerState& player = game.players[static_cast<size_t>(i)];
     const bool players_game = game.MyNumber() == i;
     AddBalls(player.balls, amount);
-    BookSettlementTransfer(game, services.messages, player.id, i, amount, players_game);
+    BookSettlementTransfer(game, services.outbox, player.id, i, amount, players_game);
     if (players_game) {
-      services.messages.SendBallTransfer(leaver_id, -amount, BallTransferKind::kSettlement);
+      services.outbox.SendBallTransfer(leaver_id, -amount, BallTransferKind::kSettlement);
       services.chat.AddChatLine(TextWithIdAndBalls(game, kTextLeaverShare, leaver_text, amount),
                                 ChatColour::kRed);
     }
@@ -190,13 +194,18 @@ void HandlePlayerLeft(Game& game, RulesState& rules, RulesServices& services,
   ForfeitBets(game, services, leaving.id, forfeit, early);
 
   if (PlayersInGame(game.match) == 0) return;
-  if (ball_stop_seen) {
-    if (game.IsMaster() && !EverybodyHoled(game)) services.turns.BeginTurn();
-    return;
-  }
+  // When everybody left has holed, the hole is over, whether or not a ball stop was shown since the
+  // last turn began: with nobody left to play it, no turn would ever come and settle it. A hole
+  // already settled (a second leaver) is not settled again.
   if (EverybodyHoled(game)) {
-    SettleHole(game, rules, services);
-    match.game_state = STATE_BALL_STOPPED;
+    if (!match.hole_over) {
+      SettleHole(game, rules, services);
+      match.game_state = STATE_BALL_STOPPED;
+    }
+    if (ball_stop_seen) return;
+  } else if (ball_stop_seen) {
+    if (game.IsMaster()) services.turns.BeginTurn();
+    return;
   } else {
     if (game.IsMaster()) {
       if (match.current_hole > game.config.start.start_hole) {

@@ -18,7 +18,7 @@ struct Prize {
   size_t announcement;
 };
 
-void FindPrizeWinner(Game& game, RulesMessages& messages, const Prize& prize) {
+void FindPrizeWinner(Game& game, GameOutbox& outbox, const Prize& prize) {
   const StartSettings& start = game.config.start;
   MatchState& match = game.match;
   const int32_t count = PlayersInGame(match);
@@ -49,20 +49,20 @@ void FindPrizeWinner(Game& game, RulesMessages& messages, const Prize& prize) {
   const int32_t winner = order.front();
   match.*prize.winner = winner;
   if (game.IsMaster()) {
-    messages.SendNotice(TextWithId(game, prize.announcement,
-                                   FieldText(game.players[static_cast<size_t>(winner)].id)),
-                        true);
+    outbox.SendNotice(TextWithId(game, prize.announcement,
+                                 FieldText(game.players[static_cast<size_t>(winner)].id)),
+                      true, 0, true);
   }
 }
 
 }  // namespace
 
-void FindNearestToPin(Game& game, RulesMessages& messages) {
-  FindPrizeWinner(game, messages, {SURFACE_GREEN, &MatchState::nearest_winner, kTextNearestWinner});
+void FindNearestToPin(Game& game, GameOutbox& outbox) {
+  FindPrizeWinner(game, outbox, {SURFACE_GREEN, &MatchState::nearest_winner, kTextNearestWinner});
 }
 
-void FindLongestDrive(Game& game, RulesMessages& messages) {
-  FindPrizeWinner(game, messages,
+void FindLongestDrive(Game& game, GameOutbox& outbox) {
+  FindPrizeWinner(game, outbox,
                   {SURFACE_FAIRWAY, &MatchState::longest_winner, kTextLongestWinner});
 }
 

@@ -154,13 +154,13 @@ int32_t CommissionOn(int32_t amount, int32_t commission_percent) {
   return ClampToInt32(std::max<int64_t>(int64_t{amount} * commission_percent / 100, 1));
 }
 
-void BookSettlementTransfer(Game& game, RulesMessages& messages, const PlayerId& id, int32_t slot,
+void BookSettlementTransfer(Game& game, GameOutbox& outbox, const PlayerId& id, int32_t slot,
                             int32_t amount, bool sender) {
   if (slot >= 0 && slot < kMaxPlayers) {
     AddBalls(game.players[static_cast<size_t>(slot)].balls,
              -int64_t{CommissionOn(amount, game.config.start.commission)});
   }
-  if (sender) messages.SendBallTransfer(id, amount, BallTransferKind::kSettlement);
+  if (sender) outbox.SendBallTransfer(id, amount, BallTransferKind::kSettlement);
 }
 
 void SettleHole(Game& game, RulesState& rules, RulesServices& services) {
@@ -197,17 +197,17 @@ void SettleHole(Game& game, RulesState& rules, RulesServices& services) {
       for (int32_t i = 0; i < count; ++i) {
         const PlayerState& player = game.players[static_cast<size_t>(i)];
         if (player.won_this_hole == 0) continue;
-        BookSettlementTransfer(game, services.messages, player.id, i, player.won_this_hole,
+        BookSettlementTransfer(game, services.outbox, player.id, i, player.won_this_hole,
                                payer_reports);
       }
     }
     const int32_t me = game.MyNumber();
     if (me >= 0 && me < count) {
-      services.messages.SendHoleScore(
+      services.outbox.SendHoleScore(
           static_cast<uint8_t>(match.current_hole),
           static_cast<uint8_t>(game.players[static_cast<size_t>(me)].strokes_this_hole));
     }
-    if (end_hole) services.messages.SendResult(BuildGameResult(game, rules));
+    if (end_hole) services.outbox.SendResult(BuildGameResult(game, rules));
   }
   match.hole_over = all_holed ? 1 : 0;
 }

@@ -50,7 +50,7 @@ TEST(OnBallStoppedTest, PenaltyAndPowerBallCostOnEveryGameSentOnlyByTheShooters)
       game.players[0].ball = Vector3(0.0f, 2.0f, 100.0f);
       ASSERT_TRUE(OnBallStopped(game, rules, h.services, game.shot));
       EXPECT_EQ(game.players[0].balls, c.balls_after) << int{c.lie} << " game " << me;
-      EXPECT_EQ(h.messages.transfers, me == 0 ? c.sent : std::vector<SentTransfer>{})
+      EXPECT_EQ(h.outbox.transfers, me == 0 ? c.sent : std::vector<SentTransfer>{})
           << int{c.lie} << " game " << me;
     }
   }
@@ -78,8 +78,6 @@ TEST(OnBallStoppedTest, UpdatesTheShootersRecordsAndScoresAHoledBall) {
   game.shot.holed = 1;
   game.shot.lie = SURFACE_GREEN;
   game.shot.ball = game.pin.position;
-  game.swing.trajectory_selector = 0;
-  game.swing.curve_selector = 4;
   ASSERT_TRUE(OnBallStopped(game, rules, h.services, game.shot));
   const PlayerState& p = game.players[0];
   EXPECT_EQ(p.ball, game.pin.position);
@@ -92,8 +90,6 @@ TEST(OnBallStoppedTest, UpdatesTheShootersRecordsAndScoresAHoledBall) {
   EXPECT_EQ(p.total_strokes, 3);
   EXPECT_EQ(game.match.shot_counter, 1);
   EXPECT_EQ(game.match.game_state, STATE_BALL_STOPPED);
-  EXPECT_EQ(game.swing.trajectory_selector, 2);
-  EXPECT_EQ(game.swing.curve_selector, 2);
 }
 
 TEST(OnBallStoppedTest, OnlyTheFirstBallStopOfATurnApplies) {

@@ -19,7 +19,7 @@ Game Putting(int32_t me) {
   game.match.game_state = STATE_AIM;
   game.shot.player = 1;
   game.shot.distance_to_pin = 0.8f;
-  game.input.give_allowed = 1;
+  game.give_allowed = 1;
   return game;
 }
 
@@ -27,31 +27,32 @@ TEST(GiveVoteTest, GiveRuleNeedsEveryOtherPlayerHoledAndTheShooterAtTheCup) {
   Game game = RulesGame(2, 0);
   game.config.start.opt_give = true;
   game.config.start.game_mode = 1;
-  game.input.give_vote_available = 1;
+  TurnInput input;
+  input.give_vote_available = 1;
   game.shot.player = 1;
   game.shot.distance_to_pin = 0.8f;
   game.players[0].holed = 1;
   game.players[0].strokes_this_hole = 4;
   game.players[1].strokes_this_hole = 4;
-  EXPECT_TRUE(GiveRuleHolds(game));
+  EXPECT_TRUE(GiveRuleHolds(game, input));
   // Once this game has voted, the give stays on offer but takes no second vote.
-  game.input.give_vote_available = 0;
+  input.give_vote_available = 0;
   EXPECT_TRUE(GiveOnOffer(game));
-  EXPECT_FALSE(GiveRuleHolds(game));
-  game.input.give_vote_available = 1;
+  EXPECT_FALSE(GiveRuleHolds(game, input));
+  input.give_vote_available = 1;
   game.shot.distance_to_pin = 1.5f;
-  EXPECT_FALSE(GiveRuleHolds(game));
+  EXPECT_FALSE(GiveRuleHolds(game, input));
   game.shot.distance_to_pin = 0.8f;
   game.players[0].strokes_this_hole = 5;
-  EXPECT_FALSE(GiveRuleHolds(game));
+  EXPECT_FALSE(GiveRuleHolds(game, input));
   game.players[0].strokes_this_hole = 4;
   game.config.start.my_observer = true;
-  EXPECT_FALSE(GiveRuleHolds(game));
+  EXPECT_FALSE(GiveRuleHolds(game, input));
   game.config.start.my_observer = false;
   // A shooter number outside the game never holds.
   for (int32_t shooter : {-1, 2, kMaxPlayers}) {
     game.shot.player = shooter;
-    EXPECT_FALSE(GiveRuleHolds(game)) << shooter;
+    EXPECT_FALSE(GiveRuleHolds(game, input)) << shooter;
   }
 }
 
@@ -69,16 +70,16 @@ TEST(GiveVoteTest, EnoughVotesConcedeThePuttOnTheShootersGame) {
   RulesState rules;
   HandleGiveVote(game, rules, h.services, "ALICE");
   EXPECT_EQ(game.players[0].give_vote, 1);
-  EXPECT_EQ(h.messages.notices, std::vector<std::string>{"T17 ALICE {ballcount}"});
-  EXPECT_TRUE(h.messages.ball_stops.empty());
+  EXPECT_EQ(h.outbox.notices, std::vector<std::string>{"T17 ALICE {ballcount}"});
+  EXPECT_TRUE(h.outbox.ball_stops.empty());
 
   HandleGiveVote(game, rules, h.services, "CAROL");
-  EXPECT_EQ(h.messages.notices.back(), "T18 BOB {ballcount}");
-  ASSERT_EQ(h.messages.ball_stops.size(), 1u);
-  EXPECT_EQ(h.messages.ball_stops[0].ball, game.pin.position);
-  EXPECT_EQ(h.messages.ball_stops[0].holed, 1);
+  EXPECT_EQ(h.outbox.notices.back(), "T18 BOB {ballcount}");
+  ASSERT_EQ(h.outbox.ball_stops.size(), 1u);
+  EXPECT_EQ(h.outbox.ball_stops[0].ball, game.pin.position);
+  EXPECT_EQ(h.outbox.ball_stops[0].holed, 1);
   EXPECT_EQ(rules.putt_given, 1);
-  EXPECT_EQ(game.input.give_allowed, 0);
+  EXPECT_EQ(game.give_allowed, 0);
   EXPECT_EQ(game.match.game_state, STATE_WAIT);
 }
 
@@ -90,8 +91,8 @@ TEST(GiveVoteTest, OtherGamesOnlyCountTheVote) {
     HandleGiveVote(game, rules, h.services, "ALICE");
     HandleGiveVote(game, rules, h.services, "CAROL");
     EXPECT_EQ(game.players[0].give_vote + game.players[2].give_vote, 2) << me;
-    EXPECT_TRUE(h.messages.notices.empty()) << me;
-    EXPECT_TRUE(h.messages.ball_stops.empty()) << me;
+    EXPECT_TRUE(h.outbox.notices.empty()) << me;
+    EXPECT_TRUE(h.outbox.ball_stops.empty()) << me;
     EXPECT_EQ(game.match.game_state, STATE_AIM) << me;
   }
 }
@@ -102,10 +103,10 @@ TEST(GiveVoteTest, NoConcessionAfterTheSwingStartedOrWhenNotAllowed) {
     Game game = Putting(1);
     RulesState rules;
     rules.swing_started = swing_started ? 1 : 0;
-    game.input.give_allowed = swing_started ? 1 : 0;
+    game.give_allowed = swing_started ? 1 : 0;
     HandleGiveVote(game, rules, h.services, "ALICE");
     HandleGiveVote(game, rules, h.services, "CAROL");
-    EXPECT_TRUE(h.messages.ball_stops.empty());
+    EXPECT_TRUE(h.outbox.ball_stops.empty());
     EXPECT_EQ(rules.putt_given, 0);
   }
 }
@@ -118,7 +119,7 @@ TEST(GiveVoteTest, AVoteFromAStrangerIsIgnored) {
   HandleGiveVote(game, rules, h.services, "MALLORY");
   HandleGiveVote(game, rules, h.services, "");
   EXPECT_EQ(game.players, before);
-  EXPECT_TRUE(h.messages.notices.empty());
+  EXPECT_TRUE(h.outbox.notices.empty());
 }
 
 struct Leaver {
@@ -171,7 +172,7 @@ TEST(PlayerLeftTest, TransfersAreSentOnceAcrossTheRoom) {
     game.match.current_hole = 3;
     RulesState rules;
     HandlePlayerLeft(game, rules, h.services, "BOB", false);
-    ledger.insert(ledger.end(), h.messages.transfers.begin(), h.messages.transfers.end());
+    ledger.insert(ledger.end(), h.outbox.transfers.begin(), h.outbox.transfers.end());
   }
   const auto t = [](const char* id, int32_t amount) {
     return SentTransfer{id, amount, BallTransferKind::kSettlement};
@@ -181,24 +182,41 @@ TEST(PlayerLeftTest, TransfersAreSentOnceAcrossTheRoom) {
 }
 
 TEST(PlayerLeftTest, TheLastPlayerTakesThePotOnEveryGame) {
-  for (const int32_t me : {0, kObserverNumber}) {
-    RulesHarness h;
-    Game game = RulesGame(2, me);
-    game.config.start.commission = 10;
-    game.match.current_hole = 2;
-    game.match.pot = 30;
-    RulesState rules;
-    HandlePlayerLeft(game, rules, h.services, "BOB", false);
-    EXPECT_EQ(game.match.pot, 0);
-    // 30 + 10 from the leaver, less 4 commission.
-    EXPECT_EQ(game.players[0].balls, 136) << me;
-    if (me == 0) {
-      EXPECT_EQ(h.messages.transfers,
-                (std::vector<SentTransfer>{{"BOB", -10, BallTransferKind::kSettlement},
-                                           {"ALICE", 40, BallTransferKind::kSettlement}}));
-      EXPECT_EQ(h.messages.notices, std::vector<std::string>{"T41 {id} {ballcount}"});
-    } else {
-      EXPECT_TRUE(h.messages.transfers.empty());
+  struct Case {
+    const char* what;
+    int32_t hole;
+    int32_t pot_before;
+    int32_t balls_after;
+    std::vector<SentTransfer> master_sends;
+    std::vector<std::string> master_says;
+  };
+  const auto t = [](const char* id, int32_t amount) {
+    return SentTransfer{id, amount, BallTransferKind::kSettlement};
+  };
+  const Case cases[] = {
+      // 30 + 10 from the leaver, less 4 commission.
+      {"a pot and the leaver's stake", 2, 30, 136, {t("BOB", -10), t("ALICE", 40)},
+       {"T41 {id} {ballcount}"}},
+      // A leaver on the first hole before his second stroke forfeits nothing: no pot to take.
+      {"an early leaver and no pot", 0, 0, 100, {}, {}},
+  };
+  for (const Case& c : cases) {
+    for (const int32_t me : {0, kObserverNumber}) {
+      RulesHarness h;
+      Game game = RulesGame(2, me);
+      game.config.start.commission = 10;
+      game.match.current_hole = c.hole;
+      game.match.pot = c.pot_before;
+      RulesState rules;
+      HandlePlayerLeft(game, rules, h.services, "BOB", false);
+      EXPECT_EQ(game.match.pot, 0) << c.what;
+      EXPECT_EQ(game.players[0].balls, c.balls_after) << c.what << ", game " << me;
+      if (me == 0) {
+        EXPECT_EQ(h.outbox.transfers, c.master_sends) << c.what;
+        EXPECT_EQ(h.outbox.notices, c.master_says) << c.what;
+      } else {
+        EXPECT_TRUE(h.outbox.transfers.empty()) << c.what;
+      }
     }
   }
 }
@@ -267,22 +285,28 @@ TEST(PlayerLeftTest, TheTurnGoesOnAfterALeaver) {
 }
 
 TEST(PlayerLeftTest, WhenEverybodyLeftHasHoledTheHoleIsSettled) {
-  RulesHarness h;
-  Game game = RulesGame(3, 0);
-  game.config.start.game_mode = 2;
-  game.match.current_hole = 4;
-  game.match.current_player = 1;
-  game.players[0].holed = 1;
-  game.players[0].strokes_this_hole = 3;
-  game.players[2].holed = 1;
-  game.players[2].strokes_this_hole = 5;
-  RulesState rules;
-  HandlePlayerLeft(game, rules, h.services, "BOB", false);
-  EXPECT_EQ(game.match.hole_over, 1);
-  EXPECT_EQ(game.match.game_state, STATE_BALL_STOPPED);
-  // 40 each from the leaver, then ALICE wins 20 from CAROL.
-  EXPECT_EQ(game.players[0].balls, 160);
-  EXPECT_EQ(game.players[1].balls, 120);
+  // Also when the leaver goes between the last holing ball's stop and the next turn: no turn
+  // would come with nobody left to play, and the game would wait for ever.
+  for (const bool ball_stop_seen : {false, true}) {
+    RulesHarness h;
+    Game game = RulesGame(3, 0);
+    game.config.start.game_mode = 2;
+    game.match.current_hole = 4;
+    game.match.current_player = 1;
+    game.players[0].holed = 1;
+    game.players[0].strokes_this_hole = 3;
+    game.players[2].holed = 1;
+    game.players[2].strokes_this_hole = 5;
+    RulesState rules;
+    HandlePlayerLeft(game, rules, h.services, "BOB", ball_stop_seen);
+    EXPECT_EQ(game.match.hole_over, 1) << ball_stop_seen;
+    EXPECT_EQ(game.match.game_state, STATE_BALL_STOPPED) << ball_stop_seen;
+    EXPECT_TRUE(h.turns.log.empty()) << ball_stop_seen;
+    EXPECT_EQ(h.outbox.hole_scores.size(), 1u) << ball_stop_seen;
+    // 40 each from the leaver, then ALICE wins 20 from CAROL.
+    EXPECT_EQ(game.players[0].balls, 160) << ball_stop_seen;
+    EXPECT_EQ(game.players[1].balls, 120) << ball_stop_seen;
+  }
 }
 
 TEST(PlayerLeftTest, TheMasterConcedesAShortPuttThatEverybodyLeftGave) {
@@ -292,9 +316,9 @@ TEST(PlayerLeftTest, TheMasterConcedesAShortPuttThatEverybodyLeftGave) {
   game.players[0].give_vote = 1;
   RulesState rules;
   HandlePlayerLeft(game, rules, h.services, "BOB", false);
-  ASSERT_EQ(h.messages.ball_stops.size(), 1u);
-  EXPECT_EQ(h.messages.ball_stops[0].holed, 1);
-  EXPECT_EQ(h.messages.notices.back(), "T18 CAROL {ballcount}");
+  ASSERT_EQ(h.outbox.ball_stops.size(), 1u);
+  EXPECT_EQ(h.outbox.ball_stops[0].holed, 1);
+  EXPECT_EQ(h.outbox.notices.back(), "T18 CAROL {ballcount}");
 }
 
 TEST(PlayerLeftTest, ATeamGameEndsAndTheLeavingTeamPays) {
@@ -321,11 +345,11 @@ TEST(PlayerLeftTest, ATeamGameEndsAndTheLeavingTeamPays) {
     game.players[2].balls = 7;
     RulesState rules;
     HandlePlayerLeft(game, rules, h.services, "DAVE", false);
-    EXPECT_EQ(h.messages.transfers, c.sent) << c.me;
+    EXPECT_EQ(h.outbox.transfers, c.sent) << c.me;
     EXPECT_EQ(h.chat.lines, c.lines) << c.me;
     EXPECT_EQ(h.screen.paused_ms, 10000u);
     EXPECT_EQ(h.screen.presents, 100);
-    EXPECT_EQ(h.messages.game_ends, 1);
+    EXPECT_EQ(h.outbox.game_ends, 1);
     EXPECT_EQ(h.screen.log.back(), "destroy");
   }
   // Within the first four shots of the game nobody pays, and the game still ends.
@@ -334,8 +358,8 @@ TEST(PlayerLeftTest, ATeamGameEndsAndTheLeavingTeamPays) {
   game.match.team_play = 1;
   game.match.shot_counter = 4;
   HandlePlayerLeft(game, *std::make_unique<RulesState>(), h.services, "DAVE", false);
-  EXPECT_TRUE(h.messages.transfers.empty());
-  EXPECT_EQ(h.messages.game_ends, 1);
+  EXPECT_TRUE(h.outbox.transfers.empty());
+  EXPECT_EQ(h.outbox.game_ends, 1);
 }
 
 }  // namespace

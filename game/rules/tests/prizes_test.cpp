@@ -8,7 +8,7 @@
 namespace wz {
 namespace {
 
-using testing::RecordingRulesMessages;
+using testing::RecordingOutbox;
 using testing::RulesGame;
 
 // Three players after their first shots on a skins game; the pin at (0, 5, 200).
@@ -27,10 +27,10 @@ Game AfterFirstShots(int32_t me) {
 TEST(PrizesTest, NearestOnTheGreenWinsAndTheMasterAnnounces) {
   for (const int32_t me : {0, 2}) {
     Game game = AfterFirstShots(me);
-    RecordingRulesMessages messages;
-    FindNearestToPin(game, messages);
+    RecordingOutbox outbox;
+    FindNearestToPin(game, outbox);
     EXPECT_EQ(game.match.nearest_winner, 2);
-    EXPECT_EQ(messages.notices,
+    EXPECT_EQ(outbox.notices,
               me == 0 ? std::vector<std::string>{"T15 CAROL {ballcount}"}
                       : std::vector<std::string>{});
   }
@@ -41,8 +41,8 @@ TEST(PrizesTest, EqualDistancesGoToTheLowerNumber) {
   game.players[0].ball = Vector3(0, 5, 196);
   game.players[1].ball = Vector3(4, 5, 200);
   game.players[2].ball = Vector3(0, 5, 204);
-  RecordingRulesMessages messages;
-  FindNearestToPin(game, messages);
+  RecordingOutbox outbox;
+  FindNearestToPin(game, outbox);
   EXPECT_EQ(game.match.nearest_winner, 0);
 }
 
@@ -63,10 +63,10 @@ TEST(PrizesTest, NoWinnerWithoutCandidatesOrOnceSomebodyHoled) {
   for (const Case& c : cases) {
     Game game = AfterFirstShots(0);
     c.change(game);
-    RecordingRulesMessages messages;
-    FindNearestToPin(game, messages);
+    RecordingOutbox outbox;
+    FindNearestToPin(game, outbox);
     EXPECT_EQ(game.match.nearest_winner, -1) << c.name;
-    EXPECT_TRUE(messages.notices.empty()) << c.name;
+    EXPECT_TRUE(outbox.notices.empty()) << c.name;
   }
 }
 
@@ -77,10 +77,10 @@ TEST(PrizesTest, LongestDriveLooksForTheFairway) {
   game.players[1].lie = SURFACE_ROUGH;
   game.players[2].lie = SURFACE_FAIRWAY;
   game.players[2].ball = Vector3(0, 5, 120);
-  RecordingRulesMessages messages;
-  FindLongestDrive(game, messages);
+  RecordingOutbox outbox;
+  FindLongestDrive(game, outbox);
   EXPECT_EQ(game.match.longest_winner, 0);
-  EXPECT_EQ(messages.notices, std::vector<std::string>{"T16 ALICE {ballcount}"});
+  EXPECT_EQ(outbox.notices, std::vector<std::string>{"T16 ALICE {ballcount}"});
 }
 
 }  // namespace

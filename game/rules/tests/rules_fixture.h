@@ -9,39 +9,6 @@
 
 namespace wz::testing {
 
-struct SentTransfer {
-  std::string id;
-  int32_t amount;
-  BallTransferKind kind;
-
-  friend bool operator==(const SentTransfer&, const SentTransfer&) = default;
-};
-
-class RecordingRulesMessages final : public RulesMessages {
- public:
-  void SendBallTransfer(const PlayerId& id, int32_t amount, BallTransferKind kind) override {
-    transfers.push_back({std::string(FieldText(id)), amount, kind});
-  }
-  void SendNotice(std::string_view text, bool with_sound) override {
-    notices.emplace_back(text);
-    notice_sounds.push_back(with_sound);
-  }
-  void SendBallStopped(const ShotRecord& shot) override { ball_stops.push_back(shot); }
-  void SendHoleScore(uint8_t hole, uint8_t strokes) override {
-    hole_scores.push_back({hole, strokes});
-  }
-  void SendResult(const GameResult& result) override { results.push_back(result); }
-  void SendGameEnd() override { ++game_ends; }
-
-  std::vector<SentTransfer> transfers;
-  std::vector<std::string> notices;
-  std::vector<bool> notice_sounds;
-  std::vector<ShotRecord> ball_stops;
-  std::vector<std::pair<uint8_t, uint8_t>> hole_scores;
-  std::vector<GameResult> results;
-  int game_ends = 0;
-};
-
 class RecordingScreen final : public RulesScreen {
  public:
   void PlayNotifySound() override { log.push_back("notify"); }
@@ -65,10 +32,10 @@ class RecordingTurns final : public TurnFlow {
 struct RulesHarness {
   FakeCourse course;
   RecordingChat chat;
-  RecordingRulesMessages messages;
+  RecordingOutbox outbox;
   RecordingScreen screen;
   RecordingTurns turns;
-  RulesServices services{course, chat, messages, screen, turns};
+  RulesServices services{course, chat, outbox, screen, turns};
 };
 
 inline const char* const kPlayerIds[kMaxPlayers] = {"ALICE", "BOB", "CAROL", "DAVE"};

@@ -46,7 +46,7 @@ struct Room {
   std::vector<SentTransfer> Ledger() const {
     std::vector<SentTransfer> all;
     for (const auto& h : harnesses) {
-      all.insert(all.end(), h->messages.transfers.begin(), h->messages.transfers.end());
+      all.insert(all.end(), h->outbox.transfers.begin(), h->outbox.transfers.end());
     }
     return all;
   }
@@ -145,7 +145,7 @@ TEST(SettleHoleTest, OnlyThePayerOfRecordsGameReports) {
   });
   room.SettleEverywhere();
   for (size_t n = 0; n < room.games.size(); ++n) {
-    EXPECT_EQ(room.harnesses[n]->messages.transfers.empty(), n != 1) << n;
+    EXPECT_EQ(room.harnesses[n]->outbox.transfers.empty(), n != 1) << n;
   }
 }
 
@@ -208,14 +208,14 @@ TEST(SettleHoleTest, ReportsHoleScoresAndOnTheEndHoleTheResultFromEveryGame) {
     HoleOut(game, {4, 6});
   });
   room.SettleEverywhere();
-  EXPECT_EQ(room.harnesses[0]->messages.hole_scores,
+  EXPECT_EQ(room.harnesses[0]->outbox.hole_scores,
             (std::vector<std::pair<uint8_t, uint8_t>>{{2, 4}}));
-  EXPECT_EQ(room.harnesses[1]->messages.hole_scores,
+  EXPECT_EQ(room.harnesses[1]->outbox.hole_scores,
             (std::vector<std::pair<uint8_t, uint8_t>>{{2, 6}}));
-  EXPECT_TRUE(room.harnesses[2]->messages.hole_scores.empty());
+  EXPECT_TRUE(room.harnesses[2]->outbox.hole_scores.empty());
   for (const auto& h : room.harnesses) {
-    ASSERT_EQ(h->messages.results.size(), 1u);
-    const GameResult& r = h->messages.results[0];
+    ASSERT_EQ(h->outbox.results.size(), 1u);
+    const GameResult& r = h->outbox.results[0];
     EXPECT_EQ(r.players_at_start, 2);
     EXPECT_EQ(r.entries[0], (ResultEntry{MakeField<kPlayerIdBytes>("ALICE"), 1, 4}));
     EXPECT_EQ(r.entries[1], (ResultEntry{MakeField<kPlayerIdBytes>("BOB"), 1, 6}));
@@ -233,7 +233,7 @@ TEST(SettleHoleTest, NothingIsSettledWhileAPlayerIsStillOut) {
   EXPECT_EQ(room.Balls(0), (std::vector<int32_t>{100, 100}));
   EXPECT_TRUE(room.Ledger().empty());
   EXPECT_EQ(room.games[0].match.hole_over, 0);
-  EXPECT_TRUE(room.harnesses[0]->messages.hole_scores.empty());
+  EXPECT_TRUE(room.harnesses[0]->outbox.hole_scores.empty());
 }
 
 TEST(CommissionTest, AtLeastOneBallOnCreditsAboveOne) {

@@ -51,7 +51,7 @@ TEST(ShotOnEveryGameTest, PathsRecordsAndTransfersAgree) {
     seat->path = flown.path;
     ApplyFlightResult(flown.result, game.shot);
     game.last_flight_surface = flown.result.last_surface;
-    RulesServices services{course, seat->harness.chat, seat->harness.messages,
+    RulesServices services{course, seat->harness.chat, seat->harness.outbox,
                            seat->harness.screen, seat->harness.turns};
     ASSERT_TRUE(OnBallStopped(game, seat->rules, services, game.shot));
   }
@@ -60,7 +60,7 @@ TEST(ShotOnEveryGameTest, PathsRecordsAndTransfersAgree) {
   EXPECT_EQ(first.game.players[0].lie, SURFACE_FAIRWAY);  // dropped out of the water
   EXPECT_EQ(first.game.players[0].strokes_this_hole, 3);   // with a penalty stroke
   EXPECT_EQ(first.game.players[0].balls, 99);              // and a penalty ball
-  EXPECT_EQ(first.harness.messages.transfers,
+  EXPECT_EQ(first.harness.outbox.transfers,
             (std::vector<SentTransfer>{{"ALICE", -1, BallTransferKind::kPenaltyBall}}));
   for (size_t n = 1; n < seats.size(); ++n) {
     const Seat& other = *seats[n];
@@ -72,7 +72,7 @@ TEST(ShotOnEveryGameTest, PathsRecordsAndTransfersAgree) {
     EXPECT_EQ(other.game.players, first.game.players);
     EXPECT_EQ(other.game.match, first.game.match);
     EXPECT_EQ(other.game.shot, first.game.shot);
-    EXPECT_TRUE(other.harness.messages.transfers.empty());
+    EXPECT_TRUE(other.harness.outbox.transfers.empty());
   }
 }
 

@@ -40,8 +40,9 @@ void DisplayScreen::WithHud(Draw draw) {
   const Surface* overview_map = display_.overview_map ? &*display_.overview_map : nullptr;
   const HudContext hud{*display_.back_buffer, view_copy,  overview_map, *text_,
                        g.faces.language_font, files_,     g.hud,        g.hud_state,
-                       g.game,                g.rules,    g.aim,        g.gauge,
-                       g.playback,            hud_views_, *chat_,       clock_.TimeMs()};
+                       g.game,                g.own,      g.rules,      g.aim,
+                       g.gauge,               g.playback, hud_views_,   *chat_,
+                       clock_.TimeMs()};
   draw(hud);
 }
 
@@ -118,7 +119,7 @@ void DisplayScreen::DrawWaitingBox(std::string_view first_line, std::string_view
   DrawTextAt(*text_, font, surface, 400, 304, kYellow, second_line, kTextAlignCenter);
 }
 
-ViewInputs DisplayScreen::Inputs() const { return ViewInputsOf(instance_->game); }
+ViewInputs DisplayScreen::Inputs() const { return ViewInputsOf(instance_->game, instance_->own); }
 
 ViewContext DisplayScreen::Context() {
   return {device_, display_, holes_.Scene(), holes_.Course(), holes_.Camera(), files_};
@@ -129,7 +130,7 @@ void DisplayScreen::UpdateCameras() {
   ViewContext context = Context();
   OverviewMarkers markers;
   wz::UpdateCameras(context, Inputs(), markers);
-  KeepOverviewMarkers(instance_->game.match, markers);
+  KeepOverviewMarkers(instance_->own.markers, markers);
 }
 
 void DisplayScreen::DrawMainView() {
@@ -146,7 +147,7 @@ void DisplayScreen::ReloadScene() {
   ViewContext context = Context();
   OverviewMarkers markers;
   RenderOverviewMap(context, Inputs(), markers);
-  KeepOverviewMarkers(instance_->game.match, markers);
+  KeepOverviewMarkers(instance_->own.markers, markers);
   SetMainCamera(device_, holes_.Camera());
   DrawMainView();
 }

@@ -74,7 +74,7 @@ class DisplayScreen final : public GameScreen {
   Rand15Generator loading_random_;
   // The first frame shown in each new state is marked (WZ_STAGES).
   const StageMarks& stages_;
-  GameState shown_state_ = -1;
+  GameState shown_state_ = static_cast<GameState>(-1);  // none yet
 };
 
 }  // namespace wz

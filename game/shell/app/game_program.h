@@ -54,7 +54,7 @@ class GameProgram {
 
   // Marks of the start-up's stages, when asked for.
   StageMarks stages_;
-  GameState marked_state_ = -1;
+  GameState marked_state_ = static_cast<GameState>(-1);  // none yet
   ProgramSettings settings_;
   InstallPaths files_;
   std::unique_ptr<WindowEndpoint> endpoint_;

@@ -5,7 +5,7 @@
 
 #include "game/records/club_table.h"
 #include "game/rules/club_choice.h"
-#include "game/shell/mouse_input.h"
+#include "game/hud/hud_hit_areas.h"
 
 namespace wz {
 
@@ -38,25 +38,27 @@ void Click(GameSession& session, int32_t x, int32_t y) {
 }
 
 // The map pixel of the pin by the overview map's markers; false without a usable scale.
-bool PinOnMap(const Game& game, int32_t& x, int32_t& y) {
+bool PinOnMap(const Game& game, const MapMarkers& markers, int32_t& x, int32_t& y) {
   const MatchState& match = game.match;
   const Vector3 tee = game.hole.tee;
   const Vector3 pin = match.pin;
   const double scale =
-      static_cast<double>(match.first_markers[1] - match.second_markers[1]) /
+      static_cast<double>(markers.pin[1] - markers.tee[1]) /
       (double{tee.z} - pin.z);
   if (!std::isfinite(scale) || scale == 0.0) return false;
   x = static_cast<int32_t>(
-      std::lround(kMapLeft + match.second_markers[0] + (double{pin.x} - tee.x) * scale));
+      std::lround(kMapLeft + markers.tee[0] + (double{pin.x} - tee.x) * scale));
   y = static_cast<int32_t>(
-      std::lround(kMapTop + match.second_markers[1] - (double{pin.z} - tee.z) * scale));
+      std::lround(kMapTop + markers.tee[1] - (double{pin.z} - tee.z) * scale));
   return x >= kMapClickLeft && x <= kMapClickRight && y >= kMapClickTop && y <= kMapClickBottom;
 }
 
 }  // namespace
 
-bool AutoPlayer::AtTurn(const Game& game) {
-  return game.match.game_state == STATE_AIM && game.input.my_turn;
+bool AutoPlayer::AtTurn(const GameInstance& instance) {
+  const Game& game = instance.game;
+  const OwnPlay& own = instance.own;
+  return game.match.game_state == STATE_AIM && own.input.my_turn;
 }
 
 void AutoPlayer::Act(GameSession& session, TimeStamp now) {
@@ -67,7 +69,7 @@ void AutoPlayer::Act(GameSession& session, TimeStamp now) {
     ActOnGauge(session, now);
     return;
   }
-  if (!AtTurn(game)) {
+  if (!AtTurn(instance)) {
     phase_ = Phase::kIdle;
     return;
   }
@@ -95,7 +97,8 @@ void AutoPlayer::Act(GameSession& session, TimeStamp now) {
       // Near the pin a map pixel is more than the cup; the turn's own aim at the pin then stays.
       int32_t map_x = 0;
       int32_t map_y = 0;
-      if (game.shot.distance_to_pin > kMapAimMinimumDistance && PinOnMap(game, map_x, map_y)) {
+      if (game.shot.distance_to_pin > kMapAimMinimumDistance &&
+          PinOnMap(game, instance.own.markers, map_x, map_y)) {
         Click(session, map_x, map_y);
       }
       const HitRect shot = ButtonHitRect(instance.hud, kHudShot);
@@ -110,7 +113,7 @@ void AutoPlayer::Act(GameSession& session, TimeStamp now) {
 
 void AutoPlayer::ActOnGauge(GameSession& session, TimeStamp now) {
   const GameInstance& instance = session.Instance();
-  const SwingState& swing = instance.game.swing;
+  const SwingState& swing = instance.own.swing;
   const double speed = std::max<uint32_t>(swing.gauge_speed, 1);
   const double first_value =
       FirstClickValue(instance.game.shot.club, instance.game.shot.distance_to_pin);

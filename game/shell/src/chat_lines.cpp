@@ -29,8 +29,8 @@ bool ChatLines::TakeRedrawRequest() {
   return requested;
 }
 
-void ChatLines::HandleInput(const WindowEvent& event, ChatCommands& commands) {
-  ChatContext context{instance_.game.config, commands, clock_.TimeMs(), redraw_requested_};
+void ChatLines::HandleInput(const WindowEvent& event, GameOutbox& outbox, ChatWindow& window) {
+  ChatContext context{instance_.game.config, outbox, window, clock_.TimeMs(), redraw_requested_};
   ChatEditProc(instance_.chat, context, event);
 }
 

@@ -4,7 +4,6 @@
 #include "game/rules/prizes.h"
 #include "game/shell/frame_tick.h"
 #include "game/shell/link_receive.h"
-#include "protocol/link/message_payloads.h"
 
 namespace wz {
 
@@ -17,7 +16,7 @@ GameSession::GameSession(SessionPlatform platform)
                      platform.course, link_,          chat_,            platform.music,
                      bridge_},
       turn_flow_(instance_.game, game_services_),
-      rules_services_{platform.course, chat_, bridge_, bridge_, turn_flow_},
+      rules_services_{platform.course, chat_, link_, bridge_, turn_flow_},
       services_{game_services_, link_,         platform.screen, platform.sound,
                 platform.holes, platform.window, rules_services_, chat_} {}
 
@@ -42,45 +41,10 @@ void GameSession::MouseDown(int32_t x, int32_t y) {
 }
 
 void GameSession::ChatInput(const WindowEvent& event) {
-  if (!Closing()) chat_.HandleInput(event, chat_bridge_);
-}
-
-void GameSession::ChatBridge::SendChat(std::string_view text) {
-  session_.link_.SendChat(text, true, 0);
-}
-
-void GameSession::ChatBridge::SendChatReport(std::span<const std::string> lines) {
-  session_.link_.SendChatReport(lines);
-}
-
-void GameSession::ChatBridge::SendObserverListRequest() {
-  session_.link_.SendObserverListRequest();
+  if (!Closing()) chat_.HandleInput(event, link_, chat_bridge_);
 }
 
 void GameSession::ChatBridge::MinimiseGameWindow() { session_.services_.window.MinimiseGameWindow(); }
-
-void GameSession::RulesBridge::SendBallTransfer(const PlayerId& id, int32_t amount,
-                                                BallTransferKind kind) {
-  session_.link_.SendBallTransfer(id, amount, static_cast<uint8_t>(kind));
-}
-
-void GameSession::RulesBridge::SendNotice(std::string_view text, bool with_sound) {
-  session_.link_.SendNotice(text, true, 0, with_sound);
-}
-
-void GameSession::RulesBridge::SendBallStopped(const ShotRecord& shot) {
-  session_.link_.SendBallStopped(shot);
-}
-
-void GameSession::RulesBridge::SendHoleScore(uint8_t hole, uint8_t strokes) {
-  session_.link_.SendHoleScore(hole, strokes);
-}
-
-void GameSession::RulesBridge::SendResult(const GameResult& result) {
-  session_.link_.SendResultPayload(ResultPayload(result));
-}
-
-void GameSession::RulesBridge::SendGameEnd() { session_.link_.SendGameEnd(); }
 
 void GameSession::RulesBridge::PlayNotifySound() {
   session_.services_.sound.PlaySoundEffect(SOUND_NOTIFY);
@@ -101,11 +65,11 @@ void GameSession::RulesBridge::DestroyGameWindow() {
 }
 
 void GameSession::RulesBridge::FindNearestToPin() {
-  wz::FindNearestToPin(session_.instance_.game, *this);
+  wz::FindNearestToPin(session_.instance_.game, session_.link_);
 }
 
 void GameSession::RulesBridge::FindLongestDrive() {
-  wz::FindLongestDrive(session_.instance_.game, *this);
+  wz::FindLongestDrive(session_.instance_.game, session_.link_);
 }
 
 }  // namespace wz

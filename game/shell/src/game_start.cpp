@@ -1,7 +1,7 @@
 #include "game/shell/game_start.h"
 
 #include "game/config/game_config.h"
-#include "game/shell/frame_flow.h"
+#include "game/shell/phases/aim_phase.h"
 
 namespace wz {
 
@@ -15,7 +15,7 @@ int PrepareGame(GameInstance& instance, const InstallPaths& files, bool windowed
   }
   ApplyLanguage(instance.faces, game.config.options.language);
   instance.chat.edit = ChatEditLine(ChatCodePage(game.config));
-  ResetPowerBalls(game.input);
+  ResetPowerBalls(instance.own.input);
   instance.window.display_ready = true;
   game.match.game_state = STATE_STARTUP;
   return 0;

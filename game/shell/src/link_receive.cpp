@@ -6,8 +6,9 @@
 #include "engine/sound/sound_id.h"
 #include "game/rules/ball_stopped.h"
 #include "game/rules/give_and_leave.h"
-#include "game/shell/frame_flow.h"
 #include "game/shell/frame_tick.h"
+#include "game/shell/phases/load_hole_phase.h"
+#include "game/shell/phases/phase_dispatch.h"
 #include "game/shell/shell_texts.h"
 #include "game/state/snapshot.h"
 #include "game/turn/turn_control.h"
@@ -41,7 +42,7 @@ void OnTurnBeginMessage(GameInstance& instance, ShellServices& services,
   instance.game.shot = *shot;
   instance.game.match.current_player = shot->player;
   OnTurnBegin(instance.rules);
-  EnterAimState(instance, services);
+  EnterPhase(instance, services, STATE_AIM);
 }
 
 void OnReadyMessage(GameInstance& instance, ShellServices& services,
@@ -66,8 +67,9 @@ void OnShotMessage(GameInstance& instance, ShellServices& services, std::span<co
   if (!ShouldPlayShot(instance.rules)) return;
   const auto shot = ReadShot(instance.game, body);
   if (!shot) return;
-  StartShotPlayback(instance, services, *shot,
-                    body.size() > kShotRecordBytes ? body[kShotRecordBytes] : 0);
+  instance.playback.shot = *shot;
+  instance.playback.shot_spare_byte = body.size() > kShotRecordBytes ? body[kShotRecordBytes] : 0;
+  EnterPhase(instance, services, STATE_FLIGHT);
 }
 
 void OnBallStoppedMessage(GameInstance& instance, ShellServices& services,
@@ -75,7 +77,7 @@ void OnBallStoppedMessage(GameInstance& instance, ShellServices& services,
   const auto shot = ReadShot(instance.game, body);
   if (!shot) return;
   if (!OnBallStopped(instance.game, instance.rules, services.rules, *shot)) return;
-  services.screen.DrawBallStoppedScreen();
+  EnterPhase(instance, services, STATE_BALL_STOPPED);
 }
 
 void OnNextHoleMessage(GameInstance& instance, ShellServices& services,
@@ -88,15 +90,15 @@ void OnNextHoleMessage(GameInstance& instance, ShellServices& services,
   services.holes.FreeHoleModels();
   match.current_hole = next;
   instance.stops.ball_stop_seen = 0;
-  match.game_state = STATE_LOAD_HOLE;
+  EnterPhase(instance, services, STATE_LOAD_HOLE);
 }
 
-void OnTimeOutMessage(Game& game, std::span<const uint8_t> body) {
+void OnTimeOutMessage(Game& game, TurnInput& input, std::span<const uint8_t> body) {
   if (!ReadPlayerNumberBody(body)) return;
   const int32_t current = game.match.current_player;
   PlayerState* player = PlayerInGame(game, current);
   if (player == nullptr) return;
-  game.input.forced_swing = 1;
+  input.forced_swing = 1;
   game.timed_out_player = current;
   player->time_outs = static_cast<uint8_t>(player->time_outs + 1);
 }
@@ -114,7 +116,7 @@ void OnSnapshotMessage(GameInstance& instance, ShellServices& services,
   instance.game.match.current_hole = snapshot->Hole();
   RunLoadHolePhase(instance, services);
   services.sound.PlaySoundEffect(SOUND_BACK);
-  ApplySnapshot(instance.game, *snapshot);
+  ApplySnapshot(instance.game, instance.own.markers, *snapshot);
   instance.game.config.start.obs_game_join = false;
   services.screen.UpdateCameras();
   services.screen.DrawMainView();
@@ -138,24 +140,24 @@ void OnObserverJoined(GameInstance& instance, ShellServices& services,
                       const LinkEnvelope& envelope) {
   if (envelope.SenderText().empty()) return;
   if (instance.game.match.game_state == STATE_AIM) {
-    services.link.SendSnapshot(envelope.sender, SaveSnapshot(instance.game));
+    services.outbox.SendSnapshot(envelope.sender, SaveSnapshot(instance.game, instance.own.markers));
     return;
   }
   instance.queues.pending_snapshots.Add(envelope.sender);
 }
 
 void OnForcedEnd(GameInstance& instance, ShellServices& services) {
-  const std::string own_id = services.link.OwnIdText();
+  const std::string own_id = OwnIdText(instance.game);
   const std::string text =
       ReplaceText("{id}", instance.game.config.strings[kTextForcedEnd], own_id);
-  services.link.SendNotice(text, true, 0, true);
+  services.outbox.SendNotice(text, true, 0, true);
   services.chat.AddChatLine(text, ChatColour::kRed);
   RedrawForState(instance.game, services.screen);
   for (int i = 0; i < kForcedEndPauses; ++i) {
     services.window.Pause(kForcedEndPauseMs);
     services.screen.PresentFrame();
   }
-  services.link.SendGameEnd();
+  services.outbox.SendGameEnd();
   CloseGameWindow(instance.window, services.window);
 }
 
@@ -215,7 +217,7 @@ void ProcessGameMessage(GameInstance& instance, ShellServices& services) {
       HandleGiveVote(instance.game, instance.rules, services.rules, envelope.SenderText());
       break;
     case GM_NEXT_HOLE: OnNextHoleMessage(instance, services, body); break;
-    case GM_TIME_OUT: OnTimeOutMessage(instance.game, body); break;
+    case GM_TIME_OUT: OnTimeOutMessage(instance.game, instance.own.input, body); break;
     case GM_SNAPSHOT: OnSnapshotMessage(instance, services, body); break;
     case GM_PIN: OnPinMessage(instance.game, body); break;
     case GM_WIND: OnWindMessage(instance.game, body); break;

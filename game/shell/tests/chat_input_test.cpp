@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/config/option_file.h"
-#include "game/shell/frame_flow.h"
+#include "game/shell/phases/phase_dispatch.h"
 #include "game/shell/game_start.h"
-#include "game/shell/mouse_input.h"
+#include "game/shell/phases/aim_phase.h"
 #include "shell_rig.h"
 
 namespace wz::testing {

@@ -1,4 +1,5 @@
-#include "game/shell/frame_flow.h"
+#include "game/shell/phases/flight_phase.h"
+#include "game/shell/phases/phase_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <limits>
 
 #include "game/link/record_payloads.h"
-#include "game/shell/mouse_input.h"
+#include "game/shell/phases/aim_phase.h"
 #include "game/swing/swing.h"
 #include "protocol/link/message_payloads.h"
 #include "shell_rig.h"
@@ -84,12 +85,12 @@ TEST(FrameFlow, AGaugeLeftAloneStopsAtTheTopAndShootsAfterTheSameTimeAgain) {
   rig.session.Frame();
   ClickShotButton(rig);
   ASSERT_EQ(rig.G().match.game_state, STATE_GAUGE);
-  const uint32_t rise_ms = 120u * 1000u / rig.G().swing.gauge_speed;
-  const TimeStamp start = rig.G().swing.gauge_start;
+  const uint32_t rise_ms = 120u * 1000u / rig.Instance().own.swing.gauge_speed;
+  const TimeStamp start = rig.Instance().own.swing.gauge_start;
   RunFor(rig, 3 * rise_ms, 10);
   ASSERT_EQ(rig.transport.Count(GM_SHOT), 1u);
   EXPECT_EQ(rig.G().match.game_state, STATE_WAIT);
-  const SwingState& swing = rig.G().swing;
+  const SwingState& swing = rig.Instance().own.swing;
   EXPECT_NEAR(ElapsedMs(swing.first_click, start), rise_ms, 10);
   EXPECT_NEAR(ElapsedMs(swing.second_click, swing.first_click), rise_ms, 20);
 }
@@ -120,7 +121,9 @@ void StartTeeShot(ShellRig& rig) {
   game.shot.ball_speed = 100.0f;
   game.shot.launch_angle = 12.0f;
   game.match.game_state = STATE_WAIT;
-  StartShotPlayback(rig.Instance(), rig.session.Services(), game.shot, 0);
+  rig.Instance().playback.shot = game.shot;
+  rig.Instance().playback.shot_spare_byte = 0;
+  EnterPhase(rig.Instance(), rig.session.Services(), STATE_FLIGHT);
 }
 
 // Messages wait while the ball flies: the stop reports the played shot, and an aim that arrived

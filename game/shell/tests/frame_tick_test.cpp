@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shell/phases/phase_dispatch.h"
 #include "shell_rig.h"
 
 namespace wz::testing {
@@ -114,6 +115,37 @@ TEST(FrameTick, ATurnPutsThePlaybacksBallBackAtTheAddress) {
   EXPECT_EQ(playback.ball_screen_x, 400);
   EXPECT_EQ(playback.ball_screen_y, 530);
   EXPECT_EQ(playback.ball_3d, game.shot.shot_start);
+}
+
+// Every state has its own phase, and each phase answers the window as the state should: only the
+// aim screen follows the pointer, only the aim screen and the gauge take a click, the chat input
+// line shows over every screen but the loading ones and the gauge, and the screens of the hole
+// rebuild their scene when the display is made again.
+TEST(FrameTick, EveryStateIsDispatchedToAPhaseOfItsOwn) {
+  struct Case {
+    GameState state;
+    bool hover, click, chat_input_line, scene;
+  };
+  const Case cases[] = {
+      {STATE_STARTUP, false, false, false, false},
+      {STATE_LOAD_HOLE, false, false, false, false},
+      {STATE_WAIT, false, false, true, false},
+      {STATE_AIM, true, true, true, true},
+      {STATE_GAUGE, false, true, false, false},
+      {STATE_FLIGHT, false, false, true, true},
+      {STATE_BALL_STOPPED, false, false, true, true},
+      {STATE_SCORE_CARD, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    const Phase& phase = PhaseOf(c.state);
+    const std::string name(GameStateName(c.state));
+    EXPECT_EQ(phase.state, c.state) << name;
+    EXPECT_EQ(phase.hover != nullptr, c.hover) << name;
+    EXPECT_EQ(phase.click != nullptr, c.click) << name;
+    EXPECT_EQ(phase.chat_input_line, c.chat_input_line) << name;
+    EXPECT_EQ(phase.has_scene, c.scene) << name;
+    EXPECT_NE(phase.tick, nullptr) << name;
+  }
 }
 
 }  // namespace

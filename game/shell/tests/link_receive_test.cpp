@@ -69,7 +69,7 @@ TEST(LinkReceive, MessagesWithBadBodiesAreDroppedWhole) {
     SCOPED_TRACE(c.what);
     ShellRig rig;
     rig.G().match.game_state = STATE_WAIT;
-    rig.G().input.forced_swing = 0;
+    rig.Instance().own.input.forced_swing = 0;
     const Game before = rig.G();
     rig.Receive("BOB", "", c.payload);
     ProcessGameMessage(rig.Instance(), rig.session.Services());
@@ -78,7 +78,7 @@ TEST(LinkReceive, MessagesWithBadBodiesAreDroppedWhole) {
     EXPECT_EQ(rig.G().shot, before.shot) << c.what;
     EXPECT_EQ(rig.G().wind, before.wind) << c.what;
     EXPECT_EQ(rig.G().pin, before.pin) << c.what;
-    EXPECT_EQ(rig.G().input.forced_swing, 0) << c.what;
+    EXPECT_EQ(rig.Instance().own.input.forced_swing, 0) << c.what;
   }
 }
 
@@ -108,9 +108,26 @@ TEST(LinkReceive, TimeOutForcesTheSwingAndCountsAgainstTheShooter) {
   rig.G().match.current_player = 1;
   rig.Receive("BOB", "", PlayerNumberPayload(GM_TIME_OUT, 1));
   ProcessGameMessage(rig.Instance(), rig.session.Services());
-  EXPECT_EQ(rig.G().input.forced_swing, 1);
+  EXPECT_EQ(rig.Instance().own.input.forced_swing, 1);
   EXPECT_EQ(rig.G().timed_out_player, 1);
   EXPECT_EQ(rig.G().players[1].time_outs, 1);
+}
+
+TEST(LinkReceive, AfterABallStopTheNextSwingStartsFromNeutralSelectors) {
+  ShellRig rig;
+  Game& game = rig.G();
+  game.match.game_state = STATE_WAIT;
+  game.match.current_player = 1;
+  game.shot.player = 1;
+  game.shot.lie = game.shot.start_lie = SURFACE_FAIRWAY;
+  SwingState& swing = rig.Instance().own.swing;
+  swing.trajectory_selector = 0;
+  swing.curve_selector = 4;
+  rig.Receive("BOB", "", ShotPayload(GM_BALL_STOPPED, game.shot));
+  ProcessGameMessage(rig.Instance(), rig.session.Services());
+  EXPECT_EQ(game.match.game_state, STATE_BALL_STOPPED);
+  EXPECT_EQ(swing.trajectory_selector, 2);
+  EXPECT_EQ(swing.curve_selector, 2);
 }
 
 TEST(LinkReceive, AJoiningObserverTakesNothingButItsSnapshot) {
@@ -126,7 +143,7 @@ TEST(LinkReceive, AJoiningObserverTakesNothingButItsSnapshot) {
   source.G().match.current_hole = 1;
   source.G().match.game_state = STATE_AIM;
   source.G().players[1].balls = 321;
-  const std::vector<uint8_t> snapshot = SaveSnapshot(source.G());
+  const std::vector<uint8_t> snapshot = SaveSnapshot(source.G(), source.Instance().own.markers);
 
   rig.Receive("ALICE", "", ShotPayload(GM_TURN_BEGIN, rig.G().shot));
   rig.Receive("", "", PlayerNumberPayload(GM_READY, 1));
@@ -144,7 +161,7 @@ TEST(LinkReceive, AJoiningObserverTakesNothingButItsSnapshot) {
 
   // A second snapshot is not taken.
   source.G().players[1].balls = 5;
-  rig.Receive("", "WATCHER", SnapshotPayload(SaveSnapshot(source.G())));
+  rig.Receive("", "WATCHER", SnapshotPayload(SaveSnapshot(source.G(), source.Instance().own.markers)));
   ProcessGameMessage(rig.Instance(), rig.session.Services());
   EXPECT_EQ(rig.G().players[1].balls, 321);
 }
@@ -154,7 +171,7 @@ TEST(LinkReceive, ASnapshotOnAPlayersGameIsIgnored) {
   rig.G().match.game_state = STATE_WAIT;
   ShellRig source;
   source.G().players[1].balls = 999;
-  rig.Receive("", "ALICE", SnapshotPayload(SaveSnapshot(source.G())));
+  rig.Receive("", "ALICE", SnapshotPayload(SaveSnapshot(source.G(), source.Instance().own.markers)));
   ProcessGameMessage(rig.Instance(), rig.session.Services());
   EXPECT_NE(rig.G().players[1].balls, 999);
   EXPECT_EQ(rig.holes.loads, 0);

@@ -1,9 +1,9 @@
-#include "game/shell/mouse_input.h"
+#include "game/shell/phases/aim_phase.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/geometry/surface_kind.h"
-#include "game/shell/frame_flow.h"
+#include "game/shell/phases/phase_dispatch.h"
 #include "shell_rig.h"
 
 namespace wz::testing {
@@ -41,7 +41,7 @@ TEST(MouseInput, ChoosingAClubSendsTheAimAndOnTheGreenGivesThePutter) {
   rig.EnterMyTurn();
   rig.G().shot.lie_difficulty = 1;
   RunFrameFlow(rig.Instance(), rig.session.Services());
-  ASSERT_TRUE(rig.G().input.my_turn);
+  ASSERT_TRUE(rig.Instance().own.input.my_turn);
   ChooseClub(rig, 8);
   EXPECT_EQ(rig.G().shot.club, 8);
   EXPECT_EQ(rig.G().shot.swing_kind, SWING_IRON);
@@ -56,7 +56,7 @@ TEST(MouseInput, ChoosingAClubSendsTheAimAndOnTheGreenGivesThePutter) {
   ChooseClub(rig, 2);
   EXPECT_EQ(rig.G().shot.club, kPutter);
   EXPECT_EQ(rig.G().shot.swing_kind, SWING_PUTT);
-  EXPECT_EQ(rig.G().input.spin_allowed, 0);
+  EXPECT_EQ(rig.Instance().own.input.spin_allowed, 0);
 }
 
 TEST(MouseInput, SelectorsStayWithinTheirRange) {
@@ -70,9 +70,9 @@ TEST(MouseInput, SelectorsStayWithinTheirRange) {
     rig.session.MouseDown(r.left + 1, r.top + 1);
   };
   for (int i = 0; i < 4; ++i) click(down);
-  EXPECT_EQ(rig.G().swing.trajectory_selector, 0);
+  EXPECT_EQ(rig.Instance().own.swing.trajectory_selector, 0);
   for (int i = 0; i < 6; ++i) click(up);
-  EXPECT_EQ(rig.G().swing.trajectory_selector, 4);
+  EXPECT_EQ(rig.Instance().own.swing.trajectory_selector, 4);
 }
 
 // Every player is ready and BOB shoots: this game aims at nothing.
@@ -93,7 +93,7 @@ void ClickButton(ShellRig& rig, HudButton button) {
 TEST(MouseInput, ClicksOnAnotherPlayersTurnReachOnlyTheButtonsOfEveryTurn) {
   ShellRig rig;
   EnterBobsTurn(rig);
-  ASSERT_FALSE(rig.G().input.my_turn);
+  ASSERT_FALSE(rig.Instance().own.input.my_turn);
   ClickButton(rig, kHudShot);
   EXPECT_EQ(rig.G().match.game_state, STATE_AIM);
   ClickButton(rig, kHudClose);
@@ -104,17 +104,17 @@ TEST(MouseInput, ClicksOnAnotherPlayersTurnReachOnlyTheButtonsOfEveryTurn) {
 TEST(MouseInput, AToggleUsedOnAnotherPlayersTurnTakesNoClickUntilItIsBack) {
   ShellRig rig;
   EnterBobsTurn(rig);
-  const int32_t shown = rig.G().input.golfer_shown;
+  const int32_t shown = rig.Instance().own.input.golfer_shown;
   ClickButton(rig, kHudGolferToggle);
-  EXPECT_NE(rig.G().input.golfer_shown, shown);
+  EXPECT_NE(rig.Instance().own.input.golfer_shown, shown);
   rig.clock.Advance(4000);
   ClickButton(rig, kHudGolferToggle);  // gone from the panel: the click finds nothing
-  EXPECT_NE(rig.G().input.golfer_shown, shown);
+  EXPECT_NE(rig.Instance().own.input.golfer_shown, shown);
   rig.clock.Advance(1);
   RunFrameFlow(rig.Instance(), rig.session.Services());
   EXPECT_EQ(rig.Instance().aim.golfer_toggle_visible, 1);
   ClickButton(rig, kHudGolferToggle);
-  EXPECT_EQ(rig.G().input.golfer_shown, shown);
+  EXPECT_EQ(rig.Instance().own.input.golfer_shown, shown);
 }
 
 TEST(MouseInput, MapClickAimsOnlyNearerThePinAndNeverWithoutAScale) {
@@ -125,19 +125,18 @@ TEST(MouseInput, MapClickAimsOnlyNearerThePinAndNeverWithoutAScale) {
   game.shot.ball = game.hole.tee;
   const Vector3 aim_before = game.shot.aim_point;
   // No markers yet: the map has no scale.
-  MapClickToAim(rig.G(), rig.session.Services(), 710, 150);
+  MapClickToAim(rig.G(), rig.Instance().own.markers, rig.session.Services(), 710, 150);
   EXPECT_EQ(game.shot.aim_point, aim_before);
 
-  game.match.first_markers = {80, 20};   // pin
-  game.match.second_markers = {80, 280};  // tee
-  MapClickToAim(rig.G(), rig.session.Services(), 710, 150);
+  rig.Instance().own.markers = {{80, 20}, {80, 280}};  // pin, tee
+  MapClickToAim(rig.G(), rig.Instance().own.markers, rig.session.Services(), 710, 150);
   EXPECT_NEAR(game.shot.aim_point.x, 0.0f, 1.0f);
   EXPECT_GT(game.shot.aim_point.z, 100.0f);
   EXPECT_LT(game.shot.aim_point.z, 140.0f);
 
   // Behind the ball: farther from the pin, nothing changes.
   const Vector3 aim_set = game.shot.aim_point;
-  MapClickToAim(rig.G(), rig.session.Services(), 710, 300);
+  MapClickToAim(rig.G(), rig.Instance().own.markers, rig.session.Services(), 710, 300);
   EXPECT_EQ(game.shot.aim_point, aim_set);
 }
 

@@ -74,7 +74,7 @@ int ReadHoleFile(Game& game, GameServices& services) {
   return 0;
 }
 
-int StartHolePlay(Game& game, GameServices& services) {
+int StartHolePlay(Game& game, OwnPlay& own, GameServices& services) {
   // Values all games share are drawn only by the master and the shooter and travel in messages;
   // this seed only feeds this game's own draws.
   services.random.SeedRand(services.calendar.SecondsNow());
@@ -92,7 +92,7 @@ int StartHolePlay(Game& game, GameServices& services) {
   match.longest_winner = -1;
   match.hole_over = 0;
   match.first_turn = 1;
-  game.input.power_ball_hover = 0;
+  own.input.power_ball_hover = 0;
 
   for (int32_t i = 0; i < PlayersInGame(match); ++i) {
     PlayerState& player = game.players[static_cast<size_t>(i)];
@@ -107,13 +107,13 @@ int StartHolePlay(Game& game, GameServices& services) {
   }
 
   const StartSettings& start = game.config.start;
-  if (match.current_hole <= start.start_hole && start.observer && !game.observer_notice_shown) {
+  if (match.current_hole <= start.start_hole && start.observer && !own.observer_notice_shown) {
     services.chat.AddChatLine(game.config.strings[kObserverNoticeText], ChatColour::kYellow);
-    game.observer_notice_shown = true;
+    own.observer_notice_shown = true;
   }
 
-  game.swing.power_hint_mark = 8;
-  if (game.input.power_balls_left > 0) game.input.power_ball_allowed = 1;
+  own.swing.power_hint_mark = 8;
+  if (own.input.power_balls_left > 0) own.input.power_ball_allowed = 1;
 
   if (match.player_count == 1) game.players[0].ready = 1;
 

@@ -65,13 +65,15 @@ struct SharedState {
   PinRecord pin;
   MatchState match;
   PlayerSlots players;
+  MapMarkers markers;
+  bool known_state = false;  // the game state names a phase
 };
 
 bool IsValid(const SharedState& s, int32_t sky_picture_count) {
   const MatchState& m = s.match;
   bool ok = IsValidWindState(s.wind) && IsValidShotRecord(s.shot) && IsLie(s.shot.lie) &&
             IsLie(s.shot.start_lie) && IsValidPinRecord(s.pin, sky_picture_count) &&
-            IsKnownGameState(m.game_state) && m.player_count >= 1 &&
+            s.known_state && m.player_count >= 1 &&
             m.player_count <= kMaxPlayers && m.current_hole >= 0 && m.current_hole < kHoleCount &&
             IsPlayerNumber(m.current_player) && IsPlayerNumber(m.master) &&
             IsWinner(m.nearest_winner) && IsWinner(m.longest_winner) && IsFinite(m.pin) &&
@@ -95,7 +97,9 @@ SharedState ReadShared(ByteReader& r, const MatchState& match, const PlayerSlots
   s.players = players;
 
   MatchState& m = s.match;
-  m.game_state = r.At(at::kGameState).I32();
+  const int32_t state = r.At(at::kGameState).I32();
+  s.known_state = IsKnownGameState(state);
+  m.game_state = s.known_state ? static_cast<GameState>(state) : STATE_STARTUP;
   m.team_play = r.At(at::kTeamPlay).U8();
   m.player_count = r.At(at::kPlayerCount).I32();
   m.current_hole = r.At(at::kCurrentHole).I32();
@@ -108,8 +112,8 @@ SharedState ReadShared(ByteReader& r, const MatchState& match, const PlayerSlots
   m.pin = ReadVector3(r.At(at::kMatchPin));
   m.green_point = ReadVector3(r.At(at::kGreenPoint));
   for (size_t i = 0; i < 2; ++i) {
-    m.first_markers[i] = r.At(at::kFirstMarkers + 4 * i).I32();
-    m.second_markers[i] = r.At(at::kSecondMarkers + 4 * i).I32();
+    s.markers.pin[i] = r.At(at::kFirstMarkers + 4 * i).I32();
+    s.markers.tee[i] = r.At(at::kSecondMarkers + 4 * i).I32();
     m.team_order[i] = r.At(at::kTeamOrder + i).U8();
   }
   for (size_t i = 0; i < kMaxPlayers; ++i) {
@@ -140,13 +144,13 @@ SharedState ReadShared(ByteReader& r, const MatchState& match, const PlayerSlots
 
 }  // namespace
 
-std::vector<uint8_t> SaveSnapshot(const Game& game) {
+std::vector<uint8_t> SaveSnapshot(const Game& game, const MapMarkers& markers) {
   ByteWriter w = FixedRecordWriter(kGameSnapshotBytes);
   const MatchState& m = game.match;
   WriteWindStateAt(w, at::kWind, game.wind);
   WriteShotRecordAt(w, at::kShot, game.shot);
   WritePinRecordAt(w, at::kPin, game.pin);
-  w.At(at::kGameState).I32(m.game_state);
+  w.At(at::kGameState).I32(static_cast<int32_t>(m.game_state));
   w.At(at::kTeamPlay).U8(m.team_play);
   w.At(at::kPlayerCount).I32(m.player_count);
   w.At(at::kCurrentHole).I32(m.current_hole);
@@ -159,8 +163,8 @@ std::vector<uint8_t> SaveSnapshot(const Game& game) {
   WriteVector3(w.At(at::kMatchPin), m.pin);
   WriteVector3(w.At(at::kGreenPoint), m.green_point);
   for (size_t i = 0; i < 2; ++i) {
-    w.At(at::kFirstMarkers + 4 * i).I32(m.first_markers[i]);
-    w.At(at::kSecondMarkers + 4 * i).I32(m.second_markers[i]);
+    w.At(at::kFirstMarkers + 4 * i).I32(markers.pin[i]);
+    w.At(at::kSecondMarkers + 4 * i).I32(markers.tee[i]);
     w.At(at::kTeamOrder + i).U8(m.team_order[i]);
   }
   for (size_t i = 0; i < kMaxPlayers; ++i) {
@@ -202,7 +206,7 @@ std::optional<CheckedSnapshot> CheckSnapshot(std::span<const uint8_t> bytes,
   return snapshot;
 }
 
-void ApplySnapshot(Game& game, const CheckedSnapshot& snapshot) {
+void ApplySnapshot(Game& game, MapMarkers& markers, const CheckedSnapshot& snapshot) {
   ByteReader reader(snapshot.bytes_);
   const SharedState shared = ReadShared(reader, game.match, game.players);
   game.wind = shared.wind;
@@ -210,12 +214,13 @@ void ApplySnapshot(Game& game, const CheckedSnapshot& snapshot) {
   game.pin = shared.pin;
   game.match = shared.match;
   game.players = shared.players;
+  markers = shared.markers;
 }
 
-bool RestoreSnapshot(Game& game, std::span<const uint8_t> bytes) {
+bool RestoreSnapshot(Game& game, MapMarkers& markers, std::span<const uint8_t> bytes) {
   const std::optional<CheckedSnapshot> snapshot = CheckSnapshot(bytes, game.sky_picture_count);
   if (!snapshot) return false;
-  ApplySnapshot(game, *snapshot);
+  ApplySnapshot(game, markers, *snapshot);
   return true;
 }
 

@@ -45,6 +45,7 @@ class HoleStartTest : public ::testing::Test {
 
   testing::FakeServices fake;
   Game game;
+  OwnPlay own;
 };
 
 TEST_F(HoleStartTest, NewGameSetsOrdersAndCountsSkies) {
@@ -138,11 +139,11 @@ TEST_F(HoleStartTest, HolePlayPutsPointsOnTheCourseAndResetsPlayers) {
   game.match.shot_counter = 7;
   game.match.master = 2;
   game.match.hole_over = 1;
-  game.input.power_balls_left = 3;
-  game.input.power_ball_allowed = 0;
-  game.swing.power_hint_mark = 2;
+  own.input.power_balls_left = 3;
+  own.input.power_ball_allowed = 0;
+  own.swing.power_hint_mark = 2;
 
-  EXPECT_EQ(StartHolePlay(game, fake.services), 0);
+  EXPECT_EQ(StartHolePlay(game, own, fake.services), 0);
   EXPECT_EQ(fake.course.builds, 1);
   EXPECT_EQ(game.hole.tee.y, 4.0f);
   EXPECT_EQ(game.hole.aim_point.y, 6.0f);
@@ -161,19 +162,19 @@ TEST_F(HoleStartTest, HolePlayPutsPointsOnTheCourseAndResetsPlayers) {
   EXPECT_EQ(game.match.hole_over, 0);
   EXPECT_EQ(game.match.first_turn, 1);
   EXPECT_EQ(game.match.nearest_winner, -1);
-  EXPECT_EQ(game.input.power_ball_allowed, 1);
-  EXPECT_EQ(game.swing.power_hint_mark, 8);
+  EXPECT_EQ(own.input.power_ball_allowed, 1);
+  EXPECT_EQ(own.swing.power_hint_mark, 8);
   EXPECT_EQ(game.players[0].ready, 0);
 
   // The next hole frees this hole's grid before building its own.
-  StartHolePlay(game, fake.services);
+  StartHolePlay(game, own, fake.services);
   EXPECT_EQ(fake.course.frees, 1);
   EXPECT_EQ(fake.course.builds, 2);
 }
 
 TEST_F(HoleStartTest, SinglePlayerIsReadyAtOnce) {
   game.match.player_count = 1;
-  StartHolePlay(game, fake.services);
+  StartHolePlay(game, own, fake.services);
   EXPECT_EQ(game.players[0].ready, 1);
 }
 
@@ -181,8 +182,8 @@ TEST_F(HoleStartTest, ObserverNoticeShowsOnceOnTheFirstHole) {
   game.config.start.observer = true;
   game.config.strings[9] = "Observers may watch this game.";
   game.match.current_hole = 2;
-  StartHolePlay(game, fake.services);
-  StartHolePlay(game, fake.services);
+  StartHolePlay(game, own, fake.services);
+  StartHolePlay(game, own, fake.services);
   ASSERT_EQ(fake.chat.lines, std::vector<std::string>{"Observers may watch this game."});
   EXPECT_EQ(fake.chat.colours[0], ChatColour::kYellow);
 
@@ -190,7 +191,7 @@ TEST_F(HoleStartTest, ObserverNoticeShowsOnceOnTheFirstHole) {
   later.config = game.config;
   later.match.current_hole = 3;
   fake.chat.lines.clear();
-  StartHolePlay(later, fake.services);
+  StartHolePlay(later, own, fake.services);
   EXPECT_TRUE(fake.chat.lines.empty());
 }
 

@@ -10,6 +10,9 @@
 namespace wz {
 namespace {
 
+// This game's map markers, which the snapshot carries along.
+constexpr MapMarkers kBusyMarkers{{10, 20}, {30, 40}};
+
 // A game with a distinct value in every field the snapshot carries.
 Game BusyGame() {
   Game game;
@@ -35,8 +38,6 @@ Game BusyGame() {
   m.pot = 40;
   m.pin = {-2.0f, 7.5f, 390.0f};
   m.green_point = {-1.0f, 7.0f, 388.0f};
-  m.first_markers = {10, 20};
-  m.second_markers = {30, 40};
   m.team_order = {1, 2};
   m.tee_order = {3, 1, 0, 2};
   for (size_t i = 0; i < 4; ++i) {
@@ -78,12 +79,12 @@ void PutI32(std::vector<uint8_t>& bytes, size_t offset, int32_t value) {
 }
 
 TEST(SnapshotTest, FieldsLieAtTheirOffsets) {
-  const auto bytes = SaveSnapshot(BusyGame());
+  const auto bytes = SaveSnapshot(BusyGame(), kBusyMarkers);
   ASSERT_EQ(bytes.size(), kGameSnapshotBytes);
   EXPECT_EQ(bytes[8], 2);                 // shot player
   EXPECT_EQ(bytes[8 + 8], 7);             // shot club
   EXPECT_EQ(bytes[122], 3);               // sky index
-  EXPECT_EQ(I32At(bytes, 123), STATE_AIM);
+  EXPECT_EQ(I32At(bytes, 123), static_cast<int32_t>(STATE_AIM));
   EXPECT_EQ(bytes[127], 1);
   EXPECT_EQ(I32At(bytes, 132), 11);
   EXPECT_EQ(I32At(bytes, 156), 40);
@@ -100,14 +101,16 @@ TEST(SnapshotTest, FieldsLieAtTheirOffsets) {
 
 TEST(SnapshotTest, RestoredGameSavesTheSameBytes) {
   const Game sender = BusyGame();
-  const auto bytes = SaveSnapshot(sender);
+  const auto bytes = SaveSnapshot(sender, kBusyMarkers);
 
   Game receiver;
   receiver.sky_picture_count = 4;
   receiver.players[1].won_this_hole = 77;  // not carried: stays the receiver's own
   receiver.hole.par = 5;                   // hole data come from the receiver's own files
-  ASSERT_TRUE(RestoreSnapshot(receiver, bytes));
-  EXPECT_EQ(SaveSnapshot(receiver), bytes);
+  MapMarkers markers;
+  ASSERT_TRUE(RestoreSnapshot(receiver, markers, bytes));
+  EXPECT_EQ(SaveSnapshot(receiver, markers), bytes);
+  EXPECT_EQ(markers, kBusyMarkers);
   EXPECT_EQ(receiver.match, sender.match);
   EXPECT_EQ(receiver.shot, sender.shot);
   EXPECT_EQ(receiver.wind, sender.wind);
@@ -125,13 +128,14 @@ struct SpoilCase {
 class SnapshotRefusalTest : public ::testing::TestWithParam<SpoilCase> {};
 
 TEST_P(SnapshotRefusalTest, BrokenSnapshotLeavesTheGameUnchanged) {
-  auto bytes = SaveSnapshot(BusyGame());
+  auto bytes = SaveSnapshot(BusyGame(), kBusyMarkers);
   GetParam().spoil(bytes);
   Game receiver;
   receiver.sky_picture_count = 4;
-  const auto before = SaveSnapshot(receiver);
-  EXPECT_FALSE(RestoreSnapshot(receiver, bytes));
-  EXPECT_EQ(SaveSnapshot(receiver), before);
+  MapMarkers markers;
+  const auto before = SaveSnapshot(receiver, markers);
+  EXPECT_FALSE(RestoreSnapshot(receiver, markers, bytes));
+  EXPECT_EQ(SaveSnapshot(receiver, markers), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

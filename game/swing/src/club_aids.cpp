@@ -66,10 +66,10 @@ void ChooseClub(Game& game, TurnHooks& hooks) {
   hooks.PresentFrame();
 }
 
-void ComputePowerHint(Game& game) {
+void ComputePowerHint(const Game& game, SwingState& swing) {
   const ShotRecord& shot = game.shot;
   if (!IsShortClub(shot.club)) {
-    game.swing.power_hint_mark = 8;
+    swing.power_hint_mark = 8;
     return;
   }
   constexpr std::array<int32_t, 3> kReach = {6, 3, 1};
@@ -77,11 +77,11 @@ void ComputePowerHint(Game& game) {
   const int32_t step = carry / 8;
   const int32_t reach = kReach[static_cast<size_t>(shot.club - kPitchingWedge)];
   const int32_t mark = SaturatingToInt32(double{shot.distance_to_pin} + reach) / step;
-  game.swing.power_hint_mark = std::clamp(mark, 1, 8);
+  swing.power_hint_mark = std::clamp(mark, 1, 8);
 }
 
-void SampleGreenSlope(Game& game, CourseTerrain& course, const Vector3& camera_ball,
-                      const Vector3& camera_aim) {
+void SampleGreenSlope(const Game& game, SwingState& swing, CourseTerrain& course,
+                      const Vector3& camera_ball, const Vector3& camera_aim) {
   const Vector3 from{camera_ball.x, 0.0f, camera_ball.z};
   const Vector3 to{camera_aim.x, 0.0f, camera_aim.z};
   const Vector3 dir = DirectionBetween(from, to);
@@ -95,8 +95,8 @@ void SampleGreenSlope(Game& game, CourseTerrain& course, const Vector3& camera_b
   course.DropToTerrain(behind);
   course.DropToTerrain(right);
   course.DropToTerrain(left);
-  game.swing.green_slope[0] = SaturatingToInt32((double{right.y} - left.y) * kSlopeScale);
-  game.swing.green_slope[1] = SaturatingToInt32((double{behind.y} - ahead.y) * kSlopeScale);
+  swing.green_slope[0] = SaturatingToInt32((double{right.y} - left.y) * kSlopeScale);
+  swing.green_slope[1] = SaturatingToInt32((double{behind.y} - ahead.y) * kSlopeScale);
 }
 
 }  // namespace wz

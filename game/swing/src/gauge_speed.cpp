@@ -36,7 +36,7 @@ double SelectorFactor(uint8_t selector) {
 
 }  // namespace
 
-void ComputeGaugeSpeed(Game& game) {
+void ComputeGaugeSpeed(Game& game, OwnPlay& own) {
   ShotRecord& shot = game.shot;
   if (shot.club >= kClubCount) return;
   const int club = shot.club;
@@ -58,20 +58,20 @@ void ComputeGaugeSpeed(Game& game) {
   if (shot.power_ball) Scale(speed, 1.5);
 
   if (!CanSpin(club)) {
-    game.input.spin_allowed = 0;
-    game.input.backspin_choice = 0;
+    own.input.spin_allowed = 0;
+    own.input.backspin_choice = 0;
     shot.backspin = 0;
   }
   if (shot.backspin) {
     Scale(speed, shot.lie == SURFACE_BUNKER || difficulty == 4 ? 1.4 : 1.2);
   }
 
-  const SwingState& swing = game.swing;
+  const SwingState& swing = own.swing;
   Scale(speed, SelectorFactor(swing.trajectory_selector));
   Scale(speed, SelectorFactor(swing.curve_selector));
   if (swing.trajectory_selector != 2 && swing.curve_selector != 2) Scale(speed, 0.9);
 
-  game.swing.gauge_speed = speed;
+  own.swing.gauge_speed = speed;
 }
 
 }  // namespace wz

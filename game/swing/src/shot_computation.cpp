@@ -223,9 +223,9 @@ std::optional<SwungShot> ComputeShot(const ShotRecord& aimed, const SwingState& 
   return swung;
 }
 
-uint8_t ShotSpareByte(const Game& game) {
+uint8_t ShotSpareByte(const Game& game, const SwingState& swing) {
   return game.config.start.game_level == 0 &&
-                 std::fabs(game.swing.second_click_error) > kRollBackCancelError
+                 std::fabs(swing.second_click_error) > kRollBackCancelError
              ? 1
              : 0;
 }

@@ -65,11 +65,12 @@ TEST(PowerHintTest, MarkForTheShortClubs) {
   };
   for (const Case& c : cases) {
     Game game;
+    SwingState swing;
     game.shot.club = c.club;
     game.shot.distance_to_pin = c.distance;
-    game.swing.power_hint_mark = 0;
-    ComputePowerHint(game);
-    EXPECT_EQ(game.swing.power_hint_mark, c.mark) << int{c.club} << " at " << c.distance;
+    swing.power_hint_mark = 0;
+    ComputePowerHint(game, swing);
+    EXPECT_EQ(swing.power_hint_mark, c.mark) << int{c.club} << " at " << c.distance;
   }
 }
 
@@ -79,11 +80,12 @@ TEST(GreenSlopeTest, SamplesAcrossAndAlongTheAimLine) {
   course.Add({-50, 0, 50, 200, SURFACE_GREEN, 10.0f, 0.5f, -0.25f});
   Game game;
   game.shot.aim_point = {0.0f, 0.0f, 100.0f};
-  SampleGreenSlope(game, course, {0.0f, 0.0f, 90.0f}, {0.0f, 0.0f, 110.0f});
+  SwingState swing;
+  SampleGreenSlope(game, swing, course, {0.0f, 0.0f, 90.0f}, {0.0f, 0.0f, 110.0f});
   // Across: the side points lie 0.06 yards apart in x, 0.03 of height -> 0.03 x 2000 = 60.
-  EXPECT_NEAR(std::abs(game.swing.green_slope[0]), 60, 1);
+  EXPECT_NEAR(std::abs(swing.green_slope[0]), 60, 1);
   // Along: behind minus ahead = 0.06 x 0.25 x 2000 = 30.
-  EXPECT_NEAR(game.swing.green_slope[1], 30, 1);
+  EXPECT_NEAR(swing.green_slope[1], 30, 1);
   EXPECT_EQ(course.queries, 4);
 }
 

@@ -27,6 +27,7 @@ class GaugeSpeedTest : public ::testing::TestWithParam<GaugeCase> {};
 TEST_P(GaugeSpeedTest, SpeedTruncatesAfterEveryStep) {
   const GaugeCase& c = GetParam();
   Game game;
+  OwnPlay own;
   game.config.start.game_level = c.level;
   game.shot.club = c.club;
   game.shot.lie_difficulty = c.difficulty;
@@ -34,10 +35,10 @@ TEST_P(GaugeSpeedTest, SpeedTruncatesAfterEveryStep) {
   game.shot.power_ball = c.power_ball;
   game.shot.backspin = c.backspin;
   game.shot.lie = c.lie;
-  game.swing.trajectory_selector = c.trajectory;
-  game.swing.curve_selector = c.curve;
-  ComputeGaugeSpeed(game);
-  EXPECT_EQ(game.swing.gauge_speed, c.speed);
+  own.swing.trajectory_selector = c.trajectory;
+  own.swing.curve_selector = c.curve;
+  ComputeGaugeSpeed(game, own);
+  EXPECT_EQ(own.swing.gauge_speed, c.speed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,19 +66,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GaugeSpeedBackspinTest, ClubsThatCannotSpinClearTheChoice) {
   for (uint8_t club : {0, 3, 4, 6, 13}) {
     Game game;
+    OwnPlay own;
     game.shot.club = club;
     game.shot.backspin = 1;
-    game.input.backspin_choice = 1;
-    game.input.spin_allowed = 1;
-    ComputeGaugeSpeed(game);
+    own.input.backspin_choice = 1;
+    own.input.spin_allowed = 1;
+    ComputeGaugeSpeed(game, own);
     EXPECT_EQ(game.shot.backspin, 0) << int{club};
-    EXPECT_EQ(game.input.backspin_choice, 0);
-    EXPECT_EQ(game.input.spin_allowed, 0);
+    EXPECT_EQ(own.input.backspin_choice, 0);
+    EXPECT_EQ(own.input.spin_allowed, 0);
   }
   Game wedge;
+  OwnPlay wedge_own;
   wedge.shot.club = 11;
   wedge.shot.backspin = 1;
-  ComputeGaugeSpeed(wedge);
+  ComputeGaugeSpeed(wedge, wedge_own);
   EXPECT_EQ(wedge.shot.backspin, 1);
 }
 

@@ -40,6 +40,7 @@ TEST_P(ComputeShotTest, ClicksBecomeTheShot) {
   testing::FakeServices fake;
   for (int draw : c.draws) fake.random.Push(draw);
   Game game;
+  SwingState swing;
   game.config.start.game_level = c.level;
   game.shot.club = c.club;
   game.shot.swing_kind = static_cast<uint8_t>(kClubSwingKinds[c.club]);
@@ -47,15 +48,15 @@ TEST_P(ComputeShotTest, ClicksBecomeTheShot) {
   game.shot.slope_along = c.slope_along;
   game.shot.slope_across = c.slope_across;
   game.shot.power_ball = c.power_ball;
-  game.swing.trajectory_selector = c.trajectory;
-  game.swing.curve_selector = c.curve_selector;
-  game.swing.gauge_speed = 100;
-  game.swing.gauge_start = 5000;
-  game.swing.first_click = 5000 + static_cast<uint32_t>(c.first * 10);
-  game.swing.second_click = game.swing.first_click + static_cast<uint32_t>((c.first - c.second) * 10);
+  swing.trajectory_selector = c.trajectory;
+  swing.curve_selector = c.curve_selector;
+  swing.gauge_speed = 100;
+  swing.gauge_start = 5000;
+  swing.first_click = 5000 + static_cast<uint32_t>(c.first * 10);
+  swing.second_click = swing.first_click + static_cast<uint32_t>((c.first - c.second) * 10);
 
   const std::optional<SwungShot> swung =
-      ComputeShot(game.shot, game.swing, game.wind, c.level, fake.random);
+      ComputeShot(game.shot, swing, game.wind, c.level, fake.random);
   ASSERT_TRUE(swung.has_value());
   const ShotRecord& shot = swung->shot;
 
@@ -126,12 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComputeShotWindTest, WindComesFromTheSharedWind) {
   testing::FakeServices fake;
   Game game;
+  SwingState swing;
   game.shot.club = 0;
-  game.swing.gauge_speed = 100;
-  game.swing.first_click = 1050;
-  game.swing.second_click = 1950;
+  swing.gauge_speed = 100;
+  swing.first_click = 1050;
+  swing.second_click = 1950;
   game.wind = {kHalfPi, 2.0f};
-  const auto swung = ComputeShot(game.shot, game.swing, game.wind, game.config.start.game_level, fake.random);
+  const auto swung = ComputeShot(game.shot, swing, game.wind, game.config.start.game_level, fake.random);
   ASSERT_TRUE(swung.has_value());
   EXPECT_NEAR(swung->shot.wind.x, -1.2f, 1e-6);
   EXPECT_EQ(swung->shot.wind.y, 0.0f);
@@ -144,12 +146,13 @@ TEST(ComputeShotWindTest, SecondClickErrorIsKeptWithItsCap) {
   fake.random.Push(0);
   fake.random.Push(0);
   Game game;
+  SwingState swing;
   game.shot.club = 8;
   game.shot.lie_difficulty = 1;
-  game.swing.gauge_speed = 100;
-  game.swing.first_click = 1050;
-  game.swing.second_click = 1050 + 500;  // back to 55: an error of 40, kept as 15
-  const auto swung = ComputeShot(game.shot, game.swing, game.wind, game.config.start.game_level, fake.random);
+  swing.gauge_speed = 100;
+  swing.first_click = 1050;
+  swing.second_click = 1050 + 500;  // back to 55: an error of 40, kept as 15
+  const auto swung = ComputeShot(game.shot, swing, game.wind, game.config.start.game_level, fake.random);
   ASSERT_TRUE(swung.has_value());
   EXPECT_EQ(swung->second_click_error, 15.0f);
   EXPECT_EQ(swung->shot.first_click_error, 0.0f);
@@ -158,8 +161,9 @@ TEST(ComputeShotWindTest, SecondClickErrorIsKeptWithItsCap) {
 TEST(ComputeShotWindTest, AClubOutsideTheBagMakesNoShot) {
   testing::FakeServices fake;
   Game game;
+  SwingState swing;
   game.shot.club = kClubCount;
-  EXPECT_FALSE(ComputeShot(game.shot, game.swing, game.wind, game.config.start.game_level, fake.random).has_value());
+  EXPECT_FALSE(ComputeShot(game.shot, swing, game.wind, game.config.start.game_level, fake.random).has_value());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void DrawPin(Game& game, GameServices& services) {
   pin.sky_index = static_cast<uint8_t>(std::clamp(sky, 0, last_sky));
 
   PlacePin(game, pin);
-  services.messages.SendPin(game.pin);
+  services.outbox.SendPin(game.pin);
 }
 
 uint8_t NextShooter(Game& game) {
@@ -128,7 +128,7 @@ void BeginTurn(Game& game, GameServices& services) {
   if (match.next_hole_sent) return;
   if (match.hole_over) {
     match.next_hole_sent = 1;
-    services.messages.SendNextHole();
+    services.outbox.SendNextHole();
     return;
   }
 
@@ -146,9 +146,9 @@ void BeginTurn(Game& game, GameServices& services) {
   game.shot.lie_difficulty = LieDifficulty(game, *shooter, services.random);
 
   ChangeWind(game, services.random, match.shot_counter == 0);
-  services.messages.SendWind(game.wind);
+  services.outbox.SendWind(game.wind);
   game.last_wind_change = services.clock.TimeMs();
-  services.messages.SendTurnBegin(game.shot);
+  services.outbox.SendTurnBegin(game.shot);
 }
 
 }  // namespace wz

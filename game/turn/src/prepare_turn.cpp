@@ -45,7 +45,7 @@ void MeasureSlopes(ShotRecord& shot, CourseTerrain& course) {
 
 }  // namespace
 
-void PrepareTurn(Game& game, GameServices& services) {
+void PrepareTurn(Game& game, OwnPlay& own, GameServices& services) {
   MatchState& match = game.match;
   const int32_t shooter_number = match.current_player;
   if (!IsPlayerInGame(match, shooter_number)) return;
@@ -85,14 +85,14 @@ void PrepareTurn(Game& game, GameServices& services) {
   const bool on_green = shot.lie == SURFACE_GREEN;
   if (on_green) {
     shot.club = kPutter;
-    game.input.selectors_shown = 0;
+    own.input.selectors_shown = 0;
   } else {
     shot.club = shooter.last_club < kClubCount ? shooter.last_club : 0;
-    game.input.selectors_shown = 1;
+    own.input.selectors_shown = 1;
   }
   if (start.game_level == 2) {
     ChooseClub(game, services.hooks);
-    ComputePowerHint(game);
+    ComputePowerHint(game, own.swing);
   }
   shot.swing_kind = static_cast<uint8_t>(kClubSwingKinds[shot.club]);
   shot.holed = 0;
@@ -102,7 +102,7 @@ void PrepareTurn(Game& game, GameServices& services) {
   MeasureSlopes(shot, services.course);
 
   // The per-turn input state.
-  TurnInput& input = game.input;
+  TurnInput& input = own.input;
   const TimeStamp now = services.clock.TimeMs();
   input.hint_phase = 1;
   input.hint_timer = now;
@@ -130,7 +130,7 @@ void PrepareTurn(Game& game, GameServices& services) {
     for (PlayerState& player : game.players) player.give_vote = 0;
     match.first_turn = 0;
     input.give_vote_available = 1;
-    input.give_allowed = 1;
+    game.give_allowed = 1;
   }
 }
 

@@ -37,7 +37,7 @@ void TickWind(Game& game, GameServices& services) {
   if (ElapsedMs(now, game.last_wind_change) <= kWindWalkPeriodMs) return;
   game.last_wind_change = now;
   ChangeWind(game, services.random, false);
-  services.messages.SendWind(game.wind);
+  services.outbox.SendWind(game.wind);
 }
 
 }  // namespace wz

@@ -41,9 +41,9 @@ TEST_F(BeginTurnTest, FirstTurnDrawsPinSkyShooterAndFullWind) {
   // Off the green first (x and z 5 yards off), then the middle of the square; sky 2; full wind.
   Script({0, 0, 16384, 16384, 32767, 32767, 0});
   BeginTurn(game, fake.services);
-  EXPECT_EQ(fake.sender.log, (Log{"pin", "wind", "turn"}));
-  ASSERT_EQ(fake.sender.pins.size(), 1u);
-  const PinRecord& pin = fake.sender.pins[0];
+  EXPECT_EQ(fake.outbox.log, (Log{"pin", "wind", "turn"}));
+  ASSERT_EQ(fake.outbox.pins.size(), 1u);
+  const PinRecord& pin = fake.outbox.pins[0];
   EXPECT_NEAR(pin.position.x, 0.0f, 1e-3);
   EXPECT_NEAR(pin.position.z, 400.0f, 1e-3);
   EXPECT_EQ(pin.position.y, 3.0f);
@@ -51,9 +51,9 @@ TEST_F(BeginTurnTest, FirstTurnDrawsPinSkyShooterAndFullWind) {
   EXPECT_EQ(game.match.pin, pin.position);
   EXPECT_EQ(game.hole.aim_point, Vector3(0.0f, 0.0f, 200.0f));  // the aim point stays
   EXPECT_EQ(game.match.tee_order, (std::array<uint8_t, 4>{0, 1, 2, 3}));
-  ASSERT_EQ(fake.sender.turns.size(), 1u);
-  EXPECT_EQ(fake.sender.turns[0].player, 0);
-  EXPECT_EQ(fake.sender.turns[0].lie_difficulty, 0);  // on the tee point
+  ASSERT_EQ(fake.outbox.turns.size(), 1u);
+  EXPECT_EQ(fake.outbox.turns[0].player, 0);
+  EXPECT_EQ(fake.outbox.turns[0].lie_difficulty, 0);  // on the tee point
   EXPECT_EQ(game.wind, (WindState{0.0f, 3.0f}));
   EXPECT_EQ(game.last_wind_change, fake.clock.TimeMs());
   EXPECT_EQ(fake.random.Remaining(), 0u);
@@ -79,8 +79,8 @@ TEST_F(BeginTurnTest, PinDrawGivesUpOnTheGreenPoint) {
   bare.random.Push(0);  // wind
   bare.random.Push(0);
   BeginTurn(no_green, bare.services);
-  ASSERT_EQ(bare.sender.pins.size(), 1u);
-  EXPECT_EQ(bare.sender.pins[0].position, game.match.green_point);
+  ASSERT_EQ(bare.outbox.pins.size(), 1u);
+  EXPECT_EQ(bare.outbox.pins[0].position, game.match.green_point);
   EXPECT_EQ(bare.random.Remaining(), 0u);
 }
 
@@ -95,7 +95,7 @@ TEST_F(BeginTurnTest, HoleOverAsksOnceForTheNextHole) {
   game.match.hole_over = 1;
   BeginTurn(game, fake.services);
   BeginTurn(game, fake.services);
-  EXPECT_EQ(fake.sender.log, Log{"next_hole"});
+  EXPECT_EQ(fake.outbox.log, Log{"next_hole"});
   EXPECT_EQ(game.match.next_hole_sent, 1);
 }
 
@@ -124,7 +124,7 @@ TEST_P(ShooterOrderTest, FarthestFirst) {
   Script({16384, 16384});
   BeginTurn(game, fake.services);
   EXPECT_EQ(game.shot.player, c.shooter);
-  EXPECT_EQ(fake.sender.log, (Log{"wind", "turn"}));
+  EXPECT_EQ(fake.outbox.log, (Log{"wind", "turn"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,11 +38,12 @@ class PrepareTurnTest : public ::testing::Test {
 
   testing::FakeServices fake;
   Game game;
+  OwnPlay own;
 };
 
 TEST_F(PrepareTurnTest, FillsTheShotRecordForTheShooter) {
   fake.clock.Advance(700);
-  PrepareTurn(game, fake.services);
+  PrepareTurn(game, own, fake.services);
   const ShotRecord& shot = game.shot;
   EXPECT_EQ(shot.player, 1);
   EXPECT_EQ(shot.lie_difficulty, 3);
@@ -61,12 +62,12 @@ TEST_F(PrepareTurnTest, FillsTheShotRecordForTheShooter) {
   // Uphill toward the aim point: front 0.2 yards above back over 4 yards; flat across.
   EXPECT_FLOAT_EQ(shot.slope_along, static_cast<float>(std::atan2(0.4, 4.0)));
   EXPECT_EQ(shot.slope_across, 0.0f);
-  EXPECT_EQ(game.input.selectors_shown, 1);
-  EXPECT_EQ(game.input.grid_shown, 0);
-  EXPECT_EQ(game.input.golfer_shown, 1);
-  EXPECT_EQ(game.input.hint_phase, 1);
-  EXPECT_EQ(game.input.turn_start_time, fake.clock.TimeMs());
-  EXPECT_EQ(game.input.spin_allowed, 0);  // club 5
+  EXPECT_EQ(own.input.selectors_shown, 1);
+  EXPECT_EQ(own.input.grid_shown, 0);
+  EXPECT_EQ(own.input.golfer_shown, 1);
+  EXPECT_EQ(own.input.hint_phase, 1);
+  EXPECT_EQ(own.input.turn_start_time, fake.clock.TimeMs());
+  EXPECT_EQ(own.input.spin_allowed, 0);  // club 5
   EXPECT_TRUE(fake.hooks.log.empty());
 }
 
@@ -84,7 +85,7 @@ TEST_F(PrepareTurnTest, AimPointByParAndDistance) {
     Game turn = game;
     turn.hole.par = c.par;
     turn.players[1].ball = {0.0f, 0.0f, c.ball_z};
-    PrepareTurn(turn, fake.services);
+    PrepareTurn(turn, own, fake.services);
     EXPECT_EQ(turn.shot.aim_point, c.aim) << int{c.par} << " at " << c.ball_z;
   }
 }
@@ -93,19 +94,20 @@ TEST_F(PrepareTurnTest, OnTheGreenThePutterAndTheGrid) {
   game.players[1].ball = {0.0f, 5.0f, 395.0f};
   game.players[1].lie = SURFACE_GREEN;
   game.config.start.my_no = 1;
-  game.input.spin_allowed = 1;
-  PrepareTurn(game, fake.services);
+  own.input.spin_allowed = 1;
+  PrepareTurn(game, own, fake.services);
   EXPECT_EQ(game.shot.club, kPutter);
   EXPECT_EQ(game.shot.swing_kind, SWING_PUTT);
-  EXPECT_EQ(game.input.selectors_shown, 0);
-  EXPECT_EQ(game.input.grid_shown, 1);
-  EXPECT_EQ(game.input.spin_allowed, 0);  // own turn on the green
+  EXPECT_EQ(own.input.selectors_shown, 0);
+  EXPECT_EQ(own.input.grid_shown, 1);
+  EXPECT_EQ(own.input.spin_allowed, 0);  // own turn on the green
   EXPECT_EQ(game.shot.slope_along, 0.0f);
 
   Game other = game;
+  OwnPlay other_own;
   other.config.start.my_no = 0;
-  PrepareTurn(other, fake.services);
-  EXPECT_EQ(other.input.spin_allowed, 1);  // the putter is club 13; another game's turn
+  PrepareTurn(other, other_own, fake.services);
+  EXPECT_EQ(other_own.input.spin_allowed, 1);  // the putter is club 13; another game's turn
 }
 
 TEST_F(PrepareTurnTest, PrizeChecksAfterEveryFirstShot) {
@@ -129,18 +131,18 @@ TEST_F(PrepareTurnTest, PrizeChecksAfterEveryFirstShot) {
     turn.config.start.opt_longist = c.opt_longist;
     testing::FakeServices local;
     local.course.Add({-100, -10, 100, 500, SURFACE_FAIRWAY});
-    PrepareTurn(turn, local.services);
+    PrepareTurn(turn, own, local.services);
     EXPECT_EQ(local.hooks.log, c.hooks) << int{c.par} << " after " << c.shot_counter;
   }
 }
 
 TEST_F(PrepareTurnTest, BeginnerLevelChoosesTheClub) {
   game.config.start.game_level = 2;
-  PrepareTurn(game, fake.services);
+  PrepareTurn(game, own, fake.services);
   EXPECT_EQ(game.shot.club, 3);  // 350 yards from the fairway
   EXPECT_EQ(game.shot.swing_kind, SWING_DRIVER);
   EXPECT_EQ(fake.hooks.log, Log{"present"});
-  EXPECT_EQ(game.swing.power_hint_mark, 8);
+  EXPECT_EQ(own.swing.power_hint_mark, 8);
 }
 
 TEST_F(PrepareTurnTest, TeamPartnerCountsTheStrokeToo) {
@@ -149,7 +151,7 @@ TEST_F(PrepareTurnTest, TeamPartnerCountsTheStrokeToo) {
   game.match.current_player = 2;
   game.players[2] = game.players[1];
   game.players[2].strokes_this_hole = 3;
-  PrepareTurn(game, fake.services);
+  PrepareTurn(game, own, fake.services);
   EXPECT_EQ(game.players[2].strokes_this_hole, 4);
   EXPECT_EQ(game.players[3].strokes_this_hole, 4);
 }
@@ -158,29 +160,29 @@ TEST_F(PrepareTurnTest, GiveVotesOpenOnceEveryPlayerIsReady) {
   game.match.first_turn = 1;
   game.players[0].give_vote = 1;
   game.players[0].ready = 1;
-  PrepareTurn(game, fake.services);
+  PrepareTurn(game, own, fake.services);
   EXPECT_EQ(game.match.first_turn, 1);  // player 1 not ready yet
-  EXPECT_EQ(game.input.give_allowed, 0);
+  EXPECT_EQ(game.give_allowed, 0);
 
   game.players[1].ready = 1;
-  PrepareTurn(game, fake.services);
+  PrepareTurn(game, own, fake.services);
   EXPECT_EQ(game.match.first_turn, 0);
   EXPECT_EQ(game.players[0].give_vote, 0);
-  EXPECT_EQ(game.input.give_allowed, 1);
-  EXPECT_EQ(game.input.give_vote_available, 1);
+  EXPECT_EQ(game.give_allowed, 1);
+  EXPECT_EQ(own.input.give_vote_available, 1);
 }
 
 TEST_F(PrepareTurnTest, ShooterOutsideThePlayersIsIgnored) {
   game.match.current_player = 2;
   const ShotRecord before = game.shot;
-  PrepareTurn(game, fake.services);
+  PrepareTurn(game, own, fake.services);
   EXPECT_EQ(game.shot, before);
 }
 
 TEST_F(PrepareTurnTest, BallOnItsAimPointLiesFlat) {
   game.hole.par = 3;
   game.match.pin = {0.0f, 0.0f, 50.0f};
-  PrepareTurn(game, fake.services);
+  PrepareTurn(game, own, fake.services);
   EXPECT_EQ(game.shot.slope_along, 0.0f);
   EXPECT_EQ(game.shot.slope_across, 0.0f);
   EXPECT_TRUE(IsValidShotRecord(game.shot));

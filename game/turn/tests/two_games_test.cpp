@@ -36,12 +36,13 @@ class TwoGamesTest : public ::testing::Test {
       game.match.player_count = 2;
       StartNewGame(game, fake->services);
       ASSERT_EQ(ReadHoleFile(game, fake->services), 0);
-      StartHolePlay(game, fake->services);
+      OwnPlay own;
+      StartHolePlay(game, own, fake->services);
     }
   }
 
   // What the link does with the master's messages on every game.
-  void Deliver(const testing::RecordingSender& master) {
+  void Deliver(const testing::RecordingOutbox& master) {
     for (Game& game : games) {
       PlacePin(game, master.pins.back());
       game.wind = master.winds.back();
@@ -58,11 +59,12 @@ TEST_F(TwoGamesTest, BothGamesPrepareTheSameTurn) {
   testing::FakeServices& master = *fakes[0];
   for (int draw : {16384, 16384, 0, 20000, 10000}) master.random.Push(draw);
   BeginTurn(games[0], master.services);
-  ASSERT_EQ(master.sender.turns.size(), 1u);
-  Deliver(master.sender);
+  ASSERT_EQ(master.outbox.turns.size(), 1u);
+  Deliver(master.outbox);
 
-  PrepareTurn(games[0], fakes[0]->services);
-  PrepareTurn(games[1], fakes[1]->services);  // a draw here would throw
+  std::array<OwnPlay, 2> own;
+  PrepareTurn(games[0], own[0], fakes[0]->services);
+  PrepareTurn(games[1], own[1], fakes[1]->services);  // a draw here would throw
   EXPECT_EQ(games[0].shot, games[1].shot);
   EXPECT_EQ(games[0].players, games[1].players);
   EXPECT_EQ(games[0].match.pin, games[1].match.pin);
@@ -73,12 +75,13 @@ TEST_F(TwoGamesTest, BothGamesPrepareTheSameTurn) {
 
   // The shooter swings: its own draws, its own message.
   Game& shooter = games[0];
-  shooter.swing.gauge_speed = 100;
-  shooter.swing.gauge_start = 0;
-  shooter.swing.first_click = 1050;
-  shooter.swing.second_click = 1950;
+  SwingState& swing = own[0].swing;
+  swing.gauge_speed = 100;
+  swing.gauge_start = 0;
+  swing.first_click = 1050;
+  swing.second_click = 1950;
   const std::optional<SwungShot> swung = ComputeShot(
-      shooter.shot, shooter.swing, shooter.wind, shooter.config.start.game_level, master.random);
+      shooter.shot, swing, shooter.wind, shooter.config.start.game_level, master.random);
   ASSERT_TRUE(swung.has_value());
   EXPECT_EQ(swung->shot.club, 0);
   EXPECT_EQ(swung->shot.ball_speed, 114.1f);  // a perfect drive from the tee point

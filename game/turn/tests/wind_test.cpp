@@ -45,14 +45,14 @@ TEST(TickWindTest, MasterWalksTheWindEveryFourSeconds) {
   game.last_wind_change = fake.clock.TimeMs();
   fake.clock.Advance(4000);
   TickWind(game, fake.services);
-  EXPECT_TRUE(fake.sender.winds.empty());
+  EXPECT_TRUE(fake.outbox.winds.empty());
 
   fake.clock.Advance(1);
   fake.random.Push(32767);
   fake.random.Push(16384);
   TickWind(game, fake.services);
-  ASSERT_EQ(fake.sender.winds.size(), 1u);
-  EXPECT_EQ(fake.sender.winds[0], game.wind);
+  ASSERT_EQ(fake.outbox.winds.size(), 1u);
+  EXPECT_EQ(fake.outbox.winds[0], game.wind);
   EXPECT_EQ(game.wind.speed, 1.25f);
   EXPECT_EQ(game.last_wind_change, fake.clock.TimeMs());
 }
@@ -63,7 +63,7 @@ TEST(TickWindTest, OtherGamesLeaveTheWindAlone) {
   game.config.start.my_no = 1;
   fake.clock.Advance(10000);
   TickWind(game, fake.services);  // a draw here would throw
-  EXPECT_TRUE(fake.sender.winds.empty());
+  EXPECT_TRUE(fake.outbox.winds.empty());
 }
 
 }  // namespace

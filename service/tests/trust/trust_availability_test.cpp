@@ -228,7 +228,7 @@ TEST_F(TrustTest, AnAddressHoldsOnlyAFewConnectionsThatNeverLogIn) {
 // addresses. Each is logged in or turned away (told that the server is busy, or closed), none
 // left waiting, and those logged in before go on being answered.
 TEST(DescriptorShortageTest, ClientsBeyondTheDescriptorsAreTurnedAwayAndOthersAnswered) {
-  std::optional<ServiceProcess> service = ServiceProcess::Start(GAMESERVICE_PROGRAM, {}, 200);
+  std::optional<ServiceProcess> service = ServiceProcess::Start(GAMESERVICE_PROGRAM, {}, ServiceProcess::Launch{{}, 200});
   ASSERT_TRUE(service.has_value());
   TestClient player;
   ASSERT_EQ(player.Login(service->DispatchPort(), "PLAYER", "player")->result, LOGIN_ACCEPTED);

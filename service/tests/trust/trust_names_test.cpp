@@ -102,7 +102,7 @@ TEST_F(TrustTest, NamesTheClientPrivilegesCannotBeTakenAndFloodsAreBounded) {
          return delivered > kMostOfAFloodDelivered || asker.TakeReceived(TellsLobby).empty();
        }},
   };
-  for (const ForgedCase& c : cases) EXPECT_FALSE(c.got_through()) << c.what;
+  RunCases(cases);
 }
 
 TEST_F(TrustTest, AFewMemosLinesAndJoinRequestsAllArrive) {

@@ -7,7 +7,7 @@
 #include "game/hud/scene_hud_views.h"
 #include "game/shell/auto_player.h"
 #include "game/shell/game_start.h"
-#include "game/shell/mouse_input.h"
+#include "game/hud/hud_hit_areas.h"
 #include "game_harness/harness_install.h"
 
 namespace wz::testing {
@@ -42,15 +42,16 @@ class TestWindow final : public GameWindowControl {
 // and tee markers where the map shows them, so the map clicks aim as on a real screen.
 class MarkerScreen final : public BlankScreen {
  public:
-  void SetGame(Game* game) { game_ = game; }
+  void SetGame(GameInstance* game) { game_ = game; }
   void UpdateCameras() override {
     if (game_ != nullptr) {
-      KeepOverviewMarkers(game_->match, OverviewMarkerPositions(ViewInputsOf(*game_)));
+      KeepOverviewMarkers(game_->own.markers,
+                          OverviewMarkerPositions(ViewInputsOf(game_->game, game_->own)));
     }
   }
 
  private:
-  Game* game_ = nullptr;
+  GameInstance* game_ = nullptr;
 };
 
 }  // namespace
@@ -132,7 +133,7 @@ void GameHarness::AddMember(const std::string& id, StartSettings start, bool obs
   session->SetTransport(&relay_.TransportOf(m.relay_member));
   NoBoxes boxes;
   PrepareGame(session->Instance(), m.files, false, boxes);
-  m.screen.SetGame(&session->Instance().game);
+  m.screen.SetGame(&session->Instance());
   members_.push_back(std::move(member));
 }
 
@@ -179,7 +180,7 @@ void GameHarness::Step(Member& m) {
 
 void GameHarness::Script(Member& m) {
   GameSession& session = *m.session;
-  if (m.leave_at_turn && AutoPlayer::AtTurn(session.Instance().game)) {
+  if (m.leave_at_turn && AutoPlayer::AtTurn(session.Instance())) {
     const GameInstance& instance = session.Instance();
     const HitRect close = ButtonHitRect(instance.hud, kHudClose);
     session.MouseMove(close.left + 1, close.top + 1);

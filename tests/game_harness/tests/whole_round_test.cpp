@@ -25,15 +25,16 @@ TEST(RoundMap, MarkersComeFromTheOverviewOfTheHole) {
   GameHarness harness(setup);
   harness.Run(400);
   for (size_t m = 0; m < harness.MemberCount(); ++m) {
-    const MatchState& match = harness.Instance(m).game.match;
-    const auto& pin = match.first_markers;
-    const auto& tee = match.second_markers;
+    const MapMarkers& markers = harness.Instance(m).own.markers;
+    const auto& pin = markers.pin;
+    const auto& tee = markers.tee;
     EXPECT_GE(pin[0], 0);
     EXPECT_LT(pin[0], 160);
     EXPECT_GE(pin[1], 0);
     EXPECT_LT(pin[1] + 50, tee[1]) << "member " << m;
     EXPECT_LT(tee[1], 300);
-    const OverviewMarkers seen = OverviewMarkerPositions(ViewInputsOf(harness.Instance(m).game));
+    const OverviewMarkers seen = OverviewMarkerPositions(
+        ViewInputsOf(harness.Instance(m).game, harness.Instance(m).own));
     EXPECT_EQ(pin[0], seen.pin_x);
     EXPECT_EQ(pin[1], seen.pin_y);
     EXPECT_EQ(tee[1], seen.tee_y);

@@ -52,8 +52,20 @@ bool ReadPorts(int fd, uint16_t& dispatch, uint16_t& game, uint16_t& report, boo
 }  // namespace
 
 std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path& program,
+                                                    const std::vector<std::string>& extra_args) {
+  return Start(program, extra_args, Launch{});
+}
+
+std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path& program,
                                                     const std::vector<std::string>& extra_args,
-                                                    size_t descriptor_limit, bool own_session) {
+                                                    const std::filesystem::path& stderr_file) {
+  return Start(program, extra_args, Launch{stderr_file});
+}
+
+std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path& program,
+                                                    const std::vector<std::string>& extra_args,
+                                                    const Launch& launch) {
+  const std::filesystem::path& stderr_file = launch.stderr_file;
   ServiceProcess service;
   char folder_template[] = "/tmp/gameservice-test-XXXXXX";
   if (::mkdtemp(folder_template) == nullptr) return std::nullopt;
@@ -66,6 +78,10 @@ std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path&
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  if (!stderr_file.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderr_file.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+  }
   std::vector<std::string> args{program.string(), "--host", "127.0.0.1", "--dispatch-port",
                                       "0", "--game-port", "0", "--report-port", "0", "--db",
                                       ":memory:", "--admin", service.admin_path_.string(),
@@ -73,8 +89,8 @@ std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path&
                                       "--web-port", "0"};
   args.insert(args.end(), extra_args.begin(), extra_args.end());
   // prlimit sets the limit on itself and then becomes the program, under the same process id.
-  if (descriptor_limit != 0) {
-    const std::string limit = std::to_string(descriptor_limit);
+  if (launch.descriptor_limit != 0) {
+    const std::string limit = std::to_string(launch.descriptor_limit);
     args.insert(args.begin(), {"prlimit", "--nofile=" + limit + ":" + limit, "--"});
   }
   std::vector<char*> argv;
@@ -82,7 +98,7 @@ std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path&
   argv.push_back(nullptr);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  if (own_session) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  if (launch.own_session) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   const int spawned = ::posix_spawnp(&service.pid_, argv[0], &actions, &attributes, argv.data(),
                                      environ);
   posix_spawnattr_destroy(&attributes);
@@ -125,6 +141,14 @@ ServiceProcess::~ServiceProcess() {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }
+}
+
+void ServiceProcess::Crash() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
 }
 
 std::string ServiceProcess::Admin(const std::string& command) {

@@ -165,7 +165,7 @@ void EveryHoleReadsAndItsPointsLieOnTheirSurfaces(const std::filesystem::path& r
       testing::FakeServices fake;
       InstallPaths paths(root);
       GameServices services{fake.clock, fake.random, fake.calendar, paths, course,
-                            fake.sender, fake.chat, fake.music, fake.hooks};
+                            fake.outbox, fake.chat, fake.music, fake.hooks};
       Game game;
       game.config.start.club_code = club;
       game.match.current_hole = static_cast<uint8_t>(hole);
@@ -244,7 +244,7 @@ void EverySkyTheMasterCanDrawExists(const std::filesystem::path& root) {
   InstallPaths paths(root);
   ModelCourse course;
   GameServices services{fake.clock, fake.random, fake.calendar, paths, course,
-                        fake.sender, fake.chat, fake.music, fake.hooks};
+                        fake.outbox, fake.chat, fake.music, fake.hooks};
   Game game;
   ASSERT_EQ(StartNewGame(game, services), 0);
   EXPECT_EQ(game.sky_picture_count, 4);

@@ -18,8 +18,7 @@ enum ScreenText : size_t {
   kQuickStartLine = 84,
   kBallsCaption = 92,
   kForbiddenWord = 127,
-  kReport1 = 128,
-  kReport2 = 129,
+  kGameRunsLine = 153,
 };
 
 constexpr int kChatLineHeight = 18;
@@ -220,11 +219,19 @@ void RoomScreen::UserListClick() {
   ctx_.ScreenChanged(ScreenId::kRoom);
 }
 
+void RoomScreen::ClickWhileGameRuns() {
+  if (ctx_.My().GameRunning == 0) return;
+  const std::string& text = ctx_.String(kGameRunsLine);
+  if (!chat_lines_.empty() && chat_lines_.back().text == text) return;
+  AddRoomLine(kColorBlue, text);
+}
+
 bool RoomScreen::ReportKey() {
   if (reports_ >= kMaxReports) return false;
-  ++reports_;
-  social_.ReportRoomChat();
-  ctx_.ShowMsg({ctx_.String(kReport1), ctx_.String(kReport2)});
+  // Only a report that went out counts, and only that one is thanked for.
+  const ReportOutcome outcome = social_.ReportRoomChat();
+  if (outcome == ReportOutcome::kSent) ++reports_;
+  social_.AnswerReport(outcome);
   return true;
 }
 
@@ -262,14 +269,18 @@ void RoomScreen::RefreshRoom() {
     r.host_mark = order[row] == 0;
     r.ready_mark = order[row] != 0 && slot.Ready != 0;
     r.balls = std::max(0, slot.Balls);
+    // "Balls: 1000": the caption and the count, as the other captions of the screen read.
+    r.balls_label = ctx_.String(kBallsCaption) + ": " + std::to_string(r.balls);
     r.team_visible = team_play;
     r.team = slot.Team;
   }
 
-  v.number = std::to_string(room.RoomNumber + 1);
+  v.number = RoomNumberText(ctx_, int64_t{room.RoomNumber} + 1);
   v.name = WithoutLineBreaks(room.RoomName);
   v.secret = room.Secret != 0;
   v.level = room.GameLevel;
+  // The level buttons show which level is set, whoever looks.
+  if (room.GameLevel < kGameLevels) v.level_set[room.GameLevel] = true;
   v.club = room.Club;
   const std::vector<TClubInfo>& clubs = ctx_.Config().game_info.clubs;
   if (room.Club < clubs.size() && room.Course < clubs[room.Club].course_count &&

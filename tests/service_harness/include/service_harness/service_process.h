@@ -16,12 +16,23 @@ class ServiceProcess {
  public:
   // Empty when the program cannot be started or does not name its ports in time. `extra_args`
   // follow the harness's own options.
-  // A non-zero `descriptor_limit` starts it able to open that many descriptors at most. With
-  // `own_session` it runs in a session of its own, as a service started by the system does, so
-  // that the scheduler shares the machine between it and its clients as between programs.
   static std::optional<ServiceProcess> Start(const std::filesystem::path& program,
-                                             const std::vector<std::string>& extra_args = {},
-                                             size_t descriptor_limit = 0, bool own_session = false);
+                                             const std::vector<std::string>& extra_args = {});
+  // The same, with the service's stderr appended to `stderr_file`.
+  static std::optional<ServiceProcess> Start(const std::filesystem::path& program,
+                                             const std::vector<std::string>& extra_args,
+                                             const std::filesystem::path& stderr_file);
+  // How else it may be started: a non-zero `descriptor_limit` lets it open that many descriptors
+  // at most; with `own_session` it runs in a session of its own, as a service the system starts
+  // does, so that the scheduler shares the machine between it and its clients as between programs.
+  struct Launch {
+    std::filesystem::path stderr_file;
+    size_t descriptor_limit = 0;
+    bool own_session = false;
+  };
+  static std::optional<ServiceProcess> Start(const std::filesystem::path& program,
+                                             const std::vector<std::string>& extra_args,
+                                             const Launch& launch);
   ~ServiceProcess();
   ServiceProcess(ServiceProcess&& other) noexcept;
   ServiceProcess& operator=(ServiceProcess&&) = delete;
@@ -35,6 +46,9 @@ class ServiceProcess {
   uint16_t WebPort() const { return web_port_; }
   const std::filesystem::path& ReportLog() const { return report_log_; }
   const std::filesystem::path& AdminPath() const { return admin_path_; }
+
+  // Kills the service at once (SIGKILL), as a crash or a power cut would end it, and waits for it.
+  void Crash();
 
   // Sends one admin command line and returns the answer line, empty on failure.
   std::string Admin(const std::string& command);

@@ -50,6 +50,8 @@ class TestClient final : private TPacketHandler {
   // Reads what has arrived by now, waiting for nothing.
   void Poll() { transport_.Pump(0); }
   bool Closed() const { return closed_; }
+  // The client's end of the connection closes, as when its program dies.
+  void Disconnect() { transport_.Close(); }
 
   // Dispatch then login with the scrambled password; the answer, empty when none came.
   std::optional<LoginAnswer> Login(uint16_t dispatch_port, const std::string& user_id,

@@ -8,6 +8,7 @@
 #include "game/chat/chat_edit_line.h"
 #include "game/chat/chat_log.h"
 #include "game/config/game_config.h"
+#include "game/state/game_outbox.h"
 #include "platform/base/clock.h"
 #include "platform/display/window_events.h"
 
@@ -21,14 +22,10 @@ inline constexpr size_t kTextObserverChatRefused = 10;
 // A game sends at most three chat reports.
 inline constexpr int32_t kMaxChatReports = 3;
 
-// What the chat asks of the rest of the game.
-class ChatCommands {
+// What the chat asks of the game window.
+class ChatWindow {
  public:
-  virtual ~ChatCommands() = default;
-  // A chat line to every member of the room.
-  virtual void SendChat(std::string_view text) = 0;
-  virtual void SendChatReport(std::span<const std::string> lines) = 0;
-  virtual void SendObserverListRequest() = 0;
+  virtual ~ChatWindow() = default;
   virtual void MinimiseGameWindow() = 0;
 };
 
@@ -42,7 +39,8 @@ struct ChatState {
 // What the chat reads of the game when it acts.
 struct ChatContext {
   const GameConfig& config;
-  ChatCommands& commands;
+  GameOutbox& outbox;  // the chat lines, reports and requests go out here
+  ChatWindow& window;
   TimeStamp now;
   bool& redraw_pending;  // RedrawPending
 };

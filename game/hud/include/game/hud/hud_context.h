@@ -61,6 +61,7 @@ struct HudContext {
   const HudPictures& pictures;
   HudState& state;
   const Game& game;
+  const OwnPlay& own;
   const RulesState& rules;
   const AimScreen& aim;
   const GaugeRun& gauge;

@@ -64,6 +64,7 @@ struct GaugeRun {
 // computed path and the playback's position on it.
 struct ShotPlayback {
   ShotRecord shot;
+  uint8_t shot_spare_byte = 0;  // the byte after the record in its GM_SHOT
   Trajectory path;
   TimeStamp clock = 0;  // PlaybackClock
   int32_t swing_step = 0;

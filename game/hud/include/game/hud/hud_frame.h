@@ -86,6 +86,7 @@ struct HudFrame {
 
 struct HudFrameInputs {
   const Game& game;
+  const OwnPlay& own;
   const RulesState& rules;
   const AimScreen& aim;
   const GaugeRun& gauge;

@@ -8,11 +8,11 @@ namespace wz {
 
 // What the views read of the game's records: the current shot, the hole, the players' balls and
 // the slope-grid toggle.
-ViewInputs ViewInputsOf(const Game& game);
+ViewInputs ViewInputsOf(const Game& game, const OwnPlay& own);
 
 // The overview map's pin and tee markers for the game's current shot, kept with the match, where
 // the map click and the HUD's map markers read them.
-void KeepOverviewMarkers(MatchState& match, const OverviewMarkers& markers);
+void KeepOverviewMarkers(MapMarkers& kept, const OverviewMarkers& markers);
 
 // The HUD's questions answered by the hole's 3D views on the game's device.
 class SceneHudViews final : public HudViews {

@@ -18,7 +18,7 @@ struct MapGeometry {
 };
 
 // Empty before the map has its markers or when tee and pin lie level in z (no scale).
-std::optional<MapGeometry> OverviewMapGeometry(const Game& game);
+std::optional<MapGeometry> OverviewMapGeometry(const Game& game, const MapMarkers& markers);
 
 // The screen position of a world point (x, z) on the overview map.
 void MapPosition(const MapGeometry& map, const Vector3& point, int32_t& x, int32_t& y);

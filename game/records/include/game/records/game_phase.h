@@ -5,21 +5,33 @@
 
 namespace wz {
 
-// The phase of the game (GameState). 1, 3 and 9 are never used.
-using GameState = int32_t;
-inline constexpr GameState STATE_STARTUP = 0;
-inline constexpr GameState STATE_LOAD_HOLE = 2;
-inline constexpr GameState STATE_AIM = 4;
-inline constexpr GameState STATE_GAUGE = 5;
-inline constexpr GameState STATE_FLIGHT = 6;
-inline constexpr GameState STATE_BALL_STOPPED = 7;
-inline constexpr GameState STATE_SCORE_CARD = 8;
-inline constexpr GameState STATE_WAIT = 10;
+// The phase of the game (GameState), with the numbers a snapshot carries. 1, 3 and 9 are never
+// used.
+enum class GameState : int32_t {
+  STATE_STARTUP = 0,
+  STATE_LOAD_HOLE = 2,
+  STATE_AIM = 4,
+  STATE_GAUGE = 5,
+  STATE_FLIGHT = 6,
+  STATE_BALL_STOPPED = 7,
+  STATE_SCORE_CARD = 8,
+  STATE_WAIT = 10,
+};
+using enum GameState;
 
+// Whether a number from outside names a phase.
 constexpr bool IsKnownGameState(int32_t value) {
-  return value == STATE_STARTUP || value == STATE_LOAD_HOLE || value == STATE_AIM ||
-         value == STATE_GAUGE || value == STATE_FLIGHT || value == STATE_BALL_STOPPED ||
-         value == STATE_SCORE_CARD || value == STATE_WAIT;
+  switch (static_cast<GameState>(value)) {
+    case STATE_STARTUP:
+    case STATE_LOAD_HOLE:
+    case STATE_AIM:
+    case STATE_GAUGE:
+    case STATE_FLIGHT:
+    case STATE_BALL_STOPPED:
+    case STATE_SCORE_CARD:
+    case STATE_WAIT: return true;
+  }
+  return false;
 }
 
 // The phase's name in logs and measurements; "?" for a value that is none of them.

@@ -23,9 +23,6 @@ struct MatchState {
   int32_t pot = 0;              // balls left by leaving players
   Vector3 pin;
   Vector3 green_point;
-  // Positions kept by the views and the overview map; carried here, meant there.
-  std::array<int32_t, 2> first_markers = {};
-  std::array<int32_t, 2> second_markers = {};
   std::array<uint8_t, 2> team_order = {};  // per team, the player who played its last shot
   std::array<uint8_t, kMaxPlayers> tee_order = {};  // playing position to player number
   int32_t players_at_start = 0;

@@ -16,7 +16,7 @@ bool GiveOnOffer(const Game& game);
 
 // Whether this game may concede the shooter's putt now: the give is on offer and this game still
 // has its vote of this hole.
-bool GiveRuleHolds(const Game& game);
+bool GiveRuleHolds(const Game& game, const TurnInput& input);
 
 // GM_GIVE_VOTE: the sender votes to concede the shooter's putt; on the shooter's game, before the
 // swing, enough votes concede it and the shooter's game reports the ball in the cup.

@@ -11,20 +11,6 @@
 
 namespace wz {
 
-// The game messages the rules send through the client. On an observer's game the builders send
-// nothing but the result and the game end.
-class RulesMessages {
- public:
-  virtual ~RulesMessages() = default;
-  virtual void SendBallTransfer(const PlayerId& id, int32_t amount, BallTransferKind kind) = 0;
-  // A notice to everybody, shown in yellow, with or without the notify sound.
-  virtual void SendNotice(std::string_view text, bool with_sound) = 0;
-  virtual void SendBallStopped(const ShotRecord& shot) = 0;
-  virtual void SendHoleScore(uint8_t hole, uint8_t strokes) = 0;
-  virtual void SendResult(const GameResult& result) = 0;
-  virtual void SendGameEnd() = 0;
-};
-
 // What the rules do to the screen and the window.
 class RulesScreen {
  public:
@@ -49,7 +35,7 @@ class TurnFlow {
 struct RulesServices {
   CourseTerrain& course;
   GameChat& chat;
-  RulesMessages& messages;
+  GameOutbox& outbox;
   RulesScreen& screen;
   TurnFlow& turns;
 };

@@ -20,7 +20,7 @@ int32_t CommissionOn(int32_t amount, int32_t commission_percent);
 // Books a settlement transfer: every game lowers a credited player's balls by the commission, so
 // all games keep the same counts; only `sender` sends the message, so the service books it once.
 // `slot` is the player's slot, or -1 for a player no longer in the game.
-void BookSettlementTransfer(Game& game, RulesMessages& messages, const PlayerId& id, int32_t slot,
+void BookSettlementTransfer(Game& game, GameOutbox& outbox, const PlayerId& id, int32_t slot,
                             int32_t amount, bool sender);
 
 // Adds to a ball count, held within the 32-bit range.

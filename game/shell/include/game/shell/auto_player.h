@@ -18,7 +18,7 @@ class AutoPlayer {
   void Act(GameSession& session, TimeStamp now);
 
   // True while it is this game's turn to aim.
-  static bool AtTurn(const Game& game);
+  static bool AtTurn(const GameInstance& instance);
 
  private:
   enum class Phase { kIdle, kClubMenuOpening, kAimed, kGauge };

@@ -24,7 +24,7 @@ class ChatLines final : public ShellChat {
   bool TakeRedrawRequest() override;
 
   // A key or typed text of the chat input line.
-  void HandleInput(const WindowEvent& event, ChatCommands& commands);
+  void HandleInput(const WindowEvent& event, GameOutbox& outbox, ChatWindow& window);
 
   const ChatLog& Log() const;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/shell/close_window.h"
 #include "game/shell/game_instance.h"
 #include "game/shell/shell_services.h"
 
@@ -10,30 +11,16 @@ namespace wz {
 // The cursor shows its next picture after this long.
 inline constexpr uint32_t kCursorFrameMs = 125;
 
-// One frame of the game: the work of the current state, then the redraw or the present.
+// One frame of the game: the current phase's work, then the redraw or the present.
 void FrameTick(GameInstance& instance, ShellServices& services);
 
-// Start-up: game information, HUD pictures and the new game; then the first hole loads.
-void RunStartupPhase(GameInstance& instance, ShellServices& services);
-
-// Loads the current hole; the master then begins its first turn. A hole that cannot be loaded
-// ends the game rather than play on the previous hole's data.
-void RunLoadHolePhase(GameInstance& instance, ShellServices& services);
-
-// The turn's message came back: every game prepares the turn and reports itself ready.
-void EnterAimState(GameInstance& instance, ShellServices& services);
-
+// Redraws the current phase's whole screen.
 void RedrawForState(const Game& game, GameScreen& screen);
+// Rebuilds the 3D scene after the display was made again, in the phases that show it.
 void ReloadSceneForState(const Game& game, GameScreen& screen);
 
-// Mouse input in back-buffer pixels.
+// Mouse input in back-buffer pixels, handed to the current phase.
 void HandleMouseMove(GameInstance& instance, ShellServices& services, uint16_t x, uint16_t y);
 void HandleMouseDown(GameInstance& instance, ShellServices& services, uint16_t x, uint16_t y);
-
-// Destroys the game window; from then on no frame runs and no input or message is handled.
-void CloseGameWindow(WindowFlags& window, GameWindowControl& control);
-
-// Why the hole's Hole.ini could not be read: its name and the reason, in English.
-std::string HoleFileFailure(const InstallPaths& files, int32_t club, int32_t hole);
 
 }  // namespace wz

@@ -69,12 +69,14 @@ struct StopScreens {
 
 // One running game, so several games can run in one process side by side. Each part belongs to
 // one concern: `game` and `rules` are the match as every game of the room holds it (changed by
-// the received messages, the turn steps and the rules); `queues` by the copy-data handler and the
+// the received messages, the turn steps and the rules); `own` is this game's input, swing and view
+// markers; `queues` by the copy-data handler and the
 // message steps; `window` by the event loop and the close; `cursor` by the frame and the mouse;
 // `aim`, `gauge`, `playback` and `stops` by the mouse and the frame flow of their screens; `hud`
 // once at start-up and per shot; `hud_state` by the HUD's drawing.
 struct GameInstance {
   Game game;
+  OwnPlay own;
   RulesState rules;
   LinkQueues queues;
   WindowFlags window;
@@ -82,6 +84,7 @@ struct GameInstance {
   LanguageFaces faces;
   ChatState chat;  // the chat log, ChatEdit's line and the reports sent
   WaitingBox waiting_box;
+  GameState last_frame_state = STATE_STARTUP;  // the phase the previous frame ended in
   AimScreen aim;
   GaugeRun gauge;
   ShotPlayback playback;

@@ -37,7 +37,8 @@ class GameSession {
   GameInstance& Instance() { return instance_; }
   const GameInstance& Instance() const { return instance_; }
   ShellServices& Services() { return services_; }
-  ClientLink& Link() { return link_; }
+  // The outbox of this game's messages, served by its link to the client.
+  GameOutbox& Outbox() { return link_; }
   const ChatLines& Chat() const { return chat_; }
 
   // Where the game's messages go; nullptr sends nothing.
@@ -53,16 +54,10 @@ class GameSession {
   bool Closing() const { return instance_.window.game_closing; }
 
  private:
-  // The rules' messages, screen and prize hooks, carried out by this game.
-  class RulesBridge final : public RulesMessages, public RulesScreen, public TurnHooks {
+  // The rules' screen and prize hooks, carried out by this game.
+  class RulesBridge final : public RulesScreen, public TurnHooks {
    public:
     explicit RulesBridge(GameSession& session) : session_(session) {}
-    void SendBallTransfer(const PlayerId& id, int32_t amount, BallTransferKind kind) override;
-    void SendNotice(std::string_view text, bool with_sound) override;
-    void SendBallStopped(const ShotRecord& shot) override;
-    void SendHoleScore(uint8_t hole, uint8_t strokes) override;
-    void SendResult(const GameResult& result) override;
-    void SendGameEnd() override;
     void PlayNotifySound() override;
     void RedrawForState() override;
     void PresentFrame() override;
@@ -75,13 +70,10 @@ class GameSession {
     GameSession& session_;
   };
 
-  // What the chat input sends and asks of the window.
-  class ChatBridge final : public ChatCommands {
+  // What the chat input asks of the window.
+  class ChatBridge final : public ChatWindow {
    public:
     explicit ChatBridge(GameSession& session) : session_(session) {}
-    void SendChat(std::string_view text) override;
-    void SendChatReport(std::span<const std::string> lines) override;
-    void SendObserverListRequest() override;
     void MinimiseGameWindow() override;
 
    private:

@@ -88,7 +88,7 @@ class ShellChat : public GameChat {
 // Everything a game instance reaches outside its own record.
 struct ShellServices {
   GameServices& game_services;
-  ClientLink& link;
+  GameOutbox& outbox;  // every message to the client
   GameScreen& screen;
   SoundEffects& sound;
   HoleModels& holes;

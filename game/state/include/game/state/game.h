@@ -12,6 +12,7 @@
 #include "game/records/player_state.h"
 #include "game/records/shot_record.h"
 #include "game/records/wind_and_pin.h"
+#include "game/state/own_play.h"
 #include "platform/base/clock.h"
 
 namespace wz {
@@ -28,42 +29,10 @@ struct HoleData {
   std::string length_text;
 };
 
-// Input and HUD state that every turn preparation resets.
-struct TurnInput {
-  uint8_t my_turn = 0;  // MyTurn
-  uint8_t forced_swing = 0;  // ForcedSwing
-  TimeStamp turn_start_time = 0;
-  int32_t hint_phase = 0;
-  TimeStamp hint_timer = 1;
-  int32_t golfer_shown = 0;
-  int32_t grid_shown = 0;
-  uint8_t golfer_toggle_hover = 0;
-  uint8_t grid_toggle_hover = 0;
-  uint8_t backspin_choice = 0;
-  uint8_t spin_allowed = 0;
-  uint8_t selectors_shown = 1;
-  uint8_t power_ball_allowed = 1;
-  uint8_t power_ball_hover = 0;
-  int32_t power_balls_left = 0;  // PowerBallsLeft
-  uint8_t give_allowed = 0;        // a putt may be conceded on this hole
-  uint8_t give_vote_available = 0; // this game may send one give vote
-};
-
-// The shooter's swing: the gauge clicks, the selectors and the aids shown with them.
-struct SwingState {
-  TimeStamp gauge_start = 0;
-  TimeStamp first_click = 0;
-  TimeStamp second_click = 0;
-  uint32_t gauge_speed = 0;  // gauge units per second
-  uint8_t trajectory_selector = 2;  // 0..4, 2 neutral
-  uint8_t curve_selector = 2;       // 0..4, 2 neutral
-  float second_click_error = 0.0f;
-  int32_t power_hint_mark = 8;  // 1..8
-  std::array<int32_t, 2> green_slope = {};
-};
-
-// One game: everything the game program keeps as its state, in one record, so several games can
-// run side by side (one per player of a room in a test).
+// The match as every game of a room holds it: each game computes it alike from the same messages in
+// the same order. What is this game's own (its player's input, the swing being made, the view) is
+// kept beside it, in `OwnPlay`. One record per game, so several games can run side by side (one per
+// player of a room in a test).
 struct Game {
   GameConfig config;
   bool windowed_mode = false;  // WindowedMode
@@ -85,10 +54,7 @@ struct Game {
   TimeStamp last_wind_change = 0;  // kept by the master
   // The surface where the last flight computed on this game ended; the next lie draw reads it.
   uint8_t last_flight_surface = 0;
-  bool observer_notice_shown = false;
-
-  TurnInput input;
-  SwingState swing;
+  uint8_t give_allowed = 0;  // a putt may be conceded on this hole
 
   int32_t MyNumber() const { return config.start.my_no; }
   bool IsMaster() const { return config.start.my_no == match.master; }

@@ -6,6 +6,7 @@
 #include "engine/geometry/surface_kind.h"
 #include "engine/math/vector3.h"
 #include "game/records/shot_record.h"
+#include "game/state/game_outbox.h"
 #include "game/records/wind_and_pin.h"
 #include "platform/base/clock.h"
 #include "platform/base/install_paths.h"
@@ -25,18 +26,6 @@ class CourseTerrain {
   virtual bool QueryTerrain(Vector3& point, Vector3& normal, uint16_t& group) = 0;
   virtual bool DropToTerrain(Vector3& point) = 0;
   virtual SurfaceKind SurfaceKindOfGroup(uint16_t group) const = 0;
-};
-
-// The game messages these steps send to every game of the room through the client.
-class GameMessageSender {
- public:
-  virtual ~GameMessageSender() = default;
-  virtual void SendPin(const PinRecord& pin) = 0;
-  virtual void SendWind(const WindState& wind) = 0;
-  virtual void SendTurnBegin(const ShotRecord& shot) = 0;
-  virtual void SendNextHole() = 0;
-  // `spare_byte` travels in the GM_SHOT after the record.
-  virtual void SendShot(const ShotRecord& shot, uint8_t spare_byte) = 0;
 };
 
 enum class ChatColour { kWhite = 0, kRed = 1, kYellow = 2 };
@@ -81,7 +70,7 @@ struct GameServices {
   Calendar& calendar;
   const InstallPaths& files;
   CourseTerrain& course;
-  GameMessageSender& messages;
+  GameOutbox& outbox;
   GameChat& chat;
   BackgroundMusic& music;
   TurnHooks& hooks;

@@ -16,7 +16,7 @@ int StartNewGame(Game& game, GameServices& services);
 int ReadHoleFile(Game& game, GameServices& services);
 
 // Prepares play on the hole whose record and course model are loaded. Returns 0.
-int StartHolePlay(Game& game, GameServices& services);
+int StartHolePlay(Game& game, OwnPlay& own, GameServices& services);
 
 void ResetMaster(MatchState& match);
 

@@ -10,10 +10,10 @@ namespace wz {
 
 // Sets the gauge speed from the shot's club, lie, lie difficulty and distance, the power ball and
 // backspin choices, the selectors and the game level. Clubs that cannot spin clear the backspin.
-void ComputeGaugeSpeed(Game& game);
+void ComputeGaugeSpeed(Game& game, OwnPlay& own);
 
 // The spare byte of the shooter's GM_SHOT: 1 when the second click cancels the roll-back.
-uint8_t ShotSpareByte(const Game& game);
+uint8_t ShotSpareByte(const Game& game, const SwingState& swing);
 
 // The shot the two gauge clicks made of the aimed shot.
 struct SwungShot {
@@ -33,11 +33,11 @@ std::optional<SwungShot> ComputeShot(const ShotRecord& aimed, const SwingState& 
 void ChooseClub(Game& game, TurnHooks& hooks);
 
 // The beginner level's power mark 1..8 for the wedges and the putter; 8 for the other clubs.
-void ComputePowerHint(Game& game);
+void ComputePowerHint(const Game& game, SwingState& swing);
 
 // Two slope samples around the aim point on the green, from the views' copies of the ball and the
 // aim point.
-void SampleGreenSlope(Game& game, CourseTerrain& course, const Vector3& camera_ball,
-                      const Vector3& camera_aim);
+void SampleGreenSlope(const Game& game, SwingState& swing, CourseTerrain& course,
+                      const Vector3& camera_ball, const Vector3& camera_aim);
 
 }  // namespace wz

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/state/game_services.h"
+#include "game/testing/recording_outbox.h"
 #include "game/testing/temp_install.h"
 #include "test_support/scripted_random.h"
 
@@ -61,28 +62,6 @@ class FakeCourse final : public CourseTerrain {
   std::vector<Patch> patches_;
 };
 
-// Records every message in the order sent.
-class RecordingSender final : public GameMessageSender {
- public:
-  void SendPin(const PinRecord& pin) override { pins.push_back(pin); log.push_back("pin"); }
-  void SendWind(const WindState& wind) override { winds.push_back(wind); log.push_back("wind"); }
-  void SendTurnBegin(const ShotRecord& shot) override {
-    turns.push_back(shot);
-    log.push_back("turn");
-  }
-  void SendNextHole() override { log.push_back("next_hole"); }
-  void SendShot(const ShotRecord& shot, uint8_t) override {
-    shots.push_back(shot);
-    log.push_back("shot");
-  }
-
-  std::vector<std::string> log;
-  std::vector<PinRecord> pins;
-  std::vector<WindState> winds;
-  std::vector<ShotRecord> turns;
-  std::vector<ShotRecord> shots;
-};
-
 class RecordingChat final : public GameChat {
  public:
   void ClearChatLog() override { ++clears; }
@@ -124,11 +103,11 @@ struct FakeServices {
   ScriptedRandom random;
   FixedCalendar calendar;
   FakeCourse course;
-  RecordingSender sender;
+  RecordingOutbox outbox;
   RecordingChat chat;
   RecordingMusic music;
   RecordingHooks hooks;
-  GameServices services{clock, random, calendar, paths, course, sender, chat, music, hooks};
+  GameServices services{clock, random, calendar, paths, course, outbox, chat, music, hooks};
 };
 
 }  // namespace wz::testing

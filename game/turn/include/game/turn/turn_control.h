@@ -27,7 +27,7 @@ void NextTeamPlayer(Game& game);
 
 // Every game, when the turn's message comes back: the shot record and the per-turn state of the
 // current player's turn, the same on every game.
-void PrepareTurn(Game& game, GameServices& services);
+void PrepareTurn(Game& game, OwnPlay& own, GameServices& services);
 
 // How far the pin draw looks for green around the green point before it settles on the point.
 inline constexpr int kMaxPinDraws = 1000;

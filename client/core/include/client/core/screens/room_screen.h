@@ -36,6 +36,7 @@ struct RoomRowView {
   bool host_mark = false;   // "PRoomMain.bmp"
   bool ready_mark = false;  // "PReady.bmp"
   int32_t balls = 0;
+  std::string balls_label;  // the caption and the count
   bool team_visible = false;
   uint16_t team = 0;
 };
@@ -66,6 +67,7 @@ struct RoomView {
   bool team_buttons_visible = false;
   std::array<bool, 2> team_enabled{};
   std::array<bool, kGameLevels> level_enabled{};
+  std::array<bool, kGameLevels> level_set{};  // the room's level, by level number
   bool mode_enabled = false;
   bool bet_enabled = false;
   bool course_enabled = false;
@@ -122,6 +124,9 @@ class RoomScreen final : public Screen, public TPacketHandler, public RoomObserv
   void GolferDownClick();
   // F11: a chat report; true when one was sent.
   bool ReportKey();
+  // A click on the screen while it is disabled: while the own game runs its buttons do nothing,
+  // and the chat window says why (once, until another line comes).
+  void ClickWhileGameRuns();
   // The user-list button: shows the server's users over the room (asked again every 4 s), or
   // takes the list away.
   void UserListClick();

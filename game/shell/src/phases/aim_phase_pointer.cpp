@@ -1,4 +1,4 @@
-#include "game/shell/mouse_input.h"
+#include "game/shell/phases/aim_phase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,15 +7,19 @@
 #include "engine/geometry/surface_kind.h"
 #include "engine/sound/sound_id.h"
 #include "game/records/swing_kind.h"
-#include "game/shell/frame_flow.h"
-#include "game/shell/frame_tick.h"
+#include "game/shell/close_window.h"
+#include "game/shell/phases/phase_dispatch.h"
 #include "game/shell/shell_texts.h"
 #include "game/swing/swing.h"
-#include "platform/base/saturate.h"
+
+// The aim screen under the pointer: the hover of its buttons and menus, and what a click on them
+// does.
 
 namespace wz {
 
 namespace {
+
+constexpr int32_t kPowerBallMinimumBalls = 5;
 
 std::string OwnPlayerId(const Game& game) {
   const PlayerState* me = PlayerInGame(game, game.MyNumber());
@@ -57,27 +61,30 @@ void HoverButtons(GameInstance& instance, GameScreen& screen, const HudFrame& fr
   }
 }
 
-void ChooseClubFromMenu(Game& game, ClubMenu& menu, ShellServices& services) {
+void ChooseClubFromMenu(Game& game, OwnPlay& own, ClubMenu& menu, ShellServices& services) {
   if (menu.hover && menu.hovered_club >= 0 && menu.hovered_club < kClubCount) {
     ShotRecord& shot = game.shot;
     shot.club = shot.lie == SURFACE_GREEN ? kPutter : static_cast<uint8_t>(menu.hovered_club);
     const bool can_spin = shot.club >= 7 && shot.club <= 12;
-    game.input.spin_allowed = can_spin ? 1 : 0;
+    own.input.spin_allowed = can_spin ? 1 : 0;
     if (!can_spin) {
-      game.input.backspin_choice = 0;
+      own.input.backspin_choice = 0;
       shot.backspin = 0;
     }
     shot.swing_kind = static_cast<uint8_t>(kClubSwingKinds[shot.club]);
-    services.link.SendAim(shot);
+    services.outbox.SendAim(shot);
     services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   }
   menu.frame = 0;
   menu.frame_time = services.game_services.clock.TimeMs();
   menu.state = kClubMenuClosing;
-  if (game.config.start.game_level == 2) ComputePowerHint(game);
+  if (game.config.start.game_level == 2) ComputePowerHint(game, own.swing);
 }
 
-void NoticeToSelf(ClientLink& link, std::string_view text) { link.SendNoticeToSelf(text, false); }
+// A notice addressed to this game's own player only.
+void NoticeToSelf(GameOutbox& outbox, const Game& game, std::string_view text) {
+  outbox.SendNotice(text, false, game.MyNumber(), false);
+}
 
 bool ClickChatMenu(const Game& game, AimScreen& aim, ShellServices& services,
                    const HudFrame& frame, int32_t x, int32_t y) {
@@ -92,7 +99,7 @@ bool ClickChatMenu(const Game& game, AimScreen& aim, ShellServices& services,
     if (start.my_observer && !start.ob_chat) {
       services.chat.AddChatLine(game.config.strings[kTextObserverMayNotChat], ChatColour::kRed);
     } else {
-      services.link.SendChat(game.config.macros[aim.chat_menu_item % kChatMenuItems], true, 0);
+      services.outbox.SendChat(game.config.macros[aim.chat_menu_item % kChatMenuItems], true, 0);
     }
     aim.chat_menu_open = 0;
   }
@@ -100,27 +107,27 @@ bool ClickChatMenu(const Game& game, AimScreen& aim, ShellServices& services,
   return in_menu;
 }
 
-bool ClickSpin(Game& game, const HoverFlags& hover, ShellServices& services) {
-  TurnInput& input = game.input;
+bool ClickSpin(Game& game, TurnInput& input, const HoverFlags& hover, ShellServices& services) {
   if (!hover.button[kHudSpin] || game.shot.lie == SURFACE_GREEN || !IsShootersGame(game) ||
       !input.spin_allowed) {
     return false;
   }
   if (game.config.start.free_mode) {
-    NoticeToSelf(services.link, game.config.strings[kTextFreeModeNoSpin]);
+    NoticeToSelf(services.outbox, game, game.config.strings[kTextFreeModeNoSpin]);
     return true;
   }
   input.backspin_choice = input.backspin_choice ? 0 : 1;
   const size_t text = input.backspin_choice ? kTextBackspinOn : kTextBackspinOff;
-  NoticeToSelf(services.link, ReplaceText("{id}", game.config.strings[text], OwnPlayerId(game)));
+  NoticeToSelf(services.outbox, game,
+               ReplaceText("{id}", game.config.strings[text], OwnPlayerId(game)));
   services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   game.shot.backspin = input.backspin_choice;
   services.screen.DrawAimHud();
   return true;
 }
 
-bool ClickSelectors(Game& game, HoverFlags& hover, ShellServices& services) {
-  if (!game.input.selectors_shown) return false;
+bool ClickSelectors(const Game& game, OwnPlay& own, HoverFlags& hover, ShellServices& services) {
+  if (!own.input.selectors_shown) return false;
   if (hover.button[kHudTrajectorySelector] || hover.button[kHudCurveSelector]) return true;
   struct Step {
     HudButton button;
@@ -137,10 +144,10 @@ bool ClickSelectors(Game& game, HoverFlags& hover, ShellServices& services) {
   for (const Step& step : kSteps) {
     if (!hover.button[step.button]) continue;
     if (game.config.start.free_mode) {
-      NoticeToSelf(services.link, game.config.strings[step.free_text]);
+      NoticeToSelf(services.outbox, game, game.config.strings[step.free_text]);
       return true;
     }
-    uint8_t& selector = game.swing.*step.selector;
+    uint8_t& selector = own.swing.*step.selector;
     selector = static_cast<uint8_t>(std::clamp(selector + step.delta, 0, 4));
     hover.pressed = step.button;
     services.screen.DrawBottomPanel(true);
@@ -149,12 +156,13 @@ bool ClickSelectors(Game& game, HoverFlags& hover, ShellServices& services) {
   return false;
 }
 
-bool ClickToggle(Game& game, AimScreen& aim, ShellServices& services, const HudFrame& frame,
+bool ClickToggle(const Game& game, TurnInput& input, AimScreen& aim, ShellServices& services,
+                 const HudFrame& frame,
                  HudButton button) {
   const bool golfer = button == kHudGolferToggle;
   if (!aim.hover.button[button] || !frame.buttons[button].live) return false;
   uint8_t& visible = golfer ? aim.golfer_toggle_visible : aim.grid_toggle_visible;
-  int32_t& shown = golfer ? game.input.golfer_shown : game.input.grid_shown;
+  int32_t& shown = golfer ? input.golfer_shown : input.grid_shown;
   services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   shown = shown ? 0 : 1;
   services.screen.DrawMainView();
@@ -164,22 +172,21 @@ bool ClickToggle(Game& game, AimScreen& aim, ShellServices& services, const HudF
   return true;
 }
 
-bool ClickGive(GameInstance& instance, ClientLink& link, const HudFrame& frame, int32_t x,
+bool ClickGive(GameInstance& instance, GameOutbox& outbox, const HudFrame& frame, int32_t x,
                int32_t y) {
   if (!instance.aim.hover.button[kHudGive] || !frame.buttons[kHudGive].live) return false;
-  if (InButtonArea(frame, kHudGive, x, y)) link.SendGiveVote();
-  instance.game.input.give_vote_available = 0;
+  if (InButtonArea(frame, kHudGive, x, y)) outbox.SendGiveVote();
+  instance.own.input.give_vote_available = 0;
   return true;
 }
 
-bool ClickPowerBall(Game& game, HoverFlags& hover, ShellServices& services) {
-  TurnInput& input = game.input;
+bool ClickPowerBall(Game& game, TurnInput& input, HoverFlags& hover, ShellServices& services) {
   if (!hover.button[kHudPowerBall] || !input.power_ball_allowed || !IsShootersGame(game)) {
     return false;
   }
   hover.button[kHudPowerBall] = 0;
   if (game.config.start.free_mode) {
-    NoticeToSelf(services.link, game.config.strings[kTextFreeModeNoPowerBall]);
+    NoticeToSelf(services.outbox, game, game.config.strings[kTextFreeModeNoPowerBall]);
     return true;
   }
   const PlayerState* shooter = PlayerInGame(game, game.shot.player);
@@ -195,10 +202,10 @@ bool ClickPowerBall(Game& game, HoverFlags& hover, ShellServices& services) {
   services.sound.PlaySoundEffect(SOUND_BUTTONOV);
   input.power_ball_allowed = 0;
   game.shot.power_ball = 1;
-  services.link.SendNotice(
+  services.outbox.SendNotice(
       ReplaceText("{id}", game.config.strings[kTextPowerBallUsed], FieldText(shooter->id)), true, 0,
       true);
-  services.link.SendNotice(game.config.strings[kTextPowerBallForShooter], false, game.shot.player,
+  services.outbox.SendNotice(game.config.strings[kTextPowerBallForShooter], false, game.shot.player,
                            false);
   --input.power_balls_left;
   services.screen.DrawAimHud();
@@ -210,20 +217,34 @@ void MarkAimChange(AimScreen& aim, Clock& clock) {
   aim.aim_changed = 1;
 }
 
+// The shot button: after a short random pause the gauge starts rising.
+void StartSwing(GameInstance& instance, ShellServices& services) {
+  Clock& clock = services.game_services.clock;
+  RandomSource& random = services.game_services.random;
+  random.SeedRand(clock.TimeMs());
+  services.window.Pause(static_cast<uint32_t>(random.Rand15() % 60));
+  services.sound.PlaySoundEffect(SOUND_BUTTONOV);
+  instance.rules.swing_started = 1;
+  instance.gauge.first_frame_drawn = 0;
+  EnterPhase(instance, services, STATE_GAUGE);
+}
+
 void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, int32_t y) {
   Game& game = instance.game;
   AimScreen& aim = instance.aim;
   Clock& clock = services.game_services.clock;
   const HudFrame frame = PointerFrame(instance, clock.TimeMs());
   if (ClickChatMenu(game, aim, services, frame, x, y)) return;
-  if (ClickSpin(game, aim.hover, services) || ClickSelectors(game, aim.hover, services) ||
-      ClickToggle(game, aim, services, frame, kHudGolferToggle) ||
-      ClickToggle(game, aim, services, frame, kHudGridToggle) ||
-      ClickGive(instance, services.link, frame, x, y) ||
-      ClickPowerBall(game, aim.hover, services)) {
+  OwnPlay& own = instance.own;
+  if (ClickSpin(game, own.input, aim.hover, services) ||
+      ClickSelectors(game, own, aim.hover, services) ||
+      ClickToggle(game, own.input, aim, services, frame, kHudGolferToggle) ||
+      ClickToggle(game, own.input, aim, services, frame, kHudGridToggle) ||
+      ClickGive(instance, services.outbox, frame, x, y) ||
+      ClickPowerBall(game, own.input, aim.hover, services)) {
     return;
   }
-  const bool my_turn = game.input.my_turn != 0;
+  const bool my_turn = own.input.my_turn != 0;
   if (aim.hover.button[kHudChat]) {
     services.sound.PlaySoundEffect(SOUND_BUTTONOV);
     services.screen.DrawMainView();
@@ -231,12 +252,12 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
     return;
   }
   if (aim.hover.button[kHudClose]) {
-    services.link.SendGameEnd();
+    services.outbox.SendGameEnd();
     CloseGameWindow(instance.window, services.window);
     return;
   }
   if ((aim.hover.button[kHudShot] || InButtonArea(frame, kHudShot, x, y)) && my_turn) {
-    StartGauge(instance, services);
+    StartSwing(instance, services);
     return;
   }
   if (aim.hover.button[kHudClub] && my_turn) {
@@ -253,9 +274,9 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
   CourseTerrain& course = services.game_services.course;
   if (aim_click == AimClick::kMap) {
     MarkAimChange(aim, clock);
-    MapClickToAim(game, services, x, y);
+    MapClickToAim(game, own.markers, services, x, y);
     if (!game.config.start.free_mode) {
-      SampleGreenSlope(game, course, game.shot.ball, game.shot.aim_point);
+      SampleGreenSlope(game, own.swing, course, game.shot.ball, game.shot.aim_point);
     }
     return;
   }
@@ -265,43 +286,24 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
     if (services.screen.ScreenToWorld(x, y, point)) {
       game.shot.aim_point = point;
       if (!game.config.start.free_mode) {
-        SampleGreenSlope(game, course, game.shot.ball, game.shot.aim_point);
+        SampleGreenSlope(game, own.swing, course, game.shot.ball, game.shot.aim_point);
       }
       services.screen.DrawAimHud();
     }
   }
 }
 
-void ClickGauge(GameInstance& instance, ShellServices& services) {
-  Game& game = instance.game;
-  SwingState& swing = game.swing;
-  const TimeStamp now = services.game_services.clock.TimeMs();
-  if (instance.gauge.running) {
-    swing.first_click = now;
-    services.screen.DrawGauge();
-    instance.gauge.running = 0;
-    return;
-  }
-  swing.second_click = now;
-  const std::optional<SwungShot> swung = ComputeShot(
-      game.shot, swing, game.wind, game.config.start.game_level, services.game_services.random);
-  if (swung) {
-    game.shot = swung->shot;
-    swing.second_click_error = swung->second_click_error;
-    services.game_services.messages.SendShot(game.shot, ShotSpareByte(game));
-  }
-  game.match.game_state = STATE_WAIT;
-}
-
 }  // namespace
 
-HudFrame PointerFrame(const GameInstance& instance, TimeStamp now) {
-  return ComputeHudFrame({instance.game, instance.rules, instance.aim, instance.gauge, instance.hud,
-                          now, std::nullopt});
+void ClickAimPhase(GameInstance& instance, ShellServices& services, int32_t x, int32_t y) {
+  if (instance.aim.club_menu.state == kClubMenuClosed) {
+    ClickAimScreen(instance, services, x, y);
+  } else if (instance.aim.club_menu.state == kClubMenuOpen) {
+    ChooseClubFromMenu(instance.game, instance.own, instance.aim.club_menu, services);
+  }
 }
 
-void HandleHover(GameInstance& instance, ShellServices& services, int32_t x, int32_t y) {
-  if (instance.game.match.game_state != STATE_AIM) return;
+void HoverAimPhase(GameInstance& instance, ShellServices& services, int32_t x, int32_t y) {
   const HudFrame frame = PointerFrame(instance, services.game_services.clock.TimeMs());
   ClubMenu& menu = instance.aim.club_menu;
   if (menu.state == kClubMenuClosed) {
@@ -316,27 +318,19 @@ void HandleHover(GameInstance& instance, ShellServices& services, int32_t x, int
   }
 }
 
-void HandleClick(GameInstance& instance, ShellServices& services, int32_t x, int32_t y) {
-  switch (instance.game.match.game_state) {
-    case STATE_AIM:
-      if (instance.aim.club_menu.state == kClubMenuClosed) {
-        ClickAimScreen(instance, services, x, y);
-      } else if (instance.aim.club_menu.state == kClubMenuOpen) {
-        ChooseClubFromMenu(instance.game, instance.aim.club_menu, services);
-      }
-      break;
-    case STATE_GAUGE: ClickGauge(instance, services); break;
-    default: break;
-  }
+HudFrame PointerFrame(const GameInstance& instance, TimeStamp now) {
+  return ComputeHudFrame({instance.game, instance.own, instance.rules, instance.aim, instance.gauge, instance.hud,
+                          now, std::nullopt});
 }
 
-void MapClickToAim(Game& game, ShellServices& services, int32_t x, int32_t y) {
+void MapClickToAim(Game& game, const MapMarkers& markers, ShellServices& services, int32_t x,
+                   int32_t y) {
   const MatchState& match = game.match;
   const Vector3 tee = game.hole.tee;
   const Vector3 pin = match.pin;
-  const double pin_y = match.first_markers[1];
-  const double tee_x = match.second_markers[0];
-  const double tee_y = match.second_markers[1];
+  const double pin_y = markers.pin[1];
+  const double tee_x = markers.tee[0];
+  const double tee_y = markers.tee[1];
   const double scale = (pin_y - tee_y) / (double{tee.z} - pin.z);
   // Before the map has its markers (or on a hole whose tee and pin share a line) there is no scale.
   if (!std::isfinite(scale) || scale == 0.0) return;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/shell/phases/phase.h"
+
+namespace wz {
+
+// The hole's score card for 5000 ms; then the next hole, or after the end hole the game closes.
+extern const Phase kScoreCardPhase;
+
+}  // namespace wz

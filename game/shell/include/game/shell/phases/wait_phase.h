@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/shell/phases/phase.h"
+
+namespace wz {
+
+// Waiting for the next game message (normally the next turn): one message a frame, and the box
+// that asks the players to wait when none came for a while.
+extern const Phase kWaitPhase;
+
+void DrawWaitingBox(const Game& game, GameScreen& screen);
+
+}  // namespace wz
