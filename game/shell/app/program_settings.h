@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,7 +24,15 @@ struct ProgramSettings {
   bool autoplay = false;
   // WZ_RENDER_THREADS=n: the 3D device rasterizes in bands on n threads (1 by default).
   uint32_t raster_threads = 1;
+  // The lobby client that started this game (its process number, WZ_CLIENT_PID); nothing when the
+  // game was started otherwise (by a player, from a shell).
+  std::optional<pid_t> starter;
 };
+
+// True when the game plays through the client window of its folder: the client that owns it
+// (`window_owner`, nothing while that is not known yet) is the one that started the game. A
+// client window open beside a game started otherwise is not this game's: the game plays alone.
+bool PlaysThroughClientWindow(std::optional<pid_t> starter, std::optional<pid_t> window_owner);
 
 // The settings of this run; empty, with the reason in `error`, when the environment asks for a
 // display backend that does not exist or names a raster thread count that cannot be.
