@@ -54,7 +54,10 @@ void AddChatLine(ChatLog& log, std::string_view sender, std::string_view text, C
                  TimeStamp now, CodePage code_page, bool& redraw_pending) {
   // An ID from outside may be longer than its column; it is cut, never split inside a character.
   const std::string_view id = CutToBytes(code_page, sender, kChatSenderBytes);
-  const std::string prefix = sender.empty() ? std::string() : "[" + std::string(id) + "] ";
+  std::string prefix;
+  if (!sender.empty()) {
+    prefix.append("[").append(id).append("] ");
+  }
   const size_t width = kChatTextBytes - prefix.size();
   while (!text.empty()) {
     const WrapPoint wrap = FindWrap(text, width, code_page);
