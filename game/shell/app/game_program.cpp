@@ -134,6 +134,7 @@ std::optional<int> GameProgram::OpenGame() {
   stages_.Mark("text");
   GameWindowOptions options;
   options.windowed = settings_.windowed;
+  options.present = settings_.present;
   std::string error;
   window_ = OpenGameWindow(options, settings_.display, error);
   if (!window_) {

@@ -18,6 +18,9 @@ struct ProgramSettings {
   // kHeadless: no window, no boxes (messages go to the error stream only), frames run unpaced by
   // a display.
   DisplayBackend display = DisplayBackend::kSdl;
+  // WZ_PRESENT: how the SDL window shows the frames (its surface, a renderer, or as fits the
+  // machine).
+  PresentPath present = PresentPath::kAuto;
   // WZ_FRAME_MS=n: a virtual clock moves n ms a frame, and the loop never waits.
   std::optional<uint32_t> frame_step;
   // WZ_AUTOPLAY=1: an automatic player takes this game's turns.
@@ -35,7 +38,8 @@ struct ProgramSettings {
 bool PlaysThroughClientWindow(std::optional<pid_t> starter, std::optional<pid_t> window_owner);
 
 // The settings of this run; empty, with the reason in `error`, when the environment asks for a
-// display backend that does not exist or names a raster thread count that cannot be.
+// display backend or present path that does not exist or names a raster thread count that cannot
+// be.
 std::optional<ProgramSettings> ReadProgramSettings(int argc, char** argv, std::string& error);
 
 }  // namespace wz
