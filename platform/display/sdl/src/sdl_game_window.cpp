@@ -56,12 +56,13 @@ bool SdlPresenter::Show(const Surface& primary) {
     }
   }
   if (!changed) return true;
-  if (!ShowChangedFrame(shown_.data(), !window_shown_)) {
+  if (!ShowChangedFrame(shown_.data(), !window_shown_, picture_lost_)) {
     shown_valid_ = false;
     return false;
   }
   window_shown_ = true;
   shown_valid_ = true;
+  picture_lost_ = false;
   return true;
 }
 
@@ -69,7 +70,8 @@ bool SdlRendererPresenter::OutputSize(int& width, int& height) const {
   return SDL_GetRendererOutputSize(renderer_, &width, &height) == 0;
 }
 
-bool SdlRendererPresenter::ShowChangedFrame(const uint8_t* frame, bool first) {
+bool SdlRendererPresenter::ShowChangedFrame(const uint8_t* frame, bool first, bool) {
+  // The renderer draws the whole window, black bars included, with every frame.
   if (SDL_UpdateTexture(texture_, nullptr, frame, kClientWidth * 2) != 0) return false;
   if (!DrawFrame()) return false;
   if (first) {
@@ -100,17 +102,16 @@ bool SdlSurfacePresenter::OutputSize(int& width, int& height) const {
   return width > 0 && height > 0;
 }
 
-bool SdlSurfacePresenter::ShowChangedFrame(const uint8_t* frame, bool first) {
-  if (!first) return DrawAndUpdate(frame);
+bool SdlSurfacePresenter::ShowChangedFrame(const uint8_t* frame, bool first, bool whole_window) {
+  if (!first) return DrawAndUpdate(frame, whole_window);
   // Sent once while hidden, the frame is in the window's surface when the window maps; the
   // window is drawn again once it is shown (a full-screen window may have its size by then).
-  if (!DrawAndUpdate(frame)) return false;
+  if (!DrawAndUpdate(frame, true)) return false;
   ShowWindow();
-  bordered_surface_ = nullptr;
-  return DrawAndUpdate(frame);
+  return DrawAndUpdate(frame, true);
 }
 
-bool SdlSurfacePresenter::DrawAndUpdate(const uint8_t* frame) {
+bool SdlSurfacePresenter::DrawAndUpdate(const uint8_t* frame, bool whole_window) {
   // The surface is made anew when the window's size changed; asking for it each time is cheap.
   SDL_Surface* surface = SDL_GetWindowSurface(Window());
   if (surface == nullptr || surface->format == nullptr) return false;
@@ -121,8 +122,8 @@ bool SdlSurfacePresenter::DrawAndUpdate(const uint8_t* frame) {
     scaler_format_ = format.format;
     if (!scaler_) return false;
   }
-  const bool borders = surface != bordered_surface_ || surface->w != bordered_width_ ||
-                       surface->h != bordered_height_;
+  const bool borders = whole_window || surface != bordered_surface_ ||
+                       surface->w != bordered_width_ || surface->h != bordered_height_;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   scaler_->Draw(frame, kClientWidth * 2,
                 {static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h},

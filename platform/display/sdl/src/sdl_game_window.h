@@ -18,16 +18,21 @@ namespace wz {
 class SdlPresenter : public Presenter {
  public:
   explicit SdlPresenter(SDL_Window* window) : window_(window) {}
-  // The window lost its picture: the next frame is shown even when it did not change.
-  void ShowNextFrameAgain() { shown_valid_ = false; }
+  // The window lost its picture: the next frame is shown, the whole window drawn, even when the
+  // frame did not change.
+  void ShowNextFrameAgain() {
+    shown_valid_ = false;
+    picture_lost_ = true;
+  }
   // The window's drawable size in pixels, false when it cannot be read.
   virtual bool OutputSize(int& width, int& height) const = 0;
 
  protected:
   bool Show(const Surface& primary) final;
   // Brings the changed frame (600 rows of 800 pixels, 1600 bytes apart) to the hidden or shown
-  // window; `first` is the frame with which the window shows.
-  virtual bool ShowChangedFrame(const uint8_t* frame, bool first) = 0;
+  // window; `first` is the frame with which the window shows; with `whole_window` the window
+  // lost its picture and everything of it is drawn again.
+  virtual bool ShowChangedFrame(const uint8_t* frame, bool first, bool whole_window) = 0;
   // Shows the hidden window.
   void ShowWindow() { SDL_ShowWindow(window_); }
   SDL_Window* Window() const { return window_; }
@@ -36,6 +41,7 @@ class SdlPresenter : public Presenter {
   SDL_Window* window_;
   std::vector<uint8_t> shown_;
   bool shown_valid_ = false;
+  bool picture_lost_ = false;
   bool window_shown_ = false;
 };
 
@@ -48,7 +54,7 @@ class SdlRendererPresenter final : public SdlPresenter {
   bool OutputSize(int& width, int& height) const override;
 
  protected:
-  bool ShowChangedFrame(const uint8_t* frame, bool first) override;
+  bool ShowChangedFrame(const uint8_t* frame, bool first, bool whole_window) override;
 
  private:
   // Draws the uploaded frame into the renderer's buffer: black, and the frame fitted into it.
@@ -66,11 +72,12 @@ class SdlSurfacePresenter final : public SdlPresenter {
   bool OutputSize(int& width, int& height) const override;
 
  protected:
-  bool ShowChangedFrame(const uint8_t* frame, bool first) override;
+  bool ShowChangedFrame(const uint8_t* frame, bool first, bool whole_window) override;
 
  private:
-  // Draws the frame into the window's current surface and sends it to the screen.
-  bool DrawAndUpdate(const uint8_t* frame);
+  // Draws the frame into the window's current surface and sends it to the screen, the black bars
+  // too when the surface is new or `whole_window` asks for them.
+  bool DrawAndUpdate(const uint8_t* frame, bool whole_window);
 
   std::optional<FrameScaler> scaler_;
   uint32_t scaler_format_ = 0;

@@ -80,6 +80,40 @@ TEST(SdlWindowTest, TheWindowSurfaceShowsTheFrame) {
   }
 }
 
+// A window that lost its picture (exposed) gets the frame again, although the frame is unchanged.
+TEST(SdlWindowTest, AnExposedWindowSurfaceIsDrawnAgain) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  std::string error;
+  auto window = OpenGameWindow({"Tarvel", true, PresentPath::kWindowSurface},
+                               DisplayBackend::kSdl, error);
+  ASSERT_TRUE(window) << error;
+  auto primary = Surface::Create(800, 600, PixelFormat::kRgb565);
+  primary->Fill(nullptr, 0xFFFF);
+  ASSERT_TRUE(window->GetPresenter().Present(*primary));
+  SDL_Window* sdl_window = OpenedSdlWindow();
+  ASSERT_NE(sdl_window, nullptr);
+  SDL_Surface* shown = SDL_GetWindowSurface(sdl_window);
+  ASSERT_NE(shown, nullptr);
+  auto top_left = [&] {
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, shown->pixels, shown->format->BytesPerPixel);
+    return pixel;
+  };
+  const Uint32 white = top_left();
+  std::memset(shown->pixels, 0, size_t(shown->pitch) * size_t(shown->h));
+  ASSERT_TRUE(window->GetPresenter().Present(*primary));
+  EXPECT_NE(top_left(), white) << "an unchanged frame is not drawn again";
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(sdl_window);
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&e);
+  for (WindowEvent event; window->PollEvent(event);) {
+  }
+  ASSERT_TRUE(window->GetPresenter().Present(*primary));
+  EXPECT_EQ(top_left(), white);
+}
+
 TEST(SdlWindowTest, SdlEventsBecomeWindowEvents) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   std::string error;
