@@ -1,6 +1,8 @@
 // qvhost: hosts the launcher control the way a web page does. The page's parameters and calls
 // come from a script file and from -e lines; the window shows the control's panel with its
-// install frame until it is closed (or the script says quit).
+// install frame until it is closed, the script says quit, or, once the commands are done, an
+// install ends (its program started, cancelled, or its failure read and closed). The exit status
+// is 1 when a command or the last install failed.
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -80,8 +82,15 @@ int main(int argc, char** argv) {
   host.show();
   int result = 0;
   QTimer::singleShot(0, &host, [&] {
-    result = host.Run(script.commands) ? 0 : 1;
-    if (exit_when_done || host.QuitRequested()) app.exit(result);
+    result = host.Run(script.commands) && !host.InstallFailed() ? 0 : 1;
+    if (exit_when_done || host.QuitRequested()) {
+      app.exit(result);
+      return;
+    }
+    host.CloseWhenInstallEnds([&](int install_result) {
+      result = result != 0 ? result : install_result;
+      app.exit(result);
+    });
   });
   const int code = app.exec();
   return code != 0 ? code : result;

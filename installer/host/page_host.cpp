@@ -8,10 +8,11 @@
 #include <cstring>
 
 #include "installer/control_members.h"
+#include "installer/views/installer_style.h"
 
 namespace wz {
 
-// The control's panel: paints its colour and caption behind the install frame and reports
+// The control's panel: paints its ground and caption behind the install frame and reports
 // clicks to the control.
 class PageHost::Panel final : public QFrame {
  public:
@@ -19,9 +20,11 @@ class PageHost::Panel final : public QFrame {
   QString caption;
 
  protected:
-  void paintEvent(QPaintEvent* event) override {
-    QFrame::paintEvent(event);
+  void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    installer_style::PaintGround(painter, rect());
+    painter.setPen(installer_style::kWhite);
+    painter.setFont(installer_style::Face("ENG", 14, true));
     painter.drawText(rect(), Qt::AlignCenter, caption);
   }
   void mousePressEvent(QMouseEvent*) override { QVExec_PanelClick(control_); }
@@ -57,7 +60,6 @@ PageHost::PageHost(const std::string& drive_root, const std::string& registry_sc
     return;
   }
   panel_ = new Panel(this, control_);
-  panel_->setAutoFillBackground(true);
   frame_ = new InstallFrameWidget(panel_, [this] { QVExec_FrameCancelClick(control_); });
   resize(466 + 2 * 16, 104 + 2 * 16);
   Repaint();
@@ -77,6 +79,11 @@ void PageHost::resizeEvent(QResizeEvent* event) {
   QVExec_PanelResize(control_, panel_->width(), panel_->height());
 }
 
+void PageHost::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  installer_style::PaintGround(painter, rect());
+}
+
 void PageHost::Repaint() {
   if (frame_ == nullptr) return;
   QVFrameState state{};
@@ -89,7 +96,56 @@ void PageHost::Repaint() {
   look.visible = state.visible != 0;
   look.width = state.width;
   look.height = state.height;
+  look.phase = static_cast<InstallPhase>(state.phase);
+  look.detail = state.detail;
   frame_->ShowLook(look);
+  WatchInstall(state);
+}
+
+void PageHost::WatchInstall(const QVFrameState& state) {
+  const int32_t before = phase_;
+  phase_ = state.phase;
+  if (phase_ != before) {
+    if (phase_ == QV_PHASE_STARTING) {
+      install_seen_ = true;
+      install_failed_ = false;
+      install_ended_ = false;
+    } else if (phase_ == QV_PHASE_STARTED) {
+      std::printf("FreeInsExe: %s\n", install_seen_ ? "installed; the program was started"
+                                                     : "the program was started");
+      install_failed_ = false;
+      install_ended_ = true;
+    } else if (phase_ == QV_PHASE_FAILED) {
+      std::printf("FreeInsExe: failed: %s %s%s%s\n", state.message, state.progress,
+                  state.detail[0] != '\0' ? " - " : "", state.detail);
+      install_failed_ = true;
+      install_ended_ = true;
+    } else if (phase_ == QV_PHASE_CANCELLED) {
+      std::printf("FreeInsExe: cancelled\n");
+      install_failed_ = false;
+      install_ended_ = true;
+    }
+    std::fflush(stdout);
+  }
+  CloseIfInstallEnded();
+}
+
+void PageHost::CloseWhenInstallEnds(std::function<void(int)> close) {
+  close_ = std::move(close);
+  CloseIfInstallEnded();
+}
+
+void PageHost::CloseIfInstallEnded() {
+  if (!close_ || !install_ended_) return;
+  QVFrameState state{};
+  int32_t status = 0;
+  if (QVExec_GetFrameState(control_, &state) != QV_S_OK || state.visible != 0) return;
+  if (QVExec_get_Status(control_, &status) != QV_S_OK || status != 0) return;
+  // Later, so that the control is not freed inside its own call.
+  const int code = install_failed_ ? 1 : 0;
+  auto close = std::move(close_);
+  close_ = nullptr;
+  QTimer::singleShot(0, this, [close, code] { close(code); });
 }
 
 bool PageHost::Report(const char* what, QVResult result) {
@@ -212,10 +268,16 @@ bool PageHost::Call(const std::vector<std::string>& words) {
   const QVResult code = QVExec_Invoke(control_, id, QV_DISPATCH_METHOD, args.data(),
                                       static_cast<uint32_t>(args.size()), &result);
   if (!Report(("call " + name).c_str(), code)) return false;
-  if (result.vt == QV_VT_BSTR)
+  if (result.vt == QV_VT_BSTR) {
     std::printf("%s = %s\n", name.c_str(), result.text);
-  else
+  } else if (id == QV_DISPID_FreeInsExe) {
+    // The install runs on after the call; its end is printed when it comes.
+    if (phase_ != QV_PHASE_STARTED && phase_ != QV_PHASE_FAILED) {
+      std::printf("FreeInsExe: installing (the end follows)\n");
+    }
+  } else {
     std::printf("%s: ok\n", name.c_str());
+  }
   std::fflush(stdout);
   QVVariantClear(&result);
   return true;

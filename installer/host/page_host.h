@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "installer/host_script.h"
@@ -22,9 +23,15 @@ class PageHost final : public QWidget {
   // Runs the commands in order; false when one failed (the rest still run).
   bool Run(const std::vector<HostCommand>& commands);
   bool QuitRequested() const { return quit_; }
+  // Whether the last install the page asked for failed.
+  bool InstallFailed() const { return install_failed_; }
+  // Once the commands are done, an install that ends (its program started, cancelled, or its
+  // failure closed) leaves the page nothing to do: `close` is called with the exit status.
+  void CloseWhenInstallEnds(std::function<void(int)> close);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   class Panel;
@@ -36,6 +43,9 @@ class PageHost final : public QWidget {
   void WaitIdle(int seconds);
   void Sleep(int milliseconds);
   void Repaint();
+  // Prints how an install ended when its phase changes to an end.
+  void WatchInstall(const QVFrameState& state);
+  void CloseIfInstallEnded();
   bool Report(const char* what, QVResult result);
 
   QVExec* control_ = nullptr;
@@ -43,6 +53,11 @@ class PageHost final : public QWidget {
   Panel* panel_ = nullptr;
   InstallFrameWidget* frame_ = nullptr;
   bool quit_ = false;
+  int32_t phase_ = QV_PHASE_IDLE;
+  bool install_seen_ = false;  // the page's last FreeInsExe began an install
+  bool install_failed_ = false;
+  bool install_ended_ = false;
+  std::function<void(int)> close_;
 };
 
 }  // namespace wz

@@ -143,6 +143,7 @@ struct QVExec {
   std::string error;
   std::string frame_message;
   std::string frame_progress;
+  std::string frame_detail;
 };
 
 namespace {
@@ -400,6 +401,16 @@ QVResult QVExec_OnTimer(QVExec* control, int32_t timer_id) {
   });
 }
 
+static_assert(QV_PHASE_IDLE == static_cast<int32_t>(InstallPhase::kIdle) &&
+              QV_PHASE_STARTING == static_cast<int32_t>(InstallPhase::kStarting) &&
+              QV_PHASE_DOWNLOADING == static_cast<int32_t>(InstallPhase::kDownloading) &&
+              QV_PHASE_UNPACKING == static_cast<int32_t>(InstallPhase::kUnpacking) &&
+              QV_PHASE_COMPLETE == static_cast<int32_t>(InstallPhase::kComplete) &&
+              QV_PHASE_STARTED == static_cast<int32_t>(InstallPhase::kStarted) &&
+              QV_PHASE_FAILED == static_cast<int32_t>(InstallPhase::kFailed) &&
+              QV_PHASE_CANCELLED == static_cast<int32_t>(InstallPhase::kCancelled),
+              "the C interface's phases are the frame's");
+
 QVResult QVExec_GetFrameState(QVExec* control, QVFrameState* state) {
   if (state == nullptr) return QV_E_POINTER;
   return Guarded(control, [&] {
@@ -407,8 +418,11 @@ QVResult QVExec_GetFrameState(QVExec* control, QVFrameState* state) {
     const InstallFrameLook& look = frame.Look();
     control->frame_message = look.message;
     control->frame_progress = look.progress;
+    control->frame_detail = look.detail;
     state->message = control->frame_message.c_str();
     state->progress = control->frame_progress.c_str();
+    state->detail = control->frame_detail.c_str();
+    state->phase = static_cast<int32_t>(look.phase);
     state->bar_position = look.bar_position;
     state->bar_maximum = look.bar_maximum;
     state->visible = look.visible ? 1 : 0;

@@ -295,7 +295,9 @@ TEST_F(QVCtrlTest, AFailedDownloadShowsItsErrorAndEndsTheInstall) {
   RunTimersUntil([&] { return Status() == 0; });
   EXPECT_EQ(Status(), 0);
   EXPECT_STREQ(Frame().message, "Error occurred while downloading.");
-  EXPECT_STREQ(Frame().progress, "the server answered 404");
+  EXPECT_STREQ(Frame().progress, "The file is not on the server.");
+  EXPECT_STREQ(Frame().detail, "the server answered 404");
+  EXPECT_EQ(Frame().phase, QV_PHASE_FAILED);
   EXPECT_TRUE(Frame().visible);
   EXPECT_TRUE(timers_.empty());
   EXPECT_EQ(wz::test::ListFiles(Drive()), std::vector<std::string>{});
@@ -309,8 +311,9 @@ TEST_F(QVCtrlTest, AnInstallFolderTwoLevelsDeepIsNotMadeAndTheInstallSaysSo) {
   RunTimersUntil([&] { return Status() == 0; });
   EXPECT_EQ(Status(), 0);
   EXPECT_STREQ(Frame().message, "Error occurred while downloading.");
-  EXPECT_NE(std::string(Frame().progress).find("cannot write"), std::string::npos)
-      << Frame().progress;
+  EXPECT_STREQ(Frame().progress, "A file could not be written to the disk.");
+  EXPECT_NE(std::string(Frame().detail).find("cannot write"), std::string::npos)
+      << Frame().detail;
   EXPECT_TRUE(std::filesystem::is_empty(Drive()));
   EXPECT_TRUE(server_.Requests().empty());
 }
@@ -376,8 +379,8 @@ TEST_F(QVCtrlTest, AnInstallThatDidNotPlaceTheWholeProgramFailsAndStartsNothing)
     RunTimersUntil([&] { return Status() == 0; });
     EXPECT_EQ(Status(), 0) << c.what;
     EXPECT_STREQ(Frame().message, "Error occurred while installation.") << c.what;
-    EXPECT_NE(std::string(Frame().progress).find(c.reason), std::string::npos)
-        << c.what << ": " << Frame().progress;
+    EXPECT_NE((std::string(Frame().progress) + Frame().detail).find(c.reason), std::string::npos)
+        << c.what << ": " << Frame().progress << " - " << Frame().detail;
     EXPECT_TRUE(Frame().visible) << c.what;
     EXPECT_TRUE(timers_.empty()) << c.what;
     auto files = wz::test::ListFiles(Drive() / "Tarvel");

@@ -138,10 +138,7 @@ MemberAnswer QVExecControl::FreeInsExe(const std::string& exe_file, const std::s
 
   std::error_code ec;
   if (std::filesystem::is_regular_file(order.program, ec)) {
-    frame_.Hide();
-    busy_->busy = false;
-    std::string ignored;
-    services_.starter.Start(order.program, order.arguments, order.folder, ignored);
+    frame_.StartProgram();
     return {};
   }
   frame_.BeginInstall();

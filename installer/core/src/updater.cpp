@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 #include "platform/base/install_paths.h"
 #include "platform/net/program_start.h"
+#include "platform/text/code_page.h"
 
 namespace wz {
 
@@ -20,6 +21,21 @@ std::optional<std::string> ReadInstallText(const InstallPaths& paths, std::strin
   return std::string(bytes->begin(), bytes->end());
 }
 
+// Bytes that are not of the code page still show, each as the character of its value.
+std::string Latin1ToUtf8(std::string_view bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      text += c;
+    } else {
+      text += static_cast<char>(0xC0 | (byte >> 6));
+      text += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 Updater::Updater(Services services, Setup setup, std::function<void()> changed,
@@ -30,6 +46,13 @@ Updater::Updater(Services services, Setup setup, std::function<void()> changed,
       close_(std::move(close)),
       failed_(std::move(failed)) {}
 
+Updater::~Updater() {
+  if (!transfer_) return;
+  transfer_->Cancel();
+  transfer_.reset();
+  RemovePackage();
+}
+
 void Updater::Start() {
   look_ = UpdaterLook{};
   packages_ = 0;
@@ -37,17 +60,27 @@ void Updater::Start() {
   error_.clear();
   if (LoadLanguage()) {
     state_ = kDownload;
-    look_.message = texts_[updater_text::kFirst];
-    look_.caption = texts_[updater_text::kCaption];
+    look_.message = Text(updater_text::kFirst);
+    look_.caption = Text(updater_text::kCaption);
+    services_.timers.Start(kStepTimer, kStepIntervalMs);
   } else {
     // Without its texts the updater cannot fetch anything; the user sees why and gets the
     // client as it is.
-    look_.message = error_;
+    look_.message = std::string(ReasonInWords(FailureReason::kNoTexts, look_.language));
+    look_.progress = error_;
+    look_.detail = error_;
+    look_.phase = UpdaterPhase::kFailed;
     Report(error_);
     state_ = kRelaunch;
+    services_.timers.Start(kStepTimer, kFailureShownMs);
   }
-  services_.timers.Start(kStepTimer, kStepIntervalMs);
   Changed();
+}
+
+std::string Updater::Text(size_t index) const {
+  const std::string& bytes = texts_[index];
+  const auto utf8 = ToUtf8(CodePageOfLanguage(look_.language), bytes);
+  return utf8 ? *utf8 : Latin1ToUtf8(bytes);
 }
 
 bool Updater::LoadLanguage() {
@@ -103,16 +136,18 @@ std::optional<std::string> Updater::ReadVersion() {
 void Updater::StepDownload() {
   state_ = kWorking;
   if (packages_ >= kMaxPackages) {
-    FailChain("stopped after " + std::to_string(kMaxPackages) + " packages");
+    FailChain(FailureReason::kTooManyPackages,
+              "stopped after " + std::to_string(kMaxPackages) + " packages");
     return;
   }
   const auto version = ReadVersion();
   if (!version) {
-    FailChain("Cannot read Version.ini");
+    FailChain(FailureReason::kNoVersion, "Cannot read Version.ini");
     return;
   }
   if (!IsSafeVersion(*version)) {
-    FailChain("The installed version cannot be part of an address: " + *version);
+    FailChain(FailureReason::kBadVersion,
+              "The installed version cannot be part of an address: " + *version);
     return;
   }
   version_ = *version;
@@ -133,7 +168,7 @@ void Updater::StepUnpack() {
   state_ = kWorking;
   const auto archive = InstallPaths(setup_.install_folder).Resolve("Upgrade\\UpData.zip");
   if (!archive) {
-    FailChain("The package is missing");
+    FailChain(FailureReason::kCannotWrite, "The package is missing");
     return;
   }
   transfer_ = services_.unpacker.Unpack(*archive, setup_.install_folder, "Version.ini");
@@ -147,14 +182,16 @@ void Updater::PumpTransfer() {
   if (!transfer_) return;
   const JobState state = transfer_->Poll();
   const JobProgress progress = transfer_->Progress();
-  if (ShowTransferProgress(look_, progress, state, unpacking_) && !unpacking_) {
-    look_.message = texts_[updater_text::kReceiving];
+  if (ShowTransferProgress(look_, progress, state, unpacking_)) {
+    look_.phase = unpacking_ ? UpdaterPhase::kUnpacking : UpdaterPhase::kDownloading;
+    if (!unpacking_) look_.message = Text(updater_text::kReceiving);
   }
   if (state == JobState::kRunning) {
     Changed();
     return;
   }
   const std::string error = transfer_->Error();
+  const FailureReason reason = ReasonOfJob(transfer_->Failure());
   const bool no_package = !unpacking_ && transfer_->NotFound();
   transfer_.reset();
   services_.timers.Stop(kTransferTimer);
@@ -165,11 +202,11 @@ void Updater::PumpTransfer() {
     return;
   }
   if (state != JobState::kDone) {
-    FailChain(error);
+    FailChain(reason, error);
     return;
   }
   if (!unpacking_) {
-    look_.message = texts_[updater_text::kReceived];
+    look_.message = Text(updater_text::kReceived);
     state_ = kUnpack;
     Changed();
     return;
@@ -177,7 +214,8 @@ void Updater::PumpTransfer() {
   ++packages_;
   const auto installed = ReadVersion();
   if (installed && fetched_versions_.contains(*installed)) {
-    FailChain(*installed == version_
+    FailChain(FailureReason::kCircle,
+              *installed == version_
                   ? "the package of " + version_ + " left the version as it was"
                   : "the package of " + version_ + " leads back to " + *installed +
                         ", which this run has already installed");
@@ -188,16 +226,21 @@ void Updater::PumpTransfer() {
 }
 
 void Updater::EndChain() {
-  look_.message = texts_[Updated() ? updater_text::kUpdated : updater_text::kUpToDate];
+  look_.message = Text(Updated() ? updater_text::kUpdated : updater_text::kUpToDate);
+  look_.phase = UpdaterPhase::kDone;
   state_ = kRelaunch;
   Changed();
 }
 
-void Updater::FailChain(std::string reason) {
-  look_.message = texts_[updater_text::kFailed];
-  look_.progress = reason;
-  Report(std::move(reason));
+void Updater::FailChain(FailureReason reason, std::string detail) {
+  look_.message = Text(updater_text::kFailed);
+  look_.progress = std::string(ReasonInWords(reason, look_.language));
+  look_.detail = detail;
+  look_.phase = UpdaterPhase::kFailed;
+  Report(std::move(detail));
   state_ = kRelaunch;
+  // One step's time is too short to read why; the client starts once it can have been read.
+  services_.timers.Start(kStepTimer, kFailureShownMs);
   Changed();
 }
 
@@ -214,16 +257,33 @@ void Updater::ReplaceOwnProgram() {
   std::filesystem::rename(*fresh, setup_.own_program, ec);
 }
 
+void Updater::RemovePackage() {
+  const InstallPaths paths(setup_.install_folder);
+  std::error_code ignored;
+  if (const auto package = paths.Resolve("Upgrade\\UpData.zip")) {
+    std::filesystem::remove(*package, ignored);
+  }
+  if (const auto upgrade = paths.Resolve("Upgrade")) {
+    if (std::filesystem::is_empty(*upgrade, ignored) && !ignored) {
+      std::filesystem::remove(*upgrade, ignored);
+    }
+  }
+}
+
 void Updater::StepRelaunch() {
   services_.timers.Stop(kStepTimer);
   state_ = kWorking;
   ReplaceOwnProgram();
+  RemovePackage();
   const auto client = InstallPaths(setup_.install_folder).Resolve("WZChat");
   std::string error;
   if (!services_.starter.Start(client.value_or(setup_.install_folder / "WZChat"), setup_.arguments,
                                setup_.install_folder, error)) {
     // The window stays, so the user learns why no client came.
-    look_.message = error;
+    look_.message = std::string(ReasonInWords(FailureReason::kCannotStart, look_.language));
+    look_.progress = error;
+    look_.detail = error;
+    look_.phase = UpdaterPhase::kNoClient;
     Report(std::move(error));
     Changed();
     return;

@@ -61,6 +61,10 @@ class InstallFrameTest : public testing::Test {
 TEST_F(InstallFrameTest, DownloadsUnpacksAndStartsStepByStep) {
   frame_.BeginInstall();
   EXPECT_TRUE(frame_.Look().visible);
+  // Before the first byte the frame already says what it does.
+  EXPECT_EQ(frame_.Look().message, "Downloading Tarvel...");
+  EXPECT_EQ(frame_.Look().progress, "Connecting to example.test...");
+  EXPECT_EQ(frame_.Look().phase, InstallPhase::kStarting);
   EXPECT_EQ(timers_.running.at(kStepTimer), 500u);
   Tick();
   EXPECT_EQ(frame_.State(), InstallFrame::kDownload);
@@ -78,6 +82,8 @@ TEST_F(InstallFrameTest, DownloadsUnpacksAndStartsStepByStep) {
   EXPECT_EQ(frame_.Look().bar_position, 3000);
   EXPECT_EQ(frame_.Look().bar_maximum, 4096);
 
+  EXPECT_EQ(frame_.Look().phase, InstallPhase::kDownloading);
+  std::ofstream(temp_.Path() / "Tarvel" / "Tarvel.zip") << "archive";
   Download().state = JobState::kDone;
   Pump();
   EXPECT_EQ(frame_.Look().message, "...");
@@ -96,10 +102,14 @@ TEST_F(InstallFrameTest, DownloadsUnpacksAndStartsStepByStep) {
   Unpacking().state = JobState::kDone;
   Pump();
   EXPECT_EQ(frame_.Look().message, "Installation is complete.");
+  EXPECT_EQ(frame_.Look().phase, InstallPhase::kComplete);
+  // The archive has served once its files are in place.
+  EXPECT_EQ(test::ListFiles(temp_.Path()), std::vector<std::string>{"Tarvel/WZChat"});
   EXPECT_TRUE(busy_->busy);
   Tick();
   EXPECT_FALSE(busy_->busy);
   EXPECT_FALSE(frame_.Look().visible);
+  EXPECT_EQ(frame_.Look().phase, InstallPhase::kStarted);
   ASSERT_EQ(starter_.starts.size(), 1u);
   EXPECT_EQ(starter_.starts[0].program, temp_.Path() / "Tarvel" / "WZChat");
   EXPECT_EQ(starter_.starts[0].args, (std::vector<std::string>{"MULTIWEB", "player"}));
@@ -124,32 +134,131 @@ TEST_F(InstallFrameTest, OnlyNamesEndingInZipAreUnpacked) {
   }
 }
 
-TEST_F(InstallFrameTest, AFailedDownloadShowsWhyStopsTheTimersAndClearsBusy) {
-  frame_.BeginInstall();
-  Tick();
-  Tick();
-  Download().state = JobState::kFailed;
-  Download().error = "the server answered 404";
-  Pump();
-  EXPECT_EQ(frame_.Look().message, "Error occurred while downloading.");
-  EXPECT_EQ(frame_.Look().progress, "the server answered 404");
-  EXPECT_TRUE(frame_.Look().visible);
-  EXPECT_FALSE(busy_->busy);
-  EXPECT_TRUE(timers_.running.empty());
+// A failed download or unpacking says why in words, keeps the library's words as the detail,
+// offers Close, ends the install and leaves the drive as it was before.
+TEST_F(InstallFrameTest, AFailedTransferShowsWhyEndsTheInstallAndLeavesNothing) {
+  struct Case {
+    bool unpacking;
+    JobFailure failure;
+    const char* error;
+    const char* message;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {false, JobFailure::kNotFound, "the server answered 404", "Error occurred while downloading.",
+       "The file is not on the server."},
+      {false, JobFailure::kNoServer, "Failed to connect to 127.0.0.1 port 1 after 20 ms",
+       "Error occurred while downloading.", "The server cannot be reached."},
+      {true, JobFailure::kCannotWrite, "cannot write WZChat: File name too long",
+       "Error occurred while installation.", "A file could not be written to the disk."},
+      {true, JobFailure::kDamaged, "the archive is damaged at WZChat",
+       "Error occurred while installation.", "The archive is damaged."},
+  };
+  for (const Case& c : cases) {
+    busy_->busy = true;
+    frame_.BeginInstall();
+    Tick();
+    Tick();
+    if (c.unpacking) {
+      std::ofstream(temp_.Path() / "Tarvel" / "Tarvel.zip") << "archive";
+      Download().state = JobState::kDone;
+      Pump();
+      Tick();
+      Unpacking().FailWith(c.failure, c.error);
+    } else {
+      Download().FailWith(c.failure, c.error);
+    }
+    Pump();
+    EXPECT_EQ(frame_.Look().message, c.message) << c.error;
+    EXPECT_EQ(frame_.Look().progress, c.reason) << c.error;
+    EXPECT_EQ(frame_.Look().detail, c.error);
+    EXPECT_EQ(frame_.Look().phase, InstallPhase::kFailed);
+    EXPECT_STREQ(InstallFrameButtonCaption(frame_.Look().phase), "Close");
+    EXPECT_TRUE(frame_.Look().visible);
+    EXPECT_FALSE(busy_->busy);
+    EXPECT_TRUE(timers_.running.empty());
+    // The folder this install made is gone with the file it fetched.
+    EXPECT_TRUE(test::ListFiles(temp_.Path()).empty()) << c.error;
+    EXPECT_FALSE(std::filesystem::exists(temp_.Path() / "Tarvel")) << c.error;
+  }
   EXPECT_TRUE(starter_.starts.empty());
 }
 
-TEST_F(InstallFrameTest, AFailedUnpackingShowsWhyAndStartsNothing) {
-  DownloadWhole();
-  Unpacking().state = JobState::kFailed;
-  Unpacking().error = "cannot write WZChat: File name too long";
+// What was in the folder before the install, and a file of the archive's name that the archive
+// itself brought, stay.
+TEST_F(InstallFrameTest, OnlyWhatTheInstallFetchedAndMadeIsRemoved) {
+  std::filesystem::create_directories(temp_.Path() / "Tarvel");
+  std::ofstream(temp_.Path() / "Tarvel" / "Option.ini") << "LANGUAGE ENG";
+  frame_.BeginInstall();
+  Tick();
+  Tick();
+  Download().FailWith(JobFailure::kNotFound, "the server answered 404");
   Pump();
-  EXPECT_EQ(frame_.Look().message, "Error occurred while installation.");
-  EXPECT_EQ(frame_.Look().progress, "cannot write WZChat: File name too long");
-  EXPECT_TRUE(frame_.Look().visible);
-  EXPECT_FALSE(busy_->busy);
-  EXPECT_TRUE(timers_.running.empty());
-  EXPECT_TRUE(starter_.starts.empty());
+  EXPECT_EQ(test::ListFiles(temp_.Path()), std::vector<std::string>{"Tarvel/Option.ini"});
+
+  busy_->busy = true;
+  frame_.BeginInstall();
+  Tick();
+  Tick();
+  std::ofstream(temp_.Path() / "Tarvel" / "Tarvel.zip") << "archive";
+  Download().state = JobState::kDone;
+  Pump();
+  Tick();
+  // The archive holds a file of its own name, moved into place over it as the unpacking does.
+  std::ofstream(temp_.Path() / "Tarvel" / "unpacked") << "unpacked";
+  std::filesystem::rename(temp_.Path() / "Tarvel" / "unpacked",
+                          temp_.Path() / "Tarvel" / "Tarvel.zip");
+  PutProgram();
+  Unpacking().state = JobState::kDone;
+  Pump();
+  EXPECT_EQ(test::ListFiles(temp_.Path()),
+            (std::vector<std::string>{"Tarvel/Option.ini", "Tarvel/Tarvel.zip", "Tarvel/WZChat"}));
+}
+
+// The line shown before the first byte names the server, never a name or password in the address.
+TEST_F(InstallFrameTest, TheServerIsNamedWithoutWhatTheAddressHoldsBeforeIt) {
+  struct Case {
+    const char* source;
+    const char* line;
+  };
+  for (const Case c : {Case{"http://example.test/Tarvel.zip", "Connecting to example.test..."},
+                       Case{"https://kim:secret@example.test:8443/a/Tarvel.zip?x=1",
+                            "Connecting to example.test:8443..."},
+                       Case{"http://example.test?file=Tarvel.zip",
+                            "Connecting to example.test..."}}) {
+    InstallOrder order = frame_.Order();
+    order.source = c.source;
+    frame_.Fill(order);
+    frame_.BeginInstall();
+    EXPECT_EQ(frame_.Look().progress, c.line) << c.source;
+  }
+}
+
+// A new install starts from nothing: no bar, text or reason of an earlier one stays.
+TEST_F(InstallFrameTest, AnInstallAfterACancelOrAFailureShowsNothingOfTheEarlierOne) {
+  frame_.BeginInstall();
+  Tick();
+  Tick();
+  Download().progress = {3000, 6000};
+  Pump();
+  EXPECT_EQ(frame_.Look().bar_position, 3000);
+  frame_.Cancel();
+  EXPECT_EQ(frame_.Look().phase, InstallPhase::kCancelled);
+  busy_->busy = true;
+  frame_.BeginInstall();
+  EXPECT_EQ(frame_.Look().bar_position, 0);
+  EXPECT_EQ(frame_.Look().progress, "Connecting to example.test...");
+  EXPECT_STREQ(InstallFrameButtonCaption(frame_.Look().phase), "Cancel");
+  Tick();
+  Tick();
+  Download().FailWith(JobFailure::kNotFound, "the server answered 404");
+  Pump();
+  EXPECT_EQ(frame_.Look().bar_position, 0);
+  EXPECT_EQ(frame_.Look().detail, "the server answered 404");
+  busy_->busy = true;
+  frame_.BeginInstall();
+  EXPECT_TRUE(frame_.Look().detail.empty());
+  EXPECT_EQ(frame_.Look().message, "Downloading Tarvel...");
 }
 
 // An install that did not bring the program failed, whether the file was unpacked or not.
@@ -158,8 +267,8 @@ TEST_F(InstallFrameTest, AnInstallWithoutTheProgramFailsAndSaysSo) {
     std::string file_name;
     std::string reason;
   };
-  for (const Case& c : {Case{"Tarvel.zip", "Tarvel.zip does not hold WZChat"},
-                        Case{"setup.bin", "the install did not bring WZChat"}}) {
+  for (const Case& c : {Case{"Tarvel.zip", "Tarvel.zip does not hold WZChat."},
+                        Case{"setup.bin", "setup.bin did not bring WZChat."}}) {
     InstallOrder order = frame_.Order();
     order.file_name = c.file_name;
     frame_.Fill(order);
@@ -189,6 +298,8 @@ TEST_F(InstallFrameTest, AProgramThatCannotStartIsShown) {
   Tick();
   EXPECT_TRUE(frame_.Look().visible);
   EXPECT_EQ(frame_.Look().message, "Error occurred while starting Tarvel.");
+  EXPECT_EQ(frame_.Look().progress, "The program could not be started.");
+  EXPECT_EQ(frame_.Look().phase, InstallPhase::kFailed);
 }
 
 TEST_F(InstallFrameTest, CancelStopsTheTransferInEveryStep) {
@@ -212,6 +323,8 @@ TEST_F(InstallFrameTest, CancelStopsTheTransferInEveryStep) {
     else if (c.ticks == 2)
       job = &Download();
     frame_.Cancel();
+    // Nothing of the install stays: the folder it made goes with what it fetched.
+    EXPECT_FALSE(std::filesystem::exists(temp_.Path() / "Tarvel")) << c.when;
     EXPECT_FALSE(busy_->busy) << c.when;
     EXPECT_FALSE(frame_.Look().visible) << c.when;
     EXPECT_TRUE(timers_.running.empty()) << c.when;
@@ -268,8 +381,9 @@ TEST(InstallFrameDownload, ATrickleEndsTheInstallWithItsReasonAndCancelStopsItAt
       clock.Advance(1);
       frame.OnTimer(kTransferTimer);
       EXPECT_EQ(frame.Look().message, "Error occurred while downloading.");
-      EXPECT_NE(frame.Look().progress.find("too slowly"), std::string::npos)
-          << frame.Look().progress;
+      EXPECT_EQ(frame.Look().progress, "The transfer stopped. Please try again later.");
+      EXPECT_NE(frame.Look().detail.find("too slowly"), std::string::npos)
+          << frame.Look().detail;
       EXPECT_TRUE(frame.Look().visible);
     }
     EXPECT_FALSE(busy->busy) << cancel;

@@ -27,16 +27,23 @@ class FakeJob final : public Job {
   JobState Poll() override { return state; }
   JobProgress Progress() const override { return progress; }
   const std::string& Error() const override { return error; }
-  bool NotFound() const override { return not_found; }
+  JobFailure Failure() const override { return failure; }
   void Cancel() override {
     cancelled = true;
     state = JobState::kCancelled;
+    failure = JobFailure::kCancelled;
+  }
+  // Ends the job as failed, of the given kind.
+  void FailWith(JobFailure kind, std::string reason) {
+    state = JobState::kFailed;
+    failure = kind;
+    error = std::move(reason);
   }
 
   JobState state = JobState::kRunning;
   JobProgress progress;
   std::string error;
-  bool not_found = false;
+  JobFailure failure = JobFailure::kNone;
   bool cancelled = false;
 };
 
@@ -49,7 +56,7 @@ class FakeJobs {
     JobState Poll() override { return job->Poll(); }
     JobProgress Progress() const override { return job->Progress(); }
     const std::string& Error() const override { return job->Error(); }
-    bool NotFound() const override { return job->NotFound(); }
+    JobFailure Failure() const override { return job->Failure(); }
     void Cancel() override { job->Cancel(); }
     std::shared_ptr<FakeJob> job;
   };

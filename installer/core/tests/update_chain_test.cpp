@@ -169,10 +169,11 @@ TEST_F(UpdateChainTest, AFailingServerIsShownWithItsReasonAndTheClientStillStart
     downloader_.options.stall_timeout_s = c.stalls_for_good ? 1 : Options().stall_timeout_s;
     Run();
     EXPECT_EQ(updater_.Look().message, "Update failed.") << c.what;
-    EXPECT_NE(updater_.Look().progress.find(c.reason), std::string::npos)
-        << c.what << ": " << updater_.Look().progress;
-    EXPECT_EQ(failures_, std::vector<std::string>{updater_.Look().progress}) << c.what;
-    EXPECT_EQ(updater_.Error(), updater_.Look().progress) << c.what;
+    EXPECT_NE(updater_.Look().detail.find(c.reason), std::string::npos)
+        << c.what << ": " << updater_.Look().detail;
+    EXPECT_FALSE(updater_.Look().progress.empty()) << c.what;
+    EXPECT_EQ(failures_, std::vector<std::string>{updater_.Look().detail}) << c.what;
+    EXPECT_EQ(updater_.Error(), updater_.Look().detail) << c.what;
     EXPECT_EQ(test::ReadText(Install() / "Version.ini"), "1.0.0\r\n") << c.what;
     EXPECT_EQ(test::ReadText(Install() / "WZChat"), "#!/bin/sh\n") << c.what;
     EXPECT_EQ(starter_.starts.size(), 1u) << c.what;
@@ -192,7 +193,8 @@ TEST_F(UpdateChainTest, PackagesThatGoRoundInACircleStopAtTheFirstVersionSeenAga
   EXPECT_EQ(Asked(), (std::vector<std::string>{"1.0.0", "1.0.1"}));
   EXPECT_EQ(updater_.Packages(), 2);
   EXPECT_EQ(updater_.Look().message, "Update failed.");
-  EXPECT_EQ(updater_.Look().progress,
+  EXPECT_EQ(updater_.Look().progress, "The updates went round in a circle, so they were stopped.");
+  EXPECT_EQ(updater_.Look().detail,
             "the package of 1.0.1 leads back to 1.0.0, which this run has already installed");
   EXPECT_EQ(failures_.size(), 1u);
   EXPECT_EQ(starter_.starts.size(), 1u);

@@ -86,7 +86,8 @@ TEST_F(UpdaterTest, UnreadableSettingsShowTheErrorAndStartTheClientAnyway) {
                     nullptr, [&] { closed = true; },
                     [&](const std::string& reason) { failures.push_back(reason); });
     updater.Start();
-    EXPECT_EQ(updater.Look().message, c.error);
+    EXPECT_EQ(updater.Look().progress, c.error);
+    EXPECT_EQ(updater.Look().phase, UpdaterPhase::kFailed);
     EXPECT_EQ(failures, std::vector<std::string>{c.error});
     EXPECT_EQ(updater.Look().caption, "Autoup");
     updater.OnTimer(kStepTimer);
@@ -110,7 +111,10 @@ TEST_F(UpdaterTest, AnUnsafeOrUnreadableVersionEndsTheChainAndStartsTheClient) {
     EXPECT_TRUE(downloader_.urls.empty());
     EXPECT_EQ(updater_.Look().message, "Update failed.");
     EXPECT_FALSE(updater_.Error().empty());
-    EXPECT_EQ(updater_.Look().progress, updater_.Error());
+    EXPECT_EQ(updater_.Look().progress, version != nullptr
+                                            ? "The version in Version.ini is not valid."
+                                            : "Version.ini cannot be read.");
+    EXPECT_EQ(updater_.Look().detail, updater_.Error());
     EXPECT_EQ(failures_, std::vector<std::string>{updater_.Error()});
     Tick();
     EXPECT_EQ(starter_.starts.size(), 1u);
@@ -120,10 +124,11 @@ TEST_F(UpdaterTest, AnUnsafeOrUnreadableVersionEndsTheChainAndStartsTheClient) {
 TEST_F(UpdaterTest, TheClientGetsTheUpdatersOwnArgumentsInItsFolder) {
   updater_.Start();
   Tick();
-  downloader_.jobs.Last().state = JobState::kFailed;
-  downloader_.jobs.Last().not_found = true;
+  downloader_.jobs.Last().FailWith(JobFailure::kNotFound, "the server answered 404");
   Pump();
   EXPECT_EQ(updater_.Look().message, "Up to date.");
+  EXPECT_EQ(updater_.Look().phase, UpdaterPhase::kDone);
+  EXPECT_EQ(timers_.running.at(kStepTimer), kStepIntervalMs);
   EXPECT_TRUE(updater_.Error().empty());
   EXPECT_TRUE(failures_.empty());
   EXPECT_FALSE(closed_);
@@ -140,12 +145,13 @@ TEST_F(UpdaterTest, AClientThatCannotStartKeepsTheWindowWithTheReason) {
   starter_.succeed = false;
   updater_.Start();
   Tick();
-  downloader_.jobs.Last().state = JobState::kFailed;
-  downloader_.jobs.Last().not_found = true;
+  downloader_.jobs.Last().FailWith(JobFailure::kNotFound, "the server answered 404");
   Pump();
   Tick();
   EXPECT_FALSE(closed_);
-  EXPECT_NE(updater_.Look().message.find("cannot start"), std::string::npos);
+  EXPECT_EQ(updater_.Look().message, "The program could not be started.");
+  EXPECT_EQ(updater_.Look().phase, UpdaterPhase::kNoClient);
+  EXPECT_NE(updater_.Look().detail.find("cannot start"), std::string::npos);
   ASSERT_EQ(failures_.size(), 1u);
   EXPECT_NE(failures_[0].find("cannot start"), std::string::npos);
 }
@@ -185,7 +191,98 @@ TEST_F(UpdaterTest, TheChainStopsAfterAHundredPackages) {
   EXPECT_EQ(downloader_.urls.size(), 100u);
   EXPECT_EQ(updater_.State(), Updater::kRelaunch);
   EXPECT_EQ(updater_.Look().message, "Update failed.");
-  EXPECT_EQ(updater_.Look().progress, "stopped after 100 packages");
+  EXPECT_EQ(updater_.Look().progress, "Too many updates in a row, so they were stopped.");
+  EXPECT_EQ(updater_.Look().detail, "stopped after 100 packages");
+}
+
+// A failure stays on screen long enough to be read, in the window's language, before the client
+// starts; the particulars go to the report.
+TEST_F(UpdaterTest, AFailureIsShownInTheLanguageLongEnoughToBeReadThenTheClientStarts) {
+  struct Case {
+    const char* language;
+    const char* reason;
+  };
+  for (const Case c : {Case{"ENG", "The server cannot be reached."},
+                       Case{"KOR", "서버에 연결할 수 없습니다."},
+                       Case{"JPN", "サーバーに接続できません。"}}) {
+    Write("Option.ini", std::string("LANGUAGE ") + c.language + "\r\n");
+    std::filesystem::create_directories(Install() / "Info" / c.language);
+    if (std::string_view(c.language) != "ENG") {
+      std::filesystem::copy_file(Install() / "Info/ENG/ATString.ini",
+                                 Install() / "Info" / c.language / "ATString.ini",
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    starter_.starts.clear();
+    failures_.clear();
+    closed_ = false;
+    updater_.Start();
+    Tick();
+    downloader_.jobs.Last().FailWith(JobFailure::kNoServer, "Failed to connect to 127.0.0.1");
+    Pump();
+    EXPECT_EQ(updater_.Look().message, "Update failed.") << c.language;
+    EXPECT_EQ(updater_.Look().progress, c.reason);
+    EXPECT_EQ(updater_.Look().phase, UpdaterPhase::kFailed);
+    EXPECT_EQ(failures_, std::vector<std::string>{"Failed to connect to 127.0.0.1"});
+    EXPECT_EQ(timers_.running.at(kStepTimer), Updater::kFailureShownMs);
+    EXPECT_GE(Updater::kFailureShownMs, 5000u);
+    EXPECT_TRUE(starter_.starts.empty());
+    Tick();
+    EXPECT_EQ(starter_.starts.size(), 1u) << c.language;
+    EXPECT_TRUE(closed_);
+  }
+}
+
+// Closing the window while a package comes or is unpacked stops the transfer and leaves no
+// package or empty Upgrade folder.
+TEST_F(UpdaterTest, AnUpdaterClosedDuringATransferStopsItAndLeavesNoPackage) {
+  for (const bool unpacking : {false, true}) {
+    test::FakeDownloader downloader;
+    test::FakeUnpacker unpacker;
+    test::FakeJob* job = nullptr;
+    {
+      Updater updater({downloader, unpacker, starter_, timers_}, {Install(), {}, {}}, nullptr,
+                      nullptr, nullptr);
+      updater.Start();
+      updater.OnTimer(kStepTimer);
+      Write("Upgrade/UpData.zip", "zip");
+      job = &downloader.jobs.Last();
+      if (unpacking) {
+        job->state = JobState::kDone;
+        updater.OnTimer(kTransferTimer);
+        updater.OnTimer(kStepTimer);
+        job = &unpacker.jobs.Last();
+      }
+    }
+    EXPECT_TRUE(job->cancelled) << unpacking;
+    EXPECT_FALSE(std::filesystem::exists(Install() / "Upgrade")) << unpacking;
+    EXPECT_TRUE(starter_.starts.empty());
+  }
+}
+
+// The package and the Upgrade folder it came into do not stay once the chain has ended; a folder
+// that holds anything else stays.
+TEST_F(UpdaterTest, ThePackageAndAnEmptyUpgradeFolderAreRemovedAtTheEnd) {
+  for (const bool other_file : {false, true}) {
+    updater_.Start();
+    Tick();
+    std::filesystem::create_directories(Install() / "Upgrade");
+    Write("Upgrade/UpData.zip", "zip");
+    if (other_file) Write("Upgrade/readme.txt", "kept");
+    downloader_.jobs.Last().state = JobState::kDone;
+    Pump();
+    Tick();
+    Write("Version.ini", other_file ? "1.0.3\r\n" : "1.0.1\r\n");
+    unpacker_.jobs.Last().state = JobState::kDone;
+    Pump();
+    Tick();
+    downloader_.jobs.Last().FailWith(JobFailure::kNotFound, "the server answered 404");
+    Pump();
+    Tick();
+    EXPECT_TRUE(closed_);
+    EXPECT_FALSE(std::filesystem::exists(Install() / "Upgrade" / "UpData.zip")) << other_file;
+    EXPECT_EQ(std::filesystem::exists(Install() / "Upgrade"), other_file);
+    closed_ = false;
+  }
 }
 
 }  // namespace

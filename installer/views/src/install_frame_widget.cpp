@@ -1,10 +1,8 @@
 #include "installer/views/install_frame_widget.h"
 
-#include <QFontMetrics>
-#include <algorithm>
-#include <climits>
+#include <QPainter>
 
-#include "platform/text/face_substitution.h"
+#include "installer/views/installer_style.h"
 
 namespace wz {
 
@@ -14,37 +12,29 @@ QRect ToQt(const ControlRect& r) { return QRect(r.left, r.top, r.width, r.height
 
 }  // namespace
 
-void SetBarValues(QProgressBar* bar, int64_t position, int64_t maximum) {
-  while (maximum > INT_MAX) {
-    maximum /= 1024;
-    position /= 1024;
-  }
-  bar->setRange(0, static_cast<int>(std::max<int64_t>(maximum, 1)));
-  bar->setValue(static_cast<int>(std::clamp<int64_t>(position, 0, maximum)));
-}
-
-void SetFittedText(QLabel* label, const QString& text) {
-  const QString fitted =
-      label->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(label->width() - 4, 0));
-  label->setText(fitted);
-  label->setToolTip(fitted == text ? QString() : text);
-}
-
 InstallFrameWidget::InstallFrameWidget(QWidget* parent, std::function<void()> cancel_clicked)
     : QWidget(parent) {
   setObjectName("fmAutodown");
-  setAutoFillBackground(true);  // the frame covers the panel it sits on
-  QFont font(QString::fromStdString(SubstituteFace("MS Sans Serif")));
-  font.setPixelSize(13);
-  setFont(font);
+  // The frame's texts are English whatever the install's language.
+  setFont(installer_style::Face("ENG", 13));
+  setStyleSheet(installer_style::StyleSheet());
   message_ = new QLabel(this);
+  message_->setFont(installer_style::Face("ENG", 14, true));
   progress_ = new QLabel(this);
   for (QLabel* label : {message_, progress_}) label->setAlignment(Qt::AlignCenter);
   bar_ = new QProgressBar(this);
   bar_->setTextVisible(false);
-  cancel_ = new QPushButton("Cancel", this);
+  cancel_ = new QPushButton(this);
+  cancel_->setFocusPolicy(Qt::NoFocus);
   connect(cancel_, &QPushButton::clicked, this, [cancel_clicked] { cancel_clicked(); });
   ShowLook(InstallFrameLook{});
+}
+
+void InstallFrameWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  installer_style::PaintGround(painter, rect());
+  // The panel holds the two lines and the bar; the button sits on the ground below it.
+  installer_style::PaintPanel(painter, QRectF(4, 2, width() - 8, 67));
 }
 
 void InstallFrameWidget::ShowLook(const InstallFrameLook& look) {
@@ -54,10 +44,17 @@ void InstallFrameWidget::ShowLook(const InstallFrameLook& look) {
   progress_->setGeometry(ToQt(layout.progress));
   bar_->setGeometry(ToQt(layout.bar));
   cancel_->setGeometry(ToQt(layout.cancel));
+  cancel_->setText(InstallFrameButtonCaption(look.phase));
   message_->setText(QString::fromStdString(look.message));
-  SetFittedText(progress_, QString::fromStdString(look.progress));
+  const bool failed = look.phase == InstallPhase::kFailed;
+  installer_style::SetTextColour(message_, failed ? installer_style::kAlert
+                                                  : installer_style::kWhite);
+  installer_style::SetTextColour(progress_, installer_style::kYellow);
+  SetFittedText(progress_, QString::fromStdString(look.progress),
+                QString::fromStdString(look.detail));
   SetBarValues(bar_, look.bar_position, look.bar_maximum);
   setVisible(look.visible);
+  update();
 }
 
 }  // namespace wz

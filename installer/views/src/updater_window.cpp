@@ -1,39 +1,31 @@
 #include "installer/views/updater_window.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 
-#include "installer/views/install_frame_widget.h"
-#include "platform/text/code_page.h"
-#include "platform/text/face_substitution.h"
+#include "installer/views/installer_style.h"
 
 namespace wz {
 
 namespace {
 
-QFont Face(std::string_view face, int pixels) {
-  QFont font(QString::fromStdString(SubstituteFace(face)));
-  font.setPixelSize(pixels);
-  return font;
-}
+constexpr int kFontPixels = 12;
+// The lines' places: 12 pixels high at tops 16 and 32.
+constexpr int kMessageCentre = 16 + 6;
+constexpr int kProgressCentre = 32 + 6;
 
 }  // namespace
-
-QString FromCodePage(const std::string& language, const std::string& bytes) {
-  const auto utf8 = ToUtf8(CodePageOfLanguage(language), bytes);
-  return utf8 ? QString::fromStdString(*utf8) : QString::fromLatin1(bytes.data(), bytes.size());
-}
 
 UpdaterWindow::UpdaterWindow() {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(324, 69);
-  setFont(Face("굴림", 12));
+  setStyleSheet(installer_style::StyleSheet());
   message_ = new QLabel(this);
-  message_->setGeometry(0, 16, 321, 12);
-  message_->setFont(Face("MS Sans Serif", 12));
+  message_->setGeometry(0, kMessageCentre - kLineHeight / 2, 321, kLineHeight);
   progress_ = new QLabel(this);
-  progress_->setGeometry(-1, 32, 321, 12);
+  progress_->setGeometry(-1, kProgressCentre - kLineHeight / 2, 321, kLineHeight);
   for (QLabel* label : {message_, progress_}) label->setAlignment(Qt::AlignCenter);
   bar_ = new QProgressBar(this);
   bar_->setGeometry(8, 48, 305, 13);
@@ -44,19 +36,31 @@ UpdaterWindow::UpdaterWindow() {
   ShowLook(UpdaterLook{});
 }
 
+void UpdaterWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  installer_style::PaintGround(painter, rect());
+  installer_style::PaintPanel(painter, QRectF(3, 3, width() - 6, height() - 6));
+}
+
 void UpdaterWindow::ShowLook(const UpdaterLook& look) {
-  if (look.language != language_) {
+  if (!language_ || *language_ != look.language) {
     language_ = look.language;
-    if (language_ == "JPN" || language_ == "ENG") {
-      const QFont font = Face(language_ == "JPN" ? "MS UI Gothic" : "MS Sans Serif", 12);
-      setFont(font);
-      message_->setFont(font);
-    }
+    const QFont font = installer_style::Face(look.language, kFontPixels);
+    setFont(font);
+    // Bold is drawn made up for the Japanese face, which smears kanji this small.
+    message_->setFont(installer_style::Face(look.language, kFontPixels, look.language != "JPN"));
+    progress_->setFont(font);
   }
-  setWindowTitle(FromCodePage(language_, look.caption));
-  message_->setText(FromCodePage(language_, look.message));
-  SetFittedText(progress_, QString::fromStdString(look.progress));
+  setWindowTitle(QString::fromStdString(look.caption));
+  message_->setText(QString::fromStdString(look.message));
+  const bool failed = look.phase == UpdaterPhase::kFailed || look.phase == UpdaterPhase::kNoClient;
+  installer_style::SetTextColour(message_, failed ? installer_style::kAlert
+                                                  : installer_style::kWhite);
+  installer_style::SetTextColour(progress_, installer_style::kYellow);
+  SetFittedText(progress_, QString::fromStdString(look.progress),
+                QString::fromStdString(look.detail));
   SetBarValues(bar_, look.bar_position, look.bar_maximum);
+  update();
 }
 
 }  // namespace wz

@@ -112,10 +112,53 @@ TEST_F(ProgramsTest, QvhostShowsAFailedInstallAndStartsNothing) {
            " Tarvel Tarvel \"\"",
        "-e", "wait-idle 30", "-e", "get Status", "-e", "screenshot " + shot},
       Config(), Out());
-  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_NE(run.output.find("Status = 0\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("FreeInsExe: failed: Error occurred while installation. A file could "
+                            "not be written to the disk."),
+            std::string::npos)
+      << run.output;
   EXPECT_TRUE(std::filesystem::exists(shot));
-  EXPECT_EQ(test::ListFiles(drive), std::vector<std::string>{"Tarvel/Tarvel.zip"});
+  // Neither the archive nor the folder the install made stays.
+  EXPECT_TRUE(std::filesystem::is_empty(drive));
+}
+
+// The README's way: no --exit. A download that fails is said as a failure (never "ok"), and
+// once the frame's Close is pressed qvhost ends with status 1; an install that starts its
+// program ends qvhost with status 0 and leaves the program's folder without the archive.
+TEST_F(ProgramsTest, QvhostSaysHowAnInstallEndedAndClosesWhenItHasEnded) {
+  const auto drive = temp_.Path() / "drive";
+  std::filesystem::create_directories(drive);
+  const auto zip = temp_.Path() / "Tarvel.zip";
+  ASSERT_TRUE(test::WriteZip(zip, {{"WZChat", kClientScript, 0100755}, {"Version.ini", "1.0.0"}}));
+  server_.Serve("/Tarvel.zip", HttpReply::Body(ReadText(zip)));
+  const auto install = [&](const std::string& file, const std::vector<std::string>& after) {
+    std::vector<std::string> args = {
+        "--drive-root", drive.string(), "-e",
+        "call FreeInsExe WZChat \"MULTIWEB player\" " + file + " " + server_.Url("/" + file) +
+            " Tarvel Tarvel \"\""};
+    for (const auto& command : after) args.insert(args.end(), {"-e", command});
+    return RunProgram(QVHOST_PROGRAM, args, Config(), Out());
+  };
+  const Outcome missing = install("Missing.zip", {"wait-idle 30", "cancel-button"});
+  EXPECT_EQ(missing.exit_code, 1) << missing.output;
+  EXPECT_EQ(missing.output.find(": ok"), std::string::npos) << missing.output;
+  EXPECT_NE(missing.output.find("FreeInsExe: failed: Error occurred while downloading. The file "
+                                "is not on the server. - the server answered 404"),
+            std::string::npos)
+      << missing.output;
+  EXPECT_TRUE(std::filesystem::is_empty(drive));
+
+  const Outcome installed = install("Tarvel.zip", {});
+  EXPECT_EQ(installed.exit_code, 0) << installed.output;
+  EXPECT_NE(installed.output.find("FreeInsExe: installed; the program was started"),
+            std::string::npos)
+      << installed.output;
+  EXPECT_EQ(WaitForFile(drive / "Tarvel" / "started.txt"),
+            std::filesystem::weakly_canonical(drive / "Tarvel").string() + "\nMULTIWEB player\n");
+  EXPECT_EQ(test::ListFiles(drive), (std::vector<std::string>{"Tarvel/Version.ini",
+                                                              "Tarvel/WZChat",
+                                                              "Tarvel/started.txt"}));
 }
 
 TEST_F(ProgramsTest, QvhostRefusesAHostilePageAndSaysWhy) {
@@ -178,6 +221,7 @@ TEST_F(ProgramsTest, WZAutoUpReportsAFailedUpdateAndStillStartsTheClient) {
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_NE(run.output.find("WZAutoUp: the server answered 500\n"), std::string::npos)
       << run.output;
+  EXPECT_FALSE(std::filesystem::exists(install / "Upgrade"));
   EXPECT_EQ(WaitForFile(install / "started.txt"), install.string() + "\nMULTI id pw\n");
   EXPECT_EQ(ReadText(install / "Version.ini"), "1.0.0\r\n");
 }

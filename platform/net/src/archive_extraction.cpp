@@ -62,7 +62,7 @@ class ZipExtraction final : public Job {
     if (archive_ == nullptr) {
       zip_error_t error;
       zip_error_init_with_code(&error, error_code);
-      Fail("cannot open the archive " + archive.filename().string() + ": " +
+      Fail(JobFailure::kDamaged, "cannot open the archive " + archive.filename().string() + ": " +
            zip_error_strerror(&error));
       zip_error_fini(&error);
       return;
@@ -74,7 +74,8 @@ class ZipExtraction final : public Job {
     });
     std::string staging = (folder_ / ".unpack-XXXXXX").string();
     if (::mkdtemp(staging.data()) == nullptr) {
-      Fail("cannot write into " + folder_.string() + ": " + std::strerror(errno));
+      Fail(JobFailure::kCannotWrite,
+           "cannot write into " + folder_.string() + ": " + std::strerror(errno));
       return;
     }
     staging_ = staging;
@@ -98,12 +99,14 @@ class ZipExtraction final : public Job {
 
   JobProgress Progress() const override { return {staged_bytes_, total_bytes_}; }
   const std::string& Error() const override { return error_; }
+  JobFailure Failure() const override { return failure_; }
 
   void Cancel() override {
     if (state_ != JobState::kRunning) return;
     CloseCurrent();
     RemoveStaging();
     state_ = JobState::kCancelled;
+    failure_ = JobFailure::kCancelled;
     error_ = "cancelled";
   }
 
@@ -113,28 +116,32 @@ class ZipExtraction final : public Job {
     const size_t name_max = limit > 0 ? static_cast<size_t>(limit) : size_t{255};
     const zip_int64_t count = zip_get_num_entries(archive_, 0);
     if (count < 0 || static_cast<uint64_t>(count) > limits.max_entries) {
-      return Fail("the archive holds too many entries");
+      return Fail(JobFailure::kRefusedArchive, "the archive holds too many entries");
     }
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
       zip_stat_t stat;
       zip_stat_init(&stat);
       if (zip_stat_index(archive_, i, ZIP_FL_ENC_RAW, &stat) != 0 || stat.name == nullptr) {
-        return Fail("the archive's directory is damaged");
+        return Fail(JobFailure::kDamaged, "the archive's directory is damaged");
       }
       const std::string raw = stat.name;
       const auto parts = SplitEntryName(raw);
-      if (!parts) return Fail("the archive holds a name that leaves its folder: " + raw);
+      if (!parts) {
+        return Fail(JobFailure::kRefusedArchive,
+                    "the archive holds a name that leaves its folder: " + raw);
+      }
       for (const auto& part : *parts) {
         if (part.size() > name_max) {
-          return Fail("the archive holds a name too long for this file system: " + raw);
+          return Fail(JobFailure::kCannotWrite,
+                      "the archive holds a name too long for this file system: " + raw);
         }
       }
       if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
-        return Fail("the archive holds an encrypted entry: " + raw);
+        return Fail(JobFailure::kRefusedArchive, "the archive holds an encrypted entry: " + raw);
       }
       if ((stat.valid & ZIP_STAT_COMP_METHOD) &&
           !zip_compression_method_supported(stat.comp_method, 0)) {
-        return Fail("the archive uses an unknown compression: " + raw);
+        return Fail(JobFailure::kDamaged, "the archive uses an unknown compression: " + raw);
       }
       zip_uint8_t system = 0;
       zip_uint32_t attributes = 0;
@@ -147,15 +154,18 @@ class ZipExtraction final : public Job {
         const mode_t type = mode & S_IFMT;
         if (type == S_IFDIR) entry.folder = true;
         if (type != 0 && type != S_IFREG && type != S_IFDIR) {
-          return Fail("the archive holds a link or special file: " + raw);
+          return Fail(JobFailure::kRefusedArchive,
+                      "the archive holds a link or special file: " + raw);
         }
         entry.runnable = (mode & 0111) != 0;
       }
       entry.size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
       if (entry.size > limits.max_entry_bytes)
-        return Fail("the archive holds too large a file: " + raw);
+        return Fail(JobFailure::kRefusedArchive, "the archive holds too large a file: " + raw);
       total_bytes_ += entry.size;
-      if (total_bytes_ > limits.max_total_bytes) return Fail("the archive unpacks too large");
+      if (total_bytes_ > limits.max_total_bytes) {
+        return Fail(JobFailure::kRefusedArchive, "the archive unpacks too large");
+      }
       for (const auto& part : *parts) {
         if (!entry.name.empty()) entry.name += '/';
         entry.name += part;
@@ -178,7 +188,7 @@ class ZipExtraction final : public Job {
       out_fd_ = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
       current_bytes_ = 0;
       if (current_ == nullptr || out_fd_ < 0) {
-        Fail("cannot unpack " + entry.name);
+        Fail(JobFailure::kCannotWrite, "cannot unpack " + entry.name);
         return 0;
       }
     }
@@ -187,7 +197,7 @@ class ZipExtraction final : public Job {
     while (moved < budget) {
       const zip_int64_t n = zip_fread(current_, buffer.data(), buffer.size());
       if (n < 0) {
-        Fail("the archive is damaged at " + entry.name + ": " +
+        Fail(JobFailure::kDamaged, "the archive is damaged at " + entry.name + ": " +
              zip_error_strerror(zip_file_get_error(current_)));
         return moved;
       }
@@ -198,11 +208,11 @@ class ZipExtraction final : public Job {
       }
       current_bytes_ += static_cast<uint64_t>(n);
       if (current_bytes_ > entry.size) {
-        Fail("the archive is damaged at " + entry.name);
+        Fail(JobFailure::kDamaged, "the archive is damaged at " + entry.name);
         return moved;
       }
       if (!WriteAll(buffer.data(), static_cast<size_t>(n))) {
-        Fail("cannot unpack " + entry.name + ": " + std::strerror(errno));
+        Fail(JobFailure::kCannotWrite, "cannot unpack " + entry.name + ": " + std::strerror(errno));
         return moved;
       }
       moved += static_cast<uint64_t>(n);
@@ -320,7 +330,7 @@ class ZipExtraction final : public Job {
       reason += "; the earlier " + not_restored.string() + " is kept in " + staging_.string();
       staging_.clear();
     }
-    Fail(std::move(reason));
+    Fail(JobFailure::kCannotWrite, std::move(reason));
   }
 
   std::filesystem::path StagedPath(size_t i) const { return staging_ / std::to_string(i); }
@@ -339,7 +349,8 @@ class ZipExtraction final : public Job {
     staging_.clear();
   }
 
-  bool Fail(std::string reason) {
+  bool Fail(JobFailure kind, std::string reason) {
+    failure_ = kind;
     CloseCurrent();
     RemoveStaging();
     error_ = std::move(reason);
@@ -365,6 +376,7 @@ class ZipExtraction final : public Job {
   uint64_t staged_bytes_ = 0;
   uint64_t total_bytes_ = 0;
   JobState state_ = JobState::kRunning;
+  JobFailure failure_ = JobFailure::kNone;
   std::string error_;
 };
 

@@ -25,6 +25,28 @@ bool IsHttpUrl(const std::string& url) {
 
 namespace {
 
+JobFailure KindOf(CURLcode result) {
+  switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+      return JobFailure::kNoServer;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_TOO_MANY_REDIRECTS:
+    case CURLE_URL_MALFORMAT:
+      return JobFailure::kRefusedAddress;
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+      return JobFailure::kStalled;
+    case CURLE_WRITE_ERROR:
+      return JobFailure::kCannotWrite;
+    default:
+      return JobFailure::kOther;
+  }
+}
+
 class HttpDownload final : public Job {
  public:
   HttpDownload(const std::string& url, const std::filesystem::path& target,
@@ -35,18 +57,19 @@ class HttpDownload final : public Job {
         clock_(options.clock != nullptr ? options.clock : &system_clock_),
         speed_(options.speed_minimum, clock_->TimeMs()) {
     if (!IsHttpUrl(url)) {
-      Fail("only http and https addresses can be fetched: " + url);
+      Fail(JobFailure::kRefusedAddress, "only http and https addresses can be fetched: " + url);
       return;
     }
     fd_ = ::open(part_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) {
-      Fail("cannot write " + part_.string() + ": " + std::strerror(errno));
+      Fail(JobFailure::kCannotWrite,
+           "cannot write " + part_.string() + ": " + std::strerror(errno));
       return;
     }
     multi_ = curl_multi_init();
     easy_ = curl_easy_init();
     if (multi_ == nullptr || easy_ == nullptr) {
-      Fail("cannot start the download");
+      Fail(JobFailure::kOther, "cannot start the download");
       return;
     }
     curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
@@ -75,7 +98,7 @@ class HttpDownload final : public Job {
     if (state_ != JobState::kRunning) return state_;
     int running = 0;
     if (curl_multi_perform(multi_, &running) != CURLM_OK) {
-      Fail("the download stopped");
+      Fail(JobFailure::kOther, "the download stopped");
       return state_;
     }
     int queued = 0;
@@ -84,20 +107,21 @@ class HttpDownload final : public Job {
     }
     if (state_ == JobState::kRunning) {
       std::string too_slow = speed_.Check(clock_->TimeMs(), progress_.done);
-      if (!too_slow.empty()) Fail(std::move(too_slow));
+      if (!too_slow.empty()) Fail(JobFailure::kStalled, std::move(too_slow));
     }
     return state_;
   }
 
   JobProgress Progress() const override { return progress_; }
   const std::string& Error() const override { return error_; }
-  bool NotFound() const override { return not_found_; }
+  JobFailure Failure() const override { return failure_; }
 
   void Cancel() override {
     if (state_ != JobState::kRunning) return;
     Release();
     ::unlink(part_.c_str());
     state_ = JobState::kCancelled;
+    failure_ = JobFailure::kCancelled;
     error_ = "cancelled";
   }
 
@@ -132,35 +156,41 @@ class HttpDownload final : public Job {
     long code = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
     if (result == CURLE_HTTP_RETURNED_ERROR) {
-      not_found_ = code == 404 || code == 410;
-      Fail("the server answered " + std::to_string(code));
+      Fail(code == 404 || code == 410 ? JobFailure::kNotFound : JobFailure::kServerError,
+           "the server answered " + std::to_string(code));
       return;
     }
     if (result != CURLE_OK) {
       std::string reason = error_buffer_[0] != '\0' ? error_buffer_ : curl_easy_strerror(result);
-      if (write_failed_) reason = "cannot write " + part_.string();
+      JobFailure kind = KindOf(result);
+      if (write_failed_) {
+        kind = JobFailure::kCannotWrite;
+        reason = "cannot write " + part_.string();
+      }
       if (too_large_ || result == CURLE_FILESIZE_EXCEEDED) {
+        kind = JobFailure::kTooLarge;
         reason = "the file is larger than " + std::to_string(max_bytes_) + " bytes";
       }
       if (result == CURLE_OPERATION_TIMEDOUT) reason = "the server stopped sending: " + reason;
-      Fail(reason);
+      Fail(kind, reason);
       return;
     }
     if (code < 200 || code > 299) {
-      Fail("the server answered " + std::to_string(code));
+      Fail(JobFailure::kServerError, "the server answered " + std::to_string(code));
       return;
     }
     const bool closed = ::fsync(fd_) == 0 && ::close(fd_) == 0;
     fd_ = -1;
     Release();
     if (!closed || std::rename(part_.c_str(), target_.c_str()) != 0) {
-      Fail("cannot write " + target_.string());
+      Fail(JobFailure::kCannotWrite, "cannot write " + target_.string());
       return;
     }
     state_ = JobState::kDone;
   }
 
-  void Fail(std::string reason) {
+  void Fail(JobFailure kind, std::string reason) {
+    failure_ = kind;
     Release();
     ::unlink(part_.c_str());
     error_ = std::move(reason);
@@ -195,7 +225,7 @@ class HttpDownload final : public Job {
   char error_buffer_[CURL_ERROR_SIZE] = {};
   bool write_failed_ = false;
   bool too_large_ = false;
-  bool not_found_ = false;
+  JobFailure failure_ = JobFailure::kNone;
   JobProgress progress_;
   JobState state_ = JobState::kRunning;
   std::string error_;

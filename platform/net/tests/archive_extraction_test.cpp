@@ -94,6 +94,7 @@ TEST_F(ArchiveExtractionTest, HostileArchivesAreRefusedWithNothingWritten) {
     auto job = Extract(c.limits);
     EXPECT_EQ(RunToEnd(*job), JobState::kFailed) << c.what;
     EXPECT_FALSE(job->Error().empty()) << c.what;
+    EXPECT_EQ(job->Failure(), JobFailure::kRefusedArchive) << c.what;
     EXPECT_TRUE(ListFiles(Install()).empty()) << c.what;
     EXPECT_TRUE(ListFiles(temp_.Path().parent_path() / "evil.txt").empty());
     EXPECT_FALSE(std::filesystem::exists(temp_.Path() / "evil.txt")) << c.what;
@@ -107,6 +108,7 @@ TEST_F(ArchiveExtractionTest, ABadChecksumAnywhereWritesNothing) {
   auto job = Extract();
   EXPECT_EQ(RunToEnd(*job), JobState::kFailed);
   EXPECT_NE(job->Error().find("second.txt"), std::string::npos) << job->Error();
+  EXPECT_EQ(job->Failure(), JobFailure::kDamaged);
   EXPECT_TRUE(std::filesystem::is_empty(Install()));
 }
 
@@ -191,6 +193,7 @@ TEST_F(ArchiveExtractionTest, NotAnArchiveIsAnError) {
   auto job = Extract();
   EXPECT_EQ(RunToEnd(*job), JobState::kFailed);
   EXPECT_NE(job->Error().find("cannot open"), std::string::npos);
+  EXPECT_EQ(job->Failure(), JobFailure::kDamaged);
 }
 
 }  // namespace

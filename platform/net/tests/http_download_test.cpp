@@ -58,21 +58,21 @@ TEST_F(HttpDownloadTest, FailuresLeaveNothingBehind) {
   struct Case {
     std::string url;
     std::string error_part;
-    bool not_found = false;  // the server has no such file
+    JobFailure failure;
     bool stalls = false;
   };
   const Case cases[] = {
-      {server_.Url("/missing"), "404", true},
-      {server_.Url("/gone"), "410", true},
-      {server_.Url("/server-error"), "500"},
-      {server_.Url("/truncated"), ""},
-      {server_.Url("/stalled"), "stopped sending", false, true},
-      {server_.Url("/to-file"), ""},
-      {server_.Url("/too-big"), "larger than 1500 bytes"},
-      {server_.Url("/announced-too-big"), "larger than 1500 bytes"},
-      {"file:///etc/passwd", "only http and https"},
-      {"ftp://127.0.0.1/x", "only http and https"},
-      {"http://127.0.0.1:1/refused", ""},
+      {server_.Url("/missing"), "404", JobFailure::kNotFound},
+      {server_.Url("/gone"), "410", JobFailure::kNotFound},
+      {server_.Url("/server-error"), "500", JobFailure::kServerError},
+      {server_.Url("/truncated"), "", JobFailure::kStalled},
+      {server_.Url("/stalled"), "stopped sending", JobFailure::kStalled, true},
+      {server_.Url("/to-file"), "", JobFailure::kRefusedAddress},
+      {server_.Url("/too-big"), "larger than 1500 bytes", JobFailure::kTooLarge},
+      {server_.Url("/announced-too-big"), "larger than 1500 bytes", JobFailure::kTooLarge},
+      {"file:///etc/passwd", "only http and https", JobFailure::kRefusedAddress},
+      {"ftp://127.0.0.1/x", "only http and https", JobFailure::kRefusedAddress},
+      {"http://127.0.0.1:1/refused", "", JobFailure::kNoServer},
   };
   for (const auto& c : cases) {
     DownloadOptions options = c.stalls ? StallOptions() : Options();
@@ -81,7 +81,8 @@ TEST_F(HttpDownloadTest, FailuresLeaveNothingBehind) {
     EXPECT_EQ(RunToEnd(*job), JobState::kFailed) << c.url;
     EXPECT_NE(job->Error().find(c.error_part), std::string::npos) << c.url << ": " << job->Error();
     EXPECT_FALSE(job->Error().empty());
-    EXPECT_EQ(job->NotFound(), c.not_found) << c.url;
+    EXPECT_EQ(job->Failure(), c.failure) << c.url << ": " << job->Error();
+    EXPECT_EQ(job->NotFound(), c.failure == JobFailure::kNotFound) << c.url;
     EXPECT_TRUE(ListFiles(folder_.Path()).empty()) << c.url;
   }
 }

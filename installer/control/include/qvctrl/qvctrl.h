@@ -158,16 +158,30 @@ typedef struct QVEventSink {
   void (*invoke)(void* context, int32_t dispid, QVVariant* args, uint32_t arg_count);
 } QVEventSink;
 
+/* Where an install stands (QVFrameState.phase). */
+enum {
+  QV_PHASE_IDLE = 0,        /* no install asked for */
+  QV_PHASE_STARTING = 1,    /* asked for, no byte has come yet */
+  QV_PHASE_DOWNLOADING = 2,
+  QV_PHASE_UNPACKING = 3,
+  QV_PHASE_COMPLETE = 4,    /* installed; the program starts at the next step */
+  QV_PHASE_STARTED = 5,     /* the program was started; the frame is hidden */
+  QV_PHASE_FAILED = 6,      /* the install ended; message and progress say why */
+  QV_PHASE_CANCELLED = 7    /* cancelled; the frame is hidden */
+};
+
 /* What the install frame shows; texts stay valid until the next call for the same control. */
 typedef struct QVFrameState {
   const char* message;
-  const char* progress;
+  const char* progress; /* the amount, or a failure's reason in words */
   int64_t bar_position;
   int64_t bar_maximum;
   int32_t visible;
   int32_t width;
   int32_t height;
   int32_t install_state;
+  int32_t phase;        /* QV_PHASE_... */
+  const char* detail;   /* a failure's particulars, or "" */
 } QVFrameState;
 
 /* The library's four server entries. Registration writes the control into the registry of

@@ -3,27 +3,33 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "installer/updater.h"
 
 namespace wz {
 
-// The updater's small window: a message, the amount line and a bar, centred on the screen.
+// The updater's small window: a message, the amount line (or a failure's reason) and a bar on
+// the installer's navy panel, centred on the screen.
 class UpdaterWindow final : public QWidget {
  public:
   UpdaterWindow();
 
   void ShowLook(const UpdaterLook& look);
 
+  // The two text lines are taller than their 12 pixel fonts, so that no ascender, descender or
+  // Hangul stroke is cut; each stays centred on its line's place.
+  static constexpr int kLineHeight = 16;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QLabel* message_;
   QLabel* progress_;
   QProgressBar* bar_;
-  std::string language_;
+  std::optional<std::string> language_;  // whose fonts are set; none before the first look
 };
-
-// A text of the language's code page as Qt shows it; bytes that do not convert are shown as
-// Latin-1 rather than dropped.
-QString FromCodePage(const std::string& language, const std::string& bytes);
 
 }  // namespace wz

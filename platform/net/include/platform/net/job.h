@@ -10,6 +10,23 @@ namespace wz {
 
 enum class JobState : uint8_t { kRunning, kDone, kFailed, kCancelled };
 
+// What kind of failure ended a job, so that a window can say it in words a user reads; the
+// job's Error() keeps the particulars.
+enum class JobFailure : uint8_t {
+  kNone,
+  kCancelled,
+  kNoServer,        // the server's name is unknown or nobody answers at its address
+  kNotFound,        // the server has no such file (404 or 410)
+  kServerError,     // any other error answer of the server
+  kRefusedAddress,  // an address, or a redirect, to anything but http or https
+  kStalled,         // the transfer stopped, broke off or crept along too slowly
+  kTooLarge,        // beyond the size any install or package reaches
+  kCannotWrite,     // the disk refused a file or a folder
+  kDamaged,         // the archive cannot be read or its data do not match their checks
+  kRefusedArchive,  // the archive holds what must never be unpacked
+  kOther,
+};
+
 struct JobProgress {
   uint64_t done = 0;
   uint64_t total = 0;  // 0 while unknown
@@ -27,7 +44,9 @@ class Job {
   virtual const std::string& Error() const = 0;
   // A download that failed because the server has no such file (it answered 404 or 410), which
   // a caller may expect rather than report.
-  virtual bool NotFound() const { return false; }
+  bool NotFound() const { return Failure() == JobFailure::kNotFound; }
+  // The kind of the failure; kNone while the job runs or once it is done.
+  virtual JobFailure Failure() const = 0;
   // Stops the job and removes what it left half made; its state becomes kCancelled.
   virtual void Cancel() = 0;
 };
