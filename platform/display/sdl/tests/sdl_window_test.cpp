@@ -40,6 +40,9 @@ TEST(SdlWindowTest, OpensOnTheDummyDriverAndPresentsTheFrame) {
     EXPECT_TRUE(window->GetPresenter().Present(*primary));
     auto wrong = Surface::Create(800, 600, PixelFormat::kArgb8888);
     EXPECT_FALSE(window->GetPresenter().Present(*wrong));
+    // No graphics card backs the dummy driver: left to choose, the window does without a renderer.
+    const bool has_renderer = SDL_GetRenderer(OpenedSdlWindow()) != nullptr;
+    EXPECT_EQ(has_renderer, path == PresentPath::kRenderer);
   }
 }
 
