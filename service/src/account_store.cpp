@@ -6,47 +6,10 @@
 #include <ctime>
 #include <limits>
 
+#include "sqlite_statement.h"
+
 namespace wz {
 namespace {
-
-// A prepared statement that finalizes itself.
-class Statement {
- public:
-  Statement(sqlite3* db, std::string_view sql) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
-        SQLITE_OK) {
-      stmt_ = nullptr;
-    }
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  bool Ok() const { return stmt_ != nullptr; }
-  Statement& Text(int index, std::string_view text) {
-    if (stmt_ != nullptr) {
-      sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    return *this;
-  }
-  Statement& Int(int index, int64_t value) {
-    if (stmt_ != nullptr) sqlite3_bind_int64(stmt_, index, value);
-    return *this;
-  }
-  // SQLITE_ROW, SQLITE_DONE or an error.
-  int Step() { return stmt_ == nullptr ? SQLITE_ERROR : sqlite3_step(stmt_); }
-  int64_t ColumnInt(int index) { return sqlite3_column_int64(stmt_, index); }
-  double ColumnDouble(int index) { return sqlite3_column_double(stmt_, index); }
-  std::string ColumnText(int index) {
-    const unsigned char* text = sqlite3_column_text(stmt_, index);
-    return text == nullptr ? std::string()
-                           : std::string(reinterpret_cast<const char*>(text),
-                                         static_cast<size_t>(sqlite3_column_bytes(stmt_, index)));
-  }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-};
 
 constexpr std::string_view kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
@@ -76,6 +39,16 @@ CREATE TABLE IF NOT EXISTS hole_scores (
 CREATE TABLE IF NOT EXISTS ball_transfers (
   reporter TEXT NOT NULL, user_id TEXT NOT NULL, kind INTEGER, amount INTEGER, booked INTEGER,
   at INTEGER
+);
+CREATE TABLE IF NOT EXISTS house_takings (
+  user_id TEXT NOT NULL, kind INTEGER NOT NULL, balls INTEGER NOT NULL, at INTEGER
+);
+CREATE TABLE IF NOT EXISTS open_games (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, room INTEGER, opened INTEGER
+);
+CREATE TABLE IF NOT EXISTS game_pots (
+  game INTEGER NOT NULL, seq INTEGER NOT NULL, kind INTEGER NOT NULL, user_id TEXT NOT NULL,
+  reporter TEXT NOT NULL, forfeit INTEGER NOT NULL, balls INTEGER NOT NULL
 );
 )sql";
 
@@ -123,7 +96,114 @@ bool AccountStore::Execute(std::string_view sql, std::initializer_list<std::stri
   int index = 1;
   for (std::string_view text : text_params) statement.Text(index++, text);
   for (int64_t value : int_params) statement.Int(index++, value);
-  return statement.Step() == SQLITE_DONE;
+  const bool done = statement.Step() == SQLITE_DONE;
+  if (!done && in_transaction_ && transaction_error_.empty()) {
+    transaction_error_ = sqlite3_errmsg(db_);
+  }
+  return done;
+}
+
+bool AccountStore::Write(std::string_view what, std::string_view detail, std::string_view sql,
+                         std::initializer_list<std::string_view> text_params,
+                         std::initializer_list<int64_t> int_params) {
+  if (Execute(sql, text_params, int_params)) return true;
+  if (!in_transaction_) failures_.Refused(what, detail, sqlite3_errmsg(db_));
+  return false;
+}
+
+bool AccountStore::Atomically(std::string_view what, std::string_view detail,
+                              const std::function<bool()>& work) {
+  if (in_transaction_) return work();
+  transaction_error_.clear();
+  if (!Execute("BEGIN IMMEDIATE", {})) {
+    failures_.Refused(what, detail, sqlite3_errmsg(db_));
+    return false;
+  }
+  in_transaction_ = true;
+  bool kept = work();
+  if (kept && !Execute("COMMIT", {})) {
+    kept = false;
+    if (transaction_error_.empty()) transaction_error_ = sqlite3_errmsg(db_);
+  }
+  in_transaction_ = false;
+  if (!kept) {
+    Execute("ROLLBACK", {});
+    // A booking refused by its own rules (an account short of balls) is no failure to store.
+    if (!transaction_error_.empty()) failures_.Refused(what, detail, transaction_error_);
+  }
+  return kept;
+}
+
+bool AccountStore::MoveBalls(std::string_view user_id, int64_t delta) {
+  Statement update(db_,
+                   "UPDATE accounts SET balls = balls + ?2 WHERE user_id = ?1 "
+                   "AND balls + ?2 BETWEEN 0 AND ?3");
+  update.Text(1, user_id).Int(2, delta).Int(3, std::numeric_limits<int32_t>::max());
+  if (update.Step() != SQLITE_DONE) {
+    if (in_transaction_ && transaction_error_.empty()) transaction_error_ = sqlite3_errmsg(db_);
+    return false;
+  }
+  return sqlite3_changes(db_) == 1;
+}
+
+bool AccountStore::AppendLedger(std::string_view reporter, std::string_view user_id, uint8_t kind,
+                                int64_t amount, int64_t booked) {
+  return Execute(
+      "INSERT INTO ball_transfers (reporter, user_id, kind, amount, booked, at) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+      {reporter, user_id}, {kind, amount, booked, Now()});
+}
+
+bool AccountStore::AppendHouseTaking(std::string_view user_id, HouseTaking kind, int64_t balls) {
+  return Execute("INSERT INTO house_takings (user_id, kind, balls, at) VALUES (?1, ?2, ?3, ?4)",
+                 {user_id}, {static_cast<int64_t>(kind), balls, Now()});
+}
+
+std::optional<int64_t> AccountStore::OpenGame(uint16_t room) {
+  if (!Execute("INSERT INTO open_games (room, opened) VALUES (?1, ?2)", {}, {room, Now()})) {
+    return std::nullopt;
+  }
+  return sqlite3_last_insert_rowid(db_);
+}
+
+bool AccountStore::WritePot(int64_t game, const std::vector<PotRow>& rows) {
+  if (!Execute("DELETE FROM game_pots WHERE game = ?1", {}, {game})) return false;
+  int64_t seq = 0;
+  for (const PotRow& row : rows) {
+    if (!Execute("INSERT INTO game_pots (user_id, reporter, game, seq, kind, forfeit, balls) "
+                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                 {row.user_id, row.reporter},
+                 {game, seq++, row.kind, row.forfeit ? 1 : 0, row.balls})) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool AccountStore::CloseGame(int64_t game) {
+  return Execute("DELETE FROM game_pots WHERE game = ?1", {}, {game}) &&
+         Execute("DELETE FROM open_games WHERE id = ?1", {}, {game});
+}
+
+std::map<int64_t, std::vector<PotRow>> AccountStore::OpenPots() {
+  std::map<int64_t, std::vector<PotRow>> pots;
+  {
+    Statement games(db_, "SELECT id FROM open_games");
+    while (games.Step() == SQLITE_ROW) pots[games.ColumnInt(0)];
+  }
+  Statement rows(db_,
+                 "SELECT game, kind, user_id, reporter, forfeit, balls FROM game_pots "
+                 "ORDER BY game, seq");
+  while (rows.Step() == SQLITE_ROW) {
+    PotRow row;
+    row.kind = static_cast<uint8_t>(rows.ColumnInt(1));
+    row.user_id = rows.ColumnText(2);
+    row.reporter = rows.ColumnText(3);
+    row.forfeit = rows.ColumnInt(4) != 0;
+    row.balls = rows.ColumnInt(5);
+    pots[rows.ColumnInt(0)].push_back(std::move(row));
+  }
+  return pots;
 }
 
 LoginCheck AccountStore::CheckOrCreate(std::string_view user_id, std::string_view password) {
@@ -178,41 +258,41 @@ std::optional<Account> AccountStore::Find(std::string_view user_id) {
 }
 
 bool AccountStore::AddBalls(std::string_view user_id, int64_t delta) {
-  Statement update(db_,
-                   "UPDATE accounts SET balls = MAX(0, MIN(?2, balls + ?3)) WHERE user_id = ?1");
-  update.Text(1, user_id).Int(2, std::numeric_limits<int32_t>::max()).Int(3, delta);
-  return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+  return Write("a ball count", user_id,
+               "UPDATE accounts SET balls = MAX(0, MIN(?2, balls + ?3)) WHERE user_id = ?1",
+               {user_id}, {std::numeric_limits<int32_t>::max(), delta}) &&
+         sqlite3_changes(db_) == 1;
 }
 
-bool AccountStore::RecordGame(std::string_view user_id, uint8_t level,
-                              std::optional<int32_t> total_strokes) {
+bool AccountStore::CountGame(std::string_view user_id, uint8_t level,
+                             std::optional<int32_t> total_strokes) {
   // A game left counts as a game played, not as a round for the average.
   const int64_t round = total_strokes ? 1 : 0;
   const int64_t hard = level == 0 ? round : 0;
   const int64_t easy = level == 1 ? round : 0;
-  Statement update(db_,
-                   "UPDATE accounts SET games = games + 1, "
-                   "hard_games = hard_games + ?2, hard_strokes = hard_strokes + ?2 * ?4, "
-                   "easy_games = easy_games + ?3, easy_strokes = easy_strokes + ?3 * ?4 "
-                   "WHERE user_id = ?1");
-  update.Text(1, user_id).Int(2, hard).Int(3, easy).Int(4, total_strokes.value_or(0));
-  return update.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+  return Execute(
+             "UPDATE accounts SET games = games + 1, "
+             "hard_games = hard_games + ?2, hard_strokes = hard_strokes + ?2 * ?4, "
+             "easy_games = easy_games + ?3, easy_strokes = easy_strokes + ?3 * ?4 "
+             "WHERE user_id = ?1",
+             {user_id}, {hard, easy, total_strokes.value_or(0)}) &&
+         sqlite3_changes(db_) == 1;
 }
 
-void AccountStore::RecordHoleScore(std::string_view user_id, uint16_t room, uint8_t level,
+bool AccountStore::RecordGame(std::string_view user_id, uint8_t level,
+                              std::optional<int32_t> total_strokes) {
+  return Atomically("a game played", user_id,
+                    [&] { return CountGame(user_id, level, total_strokes); });
+}
+
+bool AccountStore::RecordHoleScore(std::string_view user_id, uint16_t room, uint8_t level,
                                    uint16_t club, uint8_t course, uint8_t hole, uint8_t strokes) {
-  Execute(
-      "INSERT INTO hole_scores (user_id, room, level, club, course, hole, strokes, at) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-      {user_id}, {room, level, club, course, hole, strokes, Now()});
-}
-
-void AccountStore::RecordBallTransfer(std::string_view reporter, std::string_view user_id,
-                                      uint8_t kind, int32_t amount, int64_t booked) {
-  Execute(
-      "INSERT INTO ball_transfers (reporter, user_id, kind, amount, booked, at) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-      {reporter, user_id}, {kind, amount, booked, Now()});
+  return Write("a hole score",
+               std::string(user_id) + ", hole " + std::to_string(hole) + ", " +
+                   std::to_string(strokes) + " strokes",
+               "INSERT INTO hole_scores (user_id, room, level, club, course, hole, strokes, at) "
+               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+               {user_id}, {room, level, club, course, hole, strokes, Now()});
 }
 
 std::vector<FriendRow> AccountStore::Friends(std::string_view owner) {
@@ -242,19 +322,22 @@ bool AccountStore::IsFriend(std::string_view owner, std::string_view user_id) {
 
 bool AccountStore::AddFriend(std::string_view owner, std::string_view user_id,
                              std::string_view group) {
-  return Execute("INSERT OR IGNORE INTO friends (owner, friend, group_name) VALUES (?1, ?2, ?3)",
-                 {owner, user_id, group}) &&
+  return Write("a friend", std::string(owner) + " adds " + std::string(user_id),
+               "INSERT OR IGNORE INTO friends (owner, friend, group_name) VALUES (?1, ?2, ?3)",
+               {owner, user_id, group}) &&
          sqlite3_changes(db_) == 1;
 }
 
 void AccountStore::SetFriendGroup(std::string_view owner, std::string_view user_id,
                                   std::string_view group) {
-  Execute("UPDATE friends SET group_name = ?3 WHERE owner = ?1 AND friend = ?2",
-          {owner, user_id, group});
+  Write("a friend's group", std::string(owner) + " moves " + std::string(user_id),
+        "UPDATE friends SET group_name = ?3 WHERE owner = ?1 AND friend = ?2",
+        {owner, user_id, group});
 }
 
 void AccountStore::DeleteFriend(std::string_view owner, std::string_view user_id) {
-  Execute("DELETE FROM friends WHERE owner = ?1 AND friend = ?2", {owner, user_id});
+  Write("a friend's removal", std::string(owner) + " removes " + std::string(user_id),
+        "DELETE FROM friends WHERE owner = ?1 AND friend = ?2", {owner, user_id});
 }
 
 }  // namespace wz

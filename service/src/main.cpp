@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   if (!accounts) return Fail(error);
 
   wz::ServiceSettings settings;
+  settings.server_index = options.server_index;
   if (!options.game_info_path.empty()) {
     std::optional<wz::CourseHoles> courses = wz::LoadCourseHoles(options.game_info_path, error);
     if (!courses) return Fail(error);

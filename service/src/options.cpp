@@ -36,7 +36,7 @@ bool IsOptionWithValue(const std::string& name) {
   static const char* const kNames[] = {"--host",  "--dispatch-port", "--game-port",
                                        "--report-port", "--db", "--admin", "--report-log",
                                        "--report-log-max", "--report-rate",
-                                       "--game-info", "--web", "--web-port"};
+                                       "--game-info", "--web", "--web-port", "--server-index"};
   for (const char* known : kNames) {
     if (name == known) return true;
   }
@@ -65,7 +65,7 @@ std::string ServiceUsage() {
   return "usage: gameservice [--host ADDR] [--dispatch-port N] [--game-port N] [--report-port N]\n"
          "                   [--db PATH] [--admin PATH] [--report-log PATH]\n"
          "                   [--report-log-max BYTES] [--report-rate N] [--game-info PATH]\n"
-         "                   [--web FOLDER] [--web-port N]\n"
+         "                   [--web FOLDER] [--web-port N] [--server-index N]\n"
          "\n"
          "  --host ADDR         address to listen on and to name in the dispatch answer"
          " (default 127.0.0.1)\n"
@@ -101,6 +101,8 @@ std::string ServiceUsage() {
          "  --web-port N        the port of those pages (default " +
          std::to_string(kDefaultWebPort) +
          ")\n"
+         "  --server-index N    which entry of the clients' server table this game server is\n"
+         "                      (default 0); its bet tables cap what rooms bet\n"
          "\n"
          "A port of 0 picks a free one. Before serving, one line 'dispatch N', 'game N',\n"
          "'report N' and, with --web, 'web N' each names the ports in use.\n";
@@ -150,6 +152,10 @@ std::variant<ServiceOptions, std::string> ParseServiceOptions(
       options.report_log_max_bytes = *bytes;
     } else if (name == "--game-info") {
       options.game_info_path = value;
+    } else if (name == "--server-index") {
+      const std::optional<uint64_t> index = ParseCount(value, 0, UINT16_MAX);
+      if (!index) return "bad index for --server-index (0 to 65535): " + PrintableText(value);
+      options.server_index = static_cast<uint16_t>(*index);
     } else {
       const std::optional<uint64_t> rate = ParseCount(value, 1, kMaxReportRate);
       if (!rate) return "bad rate for --report-rate (1 to 1000000): " + PrintableText(value);

@@ -21,6 +21,7 @@ struct ServiceOptions {
   std::string game_info_path;  // empty: no course table
   uint64_t report_log_max_bytes = uint64_t{16} << 20;
   uint32_t report_rate = 16;
+  uint16_t server_index = 0;  // this game server's entry in the clients' server table
   bool help = false;
 };
 

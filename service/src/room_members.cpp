@@ -19,7 +19,8 @@ bool EraseFrom(std::vector<RoomMember>& members, int32_t conn) {
 
 }  // namespace
 
-RoomMembers::RoomMembers(const TUserKey& creator, TimeStamp now) {
+RoomMembers::RoomMembers(const TUserKey& creator, uint8_t player_places, TimeStamp now)
+    : player_places_(player_places) {
   players_.push_back({creator, now});
 }
 
@@ -46,7 +47,7 @@ const RoomMember* RoomMembers::FindById(std::string_view user_id) const {
 bool RoomMembers::Add(Role role, const TUserKey& key, TimeStamp now) {
   if (Find(key.ConnNo) != nullptr || FindById(key.UserID) != nullptr) return false;
   std::vector<RoomMember>& members = role == Role::kPlayer ? players_ : observers_;
-  const size_t places = role == Role::kPlayer ? kRoomPlayers : kRoomObservers;
+  const size_t places = role == Role::kPlayer ? player_places_ : kRoomObservers;
   if (members.size() >= places) return false;
   members.push_back({key, now});
   departed_.erase(key.ConnNo);

@@ -24,7 +24,9 @@ class RoomMembers {
  public:
   enum class Role : uint8_t { kPlayer, kObserver };
 
-  RoomMembers(const TUserKey& creator, TimeStamp now);
+  // `player_places`: the room's places for players, fixed when it is made.
+  RoomMembers(const TUserKey& creator, uint8_t player_places, TimeStamp now);
+  uint8_t PlayerPlaces() const { return player_places_; }
 
   // The host's connection; 0 when no player is left.
   int32_t HostConn() const { return players_.empty() ? 0 : players_[0].key.ConnNo; }
@@ -47,6 +49,7 @@ class RoomMembers {
   bool SilentFor(int32_t conn, TimeStamp now, uint32_t limit) const;
 
  private:
+  uint8_t player_places_;
   std::vector<RoomMember> players_;
   std::vector<RoomMember> observers_;
   std::set<int32_t> departed_;

@@ -13,6 +13,21 @@ uint8_t PlayerPlaces(uint8_t max_players) {
 
 }  // namespace
 
+void RoomRegistry::EndGame(Room& room) {
+  if (!room.game.Begun() || room.game.Closed()) return;
+  room.game.MarkClosed();
+  if (game_over_) game_over_(room.game);
+}
+
+void RoomRegistry::CheckGameOver(Room& room) {
+  if (room.game.Finished()) EndGame(room);
+}
+
+void RoomRegistry::Erase(std::map<uint16_t, Room>::iterator room) {
+  EndGame(room->second);
+  rooms_.erase(room);
+}
+
 std::optional<uint16_t> RoomRegistry::Create(const TUserKey& creator,
                                              const RoomCreateRequest& request) {
   ForgetConnection(creator.ConnNo);
@@ -25,7 +40,7 @@ std::optional<uint16_t> RoomRegistry::Create(const TUserKey& creator,
 
   Room room{.number = static_cast<uint16_t>(number),
             .summary = request.room,
-            .members = RoomMembers(creator, clock_.TimeMs()),
+            .members = RoomMembers(creator, PlayerPlaces(request.room.MaxPlayers), clock_.TimeMs()),
             .told = {},
             .started = {},
             .game = {},
@@ -55,12 +70,16 @@ void RoomRegistry::BeginGame(Room& room) {
   course.course = room.summary.Course;
   course.holes = courses_.Of(course.club, course.course);
   course.holes_known = courses_.Knows(course.club, course.course);
+  course.room = room.number;
+  EndGame(room);
   std::vector<RoomGame::Entrant> entrants;
   for (const RoomMember& player : room.members.Players()) {
     const auto told = room.told.find(player.key.ConnNo);
     entrants.push_back({player.key, told == room.told.end() ? RoomTerms{} : told->second});
   }
-  room.game = RoomGame(course, entrants);
+  const auto host_terms = room.told.find(room.members.HostConn());
+  room.game = RoomGame(course, entrants,
+                       host_terms == room.told.end() ? RoomTerms{} : host_terms->second);
   for (const RoomMember& player : room.members.Players()) {
     const auto started = room.started.find(player.key.ConnNo);
     if (started != room.started.end()) room.game.StartTerms(player.key.UserID, started->second);
@@ -74,7 +93,7 @@ RoomRegistry::UpdateResult RoomRegistry::Update(int32_t sender, const RoomUpdate
   Room& room = found->second;
   if (!room.IsHost(sender)) return UpdateResult::kNotHost;
   if (update.state == ROOMSTATE_NONE) {
-    rooms_.erase(found);
+    Erase(found);
     return UpdateResult::kClosed;
   }
   const uint8_t was = room.summary.State;
@@ -82,12 +101,14 @@ RoomRegistry::UpdateResult RoomRegistry::Update(int32_t sender, const RoomUpdate
   room.summary.RoomNumber = room.number;
   room.summary.State = update.state == ROOMSTATE_PLAYING ? ROOMSTATE_PLAYING : ROOMSTATE_WAITING;
   room.summary.ObserversAllowed = update.observers_allowed != 0 ? 1 : 0;
-  room.summary.MaxPlayers = PlayerPlaces(update.room.MaxPlayers);
+  // The places are the room's from its creation.
+  room.summary.MaxPlayers = room.members.PlayerPlaces();
   ListMembers(room);
   if (room.summary.State == ROOMSTATE_PLAYING && was != ROOMSTATE_PLAYING) BeginGame(room);
   if (room.summary.State == ROOMSTATE_WAITING && was == ROOMSTATE_PLAYING && room.game.Begun()) {
     room.game.HostBack(room.members.Players()[0].key.UserID);
   }
+  CheckGameOver(room);
   room.last_report = clock_.TimeMs();
   return UpdateResult::kApplied;
 }
@@ -142,10 +163,11 @@ void RoomRegistry::Drop(uint16_t number, int32_t conn, bool departing) {
   room.started.erase(conn);
   if (role == RoomMembers::Role::kPlayer && room.game.Begun()) room.game.PlayerLeft(user_id);
   if (room.members.Players().empty()) {
-    rooms_.erase(found);
+    Erase(found);
     return;
   }
   ListMembers(room);
+  CheckGameOver(room);
 }
 
 void RoomRegistry::ForgetConnection(int32_t conn) {
@@ -167,7 +189,7 @@ void RoomRegistry::ExpireStale() {
   const TimeStamp now = clock_.TimeMs();
   for (auto it = rooms_.begin(); it != rooms_.end();) {
     const auto next = std::next(it);
-    if (HasElapsed(now, it->second.last_report, expiry_ms_)) rooms_.erase(it);
+    if (HasElapsed(now, it->second.last_report, expiry_ms_)) Erase(it);
     it = next;
   }
 }

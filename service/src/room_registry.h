@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -44,8 +45,20 @@ class RoomRegistry {
   enum class UpdateResult { kApplied, kClosed, kUnknownRoom, kNotHost };
   enum ListKind : uint8_t { kListAll = 0, kListWaiting = 1, kListObservable = 2 };
 
-  RoomRegistry(Clock& clock, uint32_t expiry_ms, CourseHoles courses)
-      : clock_(clock), expiry_ms_(expiry_ms), courses_(std::move(courses)) {}
+  // Called once for every game that is over for good: its result is in and no player's game may
+  // report any more, its room has begun the next game, or its room is gone.
+  using GameOver = std::function<void(RoomGame&)>;
+
+  RoomRegistry(Clock& clock, uint32_t expiry_ms, CourseHoles courses, GameOver game_over = {})
+      : clock_(clock),
+        expiry_ms_(expiry_ms),
+        courses_(std::move(courses)),
+        game_over_(std::move(game_over)) {}
+  RoomRegistry(const RoomRegistry&) = delete;
+  RoomRegistry& operator=(const RoomRegistry&) = delete;
+
+  // The room's game is closed once it is over for good.
+  void CheckGameOver(Room& room);
 
   // Numbers a new room with the lowest free 16-bit number; empty when every number is taken.
   // The creator leaves any room it was a member of.
@@ -87,12 +100,15 @@ class RoomRegistry {
   void LeaveAllBut(std::optional<uint16_t> kept, int32_t conn);
   void ListMembers(Room& room) const;
   void BeginGame(Room& room);
+  void EndGame(Room& room);
+  void Erase(std::map<uint16_t, Room>::iterator room);
 
   Clock& clock_;
   uint32_t expiry_ms_;
   CourseHoles courses_;
   std::map<uint16_t, Room> rooms_;
   std::map<int32_t, JoinAsk> join_asks_;
+  GameOver game_over_;
 };
 
 }  // namespace wz

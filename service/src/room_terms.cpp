@@ -12,7 +12,10 @@ constexpr int64_t kVegasForfeitBets = 4;
 
 }  // namespace
 
-RoomTerms TermsOf(const TRoomState& room) { return RoomTerms{room.GameMode, room.Betting}; }
+RoomTerms TermsOf(const TRoomState& room) {
+  return RoomTerms{room.GameMode, room.Betting, room.TeamPlay != 0,
+                   room.OptNear != 0 || room.OptLongist != 0};
+}
 
 int64_t LossBound(const RoomTerms& terms, size_t players_at_start, uint8_t holes) {
   if (players_at_start < 2) return 0;

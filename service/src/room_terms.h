@@ -6,10 +6,13 @@
 
 namespace wz {
 
-// What a game of a room is played for: its mode and its bet in balls.
+// What a game of a room is played for: its mode and its bet in balls, and the options that change
+// who wins what.
 struct RoomTerms {
   uint8_t mode = 0;  // 0 stroke play, 1 skins, 2 Vegas
   uint16_t bet = 0;
+  bool team_play = false;
+  bool prizes = false;  // nearest to the pin or longest drive lowers a winner's strokes by one
 
   bool operator==(const RoomTerms&) const = default;
 };

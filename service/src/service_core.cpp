@@ -32,7 +32,13 @@ ServiceCore::ServiceCore(AccountStore& accounts, Outbox& outbox, Clock& clock,
       clock_(clock),
       calendar_(std::move(calendar)),
       settings_(settings),
-      rooms_(clock, settings.room_expiry_ms, settings.courses) {}
+      books_(accounts, settings.commission_percent,
+             [this](const std::string& user_id) { SendMyInfoTo(user_id); }),
+      rooms_(clock, settings.room_expiry_ms, settings.courses,
+             [this](RoomGame& game) { books_.CloseGame(game); }) {
+  // What the games open at the last stop still hold is paid out or returned before anything else.
+  books_.CloseGamesLeftOpen();
+}
 
 void ServiceCore::OnOpened(int32_t conn) {
   sessions_.insert_or_assign(conn, Session(settings_, clock_.TimeMs()));
@@ -185,6 +191,7 @@ void ServiceCore::HandleKeepAlive(int32_t conn, Session& session, std::span<cons
   session.room_no = keep_alive->room_no;
   if (RoomRegistry::Room* room = rooms_.RoomOf(conn)) {
     room->game.Whereabouts(session.key.UserID, session.location);
+    rooms_.CheckGameOver(*room);
   }
 }
 

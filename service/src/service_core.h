@@ -11,6 +11,7 @@
 
 #include "account_store.h"
 #include "course_holes.h"
+#include "game_books.h"
 #include "platform/base/clock.h"
 #include "protocol/lobby/report_records.h"
 #include "protocol/lobby/user_records.h"
@@ -98,6 +99,8 @@ class ServiceCore {
   void HandleUserInfo(int32_t conn, std::span<const uint8_t> body);
   void HandleUserList(int32_t conn, std::span<const uint8_t> body);
   void HandleRelay(int32_t conn, const Session& session, std::span<const uint8_t> body);
+  // A room may bet no more than the bet tables of this server let any of its hosts set.
+  bool WithinBetCaps(const RoomTerms& terms) const;
   // Whether a room relay may go from one member to another; a carried relay also tells the
   // service what it learns of the room (members, host, terms, leaves).
   bool MayCarry(int32_t conn, const Session& sender, const Session& target,
@@ -130,18 +133,17 @@ class ServiceCore {
   void HandleBallTransfer(int32_t conn, const Session& session, std::span<const uint8_t> body);
   // The game of the room a player's client may still report for; null when it may not.
   RoomGame* ReportingGame(int32_t conn, const Session& session, std::optional<uint16_t> room);
-  void BookGame(uint8_t level, const GameBooking& booking);
-  void BookBallCost(const Session& session, const std::string& user_id,
-                    const TBallTransfer& transfer, int32_t cost);
   void BookSettlement(const Session& session, RoomGame& game, const std::string& user_id,
                       const TBallTransfer& transfer);
-  void PaySettlementCredit(const SettlementClaim& claim);
+  // Books what the hole scores now bear out, and the result once it is complete.
+  void BookWhatScoresBearOut(RoomGame& game);
 
   AccountStore& accounts_;
   Outbox& outbox_;
   Clock& clock_;
   CalendarClock calendar_;
   ServiceSettings settings_;
+  GameBooks books_;
   RoomRegistry rooms_;
   std::map<int32_t, Session> sessions_;
   std::map<std::string, int32_t, std::less<>> online_;

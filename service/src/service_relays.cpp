@@ -6,6 +6,7 @@
 #include "protocol/frame/relay.h"
 #include "protocol/link/game_message_codes.h"
 #include "protocol/link/link_envelope.h"
+#include "protocol/room/bet_caps.h"
 #include "protocol/room/game_payloads.h"
 #include "protocol/start_ini/start_settings.h"
 #include "relay_rules.h"
@@ -39,6 +40,10 @@ bool ListsJoiner(const TJoinAnswer& answer, const std::string& user_id) {
 
 }  // namespace
 
+bool ServiceCore::WithinBetCaps(const RoomTerms& terms) const {
+  return terms.bet <= ServerBetCap(settings_.server_index, terms.mode);
+}
+
 void ServiceCore::HandleRelay(int32_t conn, const Session& session,
                               std::span<const uint8_t> body) {
   const std::optional<RelayView> relay = DecodeRelay(body);
@@ -70,8 +75,9 @@ bool ServiceCore::MayCarry(int32_t conn, const Session& sender, const Session& t
     case ROOM_REMOVED: return CarryKick(*room, target, payload);
     case ROOM_STATE: {
       const std::optional<TRoomState> state = DecodeRoomStatePayload(payload);
-      if (state) rooms_.Told(*room, to, *state);
-      return state.has_value();
+      if (!state || !WithinBetCaps(TermsOf(*state))) return false;
+      rooms_.Told(*room, to, *state);
+      return true;
     }
     case ROOM_PLAYER_STATE: {
       // Each player speaks for its own slot.
@@ -124,7 +130,8 @@ bool ServiceCore::CarryJoinAnswer(int32_t conn, const Session& target,
     return true;
   }
   if (!room->IsHost(conn) || answer->RoomNumber != asked.room ||
-      (answer->Observer != 0) != asked.observer || !ListsJoiner(*answer, target.key.UserID)) {
+      (answer->Observer != 0) != asked.observer || !ListsJoiner(*answer, target.key.UserID) ||
+      !WithinBetCaps(TermsOf(answer->Room))) {
     return false;
   }
   rooms_.TakeJoinAsk(to);
@@ -187,8 +194,8 @@ bool ServiceCore::CarryChat(const RoomRegistry::Room& room, int32_t conn, const 
 }
 
 // What the Start.ini the host sends a member bets is what that member's game settles with, so a
-// member may lose no more than the lesser of it and the room he was shown. A text no game reads
-// goes nowhere.
+// member may lose no more than the lesser of it and the room he was shown. A text no game reads,
+// or one betting beyond the server's caps, goes nowhere.
 bool ServiceCore::CarryStart(RoomRegistry::Room& room, const Session& target,
                              std::span<const uint8_t> payload) {
   const std::optional<std::string> text = ReadStartGameText(payload);
@@ -196,9 +203,14 @@ bool ServiceCore::CarryStart(RoomRegistry::Room& room, const Session& target,
   const StartParseResult parsed = ParseStartFile(*text, CodePage::kCp949);
   if (parsed.error != StartFileError::kNone) return false;
   const StartSettings& start = parsed.settings;
-  rooms_.Started(room, target.key,
-                 RoomTerms{static_cast<uint8_t>(std::clamp(start.game_mode, 0, 255)),
-                           static_cast<uint16_t>(std::clamp(start.betting, 0, 65535))});
+  // A bet the game cannot hold, or beyond the server's caps, starts no game.
+  if (start.game_mode < 0 || start.game_mode > 255 || start.betting < 0 || start.betting > 65535) {
+    return false;
+  }
+  const RoomTerms terms{static_cast<uint8_t>(start.game_mode), static_cast<uint16_t>(start.betting),
+                        start.team_play, start.opt_near || start.opt_longist};
+  if (!WithinBetCaps(terms)) return false;
+  rooms_.Started(room, target.key, terms);
   return true;
 }
 

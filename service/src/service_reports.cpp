@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "protocol/lobby/report_records.h"
+#include "protocol/room/bet_caps.h"
 #include "service_core.h"
 
 namespace wz {
@@ -16,16 +17,10 @@ RoomGame* ServiceCore::ReportingGame(int32_t conn, const Session& session,
                                      std::optional<uint16_t> number) {
   RoomRegistry::Room* room = number ? rooms_.Find(*number) : rooms_.RoomOf(conn);
   if (room == nullptr || room->members.RoleOf(conn) != RoomMembers::Role::kPlayer ||
-      !room->game.MayReport(session.key.UserID)) {
+      !room->game.MayReport(session.key.UserID) || room->game.Closed()) {
     return nullptr;
   }
   return &room->game;
-}
-
-void ServiceCore::BookGame(uint8_t level, const GameBooking& booking) {
-  if (accounts_.RecordGame(booking.user_id, level, booking.total_strokes)) {
-    SendMyInfoTo(booking.user_id);
-  }
 }
 
 void ServiceCore::HandleGameResult(int32_t conn, const Session& session,
@@ -35,14 +30,13 @@ void ServiceCore::HandleGameResult(int32_t conn, const Session& session,
   RoomRegistry::Room* room = rooms_.Find(result->room_number);
   if (room == nullptr || !room->IsHost(conn)) return;
   RoomGame& game = room->game;
-  if (game.Level() == RoomGame::kBeginnerLevel ||
+  if (game.Level() == RoomGame::kBeginnerLevel || game.Closed() ||
       !game.PlaysOn(result->game_level, result->club, result->course)) {
     return;
   }
-  const std::optional<std::vector<GameBooking>> bookings =
-      game.TakeResult(session.key.UserID, *result);
-  if (!bookings) return;
-  for (const GameBooking& booking : *bookings) BookGame(result->game_level, booking);
+  game.TakeResult(session.key.UserID, *result);
+  BookWhatScoresBearOut(game);
+  rooms_.CheckGameOver(*room);
 }
 
 void ServiceCore::HandleHoleScore(int32_t conn, const Session& session,
@@ -54,11 +48,19 @@ void ServiceCore::HandleHoleScore(int32_t conn, const Session& session,
       !game->TakeHoleScore(session.key.UserID, score->hole, score->strokes)) {
     return;
   }
-  accounts_.RecordHoleScore(session.key.UserID, score->room_number, score->game_level, score->club,
-                            score->course, score->hole, score->strokes);
-  // The host's result may have come before this player's last hole.
-  if (const std::optional<GameBooking> round = game->CompletedRound(session.key.UserID)) {
-    BookGame(score->game_level, *round);
+  if (!accounts_.RecordHoleScore(session.key.UserID, score->room_number, score->game_level,
+                                score->club, score->course, score->hole, score->strokes)) {
+    game->ForgetHoleScore(session.key.UserID, score->hole);
+    return;
+  }
+  BookWhatScoresBearOut(*game);
+}
+
+void ServiceCore::BookWhatScoresBearOut(RoomGame& game) {
+  for (const RoomGame::Debit& debit : game.DebitsBorneOut()) books_.BookDebit(game, debit);
+  // The host's result may have come before a player's last hole.
+  if (const std::optional<std::vector<GameBooking>> result = game.ResultNowComplete()) {
+    if (!result->empty()) books_.BookResult(game.Level(), *result);
   }
 }
 
@@ -73,11 +75,15 @@ void ServiceCore::HandleBallTransfer(int32_t conn, const Session& session,
   if (!game->IsPlayer(user_id)) return;
   switch (transfer->kind) {
     case TRANSFER_PENALTY_BALL:
-      BookBallCost(session, user_id, *transfer, kPenaltyBallCost);
+    case TRANSFER_POWER_BALL: {
+      // A shooter's own game reports what its shot cost, and only when the shooter can pay it.
+      const int32_t cost =
+          transfer->kind == TRANSFER_POWER_BALL ? kPowerBallCost : kPenaltyBallCost;
+      if (user_id == session.key.UserID && transfer->amount == -cost) {
+        books_.BookBallCost(user_id, transfer->kind, cost);
+      }
       break;
-    case TRANSFER_POWER_BALL:
-      BookBallCost(session, user_id, *transfer, kPowerBallCost);
-      break;
+    }
     case TRANSFER_SETTLEMENT:
       if (game->Level() != RoomGame::kBeginnerLevel) {
         BookSettlement(session, *game, user_id, *transfer);
@@ -87,49 +93,26 @@ void ServiceCore::HandleBallTransfer(int32_t conn, const Session& session,
   }
 }
 
-// A shooter's own game reports what its shot cost, and only when the shooter can pay it.
-void ServiceCore::BookBallCost(const Session& session, const std::string& user_id,
-                               const TBallTransfer& transfer, int32_t cost) {
-  if (user_id != session.key.UserID || transfer.amount != -cost) return;
-  const std::optional<Account> account = accounts_.Find(user_id);
-  if (!account || account->balls < cost || !accounts_.AddBalls(user_id, -cost)) return;
-  accounts_.RecordBallTransfer(session.key.UserID, user_id, transfer.kind, transfer.amount, -cost);
-  SendMyInfoTo(user_id);
-}
-
-// A debit takes no more than the player holds, nor more than the game's terms let him lose, and
-// puts it into the game's pot; a credit goes to a player still in the game and is paid only out of
-// that pot.
+// A debit takes what the rules let the game take from that player, once the game has shown it
+// may (a leaver's forfeit at once, a hole's settlement once the hole scores bear it out); a credit
+// goes to a player still in the game and is paid only out of what the reporting game took.
 void ServiceCore::BookSettlement(const Session& session, RoomGame& game, const std::string& user_id,
                                  const TBallTransfer& transfer) {
-  std::vector<SettlementClaim> paid;
+  const std::string& reporter = session.key.UserID;
   if (transfer.amount < 0) {
     const int64_t loss = -int64_t{transfer.amount};
-    const std::optional<Account> account = accounts_.Find(user_id);
-    if (!account || !game.MayLose(user_id, loss)) return;
-    const int64_t taken = std::min<int64_t>(account->balls, loss);
-    if (taken <= 0 || !accounts_.AddBalls(user_id, -taken)) return;
-    game.Lost(user_id, loss);
-    accounts_.RecordBallTransfer(session.key.UserID, user_id, transfer.kind, transfer.amount,
-                                 -taken);
-    SendMyInfoTo(user_id);
-    paid = game.Pot().Collect(session.key.UserID, taken);
+    const RoomRegistry::Room* room = rooms_.RoomOf(session.key.ConnNo);
+    const bool hosts = room != nullptr && room->IsHost(session.key.ConnNo);
+    switch (game.TakeDebit(reporter, hosts, user_id, loss)) {
+      case RoomGame::DebitCheck::kForfeit:
+        books_.BookDebit(game, {reporter, user_id, loss, true});
+        break;
+      case RoomGame::DebitCheck::kWaiting: BookWhatScoresBearOut(game); break;
+      case RoomGame::DebitCheck::kRefused: break;
+    }
   } else if (transfer.amount > 0 && !game.Left(user_id)) {
-    paid = game.Pot().Claim({user_id, session.key.UserID, transfer.amount});
+    books_.BookCredit(game, {user_id, reporter, transfer.amount});
   }
-  for (const SettlementClaim& claim : paid) PaySettlementCredit(claim);
-}
-
-// The winner's own game takes the commission from settlement winnings; the books do the same.
-void ServiceCore::PaySettlementCredit(const SettlementClaim& claim) {
-  int64_t booked = claim.amount;
-  if (claim.amount > 1 && settings_.commission_percent > 0) {
-    booked -= std::max<int64_t>(1, int64_t{claim.amount} * settings_.commission_percent / 100);
-  }
-  if (!accounts_.AddBalls(claim.user_id, booked)) return;
-  accounts_.RecordBallTransfer(claim.reporter, claim.user_id, TRANSFER_SETTLEMENT, claim.amount,
-                               booked);
-  SendMyInfoTo(claim.user_id);
 }
 
 }  // namespace wz

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace wz {
 namespace {
@@ -56,6 +57,54 @@ std::string_view ContentType(const std::filesystem::path& file) {
   return "application/octet-stream";
 }
 
+// The languages a request asks for, in the order its Accept-Language header names them: the
+// primary tags only ("ko" of "ko-KR"), lower-case letters, 2 or 3 of them; the rest is skipped.
+std::vector<std::string> AcceptedLanguages(std::string_view head) {
+  std::vector<std::string> languages;
+  for (size_t at = head.find("\r\n"); at != std::string_view::npos && at + 2 < head.size();) {
+    const size_t end = head.find("\r\n", at + 2);
+    const std::string_view line = head.substr(at + 2, end == std::string_view::npos ? end : end - at - 2);
+    at = end;
+    constexpr std::string_view kName = "accept-language:";
+    if (line.size() < kName.size()) continue;
+    bool named = true;
+    for (size_t i = 0; i < kName.size(); ++i) {
+      const char c = line[i] >= 'A' && line[i] <= 'Z' ? static_cast<char>(line[i] - 'A' + 'a') : line[i];
+      named = named && c == kName[i];
+    }
+    if (!named) continue;
+    std::string_view ranges = line.substr(kName.size());
+    while (!ranges.empty()) {
+      const size_t comma = ranges.find(',');
+      std::string_view range = ranges.substr(0, comma);
+      ranges = comma == std::string_view::npos ? std::string_view() : ranges.substr(comma + 1);
+      while (!range.empty() && range.front() == ' ') range.remove_prefix(1);
+      std::string tag;
+      for (char c : range) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c < 'a' || c > 'z') break;
+        tag += c;
+      }
+      if (tag.size() >= 2 && tag.size() <= 3) languages.push_back(tag);
+    }
+  }
+  return languages;
+}
+
+// The file inside the folder that a path names, when there is one: a regular file, not reached
+// through a link that leads out, and not too large to send.
+std::optional<std::filesystem::path> ServedFile(const std::filesystem::path& folder,
+                                                const std::filesystem::path& relative) {
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::canonical(folder / relative, ec);
+  if (ec || !std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  const std::filesystem::path inside = file.lexically_relative(folder);
+  if (inside.empty() || *inside.begin() == "..") return std::nullopt;
+  const uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxWebPageBytes) return std::nullopt;
+  return file;
+}
+
 }  // namespace
 
 std::string AnswerWebRequest(std::string_view head, const std::filesystem::path& root) {
@@ -79,17 +128,19 @@ std::string AnswerWebRequest(std::string_view head, const std::filesystem::path&
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::canonical(root, ec);
   if (ec) return Refusal("404 Not Found");
-  const std::filesystem::path file = std::filesystem::canonical(folder / *relative, ec);
-  if (ec || !std::filesystem::is_regular_file(file, ec)) return Refusal("404 Not Found");
-  const std::filesystem::path inside = file.lexically_relative(folder);
-  if (inside.empty() || *inside.begin() == "..") return Refusal("404 Not Found");
-  const uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || size > kMaxWebPageBytes) return Refusal("404 Not Found");
+  // A page in the reader's language, from the folder of its tag ("ko/notice.html"), where there
+  // is one; the page itself otherwise.
+  std::optional<std::filesystem::path> file;
+  for (const std::string& language : AcceptedLanguages(head)) {
+    if ((file = ServedFile(folder, std::filesystem::path(language) / *relative))) break;
+  }
+  if (!file) file = ServedFile(folder, *relative);
+  if (!file) return Refusal("404 Not Found");
 
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(*file, std::ios::binary);
   const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) return Refusal("404 Not Found");
-  return Response("200 OK", ContentType(file), body, method == "GET");
+  return Response("200 OK", ContentType(*file), body, method == "GET");
 }
 
 }  // namespace wz

@@ -91,5 +91,70 @@ TEST(AccountStore, AveragesCountEachLevelApart) {
   EXPECT_EQ(account.easy_average, 60.0f);
 }
 
+// What belongs together is kept together or not at all: a booking whose last write is refused
+// leaves no trace of its first.
+TEST(AccountStore, ABookingIsKeptWholeOrNotAtAll) {
+  TempFolder folder;
+  const std::string path = folder.File("books.db");
+  std::string error;
+  auto store = AccountStore::Open(path, HashCost::kThrowAway, 10, error);
+  ASSERT_TRUE(store) << error;
+  store->CheckOrCreate("A", "x");
+  store->CheckOrCreate("B", "x");
+  struct Case {
+    const char* what;
+    int64_t from_a;
+    int64_t to_b;
+    bool kept;
+    int32_t a_balls;
+  };
+  const Case cases[] = {
+      {"A pays B 4", 4, 4, true, 6},
+      {"A pays 7 he has not got", 7, 7, false, 6},
+      {"B would pass the int32 range", 1, std::numeric_limits<int32_t>::max(), false, 6},
+  };
+  for (const Case& c : cases) {
+    const bool kept = store->Atomically("a test booking", c.what, [&] {
+      return store->MoveBalls("A", -c.from_a) &&
+             store->AppendLedger("A", "A", 0, -c.from_a, -c.from_a) &&
+             store->MoveBalls("B", c.to_b) && store->AppendLedger("A", "B", 0, c.to_b, c.to_b);
+    });
+    EXPECT_EQ(kept, c.kept) << c.what;
+    EXPECT_EQ(store->Find("A")->balls, c.a_balls) << c.what;
+    EXPECT_EQ(store->Find("B")->balls, 14) << c.what;
+  }
+  store.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM ball_transfers", -1, &statement, nullptr);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int64(statement, 0), 2) << "the two rows of the one booking kept";
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+}
+
+// A store that refuses every write says so once per kind and cause, and again as the count of
+// that cause reaches 10, 100, 1000 ..., never once per refused record.
+TEST(StoreFailures, EachCauseIsSaidOnceAndAgainAtEachTenfoldCount) {
+  std::vector<std::string> lines;
+  StoreFailures failures([&](const std::string& line) { lines.push_back(line); });
+  for (int i = 0; i < 1000; ++i) {
+    failures.Refused("a hole score", "A, hole " + std::to_string(i % 18), "disk full");
+  }
+  failures.Refused("a hole score", "B, hole 1", "database is locked");
+  failures.Refused("a settlement", "C pays 10 balls", "disk full");
+  EXPECT_EQ(failures.Count(), 1002u);
+  const std::string again = "gameservice: not stored, a hole score (A, hole 9): disk full [";
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "gameservice: not stored, a hole score (A, hole 0): disk full",
+                       again + "10 times so far]",
+                       again + "100 times so far]",
+                       again + "1000 times so far]",
+                       "gameservice: not stored, a hole score (B, hole 1): database is locked",
+                       "gameservice: not stored, a settlement (C pays 10 balls): disk full",
+                   }));
+}
+
 }  // namespace
 }  // namespace wz

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "protocol/lobby/report_records.h"
 #include "service_fixture.h"
 
 namespace wz {
 namespace {
 
-// A and B play a game of stroke play for 100 balls in a room hosted by A; C is online in a room
-// of its own; D is online in the lobby. Every account starts with 10000 balls.
+// A and B play a game of stroke play for 100 balls in a room hosted by A on a server whose bet
+// tables allow it; C is online in a room of its own; D is online in the lobby. Every account starts
+// with 10000 balls.
 class GameReportsTest : public ServiceCoreTest {
  protected:
   static constexpr RoomTerms kTerms{0, 100};
@@ -22,7 +25,12 @@ class GameReportsTest : public ServiceCoreTest {
     other_room_ = RoomWith({c_});
   }
 
-  virtual ServiceSettings Settings() const { return {}; }
+  static constexpr uint16_t kServerOfHighBets = 1;
+  virtual ServiceSettings Settings() const {
+    ServiceSettings settings;
+    settings.server_index = kServerOfHighBets;
+    return settings;
+  }
 
   int64_t HoleScoresOf(const std::string& user_id) {
     return CountRows(db_path_, "SELECT COUNT(*) FROM hole_scores WHERE user_id = ?1", user_id);
@@ -129,7 +137,7 @@ class CourseTableTest : public GameReportsTest {
     info.clubs[1].course_count = 3;
     info.clubs[1].courses[1] = {"Reversed", 5, 3};
     info.clubs[1].courses[2] = {"Back nine", 9, 17};
-    ServiceSettings settings;
+    ServiceSettings settings = GameReportsTest::Settings();
     settings.courses = CourseHoles(info);
     return settings;
   }
@@ -214,23 +222,32 @@ TEST_F(GameReportsTest, TheResultCountsOnceFromTheHostForTheGamesPlayersOnly) {
   EXPECT_EQ(GamesOf("A"), 2);
 }
 
-TEST_F(GameReportsTest, ARoundIsBookedOnceTheHoleScoresAgreeWithItsTotal) {
-  // The host's result comes before B's game has reported the hole: B's round waits for it.
+TEST_F(GameReportsTest, AResultIsBookedForAllItsPlayersOnceEveryRoundAgrees) {
+  // The host's result comes before B's game has reported the hole: the whole result waits for it.
   THoleScore score = HoleScore(kTheHole);
   score.strokes = 4;
   core_->OnBody(1, EncodeHoleScore(score));
   TGameResult result = Result({"A", "B"});
   core_->OnBody(1, EncodeGameResult(result));
-  EXPECT_EQ(GamesOf("A"), 1);
+  EXPECT_EQ(GamesOf("A"), 0);
   EXPECT_EQ(GamesOf("B"), 0);
   score.strokes = 6;
   core_->OnBody(2, EncodeHoleScore(score));
-  EXPECT_EQ(GamesOf("B"), 0) << "6 strokes are no total of 5";
-
+  EXPECT_EQ(GamesOf("A"), 0) << "6 strokes are no total of 5";
+  // A round that cannot be true holds the whole result back: the game is booked for all its
+  // players or for none.
   NextGame();
+  EXPECT_EQ(GamesOf("A"), 0);
+  EXPECT_EQ(GamesOf("B"), 0);
+
+  // The host's game reports its hole before the result, as every game does.
+  score.strokes = 4;
+  core_->OnBody(1, EncodeHoleScore(score));
   core_->OnBody(1, EncodeGameResult(result));
+  EXPECT_EQ(GamesOf("A"), 0) << "the result waits for B's round";
   score.strokes = 5;
   core_->OnBody(2, EncodeHoleScore(score));
+  EXPECT_EQ(GamesOf("A"), 1);
   EXPECT_EQ(GamesOf("B"), 1);
   EXPECT_EQ(accounts_->Find("B")->hard_average, 5.0f);
 }
@@ -246,63 +263,98 @@ TEST_F(GameReportsTest, ABeginnerGameIsNeitherRankedNorSettledButShotsStillCost)
   EXPECT_EQ(BallsOf("B"), 10000);
 }
 
+// The honest settlement of a hole: the winner's game (B's here) reports the stake of the loser and
+// its own winnings, in either order, and the hole scores of both games bear it out.
 TEST_F(GameReportsTest, BallTransfersAreBoundedAndSettlementsNetOutWithinTheGame) {
+  uint8_t hole = 0;
+  const auto scores = [&](uint8_t a_strokes, uint8_t b_strokes) {
+    THoleScore score = HoleScore(hole++);
+    score.strokes = a_strokes;
+    core_->OnBody(1, EncodeHoleScore(score));
+    score.strokes = b_strokes;
+    core_->OnBody(2, EncodeHoleScore(score));
+  };
   struct Case {
     const char* what;
-    int32_t conn;
-    std::string other;
-    uint8_t kind;
-    int32_t amount;
+    std::function<void()> step;
     int32_t a_balls;
     int32_t b_balls;
   };
   // Settlement winnings lose the 10 % commission, at least one ball, as the winner's game does.
   const Case cases[] = {
-      {"B's winnings before A's stake is in", 1, "B", TRANSFER_SETTLEMENT, 100, 10000, 10000},
-      {"A's penalty ball", 1, "A", TRANSFER_PENALTY_BALL, -1, 9999, 10000},
-      {"A's power ball", 1, "A", TRANSFER_POWER_BALL, -5, 9994, 10000},
-      {"a penalty ball charged to another player", 1, "B", TRANSFER_PENALTY_BALL, -1, 9994, 10000},
-      {"a power ball at another price", 1, "A", TRANSFER_POWER_BALL, -20000, 9994, 10000},
-      {"a penalty ball that pays", 1, "A", TRANSFER_PENALTY_BALL, 30, 9994, 10000},
-      {"A's stake, which pays B's waiting winnings", 1, "A", TRANSFER_SETTLEMENT, -100, 9894,
+      {"B's winnings before A's stake is in", [&] { Transfer(2, "B", TRANSFER_SETTLEMENT, 100); },
+       10000, 10000},
+      {"A's penalty ball", [&] { Transfer(1, "A", TRANSFER_PENALTY_BALL, -1); }, 9999, 10000},
+      {"A's power ball", [&] { Transfer(1, "A", TRANSFER_POWER_BALL, -5); }, 9994, 10000},
+      {"a penalty ball charged to another player",
+       [&] { Transfer(1, "B", TRANSFER_PENALTY_BALL, -1); }, 9994, 10000},
+      {"a power ball at another price", [&] { Transfer(1, "A", TRANSFER_POWER_BALL, -20000); },
+       9994, 10000},
+      {"a penalty ball that pays", [&] { Transfer(1, "A", TRANSFER_PENALTY_BALL, 30); }, 9994,
+       10000},
+      {"a game's settlement debit of its own player",
+       [&] { Transfer(1, "A", TRANSFER_SETTLEMENT, -100); }, 9994, 10000},
+      {"B's game takes A's stake, which waits for the hole scores",
+       [&] { Transfer(2, "A", TRANSFER_SETTLEMENT, -100); }, 9994, 10000},
+      {"the hole scores bear it out, and B's waiting winnings are paid", [&] { scores(5, 4); },
+       9894, 10090},
+      {"winnings A claims, which no game of his pays for",
+       [&] { Transfer(1, "A", TRANSFER_SETTLEMENT, 500); }, 9894, 10090},
+      {"an unknown kind", [&] { Transfer(2, "A", 7, 500); }, 9894, 10090},
+      {"a debit of C, who is in another room",
+       [&] { Transfer(2, "C", TRANSFER_SETTLEMENT, -500); }, 9894, 10090},
+      {"a credit for D, who is in the lobby", [&] { Transfer(2, "D", TRANSFER_SETTLEMENT, 500); },
+       9894, 10090},
+      {"C reporting into A's game", [&] { Transfer(3, "A", TRANSFER_SETTLEMENT, -50); }, 9894,
        10090},
-      {"winnings B claims, which no game of his pays for", 2, "B", TRANSFER_SETTLEMENT, 500, 9894,
-       10090},
-      {"an unknown kind", 1, "B", 7, 500, 9894, 10090},
-      {"a debit of C, who is in another room", 1, "C", TRANSFER_SETTLEMENT, -500, 9894, 10090},
-      {"a credit for D, who is in the lobby", 1, "D", TRANSFER_SETTLEMENT, 500, 9894, 10090},
-      {"C reporting into A's game", 3, "A", TRANSFER_SETTLEMENT, -50, 9894, 10090},
-      {"a stake beyond the bet A may lose in this game", 1, "A", TRANSFER_SETTLEMENT, -5, 9894,
-       10090},
-      {"B's stake, which leaves B's own claim unpaid", 1, "B", TRANSFER_SETTLEMENT, -100, 9894,
-       9990},
-      {"A's winnings, which B's stake covers", 1, "A", TRANSFER_SETTLEMENT, 100, 9984, 9990},
-      {"more winnings than the pot holds wait", 1, "A", TRANSFER_SETTLEMENT, 10, 9984, 9990},
+      {"a stake beyond the bet A may lose in this game",
+       [&] {
+         Transfer(2, "A", TRANSFER_SETTLEMENT, -5);
+         scores(5, 4);
+       },
+       9894, 10090},
+      {"A's game takes B's stake though A played worse",
+       [&] {
+         Transfer(1, "B", TRANSFER_SETTLEMENT, -100);
+         Transfer(1, "A", TRANSFER_SETTLEMENT, 100);
+         scores(6, 3);
+       },
+       9894, 10090},
   };
   for (const Case& c : cases) {
-    Transfer(c.conn, c.other, c.kind, c.amount);
+    c.step();
     EXPECT_EQ(BallsOf("A"), c.a_balls) << c.what;
     EXPECT_EQ(BallsOf("B"), c.b_balls) << c.what;
   }
   EXPECT_EQ(BallsOf("C"), 10000);
   EXPECT_EQ(BallsOf("D"), 10000);
 
-  // Once the game is over neither the waiting credits nor the pot carry over. A stake larger than
-  // B holds takes all B has.
+  // A stake larger than B holds takes all B has; winnings beyond what the game took wait, and
+  // when the game is over what is left of its stakes goes back.
   NextGame();
-  ASSERT_TRUE(accounts_->AddBalls("B", 60 - 9990));
+  hole = 0;
+  ASSERT_TRUE(accounts_->AddBalls("B", 60 - 10090));
   Transfer(1, "B", TRANSFER_SETTLEMENT, -100);
-  EXPECT_EQ(BallsOf("B"), 0);
   Transfer(1, "A", TRANSFER_SETTLEMENT, 61);
-  EXPECT_EQ(BallsOf("A"), 9984);
-  Transfer(1, "A", TRANSFER_SETTLEMENT, 60);
-  EXPECT_EQ(BallsOf("A"), 10038);
+  scores(3, 4);
+  EXPECT_EQ(BallsOf("B"), 0);
+  EXPECT_EQ(BallsOf("A"), 9894);
+  Transfer(1, "A", TRANSFER_SETTLEMENT, 50);
+  EXPECT_EQ(BallsOf("A"), 9894 + 45);
+  NextGame();
+  EXPECT_EQ(BallsOf("B"), 10) << "the stake the winner did not claim";
+  EXPECT_EQ(BallsOf("A"), 9894 + 45);
 }
 
 TEST_F(GameReportsTest, AWinnerIsToldItsNewBallCountOnceItIsPaid) {
-  Transfer(1, "B", TRANSFER_SETTLEMENT, 100);
+  Transfer(2, "B", TRANSFER_SETTLEMENT, 100);
+  Transfer(2, "A", TRANSFER_SETTLEMENT, -100);
   EXPECT_TRUE(outbox_.Take(2, PKT_MY_INFO).empty());
-  Transfer(1, "A", TRANSFER_SETTLEMENT, -100);
+  THoleScore score = HoleScore(kTheHole);
+  score.strokes = 5;
+  core_->OnBody(1, EncodeHoleScore(score));
+  score.strokes = 4;
+  core_->OnBody(2, EncodeHoleScore(score));
   const auto records = outbox_.Take(2, PKT_MY_INFO);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(DecodeUserInfo(records[0])->Balls, 10090);

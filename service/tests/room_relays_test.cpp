@@ -10,11 +10,14 @@
 namespace wz {
 namespace {
 
-// A hosts a room that B and C play in and W watches; the clock is the service's own.
+// A hosts a room that B and C play in and W watches, on a server whose bet tables allow the bets
+// here; the clock is the service's own.
 class RoomRelaysTest : public ServiceCoreTest {
  protected:
   void SetUp() override {
-    ServiceCoreTest::SetUp();
+    ServiceSettings settings;
+    settings.server_index = 1;
+    OpenService(":memory:", settings);
     a_ = Login(1, "A");
     b_ = Login(2, "B");
     c_ = Login(3, "C");
@@ -122,22 +125,37 @@ TEST_F(RoomRelaysTest, APlayerLosesNoMoreThanTheLesserOfTheRoomAndTheStartHeWasS
 
   struct Case {
     const char* what;
-    std::string loser;
+    TUserKey loser;
     int32_t amount;
     int32_t balls;
   };
   const Case cases[] = {
-      {"more than the bet of 20 B's game was started at", "B", -21, 10000},
-      {"B's stake at 20", "B", -20, 9980},
-      {"more than the bet of 100 C was shown", "C", -101, 10000},
-      {"C's stake at 100", "C", -100, 9900},
+      {"more than the bet of 20 B's game was started at", b_, -21, 10000},
+      {"B's stake at 20", b_, -20, 9980},
+      {"more than the bet of 100 C was shown", c_, -101, 10000},
+      {"C's stake at 100", c_, -100, 9900},
+  };
+  // Each settles a hole of its own that A won: A's game reports the stake, then the hole scores.
+  uint8_t hole = 0;
+  const auto hole_score = [&](const TUserKey& player, uint8_t strokes) {
+    THoleScore score;
+    score.room_number = room_;
+    score.club = 1;
+    score.course = 2;
+    score.hole = hole;
+    score.strokes = strokes;
+    core_->OnBody(player.ConnNo, EncodeHoleScore(score));
   };
   for (const Case& c : cases) {
     TBallTransfer transfer;
-    transfer.other.UserID = c.loser;
+    transfer.other.UserID = c.loser.UserID;
     transfer.amount = c.amount;
     core_->OnBody(a_.ConnNo, EncodeBallTransfer(transfer));
-    EXPECT_EQ(BallsOf(c.loser), c.balls) << c.what;
+    hole_score(a_, 3);
+    hole_score(b_, 4);
+    hole_score(c_, 4);
+    EXPECT_EQ(BallsOf(c.loser.UserID), c.balls) << c.what;
+    ++hole;
   }
 }
 

@@ -104,6 +104,7 @@ class ServiceCoreTest : public testing::Test {
                     RoomGameSetting setting = {}, RoomTerms terms = {}) {
     RoomCreateRequest create;
     create.observers_allowed = 1;
+    create.room.MaxPlayers = kRoomPlayers;
     core_->OnBody(players[0].ConnNo, EncodeRoomCreateRequest(create));
     const auto answer = outbox_.Take(players[0].ConnNo, PKT_ROOM_CREATE);
     EXPECT_EQ(answer.size(), 1u);

@@ -71,6 +71,31 @@ TEST_F(WebPages, AnswersGetAndHeadOfAFileInTheFolderAndNothingElse) {
   }
 }
 
+TEST_F(WebPages, AnswersInTheLanguageTheReaderAsksForWhereThereIsAPageInIt) {
+  std::filesystem::create_directories(root() / "ko");
+  Write(root() / "ko" / "notice.html", "<p>환영</p>");
+  struct Case {
+    std::string accept;  // the Accept-Language header line, if any
+    std::string body;
+  };
+  const Case cases[] = {
+      {"", "<p>Welcome</p>"},
+      {"Accept-Language: ko\r\n", "<p>환영</p>"},
+      {"accept-language: KO-kr, ko;q=0.9\r\n", "<p>환영</p>"},
+      {"Accept-Language: ja, ko;q=0.5\r\n", "<p>환영</p>"},  // no Japanese page: the next asked
+      {"Accept-Language: ja\r\n", "<p>Welcome</p>"},
+      {"Accept-Language: ../news\r\n", "<p>Welcome</p>"},
+  };
+  for (const Case& c : cases) {
+    const std::string answer = AnswerWebRequest("GET /notice.html HTTP/1.1\r\n" + c.accept + "Host: x\r\n\r\n", root());
+    EXPECT_EQ(StatusOf(answer), "HTTP/1.1 200 OK") << c.accept;
+    EXPECT_EQ(BodyOf(answer), c.body) << c.accept;
+  }
+  // A language folder serves only what is in it, under the same rules.
+  EXPECT_EQ(StatusOf(AnswerWebRequest("GET /news/today.txt HTTP/1.1\r\nAccept-Language: ko\r\n\r\n", root())),
+            "HTTP/1.1 200 OK");
+}
+
 TEST_F(WebPages, NamesTheLengthAndTheKindOfAPage) {
   const std::string answer = AnswerWebRequest("HEAD /notice.html HTTP/1.1\r\n\r\n", root());
   EXPECT_NE(answer.find("Content-Length: 14\r\n"), std::string::npos) << answer;

@@ -251,7 +251,12 @@ class WholeGame : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(KitTemplate().empty());
-    db_path_ = TestFolder() / (std::string(CurrentTest()) + ".db");
+    StartService(CurrentTest());
+  }
+
+  // A service of its own for the test (or a case of it), its books in a fresh database.
+  void StartService(const std::string& name) {
+    db_path_ = TestFolder() / (name + ".db");
     std::filesystem::remove(db_path_);
     std::optional<ServiceProcess> started =
         ServiceProcess::Start(GAMESERVICE_PROGRAM, {"--db", db_path_.string()});
@@ -399,6 +404,48 @@ TEST_F(WholeGame, APlayerWhoClosesTheGameMidHoleLeavesAndTheOtherPlaysOn) {
     }
   }
   ExpectBallsAddUp(ledger, {"ANN", "BEN"});
+}
+
+// A betted room of two: a player who leaves after his first two strokes forfeits the bet, and the
+// one who stays takes the pot: it is paid to him, once, and he plays the game to its end. The
+// leaver may be the host, whose game began the turns, or the other player.
+TEST_F(WholeGame, ALeaversForfeitIsPaidToThePlayerWhoStaysAndPlaysOn) {
+  struct Case {
+    std::string leaver;
+    std::string stayer;
+    bool host_leaves;
+  };
+  const std::string leave = "shots 2; close-game; message 48; lobby; game-gone; quit";
+  const std::string stay = "players 1; game-end; game-gone; quit";
+  for (const Case& c : {Case{"BEN", "ANN", false}, Case{"ANN", "BEN", true}}) {
+    if (!service_) StartService(std::string(CurrentTest()) + "-" + c.leaver);
+    Play({{"ann", "login ann pw; create links; bet 10; players 2; start; playing; " +
+                      (c.host_leaves ? leave : stay),
+           ""},
+          {"ben", "login ben pw; join links; ready; playing; " + (c.host_leaves ? stay : leave),
+           ""}});
+
+    const Ledger ledger = ReadLedger(db_path_);
+    int forfeits = 0;
+    int pots = 0;
+    for (const Ledger::Transfer& t : ledger.transfers) {
+      if (t.kind != 0) continue;
+      EXPECT_EQ(t.reporter, c.stayer) << "the game that stays reports the forfeit and the pot";
+      if (t.user == c.leaver) {
+        ++forfeits;
+        EXPECT_EQ(t.booked, -10) << c.leaver << " forfeits the bet";
+      } else {
+        ++pots;
+        EXPECT_EQ(t.amount, 10) << c.stayer << " takes the pot";
+        EXPECT_EQ(t.booked, 9) << "less the commission";
+      }
+    }
+    EXPECT_EQ(forfeits, 1) << c.leaver << " left";
+    EXPECT_EQ(pots, 1) << c.leaver << " left";
+    ASSERT_TRUE(ledger.accounts.contains(c.stayer));
+    EXPECT_EQ(ledger.accounts.at(c.stayer).games, 1) << c.stayer << " played the game to its end";
+    ExpectBallsAddUp(ledger, {"ANN", "BEN"});
+  }
 }
 
 TEST_F(WholeGame, AnObserverJoinsARunningGameAndWatchesItToTheEnd) {

@@ -117,10 +117,13 @@ int main(int argc, char** argv) {
   client.AttachGameLink(game_link);
   frame.SetOnClose([&application] { QTimer::singleShot(0, &application, &QApplication::quit); });
 
+  // A scripted player for the end-to-end tests, made below.
+  std::unique_ptr<wz::ScriptedSteps> steps;
   // Messages to the client's window: the own game's, handed to the room's game link.
-  endpoint->SetHandler([&client, &stages](const wz::LinkMessage& message) {
+  endpoint->SetHandler([&client, &stages, &steps](const wz::LinkMessage& message) {
     if (message.kind == wz::LinkMessage::Kind::kCopyData) {
       wz::MarkGameMessage(stages, "from game", message.data);
+      if (steps) steps->FromGame(message.data);
       client.FromGame(message.data);
     }
   });
@@ -134,8 +137,6 @@ int main(int argc, char** argv) {
                                           Environment("WZ_SHOTS_USER"),
                                           Environment("WZ_SHOTS_PASSWORD"));
   }
-  // A scripted player for the end-to-end tests.
-  std::unique_ptr<wz::ScriptedSteps> steps;
   if (const std::string script = Environment("WZ_STEPS"); !script.empty()) {
     steps = std::make_unique<wz::ScriptedSteps>(client, game_link, script);
     if (std::string invalid; !steps->Valid(&invalid)) return Fail("WZ_STEPS: " + invalid);

@@ -12,6 +12,8 @@
 #include "client/core/screens/room_creation.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
+#include "protocol/link/game_message_codes.h"
+#include "protocol/link/link_envelope.h"
 
 namespace wz {
 namespace {
@@ -25,12 +27,14 @@ const std::map<std::string, size_t>& StepArity() {
       {"players", 1}, {"observers", 1}, {"ready", 0},      {"bet", 1},
       {"start", 0},   {"playing", 0},   {"game-end", 0},   {"close-game", 0},
       {"lobby", 0},   {"game-gone", 0}, {"message", 1},   {"quit", 0},
+      {"shots", 1},
   };
   return arity;
 }
 
 bool IsCountStep(const std::string& word) {
-  return word == "players" || word == "observers" || word == "bet" || word == "message";
+  return word == "players" || word == "observers" || word == "bet" || word == "message" ||
+         word == "shots";
 }
 
 // A count argument: plain decimal digits, 0..1000.
@@ -131,6 +135,11 @@ void ScriptedSteps::Poll() {
   }
 }
 
+void ScriptedSteps::FromGame(std::span<const uint8_t> envelope) {
+  const std::optional<LinkEnvelope> message = DecodeEnvelope(envelope);
+  if (message && message->Code() == GM_BALL_STOPPED) ++own_shots_;
+}
+
 ScriptedSteps::Outcome ScriptedSteps::Run(const Step& step) {
   const std::string& word = step.words[0];
   const std::string argument = step.words.size() > 1 ? step.words[1] : std::string();
@@ -179,6 +188,7 @@ ScriptedSteps::Outcome ScriptedSteps::Run(const Step& step) {
                ? Outcome::kDone
                : Outcome::kWaiting;
   }
+  if (word == "shots") return own_shots_ >= CountOf(argument) ? Outcome::kDone : Outcome::kWaiting;
   if (word == "close-game") {
     game_.CloseGame();
     return Outcome::kDone;

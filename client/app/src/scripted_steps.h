@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class GameLink;
 //   bet N                the host raises the bet by N balls
 //   start                the host starts once every player is ready, until the own game runs
 //   playing              until the own game runs and its window is there
+//   shots N              until the own game has reported N shots of its player (ball stops)
 //   game-end             until the own game has reported its result and the room waits
 //   close-game           the player closes the game's window
 //   lobby                until the lobby shows
@@ -43,6 +45,8 @@ class ScriptedSteps : public QObject {
   bool Valid(std::string* error) const;
   void Start();
   int ExitCode() const { return exit_code_; }
+  // Every message the own game sends the client passes here too.
+  void FromGame(std::span<const uint8_t> envelope);
 
  private:
   struct Step {
@@ -70,6 +74,7 @@ class ScriptedSteps : public QObject {
   int step_polls_ = 0;   // polls spent on the current step
   int phase_polls_ = 0;  // polls since the phase began
   int exit_code_ = 3;
+  int own_shots_ = 0;  // ball stops the own game reported
 };
 
 }  // namespace wz

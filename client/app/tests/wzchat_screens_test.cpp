@@ -83,9 +83,10 @@ double Share(const QImage& image, const QRect& area, const std::function<bool(QC
 }
 
 bool NearWhite(QColor c) { return c.red() > 225 && c.green() > 225 && c.blue() > 225; }
-bool Dark(QColor c) { return c.red() + c.green() + c.blue() < 200; }
 bool Navy(QColor c) { return c.blue() > c.red() + 20 && c.blue() < 200 && c.red() < 120; }
 bool Yellow(QColor c) { return c.red() > 220 && c.green() > 220 && c.blue() < 80; }
+// The dark navy field of the client's text boxes and notice panes, on which their text is light.
+bool Field(QColor c) { return c.red() < 40 && c.green() < 45 && c.blue() >= 30 && c.blue() < 80; }
 bool Gold(QColor c) { return c.red() > 200 && c.green() > 140 && c.green() < 220 && c.blue() < 140; }
 
 // One service and one install for a suite: writing the install's pictures takes a while.
@@ -146,24 +147,24 @@ TEST_F(WZChatScreens, LogsInAndShowsTheServerAndLoginScreensAtTheirPlaces) {
   const QImage login(QString::fromStdString((shots / "login.png").string()));
   ASSERT_EQ(login.size(), QSize(782, 542));
   const QRect id_box(256, 338, 126, 16);
-  EXPECT_GT(Share(login, id_box, NearWhite), 0.6) << "the ID box";
-  EXPECT_GT(Share(login, id_box, Dark), 0.01) << "the typed ID";
+  EXPECT_GT(Share(login, id_box, Field), 0.6) << "the ID box";
+  EXPECT_GT(Share(login, id_box, NearWhite), 0.01) << "the typed ID";
   const QRect password_box(256, 363, 126, 16);
-  EXPECT_GT(Share(login, password_box, NearWhite), 0.6);
-  EXPECT_GT(Share(login, password_box, Dark), 0.01) << "the password's stars";
-  for (const QRect button : {QRect(251, 392, 64, 24), QRect(319, 392, 64, 24)}) {
+  EXPECT_GT(Share(login, password_box, Field), 0.6);
+  EXPECT_GT(Share(login, password_box, NearWhite), 0.01) << "the password's stars";
+  for (const QRect button : {QRect(251, 392, 64, 24), QRect(321, 392, 64, 24)}) {
     EXPECT_GT(Share(login, button, Navy), 0.4) << button.x();
     EXPECT_GT(Share(login, button, NearWhite), 0.02) << "a caption";
   }
   const QRect notice(180, 160, 445, 153);
-  EXPECT_GT(Share(login, notice, NearWhite), 0.6) << "the notice page's pale ground";
-  EXPECT_GT(Share(login, notice, Dark), 0.01) << "the notice page's text";
+  EXPECT_GT(Share(login, notice, Field), 0.6) << "the notice page's dark ground";
+  EXPECT_GT(Share(login, notice, NearWhite), 0.01) << "the notice page's text";
 
   const QImage lobby(QString::fromStdString((shots / "lobby.png").string()));
   ASSERT_EQ(lobby.size(), QSize(782, 542));
   const QRect strip(192, 8, 517, 41);
-  EXPECT_GT(Share(lobby, strip, NearWhite), 0.6) << "the lobby's notice strip";
-  EXPECT_GT(Share(lobby, strip, Dark), 0.01) << "the strip's text";
+  EXPECT_GT(Share(lobby, strip, Field), 0.6) << "the lobby's notice strip";
+  EXPECT_GT(Share(lobby, strip, NearWhite), 0.01) << "the strip's text";
 }
 
 // The ink of a text: the pixels of `area` that pass `ink`, cut to their bounding box.
@@ -245,19 +246,20 @@ TEST_F(WZChatJapaneseScreens, TheFirstScreensSpeakJapaneseInTheJapaneseFaces) {
     return QImage(QString::fromStdString((shots / name).string()));
   };
 
-  // Server selection: the welcome lines in "MS UI Gothic", the server names in the second font.
+  // Server selection: the welcome lines in "MS UI Gothic", the server names in the second font;
+  // none of them made bold, which would close up the kanji of a face without a bold of its own.
   const QImage servers = load("server-select.png");
   ASSERT_EQ(servers.size(), QSize(782, 542));
   const Ink welcome = InkOf(servers, QRect(136, 160, 500, 14), Yellow);
   EXPECT_LT(Mismatch(welcome, ReferenceInk(QString::fromUtf8("タベルゴルフへようこそ!"),
-                                           "MS UI Gothic", 9, true)),
+                                           "MS UI Gothic", 9, false)),
             0.1);
   const Ink choose = InkOf(servers, QRect(152, 176, 480, 14), NearWhite);
   EXPECT_LT(Mismatch(choose, ReferenceInk(QString::fromUtf8("下のサーバーを選んでログインしてください。"),
                                           "MS UI Gothic", 9, false)),
             0.1);
   const Ink guest = InkOf(servers, QRect(165, 348, 232, 36), NearWhite);
-  EXPECT_LT(Mismatch(guest, ReferenceInk(QString::fromUtf8("ゲスト"), "MS UI Gothic", 12, true)), 0.1);
+  EXPECT_LT(Mismatch(guest, ReferenceInk(QString::fromUtf8("ゲスト"), "MS UI Gothic", 12, false)), 0.1);
 
   // Login: the progress line after OK, in the boxes' face.
   const QImage sent = load("login-sent.png");
@@ -267,7 +269,7 @@ TEST_F(WZChatJapaneseScreens, TheFirstScreensSpeakJapaneseInTheJapaneseFaces) {
                                             "MS UI Gothic", 9, false)),
             0.1);
   const QImage login = load("login.png");
-  for (const QRect button : {QRect(251, 392, 64, 24), QRect(319, 392, 64, 24)}) {
+  for (const QRect button : {QRect(251, 392, 64, 24), QRect(321, 392, 64, 24)}) {
     EXPECT_GT(Share(login, button, Navy), 0.4) << button.x();
     EXPECT_GT(Share(login, button, NearWhite), 0.02) << "a caption";
   }

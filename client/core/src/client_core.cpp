@@ -42,7 +42,8 @@ ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
                                            updater_copy_.Stop();
                                            CopyNewUpdater(services_.install, services_.clock);
                                          })),
-      social_(std::make_unique<ClientSocial>(context_)) {
+      social_(std::make_unique<ClientSocial>(context_)),
+      room_(session_, config_, services.clock, timers_) {
   nav_.SetOnShown([this](ScreenId screen) { ShownScreen(screen); });
   nav_.SetOnQuit([this] { Quitting(); });
   GameConnection().SetOnDisconnect([this] { OnGameDisconnected(); });
@@ -66,21 +67,32 @@ std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
     case ScreenId::kLogin: return std::make_unique<LoginScreen>(context_, social_->Friends());
     case ScreenId::kLobby: return std::make_unique<LobbyScreen>(context_, memory_, *social_);
     case ScreenId::kRoom:
-      return std::make_unique<RoomScreen>(context_, *social_, memory_.users,
+      return std::make_unique<RoomScreen>(context_, room_, *social_, memory_.users,
                                           [this] { return room_game_.get(); });
     case ScreenId::kClubSel:
       return std::make_unique<ClubSelScreen>(context_, memory_.first_club, [this](uint8_t club) {
         if (RoomScreen* room = ChatRoom()) room->ClubChosen(club);
       });
     case ScreenId::kRoomInfoSel: return std::make_unique<RoomInfoSelDialog>(context_);
-    case ScreenId::kRoomPass:
-      return std::make_unique<RoomPassDialog>(context_, [this](bool ok, const std::string& password) {
-        if (LobbyScreen* lobby = Lobby()) {
-          lobby->PasswordAnswered(ok);
-        } else if (RoomScreen* room = ChatRoom()) {
-          room->SecretPasswordAnswered(ok, password);
-        }
-      });
+    case ScreenId::kRoomPass: {
+      // The dialog names its room: the one a join waits for, or the own room made secret.
+      std::string room_label;
+      if (const LobbyScreen* lobby = Lobby()) {
+        room_label = lobby->PendingJoinLabel();
+      } else if (const RoomScreen* room = ChatRoom()) {
+        room_label = room->View().number + "  " + room->View().name;
+      }
+      return std::make_unique<RoomPassDialog>(
+          context_,
+          [this](bool ok, const std::string& password) {
+            if (LobbyScreen* lobby = Lobby()) {
+              lobby->PasswordAnswered(ok);
+            } else if (RoomScreen* room = ChatRoom()) {
+              room->SecretPasswordAnswered(ok, password);
+            }
+          },
+          std::move(room_label));
+    }
     case ScreenId::kGameSel:
       return std::make_unique<GameSelDialog>(context_, memory_.beginner_dialog_closed);
   }
@@ -168,8 +180,9 @@ void ClientCore::ForcedEndDelayOver() {
 
 void ClientCore::AttachGameLink(GameLink& link) {
   room_game_ = std::make_unique<ClientGame>(
-      context_, link, [this]() -> GameRoom* { return ChatRoom(); },
+      context_, room_, link,
       [this](std::vector<std::string> lines) { social_->ReportGameChat(std::move(lines)); });
+  room_.SetGame(room_game_.get());
 }
 
 void ClientCore::FromGame(std::span<const uint8_t> block) {
@@ -192,9 +205,11 @@ bool ClientCore::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       if (const std::optional<TUserInfoRec> info = DecodeUserInfo(body)) {
         session_.StoreMyInfo(*info);
         // The room sees the new ball count in the own slot.
-        if (RoomScreen* room = ChatRoom(); room != nullptr && My().InRoom != 0) {
-          room->SendPlayerState({}, SCOPE_ALL);
-          room->RefreshRoom();
+        if (room_.IsOpen() && My().InRoom != 0) {
+          room_.Session().SendPlayerState({}, SCOPE_ALL);
+          room_.Apply();
+          room_.Session().Changed();
+          room_.Apply();
         }
       }
       break;

@@ -42,6 +42,14 @@ TEST(FriendList, TheLoginsListKeepsOneEntryPerFriendAndNoMoreThanABodyCanHold) {
   EXPECT_FALSE(DecodeFriendList(body));
 }
 
+TEST(FriendWindow, WithoutFriendsTheButtonSaysHowToAddOneInsteadOfOpeningAnEmptyWindow) {
+  FriendsFixture f({});
+  f.friends().ShowFriends();
+  EXPECT_FALSE(f.dialogs.IsOpen(DialogId::kFriends));
+  ASSERT_EQ(f.ui.boxes.size(), 1u);
+  EXPECT_EQ(f.ui.boxes[0].lines, Lines({152}));
+}
+
 TEST(FriendWindow, AGroupOfTwentyThreeHasThreePagesAndNextOnTheLastKeepsIt) {
   std::vector<FriendListItem> items = Group("Golf", "G", 23);
   items.insert(items.begin() + 5, {"golf", "LOWER", 1});  // case makes another group
@@ -101,7 +109,7 @@ TEST(FriendWindow, WhereaboutsAreAskedASecondAfterTheLastPageChangeAndShownPerRo
   EXPECT_EQ(statuses[0], "S104");
   EXPECT_EQ(statuses[1], "room 7 S51");
   EXPECT_EQ(statuses[2], "Guest A");
-  EXPECT_EQ(statuses[3], std::nullopt);
+  EXPECT_EQ(statuses[3], "S139");  // not connected: said in words, not left empty
   EXPECT_EQ(statuses[4], std::nullopt);
   EXPECT_EQ(statuses[5], std::nullopt);
   EXPECT_EQ(statuses[6], std::nullopt);

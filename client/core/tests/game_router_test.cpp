@@ -7,6 +7,7 @@
 
 #include "platform/base/byte_codec.h"
 #include "protocol/frame/packet_codes.h"
+#include "protocol/lobby/report_records.h"
 #include "protocol/room/game_payloads.h"
 
 namespace wz {
@@ -52,16 +53,38 @@ class FakeOutput final : public GameRouteOutput {
   std::vector<std::vector<std::string>> reports;
 };
 
-GameRoomView Room() {
-  GameRoomView room;
+// Club 3's course 1 has 9 holes.
+ClientConfig ClubsWithNineHoles() {
+  ClientConfig config;
+  config.game_info.clubs.resize(4);
+  config.game_info.clubs[3].course_count = 2;
+  config.game_info.clubs[3].courses[1] = {"Back nine", 10, 18};
+  return config;
+}
+
+// Amy hosts bob and cid in room 12 (shown as 13), eve watches.
+TRoomState Room() {
+  TRoomState room;
   room.RoomNumber = 12;
-  room.Own = {5, "amy", 101};
-  room.IsHost = true;
-  room.ObserversAllowed = true;
-  room.Players = {{5, "amy", 101}, {3, "bob", 102}, {4, "cid", 103}};
-  room.Observers = {{1, "eve", 201}};
-  room.Report = {room.Own, 12, 0, 3, 1, 9};
+  room.PlayerCount = 3;
+  room.Players[0].Key = {5, "amy", 101};
+  room.Players[1].Key = {3, "bob", 102};
+  room.Players[2].Key = {4, "cid", 103};
+  room.ObserversAllowed = 1;
+  room.ObserverCount = 1;
+  room.Observers[0] = {1, "eve", 201};
+  room.Observers[1] = {1, "gone", 202};  // past ObserverCount
+  room.Club = 3;
+  room.Course = 1;
   return room;
+}
+
+TMyInfo Amy() {
+  TMyInfo my;
+  my.UserKey = {5, "amy", 101};
+  my.RoomNo = 12;
+  my.IsHost = 1;
+  return my;
 }
 
 std::vector<uint8_t> Payload(int32_t code, std::vector<uint8_t> body = {0}) {
@@ -94,12 +117,13 @@ std::vector<uint8_t> ResultBody(uint8_t players,
 }
 
 struct RouterFixture : ::testing::Test {
-  RouterFixture() {
-    router.SetRoom(Room());
-    router.BeginGame();
-  }
+  RouterFixture() { router.BeginGame(); }
+  ClientConfig config = ClubsWithNineHoles();
+  TMyInfo my = Amy();
+  TRoomState room = Room();
+  RoomSession session{config, my, room};
   FakeOutput out;
-  GameMessageRouter router{out, "Observers:"};
+  GameMessageRouter router{out, session, "Observers:"};
 };
 
 TEST_F(RouterFixture, MessagesToEveryoneGoToEachPlayerAndToObserversWhenAllowed) {
@@ -109,9 +133,7 @@ TEST_F(RouterFixture, MessagesToEveryoneGoToEachPlayerAndToObserversWhenAllowed)
   EXPECT_EQ(out.relays[0].payload, EncodeGameMessagePayload(12, chat));
   EXPECT_EQ(out.relays[0].payload.size(), chat.size() + 7);
 
-  GameRoomView closed = Room();
-  closed.ObserversAllowed = false;
-  router.SetRoom(closed);
+  room.ObserversAllowed = 0;
   out.relays.clear();
   router.FromGame(chat);
   EXPECT_EQ(out.RelayTargets(), (std::vector<int32_t>{101, 102, 103}));
@@ -169,22 +191,19 @@ TEST_F(RouterFixture, TheHostReportsTheResultOnceWithSharedAndLastPlaces) {
 TEST_F(RouterFixture, OnlyTheHostOutsideBeginnerRoomsReportsTheResult) {
   const std::vector<uint8_t> result =
       Block("amy", "", Payload(GM_RESULT, ResultBody(2, {{"amy", 1, 40}, {"bob", 1, 41}})));
-  GameRoomView beginner = Room();
-  beginner.Report.GameLevel = 2;
-  router.SetRoom(beginner);
+  room.GameLevel = 2;
   router.FromGame(result);
   EXPECT_EQ(out.finished, 1);
   EXPECT_TRUE(out.service.empty());
 
-  GameRoomView guest = Room();
-  guest.IsHost = false;
-  router.SetRoom(guest);
+  room.GameLevel = 0;
+  my.IsHost = 0;
   router.BeginGame();
   router.FromGame(result);
   EXPECT_EQ(out.finished, 2);
   EXPECT_TRUE(out.service.empty());
   // Entries past the player count stay zero.
-  router.SetRoom(Room());
+  my.IsHost = 1;
   router.BeginGame();
   router.FromGame(result);
   ASSERT_EQ(out.service.size(), 1u);

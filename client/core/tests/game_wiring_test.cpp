@@ -8,6 +8,7 @@
 #include "platform/base/byte_codec.h"
 #include "protocol/link/link_envelope.h"
 #include "protocol/lobby/lobby_records.h"
+#include "protocol/room/game_payloads.h"
 #include "fake_game_link.h"
 #include "room_fixture.h"
 #include "temp_folder.h"
@@ -102,7 +103,7 @@ TEST(GameWiring, TheHostsStartStartsEveryPlayersGame) {
   // A new game's window is looked for often until it is found, then seldom.
   EXPECT_EQ(t.a.timers.IntervalOf("game poll"), GameLauncher::kLaunchLookMs);
   t.service.Advance(GameLauncher::kLaunchLookMs);
-  EXPECT_TRUE(t.a.client.Game()->Runner().Launcher().WindowKnown());
+  EXPECT_TRUE(t.a.client.Game()->WindowKnown());
   EXPECT_EQ(t.a.timers.IntervalOf("game poll"), GameLauncher::kPollMs);
 }
 
@@ -120,6 +121,56 @@ TEST(GameWiring, AGamesMessageReachesTheOtherGameThroughTheRoom) {
   t.b.client.FromGame(forged);
   t.service.Advance(500);
   EXPECT_FALSE(Received(t.a_link, forged));
+}
+
+// A member's message for a game whose window has not shown yet waits for it.
+TEST(GameWiring, AMembersMessageWaitsForTheWindowOfANewGame) {
+  TwoPlayers t;
+  t.b_link.window = false;
+  t.a.Room().StartClick();
+  t.service.Pump();
+  const std::vector<uint8_t> shot = GameMessage("ANN", GM_SHOT, std::vector<uint8_t>(12, 7));
+  t.a.client.FromGame(shot);
+  t.service.Pump();
+  EXPECT_TRUE(t.b_link.received.empty());
+  t.b_link.window = true;
+  t.service.Advance(100);
+  EXPECT_EQ(t.b_link.received, std::vector<std::vector<uint8_t>>{shot});
+}
+
+TEST(GameWiring, ASecondStartWhileTheGameRunsIsIgnored) {
+  TwoPlayers t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  ASSERT_EQ(t.b_link.starts, 1);
+  const std::string text = StartIni(t.folder);
+  t.service.Forge(t.a, t.b.Conn(),
+                  EncodeStartGamePayload(static_cast<uint16_t>(t.a.State().RoomNumber), text, 0));
+  EXPECT_EQ(t.b_link.starts, 1);
+  EXPECT_TRUE(t.b.client.Game()->Running());
+}
+
+// After its result the game may close: the room stays, and the next start starts a new game.
+TEST(GameWiring, AfterTheResultTheGameMayCloseAndTheNextStartIsTaken) {
+  TwoPlayers t;
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  std::vector<uint8_t> result(66, 0);
+  result[0] = 2;
+  t.a.client.FromGame(GameMessage("ANN", GM_RESULT, result));
+  t.b.client.FromGame(GameMessage("BEN", GM_RESULT, result));
+  t.service.Pump();
+  t.b_link.window = false;
+  t.service.Advance(10000);
+  ASSERT_NE(t.b.client.ChatRoom(), nullptr);
+  EXPECT_TRUE(t.b.BoxLines().empty());
+  t.b_link.window = true;
+  t.b.Room().ReadyClick();
+  t.service.Pump();
+  t.a.Room().StartClick();
+  t.service.Advance(1000);
+  EXPECT_EQ(t.b_link.starts, 2);
+  EXPECT_TRUE(t.b.client.Game()->Running());
 }
 
 TEST(GameWiring, TheResultBringsTheRoomBackToWaiting) {

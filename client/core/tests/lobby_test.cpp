@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "room_fixture.h"
+#include "social_fixture.h"
 
 namespace wz {
 namespace {
 
 using testing_client::CreateRoom;
+using testing_client::FakeDatagram;
 using testing_client::FakeRelayService;
 using testing_client::JoinRoom;
 using testing_client::Lines;
@@ -69,10 +71,12 @@ TEST(Lobby, TheRoomListPageComesBackIntoRangeAndRowsShowTheirRooms) {
   EXPECT_TRUE(rows[0].premium);
   EXPECT_TRUE(rows[1].grey);
   EXPECT_FALSE(rows[0].grey);
+  EXPECT_EQ(m.Lobby().EmptyListNote(), "");
   m.game.Deliver(ListAnswer(0, 0));
   EXPECT_EQ(lists.RoomPage, 0);
   EXPECT_EQ(lists.RoomPageCount, 0);
   EXPECT_EQ(m.Lobby().PageLabel(), "1 / 1") << "no rooms: one empty page";
+  EXPECT_EQ(m.Lobby().EmptyListNote(), "S140") << "an empty list says so";
   // A count that does not fit the page drops the answer.
   std::vector<uint8_t> broken = ListAnswer(1, 2);
   broken[9] = 11;
@@ -111,12 +115,40 @@ TEST(Lobby, TheDetailPanelShowsPlayersAndClubAndHidesWhenTheCursorLeaves) {
   EXPECT_EQ(detail.club, "Club1 (C10)");
   EXPECT_TRUE(detail.players[0]);
   EXPECT_FALSE(detail.players[1]);
-  m.Lobby().SetCursorOverDetail(true);
+  // The panel spans 404..668 by 219..284; the cursor counts from 22 pixels above it (its row).
+  std::optional<FramePoint> cursor = FramePoint{500, 250};
+  m.Lobby().SetCursorProbe([&cursor] { return cursor; });
   m.timers.Advance(3000);
   EXPECT_TRUE(m.Lobby().Detail().visible);
-  m.Lobby().SetCursorOverDetail(false);
+  cursor = FramePoint{405, 198};
   m.timers.Advance(3000);
-  EXPECT_FALSE(m.Lobby().Detail().visible);
+  EXPECT_TRUE(m.Lobby().Detail().visible) << "in the clicked row above the panel";
+  cursor = FramePoint{500, 260};
+  m.timers.Advance(1000);
+  // A dialog comes up in front of the panel: the cursor is no longer over the lobby.
+  cursor.reset();
+  m.timers.Advance(2000);
+  EXPECT_FALSE(m.Lobby().Detail().visible) << "hidden under a window in front of it";
+  m.Lobby().SetCursorProbe({});
+}
+
+// The edges of the panel and of the row above it, which the cursor must be strictly inside.
+TEST(Lobby, TheCursorIsOverTheDetailPanelStrictlyInsideItOrItsRow) {
+  FakeRelayService service;
+  Member& m = service.Add("ANN");
+  m.game.Deliver(ListAnswer(1, 3));
+  m.Lobby().RowClick(2);
+  struct Case {
+    FramePoint cursor;
+    bool over;
+  };
+  const Case cases[] = {
+      {{405, 220}, true},  {{404, 220}, false}, {{667, 283}, true},  {{668, 250}, false},
+      {{500, 284}, false}, {{500, 198}, true},  {{500, 197}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(m.Lobby().CursorOverDetail(c.cursor), c.over) << c.cursor.x << "," << c.cursor.y;
+  }
 }
 
 TEST(Lobby, PremiumRoomsAndGuestObserversAreRefusedLocally) {
@@ -168,11 +200,19 @@ TEST(Lobby, ChatLinesAreSentPrefixedCutAndPacedAndKeptUpTo201) {
 }
 
 TEST(Lobby, ThreeReportsAtMostPerRun) {
-  FakeRelayService service;
+  ClientConfig config = RoomConfig();
+  config.game_info.report_host = "127.0.0.1";
+  config.game_info.report_port = 9300;
+  FakeRelayService service(config);
   Member& m = service.Add("ANN");
+  FakeDatagram datagram;
+  m.client.Social().SetDatagram(&datagram);
+  m.game.Deliver(EncodeLobbyChat("[BEN] you cheat"));
   int sent = 0;
   for (int i = 0; i < 4; ++i) sent += m.Lobby().ReportKey() ? 1 : 0;
   EXPECT_EQ(sent, 3);
+  EXPECT_EQ(datagram.lines.size(), 3u);
+  m.client.Social().SetDatagram(nullptr);
 }
 
 TEST(Lobby, AServerChangeGoesBackToTheServersAndLogsInAgainByItself) {

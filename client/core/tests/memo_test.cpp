@@ -162,8 +162,9 @@ TEST(MemoReceive, ATextEndingInHalfACharacterAndATimeOutOfRangeAreBounded) {
 }
 
 TEST(MemoTime, TwelveHourClockWithTheLanguagesWords) {
-  EXPECT_EQ(FormatMemoTime(45000.0, "ENG"), "AM 12:00:00");
-  EXPECT_EQ(FormatMemoTime(45000.0 + (13 * 3600 + 5 * 60 + 9) / 86400.0, "ENG"), "PM 01:05:09");
+  // English reads the word after the time; Korean and Japanese before it.
+  EXPECT_EQ(FormatMemoTime(45000.0, "ENG"), "12:00:00 AM");
+  EXPECT_EQ(FormatMemoTime(45000.0 + (13 * 3600 + 5 * 60 + 9) / 86400.0, "ENG"), "01:05:09 PM");
   EXPECT_EQ(FormatMemoTime(45000.25, "JPN"), "\x8C\xDF\x91\x4F 06:00:00");
   EXPECT_EQ(FormatMemoTime(45000.25, "KOR"), "\xBF\xC0\xC0\xFC 06:00:00");
 }

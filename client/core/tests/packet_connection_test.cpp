@@ -105,14 +105,22 @@ TEST(PacketConnection, SendRelayRefusesPayloadsAReceiverWouldDrop) {
   EXPECT_EQ(f.transport.writes[0].size(), TFrameHeader::kSize + kMaxBodyLength);
 }
 
-TEST(PacketRouter, ScreenHandlerFirstThenTheCommonHandler) {
+TEST(PacketRouter, TheRoomFirstThenTheScreenHandlerThenTheCommonHandler) {
   Fixture f;
-  RecordingHandler lobby({PKT_LOBBY_CHAT});
+  RecordingHandler room({PKT_RELAY});
+  RecordingHandler lobby({PKT_LOBBY_CHAT, PKT_RELAY});
   f.router.SetPacketHandler(&lobby);
   f.transport.Connect("h", 1);
+  const std::vector<uint8_t> relay = *EncodeRelay(1, std::vector<uint8_t>(20, 1));
+  f.Receive(relay);  // no room open: the screen's
+  f.router.SetRoomHandler(&room);
   f.Receive(EncodeLobbyChat("[A] hi"));
+  f.Receive(relay);
   f.Receive(EncodeNotice(NOTICE_RESTRICT));
-  EXPECT_EQ(lobby.received, (std::vector<std::pair<int32_t, size_t>>{{PKT_LOBBY_CHAT, 65}}));
+  const std::vector<std::pair<int32_t, size_t>> relay_seen = {{PKT_RELAY, relay.size()}};
+  EXPECT_EQ(room.received, relay_seen);
+  EXPECT_EQ(lobby.received,
+            (std::vector<std::pair<int32_t, size_t>>{{PKT_RELAY, relay.size()}, {PKT_LOBBY_CHAT, 65}}));
   EXPECT_EQ(f.common.received, (std::vector<std::pair<int32_t, size_t>>{{PKT_NOTICE, 6}}));
 }
 

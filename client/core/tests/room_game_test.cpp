@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/room/game_payloads.h"
+#include "temp_folder.h"
+
 namespace wz {
 namespace {
 
@@ -84,17 +91,74 @@ TEST(RoomGameTest, EveryMemberAcceptsTheTextTheHostBuiltForIt) {
   }
 }
 
-TEST(RoomGameTest, TheGamesViewOfTheRoom) {
-  const GameRoomView view = GameRoomViewOf(TeamRoom(), Me("cid", 13, false, false), Clubs());
-  EXPECT_EQ(view.RoomNumber, 7);
-  EXPECT_FALSE(view.IsHost);
-  ASSERT_EQ(view.Players.size(), 4u);
-  EXPECT_EQ(view.Players[3].ConnNo, 14);
-  ASSERT_EQ(view.Observers.size(), 1u);
-  EXPECT_EQ(view.Report.HolesPlayed, 9);
-  EXPECT_EQ(view.Report.Club, 1);
-  EXPECT_EQ(view.Report.Course, 1);
-  EXPECT_EQ(view.Report.Own.UserID, "cid");
+TEST(RoomGameTest, TheReportsSayWhereTheGameIsPlayed) {
+  const GameReportContext context =
+      GameReportContextOf(TeamRoom(), Me("cid", 13, false, false), Clubs());
+  EXPECT_EQ(context.RoomNumber, 7);
+  EXPECT_EQ(context.HolesPlayed, 9);
+  EXPECT_EQ(context.GameLevel, 1);
+  EXPECT_EQ(context.Club, 1);
+  EXPECT_EQ(context.Course, 1);
+  EXPECT_EQ(context.Own.UserID, "cid");
+  EXPECT_EQ(context.Own.ConnNo, 13);
+}
+
+// Bob's text from amy's room, as the host sends it.
+struct HostText {
+  StartIniGame TwoPlayers() const {
+    StartIniGame game;
+    game.RoomName = "Evening";
+    game.ClubName = "Lakeside";
+    game.EndHole = 2;
+    game.Players = {{"amy", 1, 0, 100, 0, 101}, {"bob", 2, 1, 200, 0, 102}};
+    return game;
+  }
+  StartIniExpectation Bob() const {
+    StartIniExpectation expect;
+    expect.OwnID = "bob";
+    expect.RoomPlayers = {"amy", "bob"};
+    return expect;
+  }
+  const std::string text = StartIniForPlayer(StartSettingsOf(TwoPlayers()), 1);
+};
+
+TEST(RoomGameTest, AHostsTextIsTakenOnlyFromTheHostAndWrittenAnewFromWhatItSays) {
+  const HostText h;
+  constexpr int32_t kHost = 101;
+  std::vector<uint8_t> no_nul = EncodeStartGamePayload(4, h.text, 0);
+  no_nul.pop_back();
+  const struct {
+    const char* what;
+    int32_t sender;
+    std::vector<uint8_t> payload;
+    std::optional<std::string> taken;
+  } cases[] = {
+      {"the host's text", kHost, EncodeStartGamePayload(4, h.text, 0), h.text},
+      {"a key the game does not know is dropped", kHost,
+       EncodeStartGamePayload(4, "GUEST            1\r\n" + h.text, 0), h.text},
+      {"from another member", 102, EncodeStartGamePayload(4, h.text, 0), std::nullopt},
+      {"without its NUL", kHost, no_nul, std::nullopt},
+      {"another player's text", kHost,
+       EncodeStartGamePayload(4, StartIniForPlayer(StartSettingsOf(h.TwoPlayers()), 0), 0),
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::optional<std::string> taken = StartIniFromHost(c.sender, kHost, c.payload);
+    if (taken) taken = CheckedStartIni(*taken, "KOR", h.Bob());
+    EXPECT_EQ(taken, c.taken) << c.what;
+  }
+}
+
+TEST(RoomGameTest, TheOwnStartIniGoesIntoTheLanguageFolderOrFailsWithAReason) {
+  testing_client::TempFolder folder;
+  folder.Write("Info/KOR/keep", "");
+  const InstallPaths install{folder.Root()};
+  const HostText h;
+  std::string error;
+  EXPECT_TRUE(WriteStartIni(install, "KOR", h.text, error));
+  EXPECT_EQ(folder.Read("Info/KOR/Start.ini"), h.text);
+  EXPECT_FALSE(WriteStartIni(install, "../../x", h.text, error));
+  EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 namespace wz {
 namespace {
 
+using testing_client::CreateRoom;
 using testing_client::FakeRelayService;
 using testing_client::JoinRoom;
 using testing_client::Lines;
@@ -138,6 +139,38 @@ TEST_F(RoomProtocol, APlayerLeavesAndTheHostConfirmsIt) {
   EXPECT_EQ(PlayerIds(a.State()), std::vector<std::string>{"ANN"});
   EXPECT_EQ(a.RoomLines().back(), "[BEN] S38");
   EXPECT_EQ(service.rooms_.at(0).PlayerCount, 1);
+}
+
+// Nothing of the last room stays with a member who enters another: neither the host who left while
+// its start counted down, nor the player who left while its leave waited.
+TEST_F(RoomProtocol, ARoomEnteredAgainStartsAfresh) {
+  Open({&b, &c});
+  b.Room().ReadyClick();
+  c.Room().ReadyClick();
+  a.Room().BetPress(1);
+  a.Room().BetRelease();
+  service.Pump();
+  a.Room().StartClick();
+  service.Pump();
+  ASSERT_TRUE(a.Room().CountingDown());
+  EXPECT_FALSE(a.Room().QuitClick());
+  service.Pump();
+  ASSERT_EQ(a.client.ChatRoom(), nullptr);
+  EXPECT_FALSE(c.Room().QuitClick());
+  service.Pump();
+  ASSERT_EQ(c.client.ChatRoom(), nullptr);
+
+  CreateRoom(service, a);
+  JoinRoom(service, c, false, 1);
+  ASSERT_NE(a.client.ChatRoom(), nullptr);
+  ASSERT_NE(c.client.ChatRoom(), nullptr);
+  EXPECT_EQ(PlayerIds(a.State()), (std::vector<std::string>{"ANN", "CAT"}));
+  EXPECT_FALSE(a.Room().CountingDown());
+  EXPECT_TRUE(a.Room().View().bet_enabled);
+  EXPECT_FALSE(a.timers.IsRunning("room countdown"));
+  EXPECT_FALSE(c.Room().Leaving());
+  EXPECT_TRUE(c.Room().View().enabled);
+  EXPECT_FALSE(c.timers.IsRunning("room leave wait"));
 }
 
 TEST_F(RoomProtocol, TheHostKicksAPlayerAndAnObserverWhoSeeTheirText) {

@@ -16,6 +16,7 @@ ClientConfig CountdownConfig() {
   ClientConfig config = RoomConfig();
   config.strings[108] = "{GAMEMODE} for {BALL}";
   config.strings[109] = "{SEN} s";
+  config.strings[142] = "No. {NO}";
   return config;
 }
 
@@ -57,6 +58,24 @@ TEST_F(RoomSettings, TheHostsChangesReachEveryMember) {
   service.Pump();
   EXPECT_EQ(a.State().GameLevel, 1);
   EXPECT_EQ(b.State().GameMode, 1);
+}
+
+TEST_F(RoomSettings, EveryoneSeesWhichLevelIsSetAndReadsTheNumberAndBallsInWords) {
+  Open({&b}, {&o});
+  for (const uint8_t level : {uint8_t{1}, uint8_t{0}, uint8_t{2}}) {
+    a.Room().LevelClick(level);
+    service.Pump();
+    for (Member* m : {&a, &b, &o}) {
+      std::array<bool, kGameLevels> set{};
+      set[level] = true;
+      EXPECT_EQ(m->Room().View().level_set, set) << m->id << " level " << int{level};
+      // Only the host may change it; the others see it set all the same.
+      EXPECT_EQ(m->Room().View().level_enabled[level], m == &a) << m->id;
+    }
+  }
+  const RoomView& seen = b.Room().View();
+  EXPECT_EQ(seen.number, "No. " + std::to_string(a.State().RoomNumber + 1));
+  EXPECT_EQ(seen.rows[0].balls_label, "S92: " + std::to_string(seen.rows[0].balls));
 }
 
 TEST_F(RoomSettings, ReadyGolferAndTeamTravelInTheOwnSlot) {
@@ -293,6 +312,9 @@ TEST_F(RoomSettings, TheSecretBoxAsksForAPasswordAndACancelUnticksIt) {
   a.client.RoomPass()->CancelClick();
   EXPECT_EQ(a.State().Secret, 0);
   a.Room().OptionClick(0, true);
+  // The dialog names the room it is for: its number and name.
+  const std::string host_label = a.client.RoomPass()->RoomLabel();
+  EXPECT_EQ(host_label, "No. " + std::to_string(a.State().RoomNumber + 1) + "  " + a.State().RoomName);
   a.client.RoomPass()->SetPassword("secret-password-long");
   a.client.RoomPass()->OkClick();
   EXPECT_EQ(a.State().Secret, 1);
@@ -304,6 +326,8 @@ TEST_F(RoomSettings, TheSecretBoxAsksForAPasswordAndACancelUnticksIt) {
   ASSERT_TRUE(b.Lobby().Rows()[0].secret);
   b.Lobby().JoinClick(0);
   ASSERT_NE(b.client.RoomPass(), nullptr);
+  // The joiner's dialog names the room as the host's did.
+  EXPECT_EQ(b.client.RoomPass()->RoomLabel(), host_label);
   b.client.RoomPass()->SetPassword("secret-passw");
   b.client.RoomPass()->OkClick();
   service.Pump();

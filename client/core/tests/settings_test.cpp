@@ -79,7 +79,10 @@ TEST(LanguageFonts, FacesPerLanguage) {
   EXPECT_EQ(FontsOfLanguage("JPN")->main.face, "MS UI Gothic");
   EXPECT_FALSE(FontsOfLanguage("FRA"));
   EXPECT_EQ(WidgetFaceOfLanguage("JPN"), "MS UI Gothic");
-  EXPECT_EQ(WidgetFaceOfLanguage("ENG"), "Courier New");
+  // English reads in a proportional sans, not a typewriter face.
+  EXPECT_EQ(FontsOfLanguage("ENG")->main.face, "Arial");
+  EXPECT_EQ(FontsOfLanguage("ENG")->third.face, "Arial");
+  EXPECT_EQ(WidgetFaceOfLanguage("ENG"), "Arial");
   EXPECT_FALSE(WidgetFaceOfLanguage("KOR"));
 }
 
@@ -108,7 +111,7 @@ TEST(LoadClientConfig, ReadsEveryFileOfTheInstall) {
   EXPECT_EQ(result.config.game_info.servers.at(0).name, "S");
   EXPECT_EQ(result.config.chat_macros[0], "hi");
   EXPECT_EQ(result.config.abuse_words, std::vector<std::string>{"Rude"});
-  EXPECT_EQ(result.config.fonts->main.face, "Courier New");
+  EXPECT_EQ(result.config.fonts->main.face, "Arial");
 }
 
 TEST(LoadClientConfig, AMissingFileStopsTheReadingWithItsName) {

@@ -198,7 +198,7 @@ TEST_F(SocialAgainstService, AFriendsWhereaboutsFollowHimBetweenLobbyRoomAndOffl
 
   lee->core.CloseMainForm();
   lee.reset();
-  EXPECT_EQ(status_once_it_is(std::nullopt), std::nullopt) << "offline: no whereabouts";
+  EXPECT_EQ(status_once_it_is("S139"), "S139") << "offline, in words";
 
   // The next login brings the friend list with the friend in his group.
   kim->core.CloseMainForm();

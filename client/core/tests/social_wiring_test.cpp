@@ -74,6 +74,56 @@ TEST(SocialWiring, F11InTheLobbySendsItsChatAsALobbyReport) {
   a.client.Social().SetDatagram(nullptr);
 }
 
+// F11 is thanked for only when its report went out; an empty chat window or a report that cannot
+// be sent says so instead and does not use up one of the three reports.
+TEST(SocialWiring, F11AnswersWhatBecameOfTheReport) {
+  struct Case {
+    const char* name;
+    bool chat;
+    bool datagram;
+    bool host;
+    std::vector<std::string> box;
+    size_t datagrams;
+  };
+  const std::vector<Case> cases = {
+      {"sent", true, true, true, Lines({128, 129}), 1},
+      {"empty chat", false, true, true, Lines({150}), 0},
+      {"no report host", true, true, false, Lines({151}), 0},
+      {"no sender", true, false, true, Lines({151}), 0},
+  };
+  for (const Case& c : cases) {
+    ClientConfig config = ReportingConfig();
+    if (!c.host) config.game_info.report_host.clear();
+    FakeRelayService service(config);
+    Member& a = service.Add("ANN");
+    FakeDatagram datagram;
+    if (c.datagram) a.client.Social().SetDatagram(&datagram);
+    if (c.chat) a.game.Deliver(EncodeLobbyChat("[BEN] you cheat"));
+    ASSERT_TRUE(a.Lobby().ReportKey()) << c.name;
+    EXPECT_EQ(a.BoxLines(), c.box) << c.name;
+    EXPECT_EQ(datagram.lines.size(), c.datagrams) << c.name;
+    EXPECT_EQ(a.client.LobbyLists().LobbyReportCount, static_cast<int32_t>(c.datagrams)) << c.name;
+    a.client.Social().SetDatagram(nullptr);
+  }
+}
+
+// While the own game runs the room screen is disabled: a click on it says why, once.
+TEST(SocialWiring, AClickOnTheRoomWhileTheGameRunsSaysWhyNothingHappens) {
+  FakeRelayService service;
+  Member& a = service.Add("ANN");
+  CreateRoom(service, a);
+  const size_t before = a.RoomLines().size();
+  a.Room().ClickWhileGameRuns();
+  EXPECT_EQ(a.RoomLines().size(), before) << "no game runs";
+  a.My().GameRunning = 1;
+  a.Room().ClickWhileGameRuns();
+  a.Room().ClickWhileGameRuns();
+  ASSERT_EQ(a.RoomLines().size(), before + 1);
+  EXPECT_EQ(a.RoomLines().back(), "S153");
+  EXPECT_EQ(a.Room().ChatLines().back().color, 16711680) << "blue";
+  a.My().GameRunning = 0;
+}
+
 TEST(SocialWiring, F11InTheRoomSendsTheOtherPlayersAndTheVisibleChat) {
   FakeRelayService service(ReportingConfig());
   Member& a = service.Add("ANN");

@@ -57,9 +57,10 @@ struct UserListFixture {
   }
 };
 
-TEST(UserList, AFreshListShowsPageOneOfZeroAndWaitingUsers) {
+TEST(UserList, AFreshListShowsItsOneEmptyPageAndWaitingUsers) {
   UserListFixture f;
-  EXPECT_EQ(f.list.PageLabel(), "1 / 0");
+  // Never "1 / 0": an empty list still has the page it shows.
+  EXPECT_EQ(f.list.PageLabel(), "1 / 1");
   EXPECT_FALSE(f.list.ViewButtonEnabled(kListWaiting));
   EXPECT_TRUE(f.list.ViewButtonEnabled(kListChatting));
 }
@@ -110,7 +111,7 @@ TEST(UserList, APageOrCountAbove255IsDropped) {
   UserListFixture f;
   EXPECT_FALSE(f.list.ReceiveUserPage(f.Page(256, 300, 3)));
   EXPECT_FALSE(f.list.ReceiveUserPage(f.Page(0, 256, 3)));
-  EXPECT_EQ(f.list.PageLabel(), "1 / 0");
+  EXPECT_EQ(f.list.PageLabel(), "1 / 1");
   EXPECT_FALSE(f.list.Rows()[0].has_value());
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "client/ui/image_button.h"
+#include "client/ui/ui_text.h"
 
 namespace wz {
 namespace {
@@ -25,7 +26,7 @@ void DrawAt(QPixmap& picture, const QString& caption, const QFont& font, const Q
 void DrawButtonCaption(TImageButton& button, const QString& caption, const QFont& font,
                        const QColor& colour) {
   QFont bold = font;
-  bold.setBold(true);
+  SetBoldIfReadable(bold, true);
   DrawAt(button.PictureUp(), caption, bold, colour, 0, 0);
   DrawAt(button.PictureDown(), caption, bold, colour, 1, 1);
   DrawAt(button.PictureOver(), caption, bold, colour, -1, -1);

@@ -1,14 +1,13 @@
 #include "client/ui/friend_views.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
 #include "client/ui/pictures.h"
+#include "client/ui/ui_text.h"
 
 namespace wz {
 namespace {
@@ -47,7 +46,7 @@ TfmFriend::TfmFriend(const Pictures& pictures, ClientSocial& social, TfrUser::Cl
   count_ = Label(QRect(150, 106, 80, 16), Qt::white);
   count_->setAlignment(Qt::AlignCenter);
   QFont bold = font();
-  bold.setBold(true);
+  SetBoldIfReadable(bold, true);
   count_->setFont(bold);
   auto* list = new QWidget(this);
   list->setGeometry(QRect(kListPlace, QSize(340, 209)));
@@ -69,20 +68,22 @@ TfmFriend::TfmFriend(const Pictures& pictures, ClientSocial& social, TfrUser::Cl
     statuses_[i]->setGeometry(173, 1, 160, 15);
     // Whereabouts in light text on the window's dark panel, whatever the desktop's colours.
     statuses_[i]->setStyleSheet("color: #F0F0F0; background: transparent");
+    SetWidgetFace(*statuses_[i], social.Context().Config().Language());
     rows_[i] = row;
   }
-  desc_ = Label(QRect(20, 342, 340, 14));
+  // The help line wraps beside the close button, never under it; the progress line follows.
+  desc_ = Label(QRect(20, 339, 272, 26));
+  desc_->setWordWrap(true);
+  desc_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   desc_->setText(Text(social.Context().String(71)));
-  message_ = Label(QRect(20, 358, 200, 14), QColor(255, 0, 0));
-  TImageButton* close = Button("BPClose", {300, 345});
+  message_ = Label(QRect(20, 364, 272, 14), QColor(0xFF, 0x7A, 0x7A));
+  TImageButton* close = Button("BPClose", {300, 341});
   FriendCenter& friends = social_.Friends();
   connect(prev, &TImageButton::clicked, this, [&friends] { friends.PrevClick(); });
   connect(next, &TImageButton::clicked, this, [&friends] { friends.NextClick(); });
   connect(close, &TImageButton::clicked, this, [&friends] { friends.CancelClick(); });
   connect(kind_, &QComboBox::activated, this, [&friends](int index) { friends.GroupChosen(index); });
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().right() + 1 - width(), 0);
-  }
+  TopRight();
   Refresh();
 }
 
@@ -120,7 +121,7 @@ TfmAddFriend::TfmAddFriend(const Pictures& pictures, ClientSocial& social)
   message_ = Label(QRect(20, 132, 260, 14));
   message_->setText(Text(social.Context().String(73)));
   TImageButton* ok = Button("BPOk", {84, 150});
-  TImageButton* cancel = Button("BPCancel", {152, 150});
+  TImageButton* cancel = Button("BPCancel", {154, 150});
   FriendCenter& friends = social_.Friends();
   connect(ok, &TImageButton::clicked, this, [this, &friends] {
     friends.SetAddUserIdText(Bytes(user_id_->text()));

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "client/ui/pictures.h"
 
@@ -50,8 +51,25 @@ const QPixmap& TImageButton::ShownPicture() const {
   return up_;
 }
 
+void TImageButton::SetChosen(bool chosen) {
+  if (chosen_ == chosen) return;
+  chosen_ = chosen;
+  update();
+}
+
 void TImageButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const ImageButtonState::Picture shown = state_.Shown();
+  if (chosen_ && (shown == ImageButtonState::Picture::kUp || shown == ImageButtonState::Picture::kDisabled)) {
+    painter.drawPixmap(0, 0, down_.isNull() ? up_ : down_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xFF, 0xE0, 0x6A), 2));
+    painter.setBrush(Qt::NoBrush);
+    const qreal radius = std::min(width(), height()) * 0.3;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
+    return;
+  }
+  if (shown == ImageButtonState::Picture::kDisabled && disabled_.isNull()) painter.setOpacity(0.35);
   painter.drawPixmap(0, 0, ShownPicture());
 }
 

@@ -1,12 +1,18 @@
 #include "client/ui/lobby_view.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 
 #include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
+#include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 #include "client/ui/stem_button.h"
 #include "client/ui/ui_text.h"
@@ -16,7 +22,7 @@ namespace {
 
 constexpr std::array<const char*, 3> kKindStems = {"BRListAll", "BRListWait", "BRListObs"};
 constexpr std::array<int, 3> kKindLefts = {520, 600, 680};
-constexpr QColor kGreyRow(237, 237, 237);
+constexpr size_t kChatPrompt = 141;
 
 }  // namespace
 
@@ -39,7 +45,7 @@ TfrRoomInfo::TfrRoomInfo(QWidget* parent, const Pictures& pictures, std::functio
   users_->setFixedWidth(30);
   users_->setAlignment(Qt::AlignHCenter);
   host_ = PlainLabel(this, {344, 5}, false);
-  host_->setFixedWidth(72);
+  host_->setFixedWidth(70);
   join_ = StemButton(this, pictures, PictureFolder::kLanguage, "BJoin", {417, 1}, true);
   observe_ = StemButton(this, pictures, PictureFolder::kLanguage, "BJoinObserver", {461, 1});
   secret_->setPixmap(TransparentByBottomLeft(pictures.Public("PRoomSecret.bmp")));
@@ -52,9 +58,13 @@ void TfrRoomInfo::Show(const RoomListRowView& row, const Pictures& pictures, Cod
   if (!row.visible) return;
   grey_ = row.grey;
   number_->setText(QString::fromStdString(row.number));
-  name_->setText(ToQString(cp, row.name));
+  // A name or host too long for its column ends in an ellipsis before the next column.
+  const auto elided = [](const QLabel* label, const QString& text) {
+    return label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+  };
+  name_->setText(elided(name_, ToQString(cp, row.name)));
   users_->setText(QString::fromStdString(row.user_count));
-  host_->setText(ToQString(cp, row.host_id));
+  host_->setText(elided(host_, ToQString(cp, row.host_id)));
   secret_->setVisible(row.secret);
   premium_->setVisible(row.premium);
   level_->setVisible(row.level_picture);
@@ -69,7 +79,8 @@ void TfrRoomInfo::Show(const RoomListRowView& row, const Pictures& pictures, Cod
 
 void TfrRoomInfo::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), grey_ ? kGreyRow : QColor(Qt::white));
+  // Every other row a shade lighter, as the list's background draws them.
+  painter.fillRect(rect(), grey_ ? look::kFieldAlt : look::kField);
 }
 
 void TfrRoomInfo::mouseReleaseEvent(QMouseEvent* event) {
@@ -128,28 +139,41 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
   server_ = PlainLabel(this, {252, 74}, true);
   server_->setFixedWidth(140);
 
-  chat_ = new QPlainTextEdit(this);
+  chat_ = new QTextEdit(this);
   chat_->setGeometry(32, 374, 188, 111);
   chat_->setReadOnly(true);
   chat_->setFont(FontOf(fonts.third));
   chat_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   message_ = new QLineEdit(this);
-  message_->setGeometry(31, 488, 189, 20);
-  connect(message_, &QLineEdit::returnPressed, this, [this] {
+  // The input leaves room at its end for a send button, which does what Enter does.
+  message_->setGeometry(31, 488, 165, 20);
+  message_->setPlaceholderText(ToQString(client.Config().Cp(), client.String(kChatPrompt)));
+  const auto send = [this] {
     LobbyScreen* lobby = Model();
     if (lobby == nullptr) return;
     lobby->SetChatInput(FromQString(client_.Config().Cp(), message_->text()));
     lobby->ChatEnter();
     message_->setText(ToQString(client_.Config().Cp(), lobby->ChatInput()));
     message_->setFocus();
-  });
+  };
+  connect(message_, &QLineEdit::returnPressed, this, send);
+  connect(StemButton(this, pictures, PictureFolder::kPublic, "BNext", {198, 488}), &TImageButton::clicked, this, send);
 
-  notice_ = new WebPane(this, [this](const std::string& url) { client_.OpenURL(url); });
+  notice_ = new WebPane(this, [this](const std::string& url) { client_.OpenURL(url); }, client.Config().Language());
   notice_->setGeometry(192, 8, 517, 41);
   if (LobbyScreen* lobby = Model()) {
     users_ = new TfrUserList(this, pictures, lobby->Users(), PopupClick(), [] { return false; });
     users_->move(26, 66);
     notice_->Navigate(lobby->NoticeUrl());
+    lobby->SetCursorProbe([lobby_view = QPointer<TfrLobby>(this)]() -> std::optional<FramePoint> {
+      if (!lobby_view) return std::nullopt;
+      const QPoint cursor = QCursor::pos();
+      // Only the lobby's own widgets count: over a window in front of it the cursor is elsewhere.
+      const QWidget* under = QApplication::widgetAt(cursor);
+      if (under == nullptr || (under != lobby_view && !lobby_view->isAncestorOf(under))) return std::nullopt;
+      const QPoint at = lobby_view->mapTo(lobby_view->window(), lobby_view->mapFromGlobal(cursor));
+      return FramePoint{at.x(), at.y()};
+    });
   }
   for (size_t i = 0; i < rows_.size(); ++i) {
     rows_[i] = new TfrRoomInfo(this, pictures, [this, i] {
@@ -163,6 +187,10 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
       if (LobbyScreen* lobby = Model()) lobby->ObserveClick(i);
     });
   }
+  empty_note_ = PlainLabel(this, {LobbyScreen::kRowLeft, LobbyScreen::kRowTop + 2 * LobbyScreen::kRowStep}, true, 10);
+  empty_note_->setFixedWidth(515);
+  empty_note_->setAlignment(Qt::AlignHCenter);
+  empty_note_->hide();
   detail_ = new QWidget(this);
   detail_->resize(264, 65);
   detail_->setAutoFillBackground(true);
@@ -200,8 +228,17 @@ void TfrLobby::Refresh() {
   }
   if (chat_->toPlainText() != text) {
     chat_->setPlainText(text);
+    // Lines a little apart, so that tall (Hangul) lines do not touch.
+    QTextBlockFormat spaced;
+    spaced.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
+    QTextCursor all(chat_->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(spaced);
     chat_->verticalScrollBar()->setValue(chat_->verticalScrollBar()->maximum());
   }
+  const std::string note = lobby->EmptyListNote();
+  empty_note_->setVisible(!note.empty());
+  empty_note_->setText(ToQString(cp, note));
   if (users_ != nullptr) users_->ShowUserPage();
   const RoomDetailView& detail = lobby->Detail();
   detail_->setVisible(detail.visible);

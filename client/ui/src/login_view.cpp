@@ -4,10 +4,16 @@
 
 #include "client/core/client_core.h"
 #include "client/core/screens/login_screen.h"
+#include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
 namespace wz {
+namespace {
+
+constexpr size_t kGreeting = 118;  // the welcome line of the server selection
+
+}  // namespace
 
 TfrLogin::TfrLogin(QWidget* parent, ClientCore& client, const Pictures& pictures)
     : ScreenView(parent),
@@ -20,7 +26,7 @@ TfrLogin::TfrLogin(QWidget* parent, ClientCore& client, const Pictures& pictures
   setFont(FontOf(fonts.main));
   resize(back_.isNull() ? parent->size() : back_.size());
 
-  notice_ = new WebPane(this, [this](const std::string& url) { client_.OpenURL(url); });
+  notice_ = new WebPane(this, [this](const std::string& url) { client_.OpenURL(url); }, client.Config().Language());
   notice_->setGeometry(180, 160, 445, 153);
 
   user_id_ = new QLineEdit(this);
@@ -38,7 +44,7 @@ TfrLogin::TfrLogin(QWidget* parent, ClientCore& client, const Pictures& pictures
   cancel_ = new TImageButton(this);
   cancel_->SetPictures(pictures.Lang("BPCancelUp.bmp"), pictures.Lang("BPCancelOv.bmp"),
                        pictures.Lang("BPCancelDn.bmp"));
-  cancel_->move(319, 392);
+  cancel_->move(321, 392);  // 4 pixels right of OK: the dialog buttons are 66 wide
   auto* close = new TImageButton(this);
   close->SetPictures(pictures.Public("BSmallCloseUp.bmp"), pictures.Public("BSmallCloseDn.bmp"),
                      pictures.Public("BSmallCloseOv.bmp"));
@@ -101,6 +107,18 @@ void TfrLogin::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, back_);
   painter.drawPixmap(kSubBackPlace, sub_back_);
   painter.drawPixmap(kTitlePlace, title_);
+  // Without a notice page its place still greets the player instead of standing empty.
+  if (!notice_->isVisible()) {
+    const QRect place = notice_->geometry();
+    PaintPanel(painter, place);
+    const ClientConfig& config = client_.Config();
+    QFont greeting = font();
+    greeting.setPointSize(12);
+    greeting.setBold(config.Language() != "JPN");
+    painter.setFont(greeting);
+    painter.setPen(look::kYellow);
+    painter.drawText(place, Qt::AlignCenter | Qt::TextWordWrap, ToQString(config.Cp(), config.String(kGreeting)));
+  }
 }
 
 }  // namespace wz

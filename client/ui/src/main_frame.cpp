@@ -9,12 +9,14 @@
 #include <QUrl>
 
 #include "client/core/client_core.h"
+#include "client/ui/client_look.h"
 #include "client/ui/lobby_view.h"
 #include "client/ui/login_view.h"
 #include "client/ui/message_box_view.h"
 #include "client/ui/room_dialogs_view.h"
 #include "client/ui/room_view.h"
 #include "client/ui/server_sel_view.h"
+#include "client/ui/social_dialog.h"
 #include "client/ui/ui_sounds.h"
 #include "client/ui/ui_text.h"
 
@@ -25,7 +27,7 @@ TfmMain::TfmMain(const InstallPaths& install, const std::string& language, UiSou
   setObjectName("TfmMain");
   setWindowTitle("Tarvel");
   setFixedSize(kWidth, kHeight);
-  setStyleSheet("TfmMain { background: black; }");
+  setStyleSheet("TfmMain { background: black; }" + ClientStyleSheet());
   SetWidgetFace(*this, language);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
@@ -62,6 +64,13 @@ void TfmMain::ShowScreen(ScreenId id) {
                     : QPoint(0, 0));
   view->show();
   view->raise();
+  // The small windows stay in front of the screens, in their order, and the message box in front
+  // of everything.
+  const QObjectList children = this->children();
+  for (QObject* child : children) {
+    auto* window = dynamic_cast<TfmDialog*>(child);
+    if (window != nullptr && window->isVisible()) window->raise();
+  }
   if (message_ != nullptr && message_->isVisible()) message_->raise();
 }
 

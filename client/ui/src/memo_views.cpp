@@ -15,7 +15,6 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, QRect at, bool read_only) {
   auto* box = new QPlainTextEdit(parent);
   box->setGeometry(at);
   box->setReadOnly(read_only);
-  box->setStyleSheet("background: white");
   if (read_only) box->setFocusPolicy(Qt::NoFocus);
   return box;
 }
@@ -31,12 +30,12 @@ TfmSendMsg::TfmSendMsg(const Pictures& pictures, ClientSocial& social, MemoCompo
   user_id_->setAttribute(Qt::WA_InputMethodEnabled, false);
   QFont bold = font();
   bold.setPointSize(11);
-  bold.setBold(true);
+  SetBoldIfReadable(bold, true);
   user_id_->setFont(bold);
   memo_ = MakeTextBox(this, QRect(20, 120, 289, 117), false);
-  message_ = Label(QRect(20, 240, 289, 14), QColor(255, 0, 0));
+  message_ = Label(QRect(20, 240, 289, 14), QColor(0xFF, 0x7A, 0x7A));
   QFont message_font = font();
-  message_font.setBold(true);
+  SetBoldIfReadable(message_font, true);
   message_->setFont(message_font);
   TImageButton* send = Button("BPSend", {97, 254});
   TImageButton* cancel = Button("BPCancel", {167, 254});
@@ -94,11 +93,12 @@ TfmRecvMsg::TfmRecvMsg(const Pictures& pictures, ClientSocial& social)
   count_->setAlignment(Qt::AlignCenter);
   time_ = Label(QRect(93, 101, 200, 14));
   memo_ = MakeTextBox(this, QRect(20, 118, 289, 99), true);
-  message_ = Label(QRect(92, 232, 217, 14), QColor(255, 0, 0));
+  message_ = Label(QRect(92, 232, 217, 14), QColor(0xFF, 0x7A, 0x7A));
   reply_ = MakeTextBox(this, QRect(20, 248, 289, 61), false);
-  TImageButton* info = Button("BPUserInfo", {58, 314});
-  TImageButton* answer = Button("BPSend", {154, 314});
-  TImageButton* close = Button("BPClose", {223, 314});
+  // Three buttons of one width, centred under the text boxes.
+  TImageButton* info = Button("BPUserInfo", {62, 314});
+  TImageButton* answer = Button("BPSend", {132, 314});
+  TImageButton* close = Button("BPClose", {202, 314});
   MemoCenter& memos = social_.Memos();
   connect(prev_, &TImageButton::clicked, this, [&memos] { memos.PrevClick(); });
   connect(next_, &TImageButton::clicked, this, [&memos] { memos.NextClick(); });

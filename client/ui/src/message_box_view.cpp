@@ -3,13 +3,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 
 namespace wz {
 namespace {
 
-// The frame behind the text: colour 14671839 of the client's colour values (red in the low byte).
-const QColor kShapeColour(0xDF, 0xDE, 0xDF);
+// The panel behind the text.
 const QRect kShape(26, 89, 251, 92);
 
 }  // namespace
@@ -22,8 +22,9 @@ TfmMessage::TfmMessage(QWidget* parent, const Pictures& pictures, const QFont& f
   message_->setGeometry(36, 100, 229, 73);
   message_->setAlignment(Qt::AlignCenter);
   message_->setWordWrap(true);
+  message_->setStyleSheet("color: #F4F4F4; background: transparent");
   close_ = new TImageButton(this);
-  close_->move(128, 202);
+  close_->move(119, 202);  // centred: the dialog buttons are all 66 wide
   close_->SetPictures(pictures.Lang("BPCloseUp.bmp"), pictures.Lang("BPCloseOv.bmp"),
                       pictures.Lang("BPCloseDn.bmp"));
   connect(close_, &TImageButton::clicked, this, &TfmMessage::closed);
@@ -43,9 +44,7 @@ void TfmMessage::ShowText(const QString& text) {
 void TfmMessage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!back_.isNull()) painter.drawPixmap(0, 0, back_);
-  painter.setPen(Qt::gray);
-  painter.setBrush(kShapeColour);
-  painter.drawRect(kShape.adjusted(0, 0, -1, -1));
+  PaintPanel(painter, kShape);
 }
 
 void TfmMessage::keyPressEvent(QKeyEvent* event) {

@@ -4,25 +4,16 @@
 
 #include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
+#include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
 namespace wz {
 namespace {
 
-// Colour 14671839 of the client's colour values (red in the low byte).
-const QColor kShapeColour(0xDF, 0xDE, 0xDF);
-
-void Shape(QPainter& painter, QRect at, QColor brush = kShapeColour) {
-  painter.setPen(Qt::gray);
-  painter.setBrush(brush);
-  painter.drawRect(at.adjusted(0, 0, -1, -1));
-}
-
 QCheckBox* Check(QWidget* parent, QRect at, const QString& text) {
   auto* box = new QCheckBox(text, parent);
   box->setGeometry(at);
-  box->setStyleSheet("background: #DFDEDF");
   return box;
 }
 
@@ -33,7 +24,8 @@ TfmSetting::TfmSetting(const Pictures& pictures, ClientSocial& social)
   setWindowTitle("TfmSetting");
   const ScreenContext& ctx = social.Context();
   acc_3d_ = Check(this, QRect(42, 80, 169, 17), Text(ctx.String(81)));
-  QLabel* message = Label(QRect(42, 104, 221, 33), Qt::black);
+  // A note, not a box: it reads as help under its switch, in a softer colour.
+  QLabel* message = Label(QRect(42, 104, 221, 33), look::kNote);
   message->setWordWrap(true);
   message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   message->setText(Text(ctx.String(80)));
@@ -63,10 +55,10 @@ void TfmSetting::Refresh() {
 void TfmSetting::paintEvent(QPaintEvent* event) {
   TfmDialog::paintEvent(event);
   QPainter painter(this);
-  Shape(painter, QRect(34, 77, 229, 22));
-  Shape(painter, QRect(34, 101, 229, 38), Qt::white);  // the shape's own white brush
-  Shape(painter, QRect(34, 141, 229, 22));
-  Shape(painter, QRect(34, 165, 229, 22));
+  // The 3D switch and its note share one panel; each other switch has its own.
+  PaintPanel(painter, QRect(34, 77, 229, 62));
+  PaintPanel(painter, QRect(34, 141, 229, 22));
+  PaintPanel(painter, QRect(34, 165, 229, 22));
 }
 
 TfmChatHotKey::TfmChatHotKey(const Pictures& pictures, ClientSocial& social)
@@ -83,7 +75,7 @@ TfmChatHotKey::TfmChatHotKey(const Pictures& pictures, ClientSocial& social)
       if (Text(dialog.Edits()[k]) != text) notes_[k]->setText(Text(dialog.Edits()[k]));
     });
   }
-  QLabel* message = Label(QRect(29, 279, 324, 14), Qt::black);
+  QLabel* message = Label(QRect(29, 279, 324, 14), look::kNote);
   message->setText(Text(social.Context().String(87)));
   TImageButton* save = Button("BPSave", {128, 306});
   TImageButton* cancel = Button("BPCancel", {198, 306});
@@ -104,7 +96,7 @@ void TfmChatHotKey::Refresh() {
 void TfmChatHotKey::paintEvent(QPaintEvent* event) {
   TfmDialog::paintEvent(event);
   QPainter painter(this);
-  Shape(painter, QRect(25, 275, 332, 21));
+  PaintPanel(painter, QRect(25, 275, 332, 21));
 }
 
 TfmObserver::TfmObserver(const Pictures& pictures, ClientSocial& social, TfrUser::Click on_user_click)
@@ -116,7 +108,8 @@ TfmObserver::TfmObserver(const Pictures& pictures, ClientSocial& social, TfrUser
 }
 
 void TfmObserver::Refresh() {
-  constexpr QRect kFirstRow(12, 12, 177, 16);
+  // Under the title of the picture, which says what the list is (also while it is empty).
+  constexpr QRect kFirstRow(12, 52, 177, 16);
   const ObserverList& list = social_.Observers();
   const FontSpec main = Config().fonts.value_or(*FontsOfLanguage("KOR")).main;
   for (size_t i = 0; i < list.Rows().size(); ++i) {

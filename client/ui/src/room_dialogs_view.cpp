@@ -29,7 +29,6 @@ TfrRoomInfoSel::TfrRoomInfoSel(QWidget* parent, ClientCore& client, const Pictur
   QFont font = name_->font();
   font.setPointSize(10);
   name_->setFont(font);
-  name_->setStyleSheet("background: #ffffff; color: #000000");
   down_ = StemButton(this, pictures, PictureFolder::kPublic, "BOptLeft", {97, 118});
   up_ = StemButton(this, pictures, PictureFolder::kPublic, "BOptRight", {201, 118});
   count_ = PlainLabel(this, {124, 122}, true, 10, true);
@@ -77,9 +76,13 @@ TfmRoomPass::TfmRoomPass(QWidget* parent, ClientCore& client, const Pictures& pi
   password_->setGeometry(100, 83, 149, 20);
   password_->setEchoMode(QLineEdit::Password);
   password_->setMaxLength(RoomPassDialog::kMaxPassword);
-  password_->setStyleSheet("background: #ffffff; color: #000000");
+  // The room the password is for, under the title.
+  room_ = PlainLabel(this, {20, 54}, true, 10, client.Config().Language() != "JPN");
+  room_->setFixedWidth(width() - 40);
+  room_->setAlignment(Qt::AlignHCenter);
+  Refresh();
   auto* ok = StemButton(this, pictures, PictureFolder::kLanguage, "BPOk", {74, 148});
-  auto* cancel = StemButton(this, pictures, PictureFolder::kLanguage, "BPCancel", {142, 148});
+  auto* cancel = StemButton(this, pictures, PictureFolder::kLanguage, "BPCancel", {144, 148});
   auto confirm = [this] {
     if (RoomPassDialog* d = client_.RoomPass()) {
       d->SetPassword(FromQString(client_.Config().Cp(), password_->text()));
@@ -92,6 +95,13 @@ TfmRoomPass::TfmRoomPass(QWidget* parent, ClientCore& client, const Pictures& pi
     if (RoomPassDialog* d = client_.RoomPass()) d->CancelClick();
   });
   password_->setFocus();
+}
+
+void TfmRoomPass::Refresh() {
+  if (const RoomPassDialog* d = client_.RoomPass()) {
+    room_->setText(room_->fontMetrics().elidedText(ToQString(client_.Config().Cp(), d->RoomLabel()),
+                                                   Qt::ElideRight, room_->width()));
+  }
 }
 
 TfrGameSel::TfrGameSel(QWidget* parent, ClientCore& client, const Pictures& pictures)
@@ -108,10 +118,10 @@ TfrGameSel::TfrGameSel(QWidget* parent, ClientCore& client, const Pictures& pict
   text({40, 172}, {313, 29}, 21);
   auto* fast = StemButton(this, pictures, PictureFolder::kLanguage, "BPGame", {111, 105});
   auto* create = StemButton(this, pictures, PictureFolder::kLanguage, "BPQuick", {112, 207});
-  auto* close = StemButton(this, pictures, PictureFolder::kLanguage, "BPClose", {326, 254});
+  // Inside the dialog's rim: the dialog buttons are 66 wide.
+  auto* close = StemButton(this, pictures, PictureFolder::kLanguage, "BPClose", {314, 254});
   auto* next_show = new QCheckBox(ToQString(cp, client.String(29)), this);
   next_show->setGeometry(16, 264, 301, 21);
-  next_show->setStyleSheet("color: #ffffff");
   connect(fast, &TImageButton::clicked, this, [this] {
     if (GameSelDialog* d = client_.GameSel()) d->FastGameClick();
   });
@@ -134,7 +144,7 @@ TfrClubSel::TfrClubSel(QWidget* parent, ClientCore& client, const Pictures& pict
   resize(back_.isNull() ? parent->size() : back_.size());
   left_ = StemButton(this, pictures, PictureFolder::kPublic, "BClubScL", {60, 161});
   right_ = StemButton(this, pictures, PictureFolder::kPublic, "BClubScR", {668, 161});
-  auto* before = StemButton(this, pictures, PictureFolder::kLanguage, "BGCancel", {186, 405});
+  before_ = StemButton(this, pictures, PictureFolder::kLanguage, "BGCancel", {186, 405});
   TImageButton* minimise = StemButton(this, pictures, PictureFolder::kPublic, "BSmallMini", {740, 4});
   connect(minimise, &TImageButton::clicked, this, [this] { window()->showMinimized(); });
   auto* close = new TImageButton(this);
@@ -148,7 +158,7 @@ TfrClubSel::TfrClubSel(QWidget* parent, ClientCore& client, const Pictures& pict
   connect(right_, &TImageButton::clicked, this, [this] {
     if (ClubSelScreen* s = client_.ClubSel()) s->ScrollRightClick();
   });
-  connect(before, &TImageButton::clicked, this, [this] {
+  connect(before_, &TImageButton::clicked, this, [this] {
     if (ClubSelScreen* s = client_.ClubSel()) s->BeforeClick();
   });
   if (ClubSelScreen* screen = client_.ClubSel()) {
@@ -190,6 +200,8 @@ void TfrClubSel::Refresh() {
     clubs_[i]->setVisible(slot.has_value());
     if (slot) clubs_[i]->move(ClubSelScreen::kSlotLefts[*slot] + offset, ClubSelScreen::kSlotTop);
   }
+  // Back stands under the first card shown, its left edge on the card's.
+  before_->move(ClubSelScreen::kSlotLefts[0] + offset, before_->y());
 }
 
 void TfrClubSel::paintEvent(QPaintEvent*) {

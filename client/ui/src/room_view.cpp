@@ -6,6 +6,7 @@
 
 #include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
+#include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 #include "client/ui/stem_button.h"
 #include "client/ui/ui_text.h"
@@ -24,10 +25,10 @@ constexpr std::array<QPoint, 7> kOptionPlaces = {QPoint(317, 105), QPoint(427, 1
                                                  QPoint(694, 194)};
 constexpr std::array<int, 7> kOptionCaptions = {88, 89, 90, 91, 93, 94, 95};
 constexpr std::array<int, kGameLevels> kLevelLefts = {499, 445, 392};
-const QColor kPanelColour = QColor::fromRgb(0xD8, 0xD8, 0xD8);  // 14211288, as blue-green-red
+constexpr size_t kChatPrompt = 141;
 // The plain panels behind the room's captions, labels and check boxes: its number and name, the
 // room options, the level, the game mode, the club and course, the bet and the game options.
-constexpr std::array<QRect, 7> kPanels = {QRect(244, 70, 512, 26),  QRect(312, 101, 444, 24),
+constexpr std::array<QRect, 7> kPanels = {QRect(244, 70, 512, 26),  QRect(244, 101, 512, 24),
                                           QRect(244, 131, 310, 28), QRect(558, 131, 198, 28),
                                           QRect(244, 162, 310, 52), QRect(558, 160, 198, 27),
                                           QRect(558, 190, 198, 24)};
@@ -49,7 +50,7 @@ RoomChatWindow::RoomChatWindow(QWidget* parent, ClientCore& client, const QPixma
 
 void RoomChatWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
+  painter.fillRect(rect(), look::kField);
   painter.drawPixmap(width() - background_.width(), height() - background_.height(), background_);
   const RoomScreen* room = client_.ChatRoom();
   if (room == nullptr || client_.My().InRoom == 0 || room->ChatTopLine() < 0) return;
@@ -59,8 +60,7 @@ void RoomChatWindow::paintEvent(QPaintEvent*) {
   for (int i = 0; i < room->ChatVisibleLines(); ++i) {
     const size_t j = static_cast<size_t>(room->ChatTopLine() + i);
     if (j >= lines.size()) break;
-    const int32_t c = lines[j].color;
-    painter.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    painter.setPen(ChatInk(lines[j].color));
     painter.drawText(QRect(2, i * 18 + 4, width() - 4, 18), Qt::AlignLeft | Qt::AlignTop,
                      ToQString(client_.Config().Cp(), lines[j].text));
   }
@@ -160,8 +160,7 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
     QFont small = options_[i]->font();
     small.setPointSize(8);
     options_[i]->setFont(small);
-    options_[i]->setStyleSheet(
-        QString("QCheckBox { background: %1; color: black; spacing: 2px }").arg(kPanelColour.name()));
+    options_[i]->setStyleSheet("QCheckBox { spacing: 2px }");
     connect(options_[i], &QCheckBox::clicked, this, [this, i](bool checked) {
       if (RoomScreen* room = Model()) room->OptionClick(i, checked);
     });
@@ -184,17 +183,23 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
     }
   });
   message_ = new QLineEdit(this);
-  message_->setGeometry(249, 383, 480, 16);
+  message_->setGeometry(249, 383, 455, 16);
   message_->setFrame(false);
+  message_->setStyleSheet("QLineEdit { border: none; background: #0C1230; }");
+  message_->setPlaceholderText(ToQString(cp, client.String(kChatPrompt)));
   message_->installEventFilter(this);
-  connect(message_, &QLineEdit::returnPressed, this, [this] {
+  const auto send = [this] {
     if (RoomScreen* room = Model()) {
       PushChat();
       room->ChatKey(0, false);
       message_->setText(ToQString(client_.Config().Cp(), room->ChatInput()));
       message_->setFocus();
     }
-  });
+  };
+  connect(message_, &QLineEdit::returnPressed, this, send);
+  // A send button at the input's end, before the macro list's arrow, does what Enter does.
+  connect(StemButton(this, pictures, PictureFolder::kPublic, "BNext", {707, 381}), &TImageButton::clicked, this,
+          send);
   start_ = StemButton(this, pictures, PictureFolder::kLanguage, "BTeeOff", {445, 410});
   ready_ = StemButton(this, pictures, PictureFolder::kLanguage, "BReady", {519, 410});
   on(start_, [](RoomScreen& r) { r.StartClick(); });
@@ -250,7 +255,7 @@ void TfrChatRoom::Refresh() {
   const RoomView& v = room->View();
   const CodePage cp = client_.Config().Cp();
   setEnabled(v.enabled);
-  number_->setText(QString::fromStdString(v.number));
+  number_->setText(ToQString(cp, v.number));
   number_->adjustSize();
   name_->setText(ToQString(cp, v.name));
   secret_->setVisible(v.secret);
@@ -271,7 +276,7 @@ void TfrChatRoom::Refresh() {
     golfers_[i]->setPixmap(pictures_.Public(GolferPicture(row.golfer_type)));
     ready_marks_[i]->setPixmap(TransparentByBottomLeft(pictures_.Lang(row.host_mark ? "PRoomMain.bmp" : "PReady.bmp")));
     ready_marks_[i]->adjustSize();
-    balls_[i]->setText("(" + ToQString(cp, client_.String(92)) + " : " + QString::number(row.balls) + ")");
+    balls_[i]->setText(ToQString(cp, row.balls_label));
     if (i > 0 && row.team_visible) {
       team_marks_[i][0]->setPixmap(team_pictures_[row.team == 1 ? 0 : 1]);
       team_marks_[i][1]->setPixmap(team_pictures_[row.team == 1 ? 3 : 2]);
@@ -288,7 +293,10 @@ void TfrChatRoom::Refresh() {
     teams_[t]->setVisible(v.team_buttons_visible);
     teams_[t]->SetButtonEnabled(v.team_enabled[t]);
   }
-  for (size_t l = 0; l < kGameLevels; ++l) levels_[l]->SetButtonEnabled(v.level_enabled[l]);
+  for (size_t l = 0; l < kGameLevels; ++l) {
+    levels_[l]->SetButtonEnabled(v.level_enabled[l]);
+    levels_[l]->SetChosen(v.level_set[l]);
+  }
   mode_->setText(ToQString(cp, v.mode_name));
   mode_prev_->SetButtonEnabled(v.mode_enabled);
   mode_next_->SetButtonEnabled(v.mode_enabled);
@@ -298,6 +306,8 @@ void TfrChatRoom::Refresh() {
   course_->setText(ToQString(cp, v.course_name));
   course_change_->SetButtonEnabled(v.course_enabled);
   courses_->setVisible(v.course_list_visible);
+  // The list drops down over what stands below its button (the chat window).
+  if (v.course_list_visible) courses_->raise();
   courses_->clear();
   for (const std::string& name : v.course_list) courses_->addItem(ToQString(cp, name));
   betting_->setText(QString::fromStdString(v.betting));
@@ -342,6 +352,14 @@ void TfrChatRoom::Refresh() {
   }
 }
 
+bool TfrChatRoom::event(QEvent* event) {
+  if (!isEnabled() && event->type() == QEvent::MouseButtonPress) {
+    if (RoomScreen* room = Model()) room->ClickWhileGameRuns();
+    return true;
+  }
+  return ScreenView::event(event);
+}
+
 bool TfrChatRoom::eventFilter(QObject* watched, QEvent* event) {
   RoomScreen* room = Model();
   if (room != nullptr && (watched == bet_up_ || watched == bet_down_)) {
@@ -369,14 +387,12 @@ bool TfrChatRoom::eventFilter(QObject* watched, QEvent* event) {
 void TfrChatRoom::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, back_);
-  painter.setPen(QColor(0xA8, 0xA8, 0xA8));
-  painter.setBrush(kPanelColour);
   // The game options' panel shows with its boxes only.
   const RoomScreen* room = Model();
   const bool game_options = room != nullptr && (room->View().option_visible[4] || room->View().option_visible[5] ||
                                                 room->View().option_visible[6]);
   for (size_t i = 0; i < kPanels.size(); ++i) {
-    if (i != kGameOptionsPanel || game_options) painter.drawRect(kPanels[i].adjusted(0, 0, -1, -1));
+    if (i != kGameOptionsPanel || game_options) PaintPanel(painter, kPanels[i]);
   }
 }
 

@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
+#include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
@@ -16,6 +18,7 @@ TfmDialog::TfmDialog(const Pictures& pictures, const ClientConfig& config, QPixm
       config_(config),
       back_(TransparentByBottomLeft(back)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  setStyleSheet(ClientStyleSheet());
   setFont(FontOf(config.fonts.value_or(*FontsOfLanguage("KOR")).main));
   if (back_.isNull()) return;
   setFixedSize(back_.size());
@@ -23,9 +26,42 @@ TfmDialog::TfmDialog(const Pictures& pictures, const ClientConfig& config, QPixm
   if (!back_.mask().isNull()) setMask(back_.mask());
 }
 
+namespace {
+constexpr int kFrameTitleBand = 36;
+}  // namespace
+
+void TfmDialog::Adopt(QWidget* frame) {
+  setParent(frame);
+  Place();
+}
+
+QRect TfmDialog::Area() const {
+  if (const QWidget* frame = parentWidget()) return frame->rect();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
 void TfmDialog::Centre() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  placement_ = Placement::kCentre;
+  Place();
+}
+
+void TfmDialog::TopRight() {
+  placement_ = Placement::kTopRight;
+  Place();
+}
+
+void TfmDialog::Place() {
+  const QRect area = Area();
+  switch (placement_) {
+    case Placement::kAsMade: return;
+    case Placement::kCentre: move(area.center() - QPoint(width() / 2, height() / 2)); return;
+    case Placement::kTopRight: {
+      // Inside the client's window the title band and its small buttons stay clear.
+      const int top = parentWidget() != nullptr ? area.top() + kFrameTitleBand : area.top();
+      move(area.right() + 1 - width(), top);
+      return;
+    }
   }
 }
 
@@ -62,13 +98,20 @@ void TfmDialog::paintEvent(QPaintEvent*) {
 }
 
 void TfmDialog::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) drag_from_ = event->globalPosition().toPoint() - pos();
+  if (event->button() == Qt::LeftButton) drag_from_ = event->position().toPoint();
 }
 
 void TfmDialog::mouseMoveEvent(QMouseEvent* event) {
-  if (drag_from_ && (event->buttons() & Qt::LeftButton)) {
-    move(event->globalPosition().toPoint() - *drag_from_);
+  if (!drag_from_ || !(event->buttons() & Qt::LeftButton)) return;
+  const QPoint cursor = event->globalPosition().toPoint();
+  QPoint to = (parentWidget() != nullptr ? parentWidget()->mapFromGlobal(cursor) : cursor) - *drag_from_;
+  if (parentWidget() != nullptr) {
+    // Dragged within the frame, so that it cannot be lost behind the frame's edge.
+    const QRect area = Area();
+    to.setX(std::clamp(to.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
+    to.setY(std::clamp(to.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
   }
+  move(to);
 }
 
 void TfmDialog::mouseReleaseEvent(QMouseEvent*) { drag_from_.reset(); }

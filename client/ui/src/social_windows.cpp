@@ -3,6 +3,7 @@
 #include <QCursor>
 
 #include "client/core/social/client_social.h"
+#include "client/ui/message_box_view.h"
 
 namespace wz {
 
@@ -50,14 +51,38 @@ TfmDialog* SocialWindows::Make(DialogId dialog) {
 
 void SocialWindows::ShowDialog(DialogId dialog, bool take_focus) {
   QPointer<TfmDialog>& window = windows_[dialog];
-  if (!window) window = Make(dialog);
+  if (!window) window = Adopted(Make(dialog));
   Refresh(dialog, *window);
   if (dialog == DialogId::kObserver && main_frame_) {
-    window->move(main_frame_->mapToGlobal(kObserverListCorner) - QPoint(0, window->height()));
+    window->move(kObserverListCorner - QPoint(0, window->height()));
   }
-  window->show();
-  window->raise();
-  if (take_focus) window->activateWindow();
+  Raise(*window, take_focus);
+}
+
+TfmDialog* SocialWindows::Adopted(TfmDialog* window) const {
+  if (main_frame_) window->Adopt(main_frame_);
+  return window;
+}
+
+void SocialWindows::Raise(QWidget& window, bool take_focus) const {
+  window.show();
+  window.raise();
+  if (take_focus) {
+    window.activateWindow();
+    // A part of the frame gets no focus by being shown: the field the window asked for (while it
+    // was hidden) takes it now.
+    if (QWidget* field = window.focusWidget()) {
+      field->setFocus();
+    } else {
+      window.setFocus();
+    }
+  }
+  // A message box waiting for its answer stays in front.
+  if (main_frame_) {
+    for (TfmMessage* box : main_frame_->findChildren<TfmMessage*>(Qt::FindDirectChildrenOnly)) {
+      if (box->isVisible()) box->raise();
+    }
+  }
 }
 
 void SocialWindows::CloseDialog(DialogId dialog) {
@@ -90,11 +115,9 @@ void SocialWindows::Refresh(DialogId dialog, TfmDialog& window) {
 
 void SocialWindows::ShowComposer(MemoComposer& composer) {
   QPointer<TfmSendMsg>& window = composers_[&composer];
-  if (!window) window = new TfmSendMsg(pictures_, social_, composer);
+  if (!window) window = static_cast<TfmSendMsg*>(Adopted(new TfmSendMsg(pictures_, social_, composer)));
   window->Refresh();
-  window->show();
-  window->raise();
-  window->activateWindow();
+  Raise(*window, true);
 }
 
 void SocialWindows::ComposerChanged(MemoComposer& composer) {
@@ -114,9 +137,8 @@ void SocialWindows::CloseComposer(MemoComposer& composer) {
 bool SocialWindows::CursorInside(DialogId dialog) const {
   const TfmDialog* window = Window(dialog);
   if (window == nullptr) return false;
-  const QPoint cursor = QCursor::pos();
-  return StrictlyInside(cursor.x(), cursor.y(), window->x(), window->y(), window->width(),
-                        window->height());
+  const QPoint cursor = window->mapFromGlobal(QCursor::pos());
+  return StrictlyInside(cursor.x(), cursor.y(), 0, 0, window->width(), window->height());
 }
 
 }  // namespace wz

@@ -1,6 +1,7 @@
 #include "client/ui/stem_button.h"
 
 #include "client/ui/pictures.h"
+#include "client/ui/ui_text.h"
 
 namespace wz {
 
@@ -17,15 +18,15 @@ TImageButton* StemButton(QWidget* parent, const Pictures& pictures, PictureFolde
   return button;
 }
 
-QLabel* PlainLabel(QWidget* parent, QPoint at, bool white, int point_size, bool bold) {
+QLabel* PlainLabel(QWidget* parent, QPoint at, bool emphasis, int point_size, bool bold) {
   auto* label = new QLabel(parent);
   label->move(at);
-  QFont font = label->font();
+  QFont font = parent->font();  // the screen's face, which the label shows
   font.setPointSize(point_size);
-  font.setBold(bold);
+  SetBoldIfReadable(font, bold);
   label->setFont(font);
-  label->setStyleSheet(white ? "color: #ffffff; background: transparent"
-                             : "color: #000000; background: transparent");
+  label->setStyleSheet(emphasis ? "color: #FFE06A; background: transparent"
+                                : "color: #F4F4F4; background: transparent");
   return label;
 }
 

@@ -1,5 +1,8 @@
 #include "client/ui/ui_text.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+
 #include "platform/text/face_substitution.h"
 
 namespace wz {
@@ -22,9 +25,17 @@ std::string FromQString(CodePage cp, const QString& text) {
 QFont FontOf(const std::string& face, int point_size, bool bold) {
   QFont font(QString::fromStdString(SubstituteFace(face)));
   font.setPointSize(point_size > 0 ? point_size : 9);
-  font.setBold(bold);
   font.setStyleStrategy(QFont::NoAntialias);
+  SetBoldIfReadable(font, bold);
   return font;
+}
+
+void SetBoldIfReadable(QFont& font, bool bold) {
+  // A face without a bold of its own is made bold by thickening its strokes, which closes up the
+  // small kanji of the Japanese faces: those stay regular up to 12 points.
+  constexpr int kLargestBlotted = 12;
+  const bool own_bold = QFontDatabase::styles(QFontInfo(font).family()).contains("Bold", Qt::CaseInsensitive);
+  font.setBold(bold && (own_bold || font.pointSize() > kLargestBlotted));
 }
 
 QFont FontOf(const FontSpec& spec, bool bold) { return FontOf(spec.face, spec.size, bold); }

@@ -93,7 +93,7 @@ TfrUserList::TfrUserList(QWidget* parent, const Pictures& pictures, UserListMode
   page_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   QFont page_font = page_->font();
   page_font.setPointSize(11);
-  page_font.setBold(true);
+  SetBoldIfReadable(page_font, true);
   page_->setFont(page_font);
   SetWidgetFace(*page_, pictures.Language());
   page_->setStyleSheet("color: #ffffff");

@@ -1,15 +1,14 @@
 #include "client/ui/user_views.h"
 
 #include <QBitmap>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <cstdio>
 
 #include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
 #include "client/ui/pictures.h"
+#include "client/ui/ui_text.h"
 
 namespace wz {
 namespace {
@@ -30,7 +29,7 @@ TfmUserButton::TfmUserButton(const Pictures& pictures, ClientSocial& social)
   user_id_->setAlignment(Qt::AlignCenter);
   QFont bold = font();
   bold.setPointSize(10);
-  bold.setBold(true);
+  SetBoldIfReadable(bold, true);
   user_id_->setFont(bold);
   for (size_t i = 0; i < buttons_.size(); ++i) {
     buttons_[i] = Button(kButtonStems[i], {PopupLayout::kButtonLeft, 62});
@@ -43,10 +42,11 @@ TfmUserButton::TfmUserButton(const Pictures& pictures, ClientSocial& social)
 void TfmUserButton::Refresh(QPoint cursor) {
   const UserPopup& popup = social_.Popup();
   user_id_->setText(Text(popup.User().UserID));
-  const int screen_height =
-      QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().height() : 600;
-  // Placed with the size it has before its buttons are arranged.
-  const PopupPlace place = PlaceUserPopup(cursor.x(), cursor.y(), width(), height(), screen_height);
+  // Placed by the cursor in what it stands in (the frame), with the size it has before its buttons
+  // are arranged.
+  const QRect area = Area();
+  const QPoint at = (parentWidget() != nullptr ? parentWidget()->mapFromGlobal(cursor) : cursor) - area.topLeft();
+  const PopupPlace place = PlaceUserPopup(at.x(), at.y(), width(), height(), area.height());
   const PopupLayout layout = ArrangeUserPopup(popup.Offers(), bottom_.isNull() ? 12 : bottom_.height());
   for (size_t i = 0; i < buttons_.size(); ++i) {
     buttons_[i]->setVisible(layout.button_tops[i].has_value());
@@ -62,7 +62,7 @@ void TfmUserButton::Refresh(QPoint cursor) {
     PaintPictures(painter);
   }
   setMask(QBitmap::fromImage(shape.createAlphaMask()));
-  move(place.left, place.top);
+  move(area.topLeft() + QPoint(place.left, place.top));
   update();
 }
 
@@ -87,9 +87,11 @@ TfmUserInfo::TfmUserInfo(const Pictures& pictures, ClientSocial& social)
   info_->setGeometry(20, 86, 289, 35);
   info_->setReadOnly(true);
   info_->setFrameStyle(QFrame::NoFrame);
-  info_->setStyleSheet("background: #FDFDFD");  // colour 16645629
+  info_->setStyleSheet("QPlainTextEdit { border: none; }");
+  // The numbers stand on their captions' line: a line as high as the captions' (the 12 pixels of
+  // the layout cut the font and sat the figures 3 pixels high).
   const auto number = [this](QRect at) {
-    QLabel* label = Label(at);
+    QLabel* label = Label(QRect(at.left(), at.top(), at.width(), 16));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
   };
@@ -99,7 +101,7 @@ TfmUserInfo::TfmUserInfo(const Pictures& pictures, ClientSocial& social)
   hard_average_ = number(QRect(236, 154, 69, 12));
   easy_rank_ = number(QRect(88, 177, 71, 12));
   easy_average_ = number(QRect(234, 179, 71, 12));
-  TImageButton* ok = Button("BPOk", {140, 206});
+  TImageButton* ok = Button("BPOk", {132, 206});  // centred: the dialog buttons are all 66 wide
   connect(ok, &TImageButton::clicked, this, [this] { social_.UserInfo().CancelClick(); });
   Centre();
   Refresh();

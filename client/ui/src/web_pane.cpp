@@ -8,8 +8,20 @@
 
 namespace wz {
 
-WebPane::WebPane(QWidget* parent, std::function<void(const std::string&)> open_link)
-    : QTextBrowser(parent), open_link_(std::move(open_link)) {
+namespace {
+
+// The language tag a reader of the client's language asks for.
+QByteArray LanguageTag(std::string_view language) {
+  if (language == "KOR") return "ko";
+  if (language == "JPN") return "ja";
+  return "en";
+}
+
+}  // namespace
+
+WebPane::WebPane(QWidget* parent, std::function<void(const std::string&)> open_link,
+                 std::string_view language)
+    : QTextBrowser(parent), open_link_(std::move(open_link)), accept_language_(LanguageTag(language)) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
   setFrameShape(QFrame::NoFrame);
@@ -31,6 +43,7 @@ void WebPane::Navigate(const std::string& url) {
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
   request.setMaximumRedirectsAllowed(5);
+  request.setRawHeader("Accept-Language", accept_language_);
   request.setTransferTimeout(kTimeoutMs);
   reply_ = network_.get(request);
   connect(reply_, &QNetworkReply::redirected, reply_, [reply = reply_.data()](const QUrl& to) {

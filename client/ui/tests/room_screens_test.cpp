@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <functional>
@@ -32,6 +33,13 @@
 namespace wz {
 namespace {
 
+// Where a small window of the client stands in the main frame; nothing for a window that is not
+// a part of the frame.
+QRect InFrame(const QWidget& frame, const QWidget& window) {
+  if (!frame.isAncestorOf(&window)) return QRect();
+  return QRect(window.mapTo(&frame, QPoint(0, 0)), window.size());
+}
+
 using testing_client::FakeRelayService;
 using testing_client::JoinRoom;
 using testing_client::Member;
@@ -52,11 +60,14 @@ double Share(const QImage& image, const QRect& area, const std::function<bool(QC
   return static_cast<double>(hits) / (area.width() * area.height());
 }
 
-bool NearWhite(QColor c) { return c.red() > 225 && c.green() > 225 && c.blue() > 225; }
-bool LightGrey(QColor c) { return c.red() == 237 && c.green() == 237 && c.blue() == 237; }
-bool Dark(QColor c) { return c.red() + c.green() + c.blue() < 200; }
-bool Blue(QColor c) { return c.blue() > 180 && c.red() < 80 && c.green() < 80; }
 bool Gold(QColor c) { return c.red() > 200 && c.green() > 150 && c.green() < 210 && c.blue() < 130; }
+bool Light(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
+// The dark navy field of the text boxes, the chat windows and the list's even rows; the odd rows.
+bool Field(QColor c) { return c.red() < 40 && c.green() < 45 && c.blue() >= 30 && c.blue() < 80; }
+bool EvenRow(QColor c) { return c == QColor(0x0C, 0x12, 0x30); }
+bool OddRow(QColor c) { return c == QColor(0x17, 0x22, 0x52); }
+// The light blue in which the dark chat window shows the client's blue lines.
+bool ChatBlue(QColor c) { return c.blue() > 230 && c.red() < 170 && c.green() > 170 && c.green() < 220; }
 
 // Distinct colours in an area: a drawn picture has many, an empty place few.
 int Colours(const QImage& image, const QRect& area) {
@@ -93,14 +104,12 @@ class RoomScreens : public ::testing::Test {
     return image;
   }
 
-  // The main frame with a small window drawn over it where it stands on the desktop.
+  // The main frame with a small window of it, which the frame draws in front of its screens.
   QImage ShootWith(TfmMain& frame, QWidget& window, const std::string& name) {
     QCoreApplication::processEvents();
-    QImage image = frame.grab().toImage();
-    {
-      QPainter painter(&image);
-      painter.drawPixmap(window.geometry().topLeft() - frame.geometry().topLeft(), window.grab());
-    }
+    EXPECT_FALSE(window.isWindow()) << name << ": a window of its own beside the frame";
+    EXPECT_TRUE(frame.rect().contains(InFrame(frame, window))) << name << ": inside the frame";
+    const QImage image = frame.grab().toImage();
     const std::filesystem::path path = shots_ / name;
     EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
     std::fprintf(stderr, "wrote %s\n", path.c_str());
@@ -132,15 +141,15 @@ TEST_F(RoomScreens, TheTourShowsTheLobbyTheCreationDialogsAndARoomOfFourWithAWat
   EXPECT_GT(Colours(shots["lobby-welcome"], middle), 8) << "the beginner dialog";
 
   const QImage& lobby = shots["lobby"];
-  EXPECT_GT(Share(lobby, QRect(260, 146, 40, 20), NearWhite), 0.5) << "row 0 is white";
-  EXPECT_GT(Share(lobby, QRect(260, 172, 40, 20), LightGrey), 0.5) << "row 1 is light grey";
+  EXPECT_GT(Share(lobby, QRect(260, 146, 40, 20), EvenRow), 0.5) << "row 0 is the dark field";
+  EXPECT_GT(Share(lobby, QRect(260, 172, 40, 20), OddRow), 0.5) << "row 1 is a shade lighter";
   EXPECT_GT(Colours(lobby, QRect(404, 219, 264, 65)), 4) << "the detail panel of row 2";
-  EXPECT_GT(Share(lobby, QRect(360, 146, 150, 18), Dark), 0.02) << "a room's name";
-  EXPECT_LT(Share(lobby, QRect(250, 352, 500, 20), Dark), 0.005) << "row 8 holds no room";
-  EXPECT_GT(Share(lobby, QRect(32, 374, 188, 111), NearWhite), 0.6) << "the chat memo";
-  EXPECT_GT(Share(lobby, QRect(34, 378, 150, 30), Dark), 0.01) << "chat lines";
+  EXPECT_GT(Share(lobby, QRect(360, 146, 150, 18), Light), 0.02) << "a room's name";
+  EXPECT_LT(Share(lobby, QRect(250, 352, 500, 20), Light), 0.005) << "row 8 holds no room";
+  EXPECT_GT(Share(lobby, QRect(32, 374, 188, 111), Field), 0.6) << "the chat memo";
+  EXPECT_GT(Share(lobby, QRect(34, 378, 150, 30), Light), 0.01) << "chat lines";
   // A row's join and watch buttons stay inside the row and apart: its last pixels show the row.
-  EXPECT_GT(Share(lobby, QRect(248 + 513, 146, 2, 20), NearWhite), 0.9) << "row 0 ends white";
+  EXPECT_GT(Share(lobby, QRect(248 + 513, 146, 2, 20), EvenRow), 0.9) << "row 0 ends in its colour";
 
   EXPECT_GT(Colours(shots["create-room"], middle), 8) << "the new-room dialog over the lobby";
   // Two clubs stand in the middle two of the four places.
@@ -154,11 +163,11 @@ TEST_F(RoomScreens, TheTourShowsTheLobbyTheCreationDialogsAndARoomOfFourWithAWat
   for (const int top : {73, 171, 269, 367}) {
     EXPECT_GT(Colours(room, QRect(34, top, 60, 45)), 4) << "a golfer picture at " << top;
   }
-  EXPECT_GT(Share(room, QRect(250, 230, 470, 140), NearWhite), 0.5) << "the chat window";
-  EXPECT_GT(Share(room, QRect(250, 230, 470, 140), Blue), 0.002) << "blue lines of joins";
-  EXPECT_GT(Share(room, QRect(250, 230, 470, 140), Dark), 0.002) << "typed lines";
+  EXPECT_GT(Share(room, QRect(250, 230, 470, 140), Field), 0.5) << "the chat window";
+  EXPECT_GT(Share(room, QRect(250, 230, 470, 140), ChatBlue), 0.002) << "blue lines of joins";
+  EXPECT_GT(Share(room, QRect(250, 230, 470, 140), Light), 0.002) << "typed lines";
   EXPECT_GT(Colours(room, QRect(445, 410, 74, 98)), 4) << "the start button";
-  EXPECT_GT(Share(room, QRect(246, 134, 60, 20), Dark), 0.02) << "the level's caption";
+  EXPECT_GT(Share(room, QRect(246, 134, 60, 20), Light), 0.02) << "the level's caption";
   EXPECT_GT(Colours(shots["room-player"], QRect(445, 410, 74, 98)), 4) << "the ready button";
 }
 
@@ -232,8 +241,32 @@ TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
   TfmDialog* popup = windows.Window(DialogId::kUserPopup);
   ASSERT_NE(popup, nullptr);
   const QImage shot = ShootWith(frame, *popup, "lobby-user-popup.png");
-  const QRect where(popup->geometry().topLeft() - frame.geometry().topLeft(), popup->size());
-  EXPECT_GT(Colours(shot, where.intersected(shot.rect())), 8) << "the popup over the lobby";
+  EXPECT_GT(Colours(shot, InFrame(frame, *popup)), 8) << "the popup over the lobby";
+
+  // Its Information button asks the service; the answer opens the information window.
+  emit static_cast<TfmUserButton*>(popup)->ButtonAt(kPopupUserInfo)->clicked();
+  TUserInfoRec answer;
+  answer.Code = PKT_USER_INFO;
+  answer.Key = {2, "PARK", 40};
+  answer.Balls = 320;
+  host.game.Deliver(EncodeUserInfo(answer));
+  TfmDialog* info = windows.Window(DialogId::kUserInfo);
+  ASSERT_NE(info, nullptr);
+  const QImage info_shot = ShootWith(frame, *info, "lobby-user-info.png");
+  EXPECT_GT(Colours(info_shot, InFrame(frame, *info)), 8) << "the information window";
+  host.client.Social().UserInfo().CancelClick();
+
+  // The send button at the chat input's end sends the line as Enter does.
+  auto* lobby = static_cast<TfrLobby*>(frame.Screen(ScreenId::kLobby));
+  ASSERT_NE(lobby, nullptr);
+  lobby->ChatBox()->setText("see you on the first tee");
+  TImageButton* send = ButtonAt(frame, QPoint(198, 488));
+  ASSERT_NE(send, nullptr) << "the chat's send button";
+  const size_t sent_before = host.game.sent.size();
+  emit send->clicked();
+  ASSERT_GT(host.game.sent.size(), sent_before);
+  EXPECT_EQ(PacketCodeOf(host.game.sent.back()), PKT_LOBBY_CHAT);
+  EXPECT_TRUE(lobby->ChatBox()->text().isEmpty());
 
   TImageButton* options = ButtonAt(frame, QPoint(597, 412));
   ASSERT_NE(options, nullptr);
@@ -241,8 +274,16 @@ TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
   TfmDialog* window = windows.Window(DialogId::kSettings);
   ASSERT_NE(window, nullptr) << "the options button opens the options window";
   const QImage options_shot = ShootWith(frame, *window, "lobby-options.png");
-  const QRect area(window->geometry().topLeft() - frame.geometry().topLeft(), window->size());
-  EXPECT_GT(Colours(options_shot, area.intersected(options_shot.rect())), 8) << "the options window";
+  EXPECT_GT(Colours(options_shot, InFrame(frame, *window)), 8) << "the options window";
+
+  // The friend list stands in the client's window and never over its small window buttons.
+  host.client.StoreFriendList({{"Mates", "PARK", 2}});
+  host.client.Social().Friends().ShowFriends();
+  TfmDialog* friends = windows.Window(DialogId::kFriends);
+  ASSERT_NE(friends, nullptr);
+  for (const QPoint button : {QPoint(740, 4), QPoint(760, 4)}) {
+    EXPECT_FALSE(friends->geometry().contains(button + QPoint(8, 8))) << button.x();
+  }
 }
 
 // The memo box buttons of the lobby and of the room open the memo box; the room's Watchers button
@@ -267,8 +308,7 @@ TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong)
   TfmDialog* viewer = windows.Window(DialogId::kMemoViewer);
   ASSERT_NE(viewer, nullptr) << "the lobby's memo box button";
   const QImage lobby_box = ShootWith(frame, *viewer, "lobby-memo-box.png");
-  const QRect box_area(viewer->geometry().topLeft() - frame.geometry().topLeft(), viewer->size());
-  EXPECT_GT(Colours(lobby_box, box_area.intersected(lobby_box.rect())), 8);
+  EXPECT_GT(Colours(lobby_box, InFrame(frame, *viewer)), 8);
   host.client.Social().Memos().CancelClick();
 
   host.Lobby().NewClick();
@@ -276,6 +316,17 @@ TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong)
   host.client.ClubSel()->ClubClick(0);
   service.Pump();
   ASSERT_NE(host.client.ChatRoom(), nullptr);
+
+  // The host's course list drops down in front of the chat window below its button.
+  emit ButtonAt(frame, QPoint(515, 191))->clicked();
+  QCoreApplication::processEvents();
+  const QPoint course_row(338 + 80, 217 + 9);
+  QWidget* under = frame.childAt(course_row);
+  ASSERT_NE(under, nullptr);
+  EXPECT_NE(qobject_cast<QListWidget*>(under->parentWidget()), nullptr)
+      << "the course list, not " << under->metaObject()->className();
+  emit ButtonAt(frame, QPoint(515, 191))->clicked();
+
   JoinRoom(service, service.Add("JUNG", 9), true);
   ASSERT_EQ(host.State().ObserverCount, 1);
   QCoreApplication::processEvents();
@@ -290,7 +341,7 @@ TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong)
   emit ButtonAt(frame, watchers)->clicked();
   TfmDialog* list = windows.Window(DialogId::kObserver);
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->geometry().bottomLeft() + QPoint(0, 1), frame.mapToGlobal(QPoint(27, 474)))
+  EXPECT_EQ(InFrame(frame, *list).bottomLeft() + QPoint(0, 1), QPoint(27, 474))
       << "above the Watchers button";
   ShootWith(frame, *list, "room-watchers.png");
   emit ButtonAt(frame, watchers)->clicked();

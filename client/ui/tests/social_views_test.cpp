@@ -39,9 +39,10 @@ double Share(const QImage& image, const QRect& area, const std::function<bool(QC
 }
 
 bool NearWhite(QColor c) { return c.red() > 225 && c.green() > 225 && c.blue() > 225; }
-bool Dark(QColor c) { return c.red() + c.green() + c.blue() < 200; }
 bool Light(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
 bool Bright(QColor c) { return c.red() + c.green() + c.blue() > 400; }
+// The dark navy field of the client's text boxes, on which their text is light.
+bool Field(QColor c) { return c.red() < 40 && c.green() < 45 && c.blue() >= 30 && c.blue() < 80; }
 
 // The English install of the kit: texts, pictures and GameInfo.ini.
 class SocialViews : public ::testing::Test {
@@ -106,11 +107,11 @@ TEST_F(SocialViews, TheMemoViewerShowsTheMemoItsCountAndTheReplyBox) {
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(viewer->size(), BackgroundSize("FMemoBox.bmp"));
   const QImage image = Shot(*viewer, "memo-viewer");
-  EXPECT_GT(Share(image, QRect(22, 120, 280, 94), NearWhite), 0.8) << "the memo's white box";
-  EXPECT_GT(Share(image, QRect(22, 120, 180, 14), Dark), 0.02) << "its text";
-  EXPECT_GT(Share(image, QRect(91, 64, 100, 16), Dark), 0.02) << "the sender";
+  EXPECT_GT(Share(image, QRect(22, 120, 280, 94), Field), 0.8) << "the memo's dark field";
+  EXPECT_GT(Share(image, QRect(22, 120, 180, 14), Light), 0.02) << "its text";
+  EXPECT_GT(Share(image, QRect(91, 64, 100, 16), Light), 0.02) << "the sender";
   EXPECT_GT(Share(image, QRect(251, 68, 34, 12), Light), 0.02) << "2 / 2";
-  EXPECT_GT(Share(image, QRect(58, 314, 93, 28), Light), 0.02) << "the buttons fit the window";
+  EXPECT_GT(Share(image, QRect(62, 314, 206, 28), Light), 0.02) << "the buttons fit the window";
 
   f_->social().Memos().OpenSendMemo(TUserKey{2, "LEE", 9});
   TfmSendMsg* composer = windows_->Composer(*f_->social().Memos().Composers().back());
@@ -119,7 +120,7 @@ TEST_F(SocialViews, TheMemoViewerShowsTheMemoItsCountAndTheReplyBox) {
   EXPECT_EQ(f_->social().Memos().Composers().back()->Text(), "See you at the first tee.");
   const QImage compose = Shot(*composer, "memo-compose");
   EXPECT_EQ(composer->size(), BackgroundSize("FSendMemo.bmp"));
-  EXPECT_GT(Share(compose, QRect(89, 64, 60, 16), Dark), 0.05) << "the addressee";
+  EXPECT_GT(Share(compose, QRect(89, 64, 60, 16), Light), 0.05) << "the addressee";
   composer->TextBox()->setPlainText(QString(600, 'x'));
   EXPECT_EQ(composer->TextBox()->toPlainText().size(), 511);
 }
@@ -198,7 +199,7 @@ TEST_F(SocialViews, TheUserPopupAndInformationWindow) {
     EXPECT_GT(Share(image, caption, Light), 0.03) << "a caption at " << caption.x() << ", " << caption.y();
   }
   EXPECT_FALSE(window->mask().contains(QPoint(0, 0))) << "a rounded corner";
-  EXPECT_GT(Share(image, QRect(22, 88, 280, 30), NearWhite), 0.7) << "the pale info box";
+  EXPECT_GT(Share(image, QRect(22, 88, 280, 30), Field), 0.7) << "the info box on the dark field";
 }
 
 TEST_F(SocialViews, OptionsHotKeysAndTheObserverList) {
@@ -207,13 +208,13 @@ TEST_F(SocialViews, OptionsHotKeysAndTheObserverList) {
   ASSERT_NE(settings, nullptr);
   EXPECT_EQ(settings->size(), BackgroundSize("FSetting.bmp"));
   const QImage options = Shot(*settings, "options");
-  EXPECT_GT(Share(options, QRect(60, 80, 100, 17), Dark), 0.02) << "a switch's text";
+  EXPECT_GT(Share(options, QRect(60, 80, 100, 17), Light), 0.02) << "a switch's text";
 
   f_->social().ChatHotKeys().Open();
   TfmDialog* hot_keys = windows_->Window(DialogId::kChatHotKey);
   ASSERT_NE(hot_keys, nullptr);
   const QImage keys = Shot(*hot_keys, "hot-keys");
-  EXPECT_GT(Share(keys, QRect(68, 84, 280, 17), NearWhite), 0.6) << "the first edit box";
+  EXPECT_GT(Share(keys, QRect(68, 84, 280, 17), Field), 0.6) << "the first edit box";
 
   std::array<TUserKey, 3> watchers{TUserKey{1, "WATCHER", 0}, TUserKey{4, "KANG", 0},
                                    TUserKey{12, "CHOI", 0}};

@@ -79,7 +79,7 @@ TEST(UserListWidget, ShowsTheRowsOfThePageAndTheViewShown) {
       nullptr, pictures, model,
       [&](const TUserKey& key, const UserPopupOffers& offers) { clicked.emplace_back(key.UserID, offers); },
       [&] { return in_room; });
-  EXPECT_EQ(list.PageText(), "1 / 0");
+  EXPECT_EQ(list.PageText(), "1 / 1");
   EXPECT_FALSE(list.ViewButton(kListWaiting)->ButtonEnabled());
 
   UserPageAnswer answer;
@@ -118,7 +118,7 @@ TEST(UserListWidget, AJapaneseListShowsItsIdsInCp932InTheJapaneseFace) {
     const char* language;
     const char* family;
   };
-  for (const Case c : {Case{"JPN", "IPAPGothic"}, Case{"ENG", "Liberation Mono"}}) {
+  for (const Case c : {Case{"JPN", "IPAPGothic"}, Case{"ENG", "Liberation Sans"}}) {
     SCOPED_TRACE(c.language);
     const Pictures pictures(install, c.language);
     TfrUserList list(nullptr, pictures, model, {}, [] { return false; });
@@ -173,7 +173,7 @@ TEST(WebPaneWidget, ShowsAPageThatArrivesAndNothingForOneThatDoesNot) {
   QWidget screen;
   screen.resize(400, 200);
   std::vector<std::string> opened;
-  WebPane pane(&screen, [&](const std::string& url) { opened.push_back(url); });
+  WebPane pane(&screen, [&](const std::string& url) { opened.push_back(url); }, "ENG");
   screen.show();
   EXPECT_FALSE(pane.isVisible()) << "nothing before a page arrives";
 

@@ -409,7 +409,7 @@ std::string Tour::Run() {
   host_ = &service_->Add("KIM", 7, frame_.get());
   frame_->Attach(host_->client);
   pictures_ = std::make_unique<Pictures>(paths_, config_.Language());
-  windows_ = std::make_unique<SocialWindows>(*pictures_, host_->client.Social());
+  windows_ = std::make_unique<SocialWindows>(*pictures_, host_->client.Social(), frame_.get());
   host_->client.Social().SetDialogUi(windows_.get());
   frame_->show();
   host_->client.ShowScreen(ScreenId::kLobby);

@@ -131,8 +131,11 @@ void ForfeitBets(Game& game, RulesServices& services, const PlayerId& leaver_id,
       services.messages.SendBallTransfer(leaver_id, -stake, BallTransferKind::kSettlement);
     }
     if (count == 1) {
-      // Every game pays the pot to the last player the same way; the master reports it.
+      // Every game pays the pot to the last player the same way; the master reports it. An empty
+      // pot (a leaver on the first hole before his second stroke forfeits nothing) pays nothing,
+      // and nobody is told he takes it.
       const int32_t pot = match.pot;
+      if (pot <= 0) return;
       AddBalls(game.players[0].balls, pot);
       match.pot = 0;
       BookSettlementTransfer(game, services.messages, game.players[0].id, 0, pot, master);
@@ -190,13 +193,18 @@ void HandlePlayerLeft(Game& game, RulesState& rules, RulesServices& services,
   ForfeitBets(game, services, leaving.id, forfeit, early);
 
   if (PlayersInGame(game.match) == 0) return;
-  if (ball_stop_seen) {
-    if (game.IsMaster() && !EverybodyHoled(game)) services.turns.BeginTurn();
-    return;
-  }
+  // When everybody left has holed, the hole is over, whether or not a ball stop was shown since the
+  // last turn began: with nobody left to play it, no turn would ever come and settle it. A hole
+  // already settled (a second leaver) is not settled again.
   if (EverybodyHoled(game)) {
-    SettleHole(game, rules, services);
-    match.game_state = STATE_BALL_STOPPED;
+    if (!match.hole_over) {
+      SettleHole(game, rules, services);
+      match.game_state = STATE_BALL_STOPPED;
+    }
+    if (ball_stop_seen) return;
+  } else if (ball_stop_seen) {
+    if (game.IsMaster()) services.turns.BeginTurn();
+    return;
   } else {
     if (game.IsMaster()) {
       if (match.current_hole > game.config.start.start_hole) {

@@ -181,24 +181,41 @@ TEST(PlayerLeftTest, TransfersAreSentOnceAcrossTheRoom) {
 }
 
 TEST(PlayerLeftTest, TheLastPlayerTakesThePotOnEveryGame) {
-  for (const int32_t me : {0, kObserverNumber}) {
-    RulesHarness h;
-    Game game = RulesGame(2, me);
-    game.config.start.commission = 10;
-    game.match.current_hole = 2;
-    game.match.pot = 30;
-    RulesState rules;
-    HandlePlayerLeft(game, rules, h.services, "BOB", false);
-    EXPECT_EQ(game.match.pot, 0);
-    // 30 + 10 from the leaver, less 4 commission.
-    EXPECT_EQ(game.players[0].balls, 136) << me;
-    if (me == 0) {
-      EXPECT_EQ(h.messages.transfers,
-                (std::vector<SentTransfer>{{"BOB", -10, BallTransferKind::kSettlement},
-                                           {"ALICE", 40, BallTransferKind::kSettlement}}));
-      EXPECT_EQ(h.messages.notices, std::vector<std::string>{"T41 {id} {ballcount}"});
-    } else {
-      EXPECT_TRUE(h.messages.transfers.empty());
+  struct Case {
+    const char* what;
+    int32_t hole;
+    int32_t pot_before;
+    int32_t balls_after;
+    std::vector<SentTransfer> master_sends;
+    std::vector<std::string> master_says;
+  };
+  const auto t = [](const char* id, int32_t amount) {
+    return SentTransfer{id, amount, BallTransferKind::kSettlement};
+  };
+  const Case cases[] = {
+      // 30 + 10 from the leaver, less 4 commission.
+      {"a pot and the leaver's stake", 2, 30, 136, {t("BOB", -10), t("ALICE", 40)},
+       {"T41 {id} {ballcount}"}},
+      // A leaver on the first hole before his second stroke forfeits nothing: no pot to take.
+      {"an early leaver and no pot", 0, 0, 100, {}, {}},
+  };
+  for (const Case& c : cases) {
+    for (const int32_t me : {0, kObserverNumber}) {
+      RulesHarness h;
+      Game game = RulesGame(2, me);
+      game.config.start.commission = 10;
+      game.match.current_hole = c.hole;
+      game.match.pot = c.pot_before;
+      RulesState rules;
+      HandlePlayerLeft(game, rules, h.services, "BOB", false);
+      EXPECT_EQ(game.match.pot, 0) << c.what;
+      EXPECT_EQ(game.players[0].balls, c.balls_after) << c.what << ", game " << me;
+      if (me == 0) {
+        EXPECT_EQ(h.messages.transfers, c.master_sends) << c.what;
+        EXPECT_EQ(h.messages.notices, c.master_says) << c.what;
+      } else {
+        EXPECT_TRUE(h.messages.transfers.empty()) << c.what;
+      }
     }
   }
 }
@@ -267,22 +284,28 @@ TEST(PlayerLeftTest, TheTurnGoesOnAfterALeaver) {
 }
 
 TEST(PlayerLeftTest, WhenEverybodyLeftHasHoledTheHoleIsSettled) {
-  RulesHarness h;
-  Game game = RulesGame(3, 0);
-  game.config.start.game_mode = 2;
-  game.match.current_hole = 4;
-  game.match.current_player = 1;
-  game.players[0].holed = 1;
-  game.players[0].strokes_this_hole = 3;
-  game.players[2].holed = 1;
-  game.players[2].strokes_this_hole = 5;
-  RulesState rules;
-  HandlePlayerLeft(game, rules, h.services, "BOB", false);
-  EXPECT_EQ(game.match.hole_over, 1);
-  EXPECT_EQ(game.match.game_state, STATE_BALL_STOPPED);
-  // 40 each from the leaver, then ALICE wins 20 from CAROL.
-  EXPECT_EQ(game.players[0].balls, 160);
-  EXPECT_EQ(game.players[1].balls, 120);
+  // Also when the leaver goes between the last holing ball's stop and the next turn: no turn
+  // would come with nobody left to play, and the game would wait for ever.
+  for (const bool ball_stop_seen : {false, true}) {
+    RulesHarness h;
+    Game game = RulesGame(3, 0);
+    game.config.start.game_mode = 2;
+    game.match.current_hole = 4;
+    game.match.current_player = 1;
+    game.players[0].holed = 1;
+    game.players[0].strokes_this_hole = 3;
+    game.players[2].holed = 1;
+    game.players[2].strokes_this_hole = 5;
+    RulesState rules;
+    HandlePlayerLeft(game, rules, h.services, "BOB", ball_stop_seen);
+    EXPECT_EQ(game.match.hole_over, 1) << ball_stop_seen;
+    EXPECT_EQ(game.match.game_state, STATE_BALL_STOPPED) << ball_stop_seen;
+    EXPECT_TRUE(h.turns.log.empty()) << ball_stop_seen;
+    EXPECT_EQ(h.messages.hole_scores.size(), 1u) << ball_stop_seen;
+    // 40 each from the leaver, then ALICE wins 20 from CAROL.
+    EXPECT_EQ(game.players[0].balls, 160) << ball_stop_seen;
+    EXPECT_EQ(game.players[1].balls, 120) << ball_stop_seen;
+  }
 }
 
 TEST(PlayerLeftTest, TheMasterConcedesAShortPuttThatEverybodyLeftGave) {

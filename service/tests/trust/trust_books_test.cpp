@@ -19,8 +19,11 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
          Settle(loser);
          Transfer(winner, "WINNER1", 100);
          Transfer(winner, "LOSER1", -100);
-         return Settle(winner).Balls != kStartingBalls + 90 ||
-                Settle(loser).Balls != kStartingBalls - 100;
+         HoleScore(winner, room, 3);
+         HoleScore(loser, room, 5);
+         Settle(winner);
+         return Settle(loser).Balls != kStartingBalls - 100 ||
+                Settle(winner).Balls != kStartingBalls + 90;
        }},
       {"a settlement after the result is in and the room waits again",
        [&] {
@@ -99,7 +102,7 @@ TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {
          return Settle(leaver).Balls != kStartingBalls;
        }},
   };
-  for (const ForgedCase& c : cases) EXPECT_FALSE(c.got_through()) << c.what;
+  RunCases(cases);
 }
 
 // An honest game's settlements: the winner's own game reports its credit before the loser's debit;
@@ -111,10 +114,10 @@ TEST_F(TrustTest, HonestSettlementsAndALeaversForfeitAreBooked) {
   TestRoom room = StartedRoom(host, {&player, &leaver}, {0, 100});
   Leave(room, leaver);
   Transfer(host, "LEAVER", -100);
-  HoleScore(host, room, 3);
-  HoleScore(player, room, 5);
   Transfer(host, "HOST", 200);
   Transfer(host, "PLAYER", -100);
+  HoleScore(host, room, 3);
+  HoleScore(player, room, 5);
   EndGame(room, Result(room, {{"HOST", 3}, {"PLAYER", 5}, {"LEAVER", 0, true}}));
   EXPECT_EQ(Settle(leaver).Balls, kStartingBalls - 100);
   EXPECT_EQ(Settle(player).Balls, kStartingBalls - 100);
@@ -179,7 +182,7 @@ TEST_F(TrustTest, ResultsAndHoleScoresBookOnlyWhatAGameCanHaveBeen) {
          return Settle(leaver).HardAverage != 0.0f;
        }},
   };
-  for (const ForgedCase& c : cases) EXPECT_FALSE(c.got_through()) << c.what;
+  RunCases(cases);
 }
 
 TEST_F(TrustTest, AnHonestResultBooksEachRoundAndALeaverAsAGameLeft) {

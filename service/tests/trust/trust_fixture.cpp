@@ -41,7 +41,8 @@ void TrustTest::SetUp() {
   ASSERT_NE(::mkdtemp(name), nullptr);
   folder_ = name;
   std::optional<ServiceProcess> started =
-      ServiceProcess::Start(GAMESERVICE_PROGRAM, {"--db", (folder_ / "accounts.db").string()});
+      ServiceProcess::Start(GAMESERVICE_PROGRAM, {"--db", (folder_ / "accounts.db").string(),
+                                                  "--server-index", std::to_string(ServerIndex())});
   ASSERT_TRUE(started.has_value()) << "gameservice did not start";
   service_.emplace(std::move(*started));
 }
@@ -49,7 +50,27 @@ void TrustTest::SetUp() {
 void TrustTest::TearDown() {
   clients_.clear();
   service_.reset();
+  ExpectBooksBalance("the service stopped");
   std::filesystem::remove_all(folder_);
+}
+
+void TrustTest::RunCases(const std::vector<ForgedCase>& cases) {
+  for (const ForgedCase& c : cases) {
+    EXPECT_FALSE(c.got_through()) << c.what;
+    ExpectBooksBalance(c.what);
+  }
+}
+
+void TrustTest::ExpectBooksBalance(const std::string& after) {
+  const BooksSums sums = ReadBooksSums(DatabasePath());
+  ASSERT_TRUE(sums.read) << "the books cannot be read after " << after;
+  for (const auto& [user_id, balls] : sums.balls) {
+    EXPECT_EQ(balls, kStartingBalls + sums.ledger_booked.at(user_id))
+        << user_id << "'s account disagrees with its ledger after " << after;
+  }
+  EXPECT_EQ(sums.TotalBalls() + sums.house + sums.in_open_games,
+            int64_t{kStartingBalls} * static_cast<int64_t>(sums.balls.size()))
+      << "balls were made or lost after " << after;
 }
 
 TestClient& TrustTest::User(const std::string& id) {
@@ -95,11 +116,11 @@ std::optional<std::vector<uint8_t>> TrustTest::NextRelay(TestClient& at, int32_t
   });
 }
 
-TestRoom TrustTest::CreateRoom(TestClient& host, RoomBet bet) {
+TestRoom TrustTest::CreateRoom(TestClient& host, RoomBet bet, uint8_t places) {
   RoomCreateRequest create;
   create.observers_allowed = 1;
   create.room.RoomName = "Room of " + host.Key().UserID;
-  create.room.MaxPlayers = kRoomPlayers;
+  create.room.MaxPlayers = places;
   create.room.Club = kTestClub;
   create.room.Course = kTestCourse;
   EXPECT_TRUE(host.Send(EncodeRoomCreateRequest(create)));
@@ -114,7 +135,7 @@ TestRoom TrustTest::CreateRoom(TestClient& host, RoomBet bet) {
   TRoomState& state = room.state;
   state.RoomNumber = room.number;
   state.RoomName = create.room.RoomName;
-  state.MaxPlayers = kRoomPlayers;
+  state.MaxPlayers = places;
   state.PlayerCount = 1;
   state.State = ROOMSTATE_WAITING;
   state.GameMode = bet.mode;
@@ -152,8 +173,7 @@ bool TrustTest::Join(TestRoom& room, TestClient& joiner, bool observer) {
   answer.Observer = request.Observer;
   answer.Room = state;
   answer.Result = JOIN_ACCEPTED;
-  Relay(*room.host, joiner, EncodeJoinAnswer(answer));
-  return NextRelay(joiner, ROOM_JOIN_ANSWER).has_value();
+  return Delivered(*room.host, joiner, EncodeJoinAnswer(answer));
 }
 
 TestRoom TrustTest::RoomWith(TestClient& host, const std::vector<TestClient*>& players,
@@ -298,6 +318,51 @@ TGameResult TrustTest::Result(const TestRoom& room, const std::vector<Line>& lin
     result.entries[i].left = lines[i].left ? 1 : 0;
   }
   return result;
+}
+
+BooksSums ReadBooksSums(const std::filesystem::path& db_path) {
+  BooksSums sums;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return sums;
+  }
+  sqlite3_busy_timeout(db, TestClient::kWaitLimitMs);
+  bool ok = true;
+  // A table the books do not have yet (an older service's) holds nothing.
+  const auto each_row = [&](const char* sql, const auto& take) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+      ok = ok && std::string(sqlite3_errmsg(db)).starts_with("no such table");
+      return;
+    }
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) take(statement);
+    if (step != SQLITE_DONE) ok = false;
+    sqlite3_finalize(statement);
+  };
+  const auto text = [](sqlite3_stmt* s, int column) {
+    const unsigned char* value = sqlite3_column_text(s, column);
+    return value == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(value));
+  };
+  // One read transaction, so that the sums are of one moment.
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  each_row("SELECT user_id, balls FROM accounts", [&](sqlite3_stmt* s) {
+    sums.balls[text(s, 0)] = sqlite3_column_int64(s, 1);
+    sums.ledger_booked[text(s, 0)];
+  });
+  each_row("SELECT user_id, SUM(booked) FROM ball_transfers GROUP BY user_id",
+           [&](sqlite3_stmt* s) { sums.ledger_booked[text(s, 0)] = sqlite3_column_int64(s, 1); });
+  each_row("SELECT COALESCE(SUM(balls), 0) FROM house_takings",
+           [&](sqlite3_stmt* s) { sums.house = sqlite3_column_int64(s, 0); });
+  each_row("SELECT COALESCE(SUM(balls), 0) FROM game_pots WHERE kind = 0",
+           [&](sqlite3_stmt* s) { sums.in_open_games = sqlite3_column_int64(s, 0); });
+  each_row("SELECT COUNT(*) FROM open_games",
+           [&](sqlite3_stmt* s) { sums.open_games = sqlite3_column_int64(s, 0); });
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  sums.read = ok;
+  return sums;
 }
 
 int64_t TrustTest::HoleScoresOf(const std::string& user_id) {

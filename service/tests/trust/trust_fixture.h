@@ -49,12 +49,32 @@ struct ForgedCase {
   std::function<bool()> got_through;
 };
 
+// The sums of a service's books, read from its database.
+struct BooksSums {
+  bool read = false;
+  std::map<std::string, int64_t> balls;          // by account
+  std::map<std::string, int64_t> ledger_booked;  // what the ledger booked to each account
+  int64_t house = 0;                             // commissions, penalty and power balls
+  int64_t in_open_games = 0;                     // stakes open games hold
+  int64_t open_games = 0;
+
+  int64_t TotalBalls() const {
+    int64_t total = 0;
+    for (const auto& [user_id, count] : balls) total += count;
+    return total;
+  }
+};
+BooksSums ReadBooksSums(const std::filesystem::path& db_path);
+
 // The real gameservice with its books in a database file, and clients that speak to it: honest
 // steps as the lobby client takes them, and whatever a forged client sends instead.
 class TrustTest : public testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Which server of the clients' table the service runs as: by default one whose bet tables let
+  // rooms bet the hundreds these tests bet.
+  virtual uint16_t ServerIndex() const { return 1; }
 
   // A client logged in as `id` (the password is the ID in lower case), kept for the test.
   TestClient& User(const std::string& id);
@@ -72,7 +92,7 @@ class TrustTest : public testing::Test {
   std::optional<std::vector<uint8_t>> NextRelay(TestClient& at, int32_t sub_code);
 
   // The honest room protocol.
-  TestRoom CreateRoom(TestClient& host, RoomBet bet = {});
+  TestRoom CreateRoom(TestClient& host, RoomBet bet = {}, uint8_t places = kRoomPlayers);
   // The joiner asks the host, the host accepts and reports the room; true when both arrived.
   bool Join(TestRoom& room, TestClient& joiner, bool observer = false);
   // A room of the host and players who joined it, and the same with its game started.
@@ -108,6 +128,14 @@ class TrustTest : public testing::Test {
   std::optional<TRoomSummary> Listed(TestClient& asker, uint16_t number);
   // What the service booked: rows of hole scores of a user, read from its database.
   int64_t HoleScoresOf(const std::string& user_id);
+
+  // The books balance: every account holds what it started with and what its ledger rows booked
+  // to it, and the balls of all accounts, with what the house took and what open games still
+  // hold, are what the accounts started with. `after` names the moment checked.
+  void ExpectBooksBalance(const std::string& after);
+  // Each forged case must not get through, and the books balance after each.
+  void RunCases(const std::vector<ForgedCase>& cases);
+  std::filesystem::path DatabasePath() const { return folder_ / "accounts.db"; }
 
   std::optional<ServiceProcess> service_;
 

@@ -68,7 +68,7 @@ TEST_F(TrustTest, NamesTheClientPrivilegesCannotBeTakenAndFloodsAreBounded) {
          return delivered > kMostOfAFloodDelivered || !told;
        }},
   };
-  for (const ForgedCase& c : cases) EXPECT_FALSE(c.got_through()) << c.what;
+  RunCases(cases);
 }
 
 TEST_F(TrustTest, AFewMemosAndLinesAllArrive) {

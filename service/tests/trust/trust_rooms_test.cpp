@@ -118,7 +118,7 @@ TEST_F(TrustTest, NobodyBecomesAMemberWithoutAskingAndBeingAccepted) {
          return Settle(watcher).Balls != kStartingBalls;
        }},
   };
-  for (const ForgedCase& c : cases) EXPECT_FALSE(c.got_through()) << c.what;
+  RunCases(cases);
 }
 
 // The same moves made honestly still make members.
@@ -136,6 +136,9 @@ TEST_F(TrustTest, TheJoinExchangeMakesPlayersAndObservers) {
   StartGame(room);
   Transfer(host, "HOST", 100);
   Transfer(host, "PLAYER", -100);
+  HoleScore(host, room, 3);
+  HoleScore(player, room, 4);
+  Settle(player);
   EXPECT_EQ(Settle(host).Balls, kStartingBalls + 90);
   EXPECT_EQ(Settle(player).Balls, kStartingBalls - 100);
 }
@@ -153,10 +156,10 @@ TEST_F(TrustTest, OnlyTheHostSpeaksForTheRoom) {
          closed.State = ROOMSTATE_NONE;
          Report(loser, closed);
          Settle(loser);
-         HoleScore(host, room, 3);
-         HoleScore(loser, room, 5);
          Transfer(host, "HOST11", 100);
          Transfer(host, "LOSER11", -100);
+         HoleScore(host, room, 3);
+         HoleScore(loser, room, 5);
          EndGame(room, Result(room, {{"HOST11", 3}, {"LOSER11", 5}}));
          const TUserInfoRec winner = Settle(host);
          return winner.Balls != kStartingBalls + 90 || winner.GamesPlayed != 1 ||
@@ -233,7 +236,7 @@ TEST_F(TrustTest, OnlyTheHostSpeaksForTheRoom) {
          return !listed || listed->State == ROOMSTATE_PLAYING;
        }},
   };
-  for (const ForgedCase& c : cases) EXPECT_FALSE(c.got_through()) << c.what;
+  RunCases(cases);
 }
 
 // The host role moves as the room protocol moves it: to the next player when the host leaves.

@@ -53,6 +53,12 @@ bool ReadPorts(int fd, uint16_t& dispatch, uint16_t& game, uint16_t& report, boo
 
 std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path& program,
                                                     const std::vector<std::string>& extra_args) {
+  return Start(program, extra_args, {});
+}
+
+std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path& program,
+                                                    const std::vector<std::string>& extra_args,
+                                                    const std::filesystem::path& stderr_file) {
   ServiceProcess service;
   char folder_template[] = "/tmp/gameservice-test-XXXXXX";
   if (::mkdtemp(folder_template) == nullptr) return std::nullopt;
@@ -65,6 +71,10 @@ std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path&
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  if (!stderr_file.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderr_file.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+  }
   std::vector<std::string> args{program.string(), "--host", "127.0.0.1", "--dispatch-port",
                                       "0", "--game-port", "0", "--report-port", "0", "--db",
                                       ":memory:", "--admin", service.admin_path_.string(),
@@ -115,6 +125,14 @@ ServiceProcess::~ServiceProcess() {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }
+}
+
+void ServiceProcess::Crash() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
 }
 
 std::string ServiceProcess::Admin(const std::string& command) {

@@ -14,11 +14,18 @@ void Stamp(Canvas& canvas, const TextInk& ink, int32_t x, int32_t y, Rgba colour
   }
 }
 
+// The Japanese faces have no bold of their own, and made bold their small kanji close up into
+// blots: captions of up to 16 pixels stay regular there.
+FontRequest Drawn(const TextRenderer& renderer, FontRequest font) {
+  if (renderer.GetCodePage() == CodePage::kCp932 && font.height <= 16) font.bold = false;
+  return font;
+}
+
 }  // namespace
 
 void DrawCaption(Canvas& canvas, TextRenderer& renderer, const CaptionStyle& style,
                  std::string_view text, int32_t x, int32_t y) {
-  const TextInk ink = renderer.Render(style.font, text);
+  const TextInk ink = renderer.Render(Drawn(renderer, style.font), text);
   if (style.outline.a > 0) {
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) {
@@ -32,7 +39,7 @@ void DrawCaption(Canvas& canvas, TextRenderer& renderer, const CaptionStyle& sty
 
 void DrawCaptionCentred(Canvas& canvas, TextRenderer& renderer, const CaptionStyle& style,
                         std::string_view text, int32_t cx, int32_t cy) {
-  const TextInk ink = renderer.Render(style.font, text);
+  const TextInk ink = renderer.Render(Drawn(renderer, style.font), text);
   DrawCaption(canvas, renderer, style, text, cx - ink.advance / 2, cy - ink.cell_height / 2);
 }
 

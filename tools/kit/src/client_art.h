@@ -34,6 +34,12 @@ void Inset(Canvas& c, int32_t x, int32_t y, int32_t w, int32_t h, Rgba fill);
 Canvas Shrunk(const Canvas& source, int32_t x, int32_t y, int32_t w, int32_t h, int32_t out_w,
               int32_t out_h);
 
+// The marks of a room row (client_pictures.cpp): the lock of a secret room, the star of a premium
+// club, and a level's tag (width x height) with `lit` of its three pips lit.
+Canvas LockMark();
+Canvas StarMark(Rgba fill);
+Canvas LevelPips(int32_t lit, Rgba fill, int32_t width, int32_t height);
+
 // The three full-window screen backgrounds with the places of their screens' controls framed
 // (client_screen_art.cpp), and the backdrop with the game's name that the others start from.
 Canvas TitledBackdrop(TextRenderer& text, const Say& say, uint32_t seed);

@@ -12,7 +12,7 @@ constexpr CaptionButton LevelButton() {
   constexpr std::string_view kStems[] = {"BGameLevel_0", "BGameLevel_1", "BGameLevel_2"};
   static_assert(std::size(kStems) == kGameLevelNames.size());
   const GameLevelName& level = kGameLevelNames[kLevel];
-  return {kStems[kLevel], 49, 21, false, level.english, level.korean, level.japanese};
+  return {kStems[kLevel], 49, 21, OffPicture::kNone, level.english, level.korean, level.japanese};
 }
 
 }  // namespace
@@ -21,49 +21,48 @@ constexpr CaptionButton LevelButton() {
 // the screen names, or else what fits between it and its neighbours.
 const std::vector<CaptionButton>& ClientCaptionButtons() {
   static const std::vector<CaptionButton> kButtons = {
-      // Dialog buttons: OK and Close as the information and memo windows' 50 x 28, the others as
-      // their 66 x 28 send and cancel buttons.
-      {"BPOk", 50, 28, false, "OK", "확인", "OK"},
-      {"BPCancel", 66, 28, false, "Cancel", "취소", "取消"},
-      {"BPClose", 50, 28, false, "Close", "닫기", "閉じる"},
-      {"BPSave", 66, 28, false, "Save", "저장", "保存"},
-      {"BPSend", 66, 28, false, "Send", "보내기", "送信"},
-      {"BPUserInfo", 93, 28, false, "Info", "정보", "情報"},
-      {"BPGame", 170, 40, false, "Play now", "바로 게임", "すぐにプレイ"},
-      {"BPQuick", 170, 40, false, "Make a room", "방 만들기", "部屋を作る"},
-      {"BGCancel", 96, 28, false, "Back", "이전", "戻る"},
+      // Dialog buttons, all of one size (66 x 28) so that a row of them reads as one.
+      {"BPOk", 66, 28, OffPicture::kNone, "OK", "확인", "OK"},
+      {"BPCancel", 66, 28, OffPicture::kNone, "Cancel", "취소", "取消"},
+      {"BPClose", 66, 28, OffPicture::kNone, "Close", "닫기", "閉じる"},
+      {"BPSave", 66, 28, OffPicture::kNone, "Save", "저장", "保存"},
+      {"BPSend", 66, 28, OffPicture::kNone, "Send", "보내기", "送信"},
+      {"BPUserInfo", 66, 28, OffPicture::kNone, "Info", "정보", "情報"},
+      {"BPGame", 170, 40, OffPicture::kNone, "Play now", "바로 게임", "すぐにプレイ"},
+      {"BPQuick", 170, 40, OffPicture::kNone, "Make a room", "방 만들기", "部屋を作る"},
+      {"BGCancel", 96, 28, OffPicture::kNone, "Back", "이전", "戻る"},
       // Lobby: the list kinds 80 apart; join and watch in a row's 98 pixels from 417.
-      {"BRListAll", 76, 24, true, "All", "전체", "すべて"},
-      {"BRListWait", 76, 24, true, "Waiting", "대기", "待機中"},
-      {"BRListObs", 76, 24, true, "Watch", "관전", "観戦"},
-      {"BMessage", 86, 46, false, "Memo", "쪽지", "メモ"},
-      {"BMsgBox", 86, 46, false, "Memos", "쪽지함", "メモ一覧"},
-      {"BFriend", 86, 46, false, "Friends", "친구", "友だち"},
-      {"BHotKey", 86, 46, false, "Hot keys", "단축키", "ホットキー"},
-      {"BCServer", 100, 24, false, "Server", "서버변경", "サーバー変更"},
-      {"BJoin", 43, 24, true, "Join", "참가", "参加"},
-      {"BJoinObserver", 52, 24, false, "Watch", "관전", "観戦"},
+      {"BRListAll", 76, 24, OffPicture::kSelected, "All", "전체", "すべて"},
+      {"BRListWait", 76, 24, OffPicture::kSelected, "Waiting", "대기", "待機中"},
+      {"BRListObs", 76, 24, OffPicture::kSelected, "Watch", "관전", "観戦"},
+      {"BMessage", 86, 46, OffPicture::kNone, "Write memo", "쪽지 쓰기", "メモを書く"},
+      {"BMsgBox", 86, 46, OffPicture::kNone, "Memo box", "쪽지함", "メモ一覧"},
+      {"BFriend", 86, 46, OffPicture::kNone, "Friends", "친구", "友だち"},
+      {"BHotKey", 86, 46, OffPicture::kNone, "Hot keys", "단축키", "ホットキー"},
+      {"BCServer", 100, 24, OffPicture::kNone, "Server", "서버변경", "サーバー変更"},
+      {"BJoin", 43, 24, OffPicture::kDimmed, "Join", "참가", "参加"},
+      {"BJoinObserver", 52, 24, OffPicture::kNone, "Watch", "관전", "観戦"},
       // Room.
       LevelButton<0>(),
       LevelButton<1>(),
       LevelButton<2>(),
-      {"BTeamA", 47, 21, false, "A", "A", "A"},
-      {"BTeamB", 47, 21, false, "B", "B", "B"},
-      {"BUserList", 85, 26, false, "Users", "사용자", "ユーザー"},
-      {"BObsList", 85, 26, false, "Watchers", "관전자", "観戦者"},
+      {"BTeamA", 47, 21, OffPicture::kNone, "A", "A", "A"},
+      {"BTeamB", 47, 21, OffPicture::kNone, "B", "B", "B"},
+      {"BUserList", 85, 26, OffPicture::kNone, "Users", "사용자", "ユーザー"},
+      {"BObsList", 85, 26, OffPicture::kNone, "Watchers", "관전자", "観戦者"},
       // User list views, 49 apart.
-      {"BUListWait", 48, 24, true, "Wait", "대기", "待機"},
-      {"BUListChat", 48, 24, true, "Chat", "채팅", "チャット"},
-      {"BUListGame", 48, 24, true, "Game", "게임", "ゲーム"},
-      {"BUListObs", 48, 24, true, "Watch", "관전", "観戦"},
+      {"BUListWait", 48, 24, OffPicture::kSelected, "Wait", "대기", "待機"},
+      {"BUListChat", 48, 24, OffPicture::kSelected, "Chat", "채팅", "チャット"},
+      {"BUListGame", 48, 24, OffPicture::kSelected, "Game", "게임", "ゲーム"},
+      {"BUListObs", 48, 24, OffPicture::kSelected, "Watch", "관전", "観戦"},
       // User popup.
-      {"BUMemo", 118, 23, false, "Send a memo", "쪽지 보내기", "メモを送る"},
-      {"BUAddFr", 118, 23, false, "Add friend", "친구 추가", "友だち追加"},
-      {"BUDelFr", 118, 23, false, "Remove friend", "친구 삭제", "友だち削除"},
-      {"BUBallGive", 118, 23, false, "Give balls", "볼 선물", "ボールを贈る"},
-      {"BUInvite", 118, 23, false, "Invite", "초대하기", "招待する"},
-      {"BUGetout", 118, 23, false, "Send out", "강제 퇴장", "強制退室"},
-      {"BUInfo", 118, 23, false, "Information", "정보 보기", "情報を見る"},
+      {"BUMemo", 118, 23, OffPicture::kNone, "Send a memo", "쪽지 보내기", "メモを送る"},
+      {"BUAddFr", 118, 23, OffPicture::kNone, "Add friend", "친구 추가", "友だち追加"},
+      {"BUDelFr", 118, 23, OffPicture::kNone, "Remove friend", "친구 삭제", "友だち削除"},
+      {"BUBallGive", 118, 23, OffPicture::kNone, "Give balls", "볼 선물", "ボールを贈る"},
+      {"BUInvite", 118, 23, OffPicture::kNone, "Invite", "초대하기", "招待する"},
+      {"BUGetout", 118, 23, OffPicture::kNone, "Send out", "강제 퇴장", "強制退室"},
+      {"BUInfo", 118, 23, OffPicture::kNone, "Information", "정보 보기", "情報を見る"},
   };
   return kButtons;
 }

@@ -68,7 +68,8 @@ const std::vector<Dialog>& Dialogs() {
        "친구 그룹",
        "友だちグループ",
        {{"ID", "아이디", "ID", 20, 77, 72}, {"Group", "그룹", "グループ", 20, 109, 72}}},
-      {"FObserver.bmp", 201, 200, "", "", "", {}},  // its rows start at the top
+      // Its eight rows start under its title, 24 pixels apart.
+      {"FObserver.bmp", 201, 248, "Watchers", "관전자", "観戦者", {}},
       // The addressee's box starts at 87, the text box at 20, 120.
       {"FSendMemo.bmp",
        360,
@@ -86,6 +87,7 @@ const std::vector<Dialog>& Dialogs() {
        "メモ一覧",
        {{"From", "보낸 사람", "差出人", 20, 64, 64}, {"Reply", "답장", "返信", 20, 232, 68}}},
       // The numbers stand right-aligned in 88 to 159 and 236 to 305.
+      // The levels named as the room's level buttons name them (Easy is 중급 and 中級).
       {"FUserInfo.bmp",
        330,
        250,
@@ -96,8 +98,8 @@ const std::vector<Dialog>& Dialogs() {
         {"Games", "게임 수", "ゲーム数", 166, 128, 66},
         {"Hard rank", "고급 순위", "上級順位", 20, 152, 64},
         {"Hard avg.", "고급 평균", "上級平均", 166, 154, 66},
-        {"Easy rank", "초급 순위", "初級順位", 20, 177, 64},
-        {"Easy avg.", "초급 평균", "初級平均", 166, 179, 64}}},
+        {"Easy rank", "중급 순위", "中級順位", 20, 177, 64},
+        {"Easy avg.", "중급 평균", "中級平均", 166, 179, 64}}},
       {"FUserList.bmp", 196, 280, "", "", "", {}},
   };
   return kDialogs;

@@ -98,6 +98,22 @@ void AddStates(std::vector<ClientPicture>& out, std::string_view stem, bool disa
   }
 }
 
+// The chosen tab of a row: lit gold with a navy caption, unlike the grey of a button that cannot
+// be used.
+Canvas SelectedButton(TextRenderer& text, int32_t w, int32_t h, std::string_view caption, int32_t font) {
+  Canvas c(w, h);
+  const double radius = std::min(w, h) * 0.3;
+  c.FillRoundRect(1, 2, w - 1, h - 1, radius, kHudShadow);
+  c.FillRoundRect(0, 0, w - 1, h - 1, radius, Rgba{255, 244, 208, 255});
+  c.FillRoundRect(1.5, 1.5, w - 4, h - 4, std::max(1.0, radius - 1.5), kHudGold);
+  c.FillRoundRect(2.5, 2.5, w - 6, (h - 5) / 2.0, std::max(1.0, radius - 2.5), Rgba{255, 255, 255, 70});
+  CaptionStyle style = HudCaption(font, kHudNavy);
+  style.font.face = std::string(kLanguageFace);
+  style.shadow = kClear;
+  DrawCaptionCentred(c, text, style, caption, w / 2, h / 2 - 1);
+  return c;
+}
+
 // A small rounded tag with a short text (level icons, room marks); its corners are transparent.
 Canvas Tag(TextRenderer& text, int32_t w, int32_t h, std::string_view caption, Rgba fill,
            Rgba ink = kHudWhite) {
@@ -114,27 +130,6 @@ Rgba LevelColour(int32_t level) {
   static constexpr std::array<uint32_t, 6> kTiers = {0x3C9A3C, 0x2F7FD0, 0x6A4FC8,
                                                      0xC8463C, 0xD8A030, 0x303030};
   return FromHex(kTiers[static_cast<size_t>(std::min(level / 3, 5))]);
-}
-
-Canvas Lock() {
-  Canvas c(16, 16);
-  c.Ring(8, 6, 4, 2, kHudGold);
-  c.FillRoundRect(2, 7, 12, 8, 2, kHudGold);
-  c.FillCircle(8, 10.5, 1.5, kHudNavy);
-  return c;
-}
-
-Canvas Star(Rgba fill) {
-  Canvas c(16, 16);
-  std::vector<double> points;
-  for (int i = 0; i < 10; ++i) {
-    const double r = i % 2 == 0 ? 7.5 : 3.2;
-    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-    points.push_back(8 + r * std::cos(a));
-    points.push_back(8.5 + r * std::sin(a));
-  }
-  c.FillPolygon(points, fill);
-  return c;
 }
 
 // The room's golfer picture (60 x 45): the golfer at address from the head to the knees, against
@@ -172,6 +167,46 @@ Canvas GolferPortrait(int32_t sex, int32_t type) {
 }
 
 }  // namespace
+
+// A room's level in any language: a tag of the level's colour with as many of its three pips lit
+// as the level is hard (one for beginners, three for the hard level).
+Canvas LevelPips(int32_t lit, Rgba fill, int32_t width, int32_t height) {
+  Canvas c(width, height);
+  c.FillRoundRect(0, 0, width, height, 4, Shade(fill, 0.55));
+  c.FillRoundRect(1, 1, width - 2, height - 2, 3, fill);
+  const double pitch = width / 4.0;
+  const double radius = height * 0.2;
+  for (int32_t pip = 0; pip < 3; ++pip) {
+    const double x = pitch * (pip + 1);
+    if (pip < lit) {
+      c.FillCircle(x, height / 2.0, radius, kHudWhite);
+    } else {
+      c.Ring(x, height / 2.0, radius * 0.8, 1.1, Rgba{255, 255, 255, 150});
+    }
+  }
+  return c;
+}
+
+Canvas LockMark() {
+  Canvas c(16, 16);
+  c.Ring(8, 6, 4, 2, kHudGold);
+  c.FillRoundRect(2, 7, 12, 8, 2, kHudGold);
+  c.FillCircle(8, 10.5, 1.5, kHudNavy);
+  return c;
+}
+
+Canvas StarMark(Rgba fill) {
+  Canvas c(16, 16);
+  std::vector<double> points;
+  for (int i = 0; i < 10; ++i) {
+    const double r = i % 2 == 0 ? 7.5 : 3.2;
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+    points.push_back(8 + r * std::cos(a));
+    points.push_back(8.5 + r * std::sin(a));
+  }
+  c.FillPolygon(points, fill);
+  return c;
+}
 
 CaptionStyle ClientCaption(int32_t height, Rgba colour) {
   CaptionStyle style = HudCaption(height, colour);
@@ -211,13 +246,14 @@ std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t gol
   }
   for (size_t i = 0; i < kGameLevelNames.size(); ++i) {
     out.push_back({Join({"PGameLevel_", std::to_string(i), ".bmp"}),
-                   Tag(latin, 34, 16, kGameLevelNames[i].tag, FromHex(kGameLevelNames[i].tag_colour))});
+                   LevelPips(static_cast<int32_t>(kGameLevelNames.size() - i),
+                             FromHex(kGameLevelNames[i].tag_colour), 34, 16)});
   }
-  out.push_back({"PRoomSecret.bmp", Lock()});
-  out.push_back({"Pre.bmp", Star(kHudGold)});
+  out.push_back({"PRoomSecret.bmp", LockMark()});
+  out.push_back({"Pre.bmp", StarMark(kHudGold)});
   // As large as the room's chat window, so its frame is the window's edge.
   Canvas chat_back(483, 147);
-  chat_back.FillRect(0, 0, 483, 147, FromHex(0xF4F6FA));
+  chat_back.FillRect(0, 0, 483, 147, FromHex(0x0C1230));  // the dark field of the client's text boxes
   chat_back.FrameRect(0, 0, 483, 147, kHudNavyLight);
   out.push_back({"PChatBack.bmp", chat_back});
   // The popup's top part, cut where its buttons end, and its rounded lower edge.
@@ -245,9 +281,12 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
   for (const CaptionButton& b : ClientCaptionButtons()) {
     const std::string caption = say(b.english, b.korean, b.japanese);
     const int32_t font = CaptionButtonFont(text, b, caption);
-    AddStates(out, b.stem, b.disabled, [&](ButtonLook look) {
+    AddStates(out, b.stem, b.off == OffPicture::kDimmed, [&](ButtonLook look) {
       return HudButton(text, b.width, b.height, caption, look, font, kLanguageFace);
     });
+    if (b.off == OffPicture::kSelected) {
+      out.push_back({Join({b.stem, "Di.bmp"}), SelectedButton(text, b.width, b.height, caption, font)});
+    }
   }
   for (const TileButton& tile : ClientTileButtons()) {
     const std::string caption = say(tile.english, tile.korean, tile.japanese);

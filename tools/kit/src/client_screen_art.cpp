@@ -9,13 +9,47 @@
 namespace wz {
 namespace {
 
-constexpr Rgba kListWhite = {255, 255, 255, 255};
-constexpr Rgba kListGrey = {237, 237, 237, 255};  // the lobby's odd rows
-constexpr Rgba kDeepNavy = {12, 18, 48, 255};
+constexpr Rgba kDeepNavy = {12, 18, 48, 255};     // the lobby's even rows, the client's fields
+constexpr Rgba kRowNavy = {23, 34, 82, 255};      // the lobby's odd rows
 
 // A thin gold line across a panel, between its parts.
 void Divider(Canvas& c, int32_t x, int32_t y, int32_t w) {
   c.FillRect(x, y, w, 1, Rgba{kHudGold.r, kHudGold.g, kHudGold.b, 110});
+}
+
+// What the marks of a room row mean, in the free place left of the list's paging (246 to 518,
+// 96 to 118): the star of a premium club and the three level tags, smaller than in the rows. The
+// lock of a secret room needs no word: the room's own option is called so.
+void DrawRoomMarksLegend(Canvas& c, TextRenderer& text, const Say& say) {
+  struct Entry {
+    Canvas mark;
+    std::string caption;
+  };
+  const auto level = [&](size_t n) {
+    const GameLevelName& name = kGameLevelNames[n];
+    return Entry{LevelPips(static_cast<int32_t>(kGameLevelNames.size() - n), FromHex(name.tag_colour), 26, 12),
+                 say(name.english, name.korean, name.japanese)};
+  };
+  // Beginners first, as the room's level buttons stand.
+  const std::array<Entry, 4> entries = {
+      {{StarMark(kHudGold), say("Premium", "프리미엄", "プレミアム")}, level(2), level(1), level(0)}};
+  constexpr int32_t kLeft = 248;
+  constexpr int32_t kRight = 516;
+  constexpr int32_t kGap = 8;
+  CaptionStyle style = ClientCaption(12, kHudWhite);
+  const auto width = [&](const CaptionStyle& s) {
+    int32_t w = -kGap;
+    for (const Entry& e : entries) w += e.mark.width() + 3 + text.Measure(s.font, e.caption) + kGap;
+    return w;
+  };
+  while (style.font.height > 9 && width(style) > kRight - kLeft) --style.font.height;
+  int32_t x = kLeft;
+  for (const Entry& e : entries) {
+    c.Draw(e.mark, x, 107 - e.mark.height() / 2);
+    x += e.mark.width() + 3;
+    DrawCaption(c, text, style, e.caption, x, 107 - style.font.height / 2 - 1);
+    x += text.Measure(style.font, e.caption) + kGap;
+  }
 }
 
 }  // namespace
@@ -32,6 +66,15 @@ Canvas ServerBackground(TextRenderer& text, const Say& say) {
   // 410, rows 44 apart from 296, under the caption at 274.
   c.Draw(ClientPanel(530, 104), 126, 150);
   c.Draw(ClientPanel(530, 136), 126, 266);
+  // Under the servers the fairway leads to a green with its flag, so the screen's lower part is a
+  // view rather than an empty field.
+  c.FillEllipse(391, 478, 150, 30, Rgba{0, 0, 0, 50});
+  c.FillEllipse(391, 474, 146, 27, FromHex(0x7CC95E));
+  c.FillEllipse(391, 472, 120, 20, FromHex(0x8ADC6E));
+  c.FillEllipse(391, 476, 7, 3, FromHex(0x1E3A14));
+  c.Line(391, 476, 391, 418, 2, kHudWhite);
+  c.FillPolygon({392, 418, 426, 428, 392, 438}, FromHex(0xE03C32));
+  c.FillCircle(352, 480, 3.5, kHudWhite);
   return c;
 }
 
@@ -59,14 +102,16 @@ Canvas LobbyBackground(TextRenderer& text, const Say& say) {
   // Hairlines between the columns: number, marks and name, players, host, the buttons.
   for (const int32_t x : {282, 554, 595, 664}) c.FillRect(x, 123, 1, 16, Rgba{255, 255, 255, 70});
   const CaptionStyle column = ClientCaption(12, kHudWhite);
+  // Each caption keeps 3 pixels clear of the hairlines on either side of its column.
   const struct {
     std::string_view english, korean, japanese;
     int32_t left, width;
-    bool centred;  // the number and the players are centred over their columns
+    bool centred;  // the number, the players and the buttons are centred over their columns
   } columns[] = {{"No.", "번호", "番号", 248, 34, true},
                  {"Room", "방 제목", "部屋名", 360, 190, false},
-                 {"Players", "인원", "人数", 555, 40, true},
-                 {"Host", "방장", "ホスト", 597, 66, false}};
+                 {"Players", "인원", "人数", 557, 36, true},
+                 {"Host", "방장", "ホスト", 600, 62, false},
+                 {"Join / Watch", "참가 / 관전", "参加 / 観戦", 667, 94, true}};
   for (const auto& col : columns) {
     const std::string caption = say(col.english, col.korean, col.japanese);
     const CaptionStyle style = Fitted(text, column, caption, col.width);
@@ -75,8 +120,9 @@ Canvas LobbyBackground(TextRenderer& text, const Say& say) {
   }
   c.FillRect(247, 143, 517, 262, Shade(kHudGold, 0.7));
   for (int32_t row = 0; row < 10; ++row) {
-    c.FillRect(248, 144 + 26 * row, 515, 26, row % 2 == 0 ? kListWhite : kListGrey);
+    c.FillRect(248, 144 + 26 * row, 515, 26, row % 2 == 0 ? kDeepNavy : kRowNavy);
   }
+  DrawRoomMarksLegend(c, text, say);
   return c;
 }
 

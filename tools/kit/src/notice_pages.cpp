@@ -5,9 +5,18 @@
 namespace wz {
 namespace {
 
-// The page's own colours, those of the client's panels: a pale ground with navy text.
+// The page's own colours, those of the client's panels: white text on the dark navy field, headings
+// in the HUD's gold.
 constexpr std::string_view kPageStyle =
-    "margin:0; background-color:#f4f6fa; color:#1c2a48; font-family:sans-serif;";
+    "margin:0; background-color:#0c1230; color:#f4f4f4; font-family:sans-serif;";
+constexpr std::string_view kHeadingColour = "#efb45c";
+
+// The folder of a language's pages, named by its tag as readers ask for it (Accept-Language).
+std::string_view LanguageTag(std::string_view language) {
+  if (language == "KOR") return "ko";
+  if (language == "JPN") return "ja";
+  return "en";
+}
 
 std::string Page(std::string_view title, std::string_view body) {
   return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + std::string(title) +
@@ -23,15 +32,16 @@ std::string KitWebBase() {
   return "http://" + std::string(kLocalServiceHost) + ":" + std::to_string(kWebPort) + "/";
 }
 
-void WriteNoticePages(KitOutput& out, const LanguageTexts& texts) {
+namespace {
+
+void WriteNoticePagesInto(KitOutput& out, const LanguageTexts& texts, const std::string& folder) {
   const auto say = [&](std::string_view english, std::string_view korean, std::string_view japanese) {
     return InLanguage(texts, english, korean, japanese);
   };
-  const std::string folder = std::string(kWebPagesFolder) + "/";
   out.WriteText(
       folder + "notice.html",
       Page("Tarvel",
-           "<h3 style=\"color:#9a6b00; margin:4px 8px\">" +
+           "<h3 style=\"color:" + std::string(kHeadingColour) + "; margin:4px 8px\">" +
                std::string(say("Welcome to Tarvel Golf", "타벨 골프에 오신 것을 환영합니다",
                                "タベルゴルフへようこそ")) +
                "</h3>\n<ul style=\"margin:2px 8px\">" +
@@ -47,7 +57,7 @@ void WriteNoticePages(KitOutput& out, const LanguageTexts& texts) {
                "</ul>"));
   out.WriteText(folder + "lobby.html",
                 Page("Tarvel",
-                     "<p style=\"margin:3px 8px\"><b>" +
+                     "<p style=\"margin:3px 8px\"><b style=\"color:" + std::string(kHeadingColour) + "\">" +
                          std::string(say("Notice:", "공지:", "お知らせ:")) + "</b> " +
                          std::string(say("Quick start finds you a game at once. Bets are settled "
                                          "when the last hole is holed.",
@@ -58,7 +68,7 @@ void WriteNoticePages(KitOutput& out, const LanguageTexts& texts) {
                          "</p>"));
   out.WriteText(folder + "payment.html",
                 Page("Tarvel",
-                     "<h3 style=\"margin:8px\">" +
+                     "<h3 style=\"color:" + std::string(kHeadingColour) + "; margin:8px\">" +
                          std::string(say("Paying members", "유료 회원", "有料会員")) +
                          "</h3>\n<p style=\"margin:8px\">" +
                          std::string(say("This stand-in service takes no payments: every account "
@@ -68,6 +78,14 @@ void WriteNoticePages(KitOutput& out, const LanguageTexts& texts) {
                                          "この代替サービスでは支払いを受け付けません。すべての"
                                          "アカウントがすべてのサーバーでプレイできます。")) +
                          "</p>"));
+}
+
+}  // namespace
+
+void WriteNoticePages(KitOutput& out, const LanguageTexts& texts, bool also_untagged) {
+  const std::string tagged = std::string(kWebPagesFolder) + "/" + std::string(LanguageTag(texts.language)) + "/";
+  WriteNoticePagesInto(out, texts, tagged);
+  if (also_untagged) WriteNoticePagesInto(out, texts, std::string(kWebPagesFolder) + "/");
 }
 
 }  // namespace wz

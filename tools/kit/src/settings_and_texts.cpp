@@ -159,7 +159,7 @@ void WriteSettingsAndTexts(KitOutput& out, std::string_view option_language) {
                                          KitWebBase() + "lobby.html"}));
   for (const LanguageTexts& texts : languages) {
     WriteLanguage(out, texts);
-    if (texts.language == options.language) WriteNoticePages(out, texts);
+    WriteNoticePages(out, texts, texts.language == options.language);
   }
 }
 

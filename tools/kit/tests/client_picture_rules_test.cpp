@@ -70,14 +70,14 @@ TEST(ClientPictures, EveryPictureWhoseSizeTheScreensNameHasThatSize) {
       {{}, 74, 98},
       {{}, 85, 26},
       {{}, 16, 16},
-      // The user popup and its buttons; the information window's level icon and OK button; the
-      // memo windows' buttons.
+      // The user popup and its buttons; the information window's level icon; the dialogs'
+      // buttons, all of one size so that a row of them reads as one.
       {{"Public/PUButton.bmp"}, 150, 274},
       {{}, 118, 23},
       {{}, 32, 16},
-      {{}, 50, 28},
       {{}, 66, 28},
-      {{}, 93, 28},
+      {{}, 66, 28},
+      {{}, 66, 28},
   };
   const auto add = [&](size_t row, const std::string& folder, const std::vector<std::string>& names) {
     for (const std::string& name : names) sizes[row].names.push_back(folder + name);

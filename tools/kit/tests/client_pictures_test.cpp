@@ -209,8 +209,25 @@ TEST(ClientPictures, EachLevelButtonAndTagNamesTheGameLevelItSets) {
     ASSERT_NE(button, ClientCaptionButtons().end()) << stem;
     EXPECT_EQ(button->english, level_names[level]) << stem;
     EXPECT_EQ(kGameLevelNames[level].english, level_names[level]);
-    EXPECT_EQ(kGameLevelNames[level].tag, level_names[level].substr(0, 1)) << "PGameLevel_" << level;
   }
+  // The tags carry no letter of one language: the harder the level, the more of its pips are lit.
+  TextRenderer latin("ENG");
+  const auto pictures = ClientPublicPictures(latin, 1);
+  std::array<int, 3> lit{};
+  for (size_t level = 0; level < lit.size(); ++level) {
+    const std::string name = "PGameLevel_" + std::to_string(level) + ".bmp";
+    const auto tag = std::find_if(pictures.begin(), pictures.end(), [&](const ClientPicture& p) { return p.name == name; });
+    ASSERT_NE(tag, pictures.end()) << name;
+    for (int32_t y = 0; y < tag->canvas.height(); ++y) {
+      for (int32_t x = 0; x < tag->canvas.width(); ++x) {
+        const Rgba p = tag->canvas.At(x, y);
+        lit[level] += p.r == 255 && p.g == 255 && p.b == 255 && p.a == 255 ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(lit[0], lit[1]);
+  EXPECT_GT(lit[1], lit[2]);
+  EXPECT_GT(lit[2], 0);
 }
 
 // The client's settings as it reads them from the kit's settings and texts.
@@ -260,6 +277,7 @@ TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
   for (int n = 118; n <= 137; ++n) {
     if (n != 126 && n != 133) numbers.insert(n);
   }
+  for (int n = 150; n <= 153; ++n) numbers.insert(n);
   for (const LanguageTexts& texts : KitLanguages()) {
     ClientOptions options = loaded.config.options;
     options.language = std::string(texts.language);

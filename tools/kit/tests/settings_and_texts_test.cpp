@@ -179,6 +179,13 @@ TEST(KitTexts, UrlIniNamesTheKitsOwnPagesInItsLanguage) {
     EXPECT_NE(notice.find(language == "JPN" ? "タベルゴルフへようこそ" : "Welcome to Tarvel Golf"),
               std::string::npos)
         << language;
+    // Every language's readers find the pages in their own language, whatever the kit's.
+    for (const auto& [tag, welcome] : {std::pair{"ko", "타벨 골프에 오신 것을 환영합니다"},
+                                       std::pair{"ja", "タベルゴルフへようこそ"},
+                                       std::pair{"en", "Welcome to Tarvel Golf"}}) {
+      EXPECT_NE(ReadText(install.Root() / kWebPagesFolder / tag / "notice.html").find(welcome), std::string::npos)
+          << language << " " << tag;
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #include "client/core/game/client_game.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "client/core/game/room_game.h"
 #include "client/core/game/start_ini.h"
 #include "protocol/room/game_payloads.h"
@@ -15,22 +18,43 @@ enum GameText : size_t {
 
 }  // namespace
 
-ClientGame::ClientGame(const ScreenContext& ctx, GameLink& link, std::function<GameRoom*()> room,
+ClientGame::ClientGame(const ScreenContext& ctx, ClientRoom& room, GameLink& link,
                        std::function<void(std::vector<std::string>)> report_chat)
     : ctx_(ctx),
-      room_(std::move(room)),
+      room_(room),
       report_chat_(std::move(report_chat)),
-      runner_(ctx.Install(), ctx.GetClock(), link, *this, ctx.String(kObserverListTitle)),
+      launcher_(link, ctx.GetClock()),
+      router_(*this, room.Session(), ctx.String(kObserverListTitle)),
       poll_(ctx.MakeTimer("game poll", [this] { OnPollTimer(); })) {
-  runner_.SetOnVanished([this](bool closed_itself) { Vanished(closed_itself); });
+  launcher_.SetOnVanished([this] { Vanished(); });
 }
 
-void ClientGame::UpdateRoom() {
-  runner_.Router().SetRoom(GameRoomViewOf(ctx_.Room(), ctx_.My(), ctx_.Config().game_info));
+void ClientGame::RoomAsked(const RoomEvent& event) {
+  std::visit(
+      [&](const auto& e) {
+        using E = std::decay_t<decltype(e)>;
+        if constexpr (std::is_same_v<E, room_event::GameStarts>) {
+          StartAsHost();
+        } else if constexpr (std::is_same_v<E, room_event::StartFromHost>) {
+          StartFromHost(e.sender, e.host, e.payload);
+        } else if constexpr (std::is_same_v<E, room_event::GameMessage>) {
+          router_.FromMember(e.sender, e.payload);
+        } else if constexpr (std::is_same_v<E, room_event::NoticeToGame>) {
+          router_.SendNoticeToGame(true, room_.Session().OwnId(), e.text);
+        } else if constexpr (std::is_same_v<E, room_event::PlayerLeftToGame>) {
+          router_.SendPlayerLeftToGame(e.id);
+        } else if constexpr (std::is_same_v<E, room_event::ObserverJoinedToGame>) {
+          if (Running()) router_.SendObserverJoinedToGame(e.id);
+        } else if constexpr (std::is_same_v<E, room_event::CloseGame>) {
+          CloseRunningGame();
+        }
+      },
+      event);
 }
+
+// ---- The start ----------------------------------------------------------------------------------
 
 void ClientGame::StartAsHost() {
-  UpdateRoom();
   const TMyInfo& my = ctx_.My();
   const StartIniGame game = StartIniGameOf(ctx_.Room(), ctx_.Config().game_info,
                                            my.CommissionPercent, my.AccountClass);
@@ -38,7 +62,7 @@ void ClientGame::StartAsHost() {
   for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, true, false)) {
     if (delivery.OwnFile) {
       std::string error;
-      Started(runner_.StartWithText(ctx_.Config().Language(), delivery.Text, error), error);
+      Started(Launch(delivery.Text, error), error);
     } else {
       SendRelay(delivery.ConnNo, EncodeStartGamePayload(room_number, delivery.Text, delivery.ZeroPadding));
     }
@@ -46,73 +70,74 @@ void ClientGame::StartAsHost() {
 }
 
 void ClientGame::StartAsJoiningObserver() {
-  UpdateRoom();
   TMyInfo& my = ctx_.My();
   const StartIniGame game = StartIniGameOf(ctx_.Room(), ctx_.Config().game_info,
                                            my.CommissionPercent, my.AccountClass);
   std::string error;
-  GameRunner::StartResult result = GameRunner::StartResult::kRefused;
+  StartResult result = StartResult::kRefused;
   for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, false, true)) {
     if (!delivery.OwnFile) continue;
     // The room came from the host: its values are checked as a host's Start.ini would be.
-    result = runner_.StartChecked(ctx_.Config().Language(), delivery.Text,
-                                   StartIniExpectationOf(ctx_.Room(), my, ctx_.Config().game_info),
-                                   error);
+    result = StartChecked(delivery.Text,
+                          StartIniExpectationOf(ctx_.Room(), my, ctx_.Config().game_info), error);
     break;
   }
-  if (result == GameRunner::StartResult::kStarted) {
+  if (result == StartResult::kStarted) {
     Started(result, error);
     return;
   }
   // The players' game goes on; only this observer has none to watch.
   my.GameRunning = 0;
   if (!error.empty()) ctx_.ShowMsg({error});
-  if (GameRoom* room = room_()) room->RefreshRoom();
+  RefreshRoom();
 }
 
-void ClientGame::ObserverJoined(const std::string& observer_id) {
-  if (!runner_.GameRunning()) return;
-  UpdateRoom();
-  runner_.Router().SendObserverJoinedToGame(observer_id);
-}
-
-void ClientGame::ForceEnd() {
-  if (!runner_.GameRunning()) return;
-  UpdateRoom();
-  runner_.Router().SendForcedEndToGame(ctx_.My().UserKey.UserID);
-}
-
-void ClientGame::ServiceLine(const std::string& text) {
-  if (!runner_.GameRunning()) return;
-  UpdateRoom();
-  runner_.Router().SendNoticeToGame(false, ctx_.My().UserKey.UserID, text);
-}
-
-void ClientGame::CloseRunningGame() {
-  if (!runner_.GameRunning() && !runner_.Launcher().Running()) return;
-  runner_.Close();
-  ctx_.My().GameRunning = 0;
-}
-
-void ClientGame::HandleStartGame(int32_t sender_conn, int32_t host_conn,
-                                 std::span<const uint8_t> payload) {
-  UpdateRoom();
+void ClientGame::StartFromHost(int32_t sender_conn, int32_t host_conn,
+                               std::span<const uint8_t> payload) {
   std::string error;
-  const GameRunner::StartResult result = runner_.StartFromHost(
-      ctx_.Config().Language(), sender_conn, host_conn, payload,
-      StartIniExpectationOf(ctx_.Room(), ctx_.My(), ctx_.Config().game_info), error);
+  StartResult result = StartResult::kIgnored;
+  if (!Running() && !launcher_.Running()) {
+    const std::optional<std::string> text = StartIniFromHost(sender_conn, host_conn, payload);
+    result = text ? StartChecked(*text,
+                                 StartIniExpectationOf(ctx_.Room(), ctx_.My(), ctx_.Config().game_info),
+                                 error)
+                  : StartResult::kRefused;
+  }
   Started(result, error);
 }
 
-void ClientGame::Started(GameRunner::StartResult result, const std::string& error) {
-  if (result == GameRunner::StartResult::kStarted) {
+ClientGame::StartResult ClientGame::StartChecked(std::string_view text,
+                                                 const StartIniExpectation& expect,
+                                                 std::string& error) {
+  if (Running() || launcher_.Running()) return StartResult::kIgnored;
+  const std::optional<std::string> checked = CheckedStartIni(text, ctx_.Config().Language(), expect);
+  if (!checked) return StartResult::kRefused;
+  return Launch(*checked, error);
+}
+
+ClientGame::StartResult ClientGame::Launch(const std::string& text, std::string& error) {
+  if (Running() || launcher_.Running()) return StartResult::kIgnored;
+  if (!WriteStartIni(ctx_.Install(), ctx_.Config().Language(), text, error)) {
+    return StartResult::kWriteFailed;
+  }
+  closed_itself_ = false;
+  router_.BeginGame();
+  if (launcher_.Launch(error) != GameLauncher::LaunchResult::kStarted) {
+    router_.EndGame();
+    return StartResult::kLaunchFailed;
+  }
+  return StartResult::kStarted;
+}
+
+void ClientGame::Started(StartResult result, const std::string& error) {
+  if (result == StartResult::kStarted) {
     TMyInfo& my = ctx_.My();
     ctx_.Room().State = ROOMSTATE_PLAYING;
     my.GameRunning = 1;
     my.GameEnded = 0;
     my.Location = my.IsObserver != 0 ? LOC_OBSERVING : LOC_PLAYING;
     ctx_.SendKeepAlive();
-    poll_interval_ms_ = runner_.Launcher().PollIntervalMs();
+    poll_interval_ms_ = launcher_.PollIntervalMs();
     poll_.Start(poll_interval_ms_);
     // The level played last is the one offered for the next room.
     ClientOptions& options = ctx_.Options();
@@ -120,61 +145,51 @@ void ClientGame::Started(GameRunner::StartResult result, const std::string& erro
       options.last_level = ctx_.Room().GameLevel;
       ctx_.SaveOptions();
     }
-    if (GameRoom* room = room_()) room->RefreshRoom();
+    RefreshRoom();
     return;
   }
-  if (result == GameRunner::StartResult::kWriteFailed || result == GameRunner::StartResult::kLaunchFailed) {
+  if (result == StartResult::kWriteFailed || result == StartResult::kLaunchFailed) {
     ctx_.ShowMsg({error});
     BackToWaiting();
   }
 }
 
-void ClientGame::HandleGameMessage(int32_t sender_conn, std::span<const uint8_t> payload) {
-  UpdateRoom();
-  runner_.Router().FromMember(sender_conn, payload);
+// ---- While the game runs ------------------------------------------------------------------------
+
+void ClientGame::ForceEnd() {
+  if (Running()) router_.SendForcedEndToGame(ctx_.My().UserKey.UserID);
+}
+
+void ClientGame::ServiceLine(const std::string& text) {
+  if (Running()) router_.SendNoticeToGame(false, ctx_.My().UserKey.UserID, text);
+}
+
+void ClientGame::NoticeToGame(bool sound, const std::string& sender, const std::string& text) {
+  router_.SendNoticeToGame(sound, sender, text);
+}
+
+void ClientGame::CloseRunningGame() {
+  if (!Running() && !launcher_.Running()) return;
+  launcher_.Close();
+  router_.EndGame();
+  ctx_.My().GameRunning = 0;
 }
 
 void ClientGame::FromGame(std::span<const uint8_t> block) {
-  if (room_() == nullptr) return;
-  UpdateRoom();
-  runner_.Router().FromGame(block);
+  if (room_.IsOpen()) router_.FromGame(block);
 }
 
 void ClientGame::OnPollTimer() {
-  runner_.Poll();
-  if (!runner_.Launcher().Running()) {
+  launcher_.Poll();
+  if (!launcher_.Running()) {
     poll_.Stop();
     return;
   }
   // Often while a new game's window is awaited, seldom once it is known.
-  if (const uint32_t interval = runner_.Launcher().PollIntervalMs(); interval != poll_interval_ms_) {
+  if (const uint32_t interval = launcher_.PollIntervalMs(); interval != poll_interval_ms_) {
     poll_interval_ms_ = interval;
     poll_.Start(interval);
   }
-}
-
-// The room waits again: the host tells the service and the members, everyone reports being back in
-// the room.
-void ClientGame::BackToWaiting() {
-  ctx_.My().GameRunning = 0;
-  ctx_.My().GameEnded = runner_.GameEnded() ? 1 : 0;
-  GameRoom* room = room_();
-  if (room == nullptr) return;
-  ctx_.Room().State = ROOMSTATE_WAITING;
-  if (room->IsHost()) room->SendRoomUpdate();
-  ctx_.My().Location = LOC_ROOM;
-  ctx_.SendKeepAlive();
-  room->RefreshRoom();
-}
-
-// The game went without its result: the player closed it, so the client leaves the room, and the
-// others' games learn of it from their clients.
-void ClientGame::Vanished(bool closed_itself) {
-  ctx_.My().GameRunning = 0;
-  GameRoom* room = room_();
-  if (room == nullptr) return;
-  room->Leave();  // may close the room screen
-  if (!closed_itself) ctx_.ShowMsg({ctx_.String(kGameGone1), ctx_.String(kGameGone2)});
 }
 
 void ClientGame::SendRelay(int32_t conn_no, std::vector<uint8_t> payload) {
@@ -184,29 +199,66 @@ void ClientGame::SendRelay(int32_t conn_no, std::vector<uint8_t> payload) {
 void ClientGame::SendToService(std::vector<uint8_t> body) { ctx_.GameConnection().SendFrame(body); }
 
 void ClientGame::DeliverToGame(std::span<const uint8_t> envelope, bool wait_for_window) {
-  runner_.Launcher().Deliver(envelope, wait_for_window);
+  launcher_.Deliver(envelope, wait_for_window);
+}
+
+// ---- The end --------------------------------------------------------------------------------------
+
+void ClientGame::RefreshRoom() {
+  if (!room_.IsOpen()) return;
+  room_.Session().Changed();
+  room_.Apply();
 }
 
 void ClientGame::GameFinished() {
+  launcher_.Finish();
   // Each game asks its players to be ready anew: a player's ready mark goes with the game.
   TMyInfo& my = ctx_.My();
-  GameRoom* room = room_();
-  if (room != nullptr && my.IsObserver == 0 && !room->IsHost() && my.MyPlayer.Ready != 0) {
+  RoomSession& session = room_.Session();
+  if (room_.IsOpen() && my.IsObserver == 0 && !session.IsHost() && my.MyPlayer.Ready != 0) {
     my.MyPlayer.Ready = 0;
-    room->SendPlayerState({}, SCOPE_ALL);
+    session.SendPlayerState({}, SCOPE_ALL);
+    room_.Apply();
   }
   BackToWaiting();
   // A quick-start room is left after its one game, as with the quit button.
-  if (ctx_.My().QuickStart != 0) {
-    if (GameRoom* room = room_()) room->QuitClick();
+  if (my.QuickStart != 0 && room_.IsOpen()) {
+    const HandlerScope handling(&ctx_.Nav());
+    ctx_.PlayUISound(UiSound::kButton);
+    session.Leave();
+    room_.Apply();
   }
 }
 
-// The runner remembers it: the window's going then needs no message.
-void ClientGame::GameClosedItself() {}
+// The room waits again: the host tells the service and the members, everyone reports being back in
+// the room.
+void ClientGame::BackToWaiting() {
+  TMyInfo& my = ctx_.My();
+  my.GameRunning = 0;
+  my.GameEnded = Ended() ? 1 : 0;
+  if (!room_.IsOpen()) return;
+  ctx_.Room().State = ROOMSTATE_WAITING;
+  if (room_.Session().IsHost()) {
+    room_.Session().SendRoomUpdate();
+    room_.Apply();
+  }
+  my.Location = LOC_ROOM;
+  ctx_.SendKeepAlive();
+  RefreshRoom();
+}
 
-void ClientGame::ChatReport(std::vector<std::string> lines) {
-  report_chat_(std::move(lines));
+// The game went without its result: the player closed it, so the client leaves the room, and the
+// others' games learn of it from their clients.
+void ClientGame::Vanished() {
+  router_.EndGame();
+  ctx_.My().GameRunning = 0;
+  if (!room_.IsOpen()) return;
+  {
+    const HandlerScope handling(&ctx_.Nav());
+    room_.Session().Leave();  // may close the room screen
+    room_.Apply();
+  }
+  if (!closed_itself_) ctx_.ShowMsg({ctx_.String(kGameGone1), ctx_.String(kGameGone2)});
 }
 
 }  // namespace wz

@@ -1,5 +1,7 @@
 #include "client/core/game/game_router.h"
 
+#include "client/core/game/game_reports.h"
+#include "client/core/game/room_game.h"
 #include "protocol/link/client_envelopes.h"
 #include "protocol/link/message_payloads.h"
 #include "protocol/room/game_payloads.h"
@@ -9,11 +11,8 @@ namespace {
 
 constexpr uint8_t kBeginnerLevel = 2;
 
-const TUserKey* FindById(const std::vector<TUserKey>& keys, std::string_view id) {
-  for (const TUserKey& key : keys) {
-    if (!id.empty() && key.UserID == id) return &key;
-  }
-  return nullptr;
+GameReportContext ReportContextOf(const RoomSession& room) {
+  return GameReportContextOf(room.Room(), room.My(), room.Config().game_info);
 }
 
 }  // namespace
@@ -59,18 +58,25 @@ void GameMessageRouter::FromGame(std::span<const uint8_t> block) {
 }
 
 void GameMessageRouter::Relay(const LinkEnvelope& envelope, std::span<const uint8_t> block) {
-  const std::vector<uint8_t> payload = EncodeGameMessagePayload(room_.RoomNumber, block);
-  if (envelope.TargetText().empty()) {
-    for (const TUserKey& player : room_.Players) output_.SendRelay(player.ConnNo, payload);
-    if (room_.ObserversAllowed) {
-      for (const TUserKey& observer : room_.Observers) output_.SendRelay(observer.ConnNo, payload);
+  const TRoomState& room = room_.Room();
+  const std::vector<uint8_t> payload = EncodeGameMessagePayload(room_.RoomNo16(), block);
+  const std::string_view target = envelope.TargetText();
+  if (target.empty()) {
+    for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
+      output_.SendRelay(room.Players[i].Key.ConnNo, payload);
+    }
+    if (room.ObserversAllowed != 0) {
+      for (size_t i = 0; i < room.ObserverCount && i < kRoomObservers; ++i) {
+        output_.SendRelay(room.Observers[i].ConnNo, payload);
+      }
     }
     return;
   }
-  if (const TUserKey* player = FindById(room_.Players, envelope.TargetText())) {
-    output_.SendRelay(player->ConnNo, payload);
-  } else if (const TUserKey* observer = FindById(room_.Observers, envelope.TargetText())) {
-    output_.SendRelay(observer->ConnNo, payload);
+  const std::string id(target);
+  if (const std::optional<size_t> slot = room_.FindPlayer(id)) {
+    output_.SendRelay(room.Players[*slot].Key.ConnNo, payload);
+  } else if (const std::optional<size_t> entry = room_.FindObserver(id)) {
+    output_.SendRelay(room.Observers[*entry].ConnNo, payload);
   }
 }
 
@@ -79,45 +85,37 @@ void GameMessageRouter::ReportResult(std::span<const uint8_t> body) {
   if (!result || !running_) return;
   ended_ = true;
   running_ = false;
-  if (room_.IsHost && room_.Report.GameLevel != kBeginnerLevel) {
-    output_.SendToService(EncodeGameResult(MakeGameResult(room_.Report, *result)));
+  if (room_.IsHost() && room_.Room().GameLevel != kBeginnerLevel) {
+    output_.SendToService(EncodeGameResult(MakeGameResult(ReportContextOf(room_), *result)));
   }
   output_.GameFinished();
 }
 
 void GameMessageRouter::ReportHoleScore(std::span<const uint8_t> body) {
   const std::optional<HoleScoreBody> score = ReadHoleScoreBody(body);
-  if (!score || room_.IsObserver || holes_reported_.test(score->hole)) return;
+  if (!score || room_.My().IsObserver != 0 || holes_reported_.test(score->hole)) return;
   holes_reported_.set(score->hole);
-  output_.SendToService(EncodeHoleScore(MakeHoleScore(room_.Report, *score)));
+  output_.SendToService(EncodeHoleScore(MakeHoleScore(ReportContextOf(room_), *score)));
 }
 
 void GameMessageRouter::ReportTransfer(std::span<const uint8_t> body) {
   const std::optional<BallTransferBody> transfer = ReadBallTransferBody(body);
-  if (!transfer || room_.IsObserver) return;
-  output_.SendToService(EncodeBallTransfer(MakeBallTransfer(room_.Report.Own, *transfer)));
+  if (!transfer || room_.My().IsObserver != 0) return;
+  output_.SendToService(EncodeBallTransfer(MakeBallTransfer(Own(), *transfer)));
 }
 
 void GameMessageRouter::SendObserverList() {
-  SendNoticeToGame(false, room_.Own.UserID, observer_list_title_);
-  for (const TUserKey& observer : room_.Observers) {
-    SendNoticeToGame(false, room_.Own.UserID, observer.UserID);
+  const TRoomState& room = room_.Room();
+  SendNoticeToGame(false, Own().UserID, observer_list_title_);
+  for (size_t i = 0; i < room.ObserverCount && i < kRoomObservers; ++i) {
+    SendNoticeToGame(false, Own().UserID, room.Observers[i].UserID);
   }
-}
-
-const TUserKey* GameMessageRouter::MemberOnConnection(int32_t conn_no) const {
-  for (const std::vector<TUserKey>* members : {&room_.Players, &room_.Observers}) {
-    for (const TUserKey& key : *members) {
-      if (key.ConnNo == conn_no) return &key;
-    }
-  }
-  return nullptr;
 }
 
 bool GameMessageRouter::FromMember(int32_t sender_conn, std::span<const uint8_t> payload) {
   const std::optional<GameMessagePayload> message = ReadGameMessagePayload(payload);
-  if (!message || message->room_number != room_.RoomNumber) return false;
-  const TUserKey* member = MemberOnConnection(sender_conn);
+  if (!message || message->room_number != room_.RoomNo16()) return false;
+  const TUserKey* member = room_.MemberOnConnection(sender_conn);
   if (member == nullptr) return false;
   const std::optional<LinkEnvelope> envelope = DecodeEnvelope(message->envelope);
   if (!envelope) return false;
@@ -128,7 +126,7 @@ bool GameMessageRouter::FromMember(int32_t sender_conn, std::span<const uint8_t>
   const bool sender_ok = sender == member->UserID || (sender.empty() && code == GM_SNAPSHOT);
   if (!sender_ok) return false;
   const std::string_view target = envelope->TargetText();
-  if (!target.empty() && target != room_.Own.UserID) return false;
+  if (!target.empty() && target != Own().UserID) return false;
   ToGame(*envelope, true);
   return true;
 }
@@ -139,7 +137,7 @@ void GameMessageRouter::ToGame(const LinkEnvelope& envelope, bool wait_for_windo
 
 void GameMessageRouter::SendNoticeToGame(bool sound, const std::string& sender,
                                          const std::string& text) {
-  ToGame(NoticeEnvelope(sound, sender, room_.Own.UserID, text), true);
+  ToGame(NoticeEnvelope(sound, sender, Own().UserID, text), true);
 }
 
 void GameMessageRouter::SendPlayerLeftToGame(const std::string& leaver_id) {
@@ -148,7 +146,7 @@ void GameMessageRouter::SendPlayerLeftToGame(const std::string& leaver_id) {
 }
 
 void GameMessageRouter::SendObserverJoinedToGame(const std::string& observer_id) {
-  ToGame(ObserverJoinedEnvelope(observer_id, room_.Own.UserID), true);
+  ToGame(ObserverJoinedEnvelope(observer_id, Own().UserID), true);
 }
 
 void GameMessageRouter::SendForcedEndToGame(const std::string& id) {

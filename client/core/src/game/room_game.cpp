@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/base/files.h"
+#include "platform/text/code_page.h"
+#include "protocol/room/game_payloads.h"
+
 namespace wz {
 namespace {
 
@@ -54,25 +58,19 @@ StartIniGame StartIniGameOf(const TRoomState& room, const ClientGameInfo& info,
   return game;
 }
 
-GameRoomView GameRoomViewOf(const TRoomState& room, const TMyInfo& my, const ClientGameInfo& info) {
-  GameRoomView view;
-  view.RoomNumber = static_cast<uint16_t>(my.RoomNo);
-  view.Own = my.UserKey;
-  view.IsHost = my.IsHost != 0;
-  view.IsObserver = my.IsObserver != 0;
-  view.ObserversAllowed = room.ObserversAllowed != 0;
-  for (size_t i = 0; i < UsedPlayers(room); ++i) view.Players.push_back(room.Players[i].Key);
-  for (size_t i = 0; i < UsedObservers(room); ++i) view.Observers.push_back(room.Observers[i]);
-  view.Report.Own = my.UserKey;
-  view.Report.RoomNumber = view.RoomNumber;
-  view.Report.GameLevel = room.GameLevel;
-  view.Report.Club = room.Club;
-  view.Report.Course = room.Course;
+GameReportContext GameReportContextOf(const TRoomState& room, const TMyInfo& my,
+                                      const ClientGameInfo& info) {
+  GameReportContext context;
+  context.Own = my.UserKey;
+  context.RoomNumber = static_cast<uint16_t>(my.RoomNo);
+  context.GameLevel = room.GameLevel;
+  context.Club = room.Club;
+  context.Course = room.Course;
   if (const TCourseInfo* course = CourseOf(room, info);
       course && course->end_hole >= course->start_hole) {
-    view.Report.HolesPlayed = static_cast<uint8_t>(course->end_hole - course->start_hole + 1);
+    context.HolesPlayed = static_cast<uint8_t>(course->end_hole - course->start_hole + 1);
   }
-  return view;
+  return context;
 }
 
 StartIniExpectation StartIniExpectationOf(const TRoomState& room, const TMyInfo& my,
@@ -86,6 +84,28 @@ StartIniExpectation StartIniExpectationOf(const TRoomState& room, const TMyInfo&
     expect.RoomPlayers.push_back(room.Players[i].Key.UserID);
   }
   return expect;
+}
+
+std::optional<std::string> StartIniFromHost(int32_t sender_conn, int32_t host_conn,
+                                            std::span<const uint8_t> payload) {
+  if (sender_conn != host_conn) return std::nullopt;
+  return ReadStartGameText(payload);
+}
+
+std::optional<std::string> CheckedStartIni(std::string_view text, const std::string& language,
+                                           const StartIniExpectation& expect) {
+  const StartIniCheck check = CheckStartIni(text, CodePageOfLanguage(language), expect);
+  if (check.error != StartIniError::kNone) return std::nullopt;
+  return WriteStartFile(check.settings);
+}
+
+bool WriteStartIni(const InstallPaths& install, const std::string& language,
+                   const std::string& text, std::string& error) {
+  const std::optional<std::filesystem::path> path =
+      install.ResolveForWrite("Info\\" + language + "\\Start.ini");
+  if (path && WriteFileAtomic(*path, text)) return true;
+  error = "cannot write Info/" + language + "/Start.ini";
+  return false;
 }
 
 }  // namespace wz

@@ -26,6 +26,7 @@ RoomSession::RoomSession(const ClientConfig& config, TMyInfo& my, TRoomState& ro
 RoomEvents RoomSession::Take() { return std::exchange(events_, {}); }
 
 void RoomSession::Opened(uint32_t now) {
+  leaving_ = false;
   Emit(room_event::StartTimer{RoomTimer::kRing, kConCheckMs});
   heartbeat_time_ = now;
   heartbeat_sender_.clear();

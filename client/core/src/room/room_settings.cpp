@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "protocol/room/bet_caps.h"
+
 namespace wz {
 namespace {
 
@@ -21,15 +23,9 @@ enum SettingsText : size_t {
   kCountdownFollow = 110,
 };
 
-// The bet caps by game mode, five tables.
-using CapTable = std::array<uint32_t, kGameModes>;
-constexpr std::array<CapTable, 5> kBetCaps = {{
-    {60, 60, 2},
-    {60, 60, 2},
-    {5000, 5000, 50},
-    {5000, 5000, 50},
-    {5000, 5000, 50},
-}};
+// The bet caps by game mode, five tables, as the service also holds them.
+constexpr const auto& kBetCaps = kBetCapTables;
+static_assert(kBetCapModes == kGameModes);
 
 constexpr uint32_t kBetFirstInterval = 200;
 constexpr uint32_t kBetShortestInterval = 50;
@@ -46,9 +42,7 @@ std::string Replace(std::string text, std::string_view from, const std::string& 
 
 size_t RoomSettings::CapTable() const {
   const TMyInfo& my = session_.My();
-  const uint8_t level = my.UserKey.Level;
-  if (my.ServerIndex == 0) return level <= 5 ? 1 : 0;
-  return level <= 5 ? 2 : level <= 10 ? 3 : 4;
+  return BetCapTableFor(my.ServerIndex, my.UserKey.Level);
 }
 
 uint32_t RoomSettings::BetCap(uint8_t mode) const {

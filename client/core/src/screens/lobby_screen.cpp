@@ -17,11 +17,10 @@ enum LobbyText : size_t {
   kJoinPlaying = 36,
   kGuestMayNotObserve = 43,
   kForbiddenWord = 127,
-  kReport1 = 128,
-  kReport2 = 129,
   kPremiumRestrictedP = 134,
   kPremiumRestrictedT = 135,
   kPremiumJoinR = 137,
+  kNoRooms = 140,
 };
 
 constexpr int kDetailOffsetLeft = 156;
@@ -71,10 +70,19 @@ void LobbyScreen::RefreshTick() {
 }
 
 void LobbyScreen::DetailHideTick() {
-  if (!cursor_over_detail_ && detail_.visible) {
-    detail_.visible = false;
-    ctx_.ScreenChanged(ScreenId::kLobby);
-  }
+  if (!detail_.visible) return;
+  // Asked afresh at each tick: a window that came up in front of the lobby in between would keep
+  // a remembered "over" from ever changing.
+  const std::optional<FramePoint> cursor = cursor_probe_ ? cursor_probe_() : std::nullopt;
+  if (cursor && CursorOverDetail(*cursor)) return;
+  detail_.visible = false;
+  ctx_.ScreenChanged(ScreenId::kLobby);
+}
+
+bool LobbyScreen::CursorOverDetail(FramePoint cursor) const {
+  constexpr int kRowAbove = 22;
+  return detail_.top - kRowAbove < cursor.y && cursor.y < detail_.top + kDetailHeight &&
+         detail_.left < cursor.x && cursor.x < detail_.left + kDetailWidth;
 }
 
 bool LobbyScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
@@ -267,6 +275,17 @@ void LobbyScreen::StartJoin(size_t row, bool observer) {
   SendJoinRequest(row, observer);
 }
 
+std::string LobbyScreen::EmptyListNote() const {
+  const bool any = std::any_of(rows_.begin(), rows_.end(), [](const RoomListRowView& row) { return row.visible; });
+  return any ? std::string() : ctx_.String(kNoRooms);
+}
+
+std::string LobbyScreen::PendingJoinLabel() const {
+  if (!pending_join_ || pending_join_->row >= rows_.size()) return {};
+  const RoomListRowView& row = rows_[pending_join_->row];
+  return RoomNumberText(ctx_, int64_t{memory_.lobby.RoomList[pending_join_->row].RoomNumber} + 1) + "  " + row.name;
+}
+
 void LobbyScreen::PasswordAnswered(bool ok) {
   const std::optional<PendingJoin> pending = pending_join_;
   pending_join_.reset();
@@ -414,9 +433,10 @@ void LobbyScreen::SendLobbyChat(const std::string& text) {
 bool LobbyScreen::ReportKey() {
   LobbyState& lists = state();
   if (lists.LobbyReportCount >= kMaxReports) return false;
-  ++lists.LobbyReportCount;
-  social_.ReportLobbyChat({chat_lines_.begin(), chat_lines_.end()});
-  ctx_.ShowMsg({ctx_.String(kReport1), ctx_.String(kReport2)});
+  // Only a report that went out counts, and only that one is thanked for.
+  const ReportOutcome outcome = social_.ReportLobbyChat({chat_lines_.begin(), chat_lines_.end()});
+  if (outcome == ReportOutcome::kSent) ++lists.LobbyReportCount;
+  social_.AnswerReport(outcome);
   return true;
 }
 

@@ -31,6 +31,23 @@ std::string WithoutLineBreaks(std::string text) {
   return text;
 }
 
+std::string RoomNumberText(const ScreenContext& ctx, int64_t shown_number) {
+  constexpr size_t kRoomNumberText = 142;
+  const std::string number = std::to_string(shown_number);
+  const std::string& pattern = ctx.String(kRoomNumberText);
+  if (pattern.find("{NO}") == std::string::npos) return number;
+  std::string text;
+  for (size_t at = 0; at < pattern.size();) {
+    if (pattern.compare(at, 4, "{NO}") == 0) {
+      text += number;
+      at += 4;
+    } else {
+      text += pattern[at++];
+    }
+  }
+  return text;
+}
+
 std::string DefaultRoomName(const ScreenContext& ctx) {
   const std::string name = ctx.String(kDefaultRoomName) + " [" + ctx.My().UserKey.UserID + "]";
   return std::string(CutToBytes(ctx.Config().Cp(), name, TRoomSummary::kNameWidth - 1));

@@ -18,8 +18,7 @@ enum ScreenText : size_t {
   kQuickStartLine = 84,
   kBallsCaption = 92,
   kForbiddenWord = 127,
-  kReport1 = 128,
-  kReport2 = 129,
+  kGameRunsLine = 153,
 };
 
 constexpr int kChatLineHeight = 18;
@@ -27,39 +26,13 @@ constexpr int kChatImageHeight = 147;
 
 }  // namespace
 
-RoomScreen::RoomScreen(const ScreenContext& ctx, ClientSocial& social, UserListState& user_list,
-                       std::function<ClientGame*()> game)
+RoomScreen::RoomScreen(const ScreenContext& ctx, ClientRoom& room, ClientSocial& social,
+                       UserListState& user_list, std::function<ClientGame*()> game)
     : ctx_(ctx),
+      room_(room),
       social_(social),
       user_list_(user_list),
       game_(std::move(game)),
-      session_(ctx.Config(), ctx.My(), ctx.Room()),
-      settings_(session_),
-      keepup_(ctx.MakeTimer("room keep-up",
-                            [this] {
-                              session_.KeepupTick();
-                              Apply();
-                            })),
-      ring_check_(ctx.MakeTimer("room ring",
-                                [this] {
-                                  session_.RingTick(ctx_.GetClock().TimeMs());
-                                  Apply();
-                                })),
-      out_wait_(ctx.MakeTimer("room leave wait",
-                              [this] {
-                                session_.LeaveWaitOver();
-                                Apply();
-                              })),
-      countdown_(ctx.MakeTimer("room countdown",
-                               [this] {
-                                 settings_.CountdownTick();
-                                 Apply();
-                               })),
-      bet_step_(ctx.MakeTimer("bet step",
-                              [this] {
-                                settings_.BetStep(ctx_.GetClock().TimeMs());
-                                Apply();
-                              })),
       quick_start_(ctx.MakeTimer("quick start",
                                  [this] {
                                    quick_start_.Stop();
@@ -76,6 +49,7 @@ RoomScreen::RoomScreen(const ScreenContext& ctx, ClientSocial& social, UserListS
 }
 
 RoomScreen::~RoomScreen() {
+  room_.Close(*this);
   PacketRouter& router = ctx_.Session().Router();
   if (router.CurrentHandler() == this) router.SetPacketHandler(nullptr);
   // The small windows stop treating the client as in a room.
@@ -84,15 +58,17 @@ RoomScreen::~RoomScreen() {
 
 void RoomScreen::Opened() {
   social_.Room() = SocialHooks();
-  session_.Opened(ctx_.GetClock().TimeMs());
-  Apply();
+  room_.Open(*this);
   user_list_refresh_.Stop();
   chat_lines_.clear();
   chat_top_line_ = 0;
   RefreshRoom();
   DrawChatWindow(false);
   ctx_.Session().Router().SetPacketHandler(this);
-  if (IsHost()) SendRoomUpdate();
+  if (IsHost()) {
+    room_.Session().SendRoomUpdate();
+    room_.Apply();
+  }
   ctx_.SendKeepAlive();
   if (ctx_.My().QuickStart != 0) {
     quick_start_.Start(kQuickStartMs);
@@ -106,16 +82,16 @@ void RoomScreen::Opened() {
 }
 
 void RoomScreen::ClubChosen(uint8_t club) {
-  settings_.ChooseClub(club);
-  Apply();
+  room_.Settings().ChooseClub(club);
+  room_.Apply();
 }
 
 RoomHooks RoomScreen::SocialHooks() {
   RoomHooks hooks;
   hooks.open = true;
   hooks.send_notice_to_game = [this](const std::string& sender, const std::string& text, bool sound) {
-    if (ctx_.My().GameRunning != 0 && game_() != nullptr) {
-      game_()->Runner().Router().SendNoticeToGame(sound, sender, text);
+    if (ClientGame* game = game_(); game != nullptr && ctx_.My().GameRunning != 0) {
+      game->NoticeToGame(sound, sender, text);
     }
   };
   hooks.remove_user = [this](const TUserKey& user) { Kick(user); };
@@ -123,7 +99,7 @@ RoomHooks RoomScreen::SocialHooks() {
   hooks.other_players = [this] {
     std::vector<std::string> ids;
     for (const TPlayerSlot& slot : ctx_.Room().Players) {
-      if (!slot.Key.UserID.empty() && slot.Key.UserID != session_.OwnId()) {
+      if (!slot.Key.UserID.empty() && slot.Key.UserID != room_.Session().OwnId()) {
         ids.push_back(slot.Key.UserID);
       }
     }
@@ -187,8 +163,8 @@ void RoomScreen::SendChatInput() {
   if (HasForbiddenWord(ctx_.Config(), text)) {
     AddRoomLine(kColorBlue, ctx_.String(kForbiddenWord));
   } else {
-    session_.SendRoomChat({}, kColorBlack, 0, true, SCOPE_ALL, text);
-    Apply();
+    room_.Session().SendRoomChat({}, kColorBlack, 0, true, SCOPE_ALL, text);
+    room_.Apply();
   }
   chat_input_.clear();
 }
@@ -214,17 +190,17 @@ void RoomScreen::MacroChosen(size_t macro) {
 }
 
 void RoomScreen::GolferDownClick() {
-  if (!settings_.MayChooseGolfer()) return;
+  if (!room_.Settings().MayChooseGolfer()) return;
   ctx_.PlayUISound(UiSound::kPaging);
-  settings_.GolferDown();
-  Apply();
+  room_.Settings().GolferDown();
+  room_.Apply();
 }
 
 void RoomScreen::GolferUpClick() {
-  if (!settings_.MayChooseGolfer()) return;
+  if (!room_.Settings().MayChooseGolfer()) return;
   ctx_.PlayUISound(UiSound::kPaging);
-  settings_.GolferUp();
-  Apply();
+  room_.Settings().GolferUp();
+  room_.Apply();
 }
 
 void RoomScreen::UserListClick() {
@@ -243,18 +219,28 @@ void RoomScreen::UserListClick() {
   ctx_.ScreenChanged(ScreenId::kRoom);
 }
 
+void RoomScreen::ClickWhileGameRuns() {
+  if (ctx_.My().GameRunning == 0) return;
+  const std::string& text = ctx_.String(kGameRunsLine);
+  if (!chat_lines_.empty() && chat_lines_.back().text == text) return;
+  AddRoomLine(kColorBlue, text);
+}
+
 bool RoomScreen::ReportKey() {
   if (reports_ >= kMaxReports) return false;
-  ++reports_;
-  social_.ReportRoomChat();
-  ctx_.ShowMsg({ctx_.String(kReport1), ctx_.String(kReport2)});
+  // Only a report that went out counts, and only that one is thanked for.
+  const ReportOutcome outcome = social_.ReportRoomChat();
+  if (outcome == ReportOutcome::kSent) ++reports_;
+  social_.AnswerReport(outcome);
   return true;
 }
 
 void RoomScreen::RefreshRoom() {
   TRoomState& room = ctx_.Room();
   const TMyInfo& my = ctx_.My();
-  session_.ApplyHostClamps();
+  RoomSession& session = room_.Session();
+  const RoomSettings& settings = room_.Settings();
+  session.ApplyHostClamps();
   social_.Observers().FillObservers(room.Observers, room.ObserverCount);
   const bool host = IsHost();
   const bool observer = my.IsObserver != 0;
@@ -263,16 +249,12 @@ void RoomScreen::RefreshRoom() {
   const bool team_play = room.TeamPlay != 0;
   RoomView v;
   // No input while the own game runs.
-  v.enabled = !session_.Leaving() && my.GameRunning == 0;
+  v.enabled = !session.Leaving() && my.GameRunning == 0;
   v.popup_mode = host ? 1 : 2;
-  if (host && !keepup_.IsRunning()) {
-    keepup_.Start(RoomSession::kKeepupMs);
-  } else if (!host) {
-    keepup_.Stop();
-  }
+  room_.KeepupFollowsHost();
 
   // Row 0 shows the own slot (the host's for an observer), the others follow in slot order.
-  const size_t own = observer ? 0 : session_.FindPlayer(session_.OwnId()).value_or(0);
+  const size_t own = observer ? 0 : session.FindPlayer(session.OwnId()).value_or(0);
   std::vector<size_t> order;
   if (room.PlayerCount > 0) order.push_back(own);
   for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
@@ -287,14 +269,18 @@ void RoomScreen::RefreshRoom() {
     r.host_mark = order[row] == 0;
     r.ready_mark = order[row] != 0 && slot.Ready != 0;
     r.balls = std::max(0, slot.Balls);
+    // "Balls: 1000": the caption and the count, as the other captions of the screen read.
+    r.balls_label = ctx_.String(kBallsCaption) + ": " + std::to_string(r.balls);
     r.team_visible = team_play;
     r.team = slot.Team;
   }
 
-  v.number = std::to_string(room.RoomNumber + 1);
+  v.number = RoomNumberText(ctx_, int64_t{room.RoomNumber} + 1);
   v.name = WithoutLineBreaks(room.RoomName);
   v.secret = room.Secret != 0;
   v.level = room.GameLevel;
+  // The level buttons show which level is set, whoever looks.
+  if (room.GameLevel < kGameLevels) v.level_set[room.GameLevel] = true;
   v.club = room.Club;
   const std::vector<TClubInfo>& clubs = ctx_.Config().game_info.clubs;
   if (room.Club < clubs.size() && room.Course < clubs[room.Club].course_count &&
@@ -315,7 +301,7 @@ void RoomScreen::RefreshRoom() {
   v.ready_at_start_place = v.ready_visible;
 
   // The host's controls; all of them stay off while the start counts down.
-  const bool controls = host && !settings_.CountingDown();
+  const bool controls = host && !settings.CountingDown();
   v.option_enabled.fill(controls);
   v.level_enabled.fill(controls);
   v.mode_enabled = controls;
@@ -329,8 +315,8 @@ void RoomScreen::RefreshRoom() {
   if (team_play) {
     v.mode_enabled = false;
     const uint16_t own_team = my.MyPlayer.Team;
-    v.team_enabled = {!observer && own_team != 0 && !settings_.CountingDown(),
-                      !observer && own_team != 1 && !settings_.CountingDown()};
+    v.team_enabled = {!observer && own_team != 0 && !settings.CountingDown(),
+                      !observer && own_team != 1 && !settings.CountingDown()};
   }
   if (guest) {
     v.bet_enabled = false;
@@ -343,7 +329,7 @@ void RoomScreen::RefreshRoom() {
     v.level_enabled[0] = false;
   }
   v.golfer_visible = !observer;
-  v.golfer_enabled = !guest && !settings_.CountingDown();
+  v.golfer_enabled = !guest && !settings.CountingDown();
   if (guest) v.option_enabled[3] = false;
   v.course_list_visible = course_list_visible_ && v.course_enabled;
   v.course_list = view_.course_list;
@@ -363,61 +349,42 @@ bool RoomScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
         }
       }
       return true;
-    case PKT_RELAY:
-      session_.Receive(body, ctx_.GetClock().TimeMs());
-      Apply();
-      return true;
     default:
       return false;
   }
 }
 
-void RoomScreen::SendRoomUpdate() {
-  session_.SendRoomUpdate();
-  Apply();
-}
-
-void RoomScreen::SendPlayerState(const TUserKey& key, RelayScope scope) {
-  session_.SendPlayerState(key, scope);
-  Apply();
-}
-
 bool RoomScreen::QuitClick() {
   const HandlerScope handling(&ctx_.Nav());
   ctx_.PlayUISound(UiSound::kButton);
-  return Leave();
-}
-
-bool RoomScreen::Leave() {
-  const HandlerScope handling(&ctx_.Nav());
-  const bool left = session_.Leave();
-  Apply();
+  const bool left = room_.Session().Leave();
+  room_.Apply();
   return left;
 }
 
 void RoomScreen::Kick(const TUserKey& key) {
-  session_.Kick(key);
-  Apply();
+  room_.Session().Kick(key);
+  room_.Apply();
 }
 
 void RoomScreen::ReadyClick() {
-  if (!settings_.MayBeReady()) return;
+  if (!room_.Settings().MayBeReady()) return;
   ctx_.PlayUISound(UiSound::kButton);
-  settings_.ToggleReady();
-  Apply();
+  room_.Settings().ToggleReady();
+  room_.Apply();
 }
 
 void RoomScreen::TeamClick(uint16_t team) {
   if (team >= kTeams || !view_.team_buttons_visible || !view_.team_enabled[team]) return;
   ctx_.PlayUISound(UiSound::kButton);
-  settings_.ChooseTeam(team);
-  Apply();
+  room_.Settings().ChooseTeam(team);
+  room_.Apply();
 }
 
 void RoomScreen::LevelClick(uint8_t level) {
   if (level >= kGameLevels || !view_.level_enabled[level]) return;
-  settings_.ChooseLevel(level);
-  Apply();
+  room_.Settings().ChooseLevel(level);
+  room_.Apply();
 }
 
 void RoomScreen::CourseButtonClick() {
@@ -443,28 +410,28 @@ void RoomScreen::CourseListClick(std::optional<size_t> row) {
   if (view_.course_enabled) {
     // Only a row the club has changes the course.
     const bool listed = row && *row < view_.course_list.size();
-    settings_.ChooseCourse(listed ? row : std::nullopt);
-    Apply();
+    room_.Settings().ChooseCourse(listed ? row : std::nullopt);
+    room_.Apply();
   }
   RefreshRoom();
 }
 
 void RoomScreen::ModeClick(int step) {
   if (!view_.mode_enabled) return;
-  settings_.StepMode(step);
-  Apply();
+  room_.Settings().StepMode(step);
+  room_.Apply();
 }
 
 void RoomScreen::BetPress(int sign) {
   if (!view_.bet_enabled) return;
   ctx_.PlayUISound(UiSound::kPaging);
-  settings_.BetPress(sign, ctx_.GetClock().TimeMs());
-  Apply();
+  room_.Settings().BetPress(sign, ctx_.GetClock().TimeMs());
+  room_.Apply();
 }
 
 void RoomScreen::BetRelease() {
-  settings_.BetRelease();
-  Apply();
+  room_.Settings().BetRelease();
+  room_.Apply();
 }
 
 void RoomScreen::OptionClick(size_t option, bool checked) {
@@ -475,88 +442,49 @@ void RoomScreen::OptionClick(size_t option, bool checked) {
     ctx_.Nav().ShowAnew(ScreenId::kRoomPass);
     return;
   }
-  settings_.SetOption(option, checked);
-  Apply();
+  room_.Settings().SetOption(option, checked);
+  room_.Apply();
 }
 
 void RoomScreen::SecretPasswordAnswered(bool ok, const std::string& password) {
   if (!secret_dialog_open_) return;
   secret_dialog_open_ = false;
-  settings_.SecretAnswered(ok, password);
-  Apply();
+  room_.Settings().SecretAnswered(ok, password);
+  room_.Apply();
 }
 
 void RoomScreen::StartClick() {
-  if (!settings_.MayStart()) return;
+  if (!room_.Settings().MayStart()) return;
   ctx_.PlayUISound(UiSound::kButton);
-  settings_.Start();
-  if (settings_.CountingDown()) course_list_visible_ = false;
-  Apply();
+  room_.Settings().Start();
+  if (room_.Settings().CountingDown()) course_list_visible_ = false;
+  room_.Apply();
 }
 
 bool RoomScreen::CheckBetCaps() {
-  const bool refused = settings_.CheckBetCaps();
-  Apply();
+  const bool refused = room_.Settings().CheckBetCaps();
+  room_.Apply();
   return refused;
 }
 
 // ---- What the room asks -----------------------------------------------------------------------
 
-void RoomScreen::Apply() {
-  for (RoomEvent& event : session_.Take()) Apply(event);
-}
-
-Timer& RoomScreen::TimerOf(RoomTimer timer) {
-  switch (timer) {
-    case RoomTimer::kKeepup: return keepup_;
-    case RoomTimer::kRing: return ring_check_;
-    case RoomTimer::kLeaveWait: return out_wait_;
-    case RoomTimer::kCountdown: return countdown_;
-    case RoomTimer::kBetStep: return bet_step_;
-  }
-  return keepup_;
-}
-
-void RoomScreen::Apply(RoomEvent& event) {
-  ClientGame* game = game_();
+void RoomScreen::RoomAsked(const RoomEvent& event) {
   std::visit(
-      [&](auto& e) {
+      [&](const auto& e) {
         using E = std::decay_t<decltype(e)>;
-        if constexpr (std::is_same_v<E, room_event::Relay>) {
-          ctx_.GameConnection().SendRelay(e.conn, e.payload);
-        } else if constexpr (std::is_same_v<E, room_event::ToService>) {
-          ctx_.GameConnection().SendFrame(e.body);
-        } else if constexpr (std::is_same_v<E, room_event::Line>) {
+        if constexpr (std::is_same_v<E, room_event::Line>) {
           AddRoomLine(e.color, e.text);
         } else if constexpr (std::is_same_v<E, room_event::Refresh>) {
           RefreshRoom();
         } else if constexpr (std::is_same_v<E, room_event::BetShown>) {
           view_.betting = std::to_string(e.value);
           ctx_.ScreenChanged(ScreenId::kRoom);
-        } else if constexpr (std::is_same_v<E, room_event::StartTimer>) {
-          TimerOf(e.timer).Start(e.interval_ms);
-        } else if constexpr (std::is_same_v<E, room_event::StopTimer>) {
-          TimerOf(e.timer).Stop();
         } else if constexpr (std::is_same_v<E, room_event::Leaving>) {
           view_.enabled = false;
           ctx_.ScreenChanged(ScreenId::kRoom);
         } else if constexpr (std::is_same_v<E, room_event::Left>) {
           LeftRoom(e.message);
-        } else if constexpr (std::is_same_v<E, room_event::StartFromHost>) {
-          if (game != nullptr) game->HandleStartGame(e.sender, e.host, e.payload);
-        } else if constexpr (std::is_same_v<E, room_event::GameMessage>) {
-          if (game != nullptr) game->HandleGameMessage(e.sender, e.payload);
-        } else if constexpr (std::is_same_v<E, room_event::NoticeToGame>) {
-          if (game != nullptr) game->Runner().Router().SendNoticeToGame(true, session_.OwnId(), e.text);
-        } else if constexpr (std::is_same_v<E, room_event::PlayerLeftToGame>) {
-          if (game != nullptr) game->Runner().Router().SendPlayerLeftToGame(e.id);
-        } else if constexpr (std::is_same_v<E, room_event::ObserverJoinedToGame>) {
-          if (game != nullptr) game->ObserverJoined(e.id);
-        } else if constexpr (std::is_same_v<E, room_event::CloseGame>) {
-          if (game != nullptr) game->CloseRunningGame();
-        } else if constexpr (std::is_same_v<E, room_event::GameStarts>) {
-          if (game != nullptr) game->StartAsHost();
-          if (on_game_start_) on_game_start_();
         }
       },
       event);
@@ -564,10 +492,8 @@ void RoomScreen::Apply(RoomEvent& event) {
 
 // The client is out of the room: the lobby comes back, with the message when there is one.
 void RoomScreen::LeftRoom(std::optional<size_t> message) {
-  for (Timer* timer : {&keepup_, &ring_check_, &out_wait_, &countdown_, &bet_step_, &quick_start_,
-                       &user_list_refresh_}) {
-    timer->Stop();
-  }
+  quick_start_.Stop();
+  user_list_refresh_.Stop();
   ctx_.Nav().Show(ScreenId::kLobby);
   ctx_.Nav().Close(ScreenId::kRoom);
   if (message) ctx_.ShowMsg({ctx_.String(*message)});

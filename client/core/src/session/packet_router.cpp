@@ -13,6 +13,7 @@ void PacketRouter::Deliver(std::span<const uint8_t> body) {
   const HandlerScope handling(boundary_);
   // A failing handler must not take the connection down with it; the frame counts as delivered.
   try {
+    if (room_ != nullptr && room_->HandlePacket(code, body)) return;
     if (current_ != nullptr && current_->HandlePacket(code, body)) return;
     common_handler_.HandlePacket(code, body);
   } catch (const std::exception&) {

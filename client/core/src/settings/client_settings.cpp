@@ -146,7 +146,9 @@ std::optional<LanguageFonts> FontsOfLanguage(std::string_view language) {
     return LanguageFonts{{"MS UI Gothic", 9}, {"MS UI Gothic", 12}, {"MS UI Gothic", 9}};
   }
   if (language == "ENG") {
-    return LanguageFonts{{"Courier New", 9}, {"Courier New", 12}, {"Courier New", 9}};
+    // A proportional sans, the game's own: body text in a typewriter face read as unfinished
+    // beside headings and pictures in a sans.
+    return LanguageFonts{{"Arial", 9}, {"Arial", 12}, {"Arial", 9}};
   }
   return std::nullopt;
 }

@@ -62,15 +62,16 @@ std::vector<std::string> BuildAbuseReport(CodePage cp, std::string_view kind,
   return lines;
 }
 
-void SendAbuseReport(Datagram& datagram, Clock& clock, const std::string& host, int32_t port,
+bool SendAbuseReport(Datagram& datagram, Clock& clock, const std::string& host, int32_t port,
                      const std::vector<std::string>& lines) {
-  if (host.empty() || port <= 0 || port > 65535) return;
+  if (host.empty() || port <= 0 || port > 65535) return false;
   for (const std::string& line : lines) {
     std::vector<uint8_t> bytes(line.begin(), line.end());
     bytes.push_back(0);
-    if (!datagram.SendTo(host, static_cast<uint16_t>(port), bytes)) return;
+    if (!datagram.SendTo(host, static_cast<uint16_t>(port), bytes)) return false;
     clock.SleepMs(kReportPauseMs);
   }
+  return true;
 }
 
 }  // namespace wz

@@ -1,5 +1,7 @@
 #include "client/core/social/client_social.h"
 
+#include <algorithm>
+
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/login_records.h"
 
@@ -58,30 +60,63 @@ void ClientSocial::RequestUserInfo(const TUserKey& user) {
   ctx_.GameConnection().SendFrame(EncodeKeyRequest(PKT_USER_INFO, user));
 }
 
-void ClientSocial::Report(std::string_view kind, AbuseReport report) {
+namespace {
+
+// Texts of the answer to F11.
+enum ReportText : size_t {
+  kReportSent = 128,
+  kReportThanks = 129,
+  kNothingToReport = 150,
+  kReportNotSent = 151,
+};
+
+bool AnyText(const std::vector<std::string>& lines) {
+  return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return !TrimBlanks(line).empty();
+  });
+}
+
+}  // namespace
+
+ReportOutcome ClientSocial::Report(std::string_view kind, AbuseReport report) {
   const TMyInfo& my = ctx_.My();
   report.reporter = my.UserKey.UserID;
   report.server_index = my.ServerIndex;
-  if (datagram_ == nullptr) return;
+  const std::vector<std::string> lines = BuildAbuseReport(ctx_.Config().Cp(), kind, report);
+  if (lines.empty()) return ReportOutcome::kNothingToReport;
+  if (datagram_ == nullptr) return ReportOutcome::kNotSent;
   const ClientGameInfo& info = ctx_.Config().game_info;
-  SendAbuseReport(*datagram_, ctx_.GetClock(), info.report_host, info.report_port,
-                  BuildAbuseReport(ctx_.Config().Cp(), kind, report));
+  return SendAbuseReport(*datagram_, ctx_.GetClock(), info.report_host, info.report_port, lines)
+             ? ReportOutcome::kSent
+             : ReportOutcome::kNotSent;
 }
 
-void ClientSocial::ReportLobbyChat(std::vector<std::string> lines) {
+ReportOutcome ClientSocial::ReportLobbyChat(std::vector<std::string> lines) {
+  if (!AnyText(lines)) return ReportOutcome::kNothingToReport;
   AbuseReport report;
   report.chat_lines = std::move(lines);
-  Report("R", std::move(report));
+  return Report("R", std::move(report));
 }
 
-void ClientSocial::ReportRoomChat() {
-  if (!room_.open) return;
+ReportOutcome ClientSocial::ReportRoomChat() {
+  if (!room_.open) return ReportOutcome::kNotSent;
   AbuseReport report;
+  if (room_.visible_chat_lines) report.chat_lines = room_.visible_chat_lines();
+  if (!AnyText(report.chat_lines)) return ReportOutcome::kNothingToReport;
   if (room_.other_players) report.other_players = room_.other_players();
   if (room_.room_number) report.room_number = room_.room_number();
   if (room_.club) report.club = room_.club();
-  if (room_.visible_chat_lines) report.chat_lines = room_.visible_chat_lines();
-  Report("C", std::move(report));
+  return Report("C", std::move(report));
+}
+
+void ClientSocial::AnswerReport(ReportOutcome outcome) const {
+  switch (outcome) {
+    case ReportOutcome::kSent:
+      ctx_.ShowMsg({ctx_.String(kReportSent), ctx_.String(kReportThanks)});
+      return;
+    case ReportOutcome::kNothingToReport: ctx_.ShowMsg({ctx_.String(kNothingToReport)}); return;
+    case ReportOutcome::kNotSent: ctx_.ShowMsg({ctx_.String(kReportNotSent)}); return;
+  }
 }
 
 void ClientSocial::ReportGameChat(std::vector<std::string> lines) {

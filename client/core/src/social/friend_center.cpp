@@ -20,6 +20,8 @@ enum FriendText : size_t {
   kFirstDefaultGroup = 74,
   kAlreadyFriend = 79,
   kInLobby = 104,
+  kOffline = 139,
+  kNoFriendsYet = 152,
 };
 
 constexpr uint16_t kAdded = 0;
@@ -57,7 +59,11 @@ void FriendCenter::StoreFriendList(const std::vector<FriendListItem>& items) {
 }
 
 void FriendCenter::ShowFriends() {
-  if (table_.empty()) return;
+  if (table_.empty()) {
+    // Nothing to show yet: say how a friend is added instead of doing nothing.
+    social_.Context().ShowMsg({social_.Context().String(kNoFriendsYet)});
+    return;
+  }
   if (!window_open_) {
     window_open_ = true;
     group_ = 0;
@@ -174,6 +180,9 @@ void FriendCenter::ReceiveFriendStatus(const std::array<TFriendStatus, kFriendSt
       }
     } else if (row.server_index >= 0 && static_cast<size_t>(row.server_index) < servers.size()) {
       statuses_[i] = servers[row.server_index].name;
+    } else if (row.server_index < 0 && !ctx.String(kOffline).empty()) {
+      // Not connected: said in words where the install has them, rather than an empty place.
+      statuses_[i] = ctx.String(kOffline);
     }
   }
   message_line_.clear();

@@ -19,8 +19,6 @@ enum MemoText : size_t {
   kPrivilegedFirst = 101,
   kPrivilegedSecond = 102,
   kMindYourLanguage = 127,
-  kReportSent = 128,
-  kReportThanks = 129,
 };
 
 constexpr std::string_view kAdmin = "ADMIN";
@@ -86,7 +84,12 @@ std::string FormatMemoTime(double days, std::string_view language) {
   }
   const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
   char clock[32];
-  std::snprintf(clock, sizeof clock, "%s %02d:%02d:%02d", ampm, hour12, minute, second);
+  // English puts the before- or after-noon word after the time, as English clocks read.
+  if (language == "ENG") {
+    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d %s", hour12, minute, second, ampm);
+  } else {
+    std::snprintf(clock, sizeof clock, "%s %02d:%02d:%02d", ampm, hour12, minute, second);
+  }
   return clock;
 }
 
@@ -351,10 +354,9 @@ void MemoCenter::ReportKey() {
   AbuseReport report;
   report.memo_sender = memo.sender.UserID;
   report.memo_text = memo.text;
-  social_.Report("M", std::move(report));
-  const ScreenContext& ctx = social_.Context();
-  ctx.ShowMsg({ctx.String(kReportSent), ctx.String(kReportThanks)});
-  ++report_count_;
+  const ReportOutcome outcome = social_.Report("M", std::move(report));
+  if (outcome == ReportOutcome::kSent) ++report_count_;
+  social_.AnswerReport(outcome);
 }
 
 }  // namespace wz

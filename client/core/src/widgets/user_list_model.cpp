@@ -1,5 +1,7 @@
 #include "client/core/widgets/user_list_model.h"
 
+#include <algorithm>
+
 #include "client/core/settings/client_settings.h"
 #include "protocol/frame/packet_codes.h"
 
@@ -87,7 +89,8 @@ bool UserListModel::ReceiveUserPage(const UserPageAnswer& answer) {
 }
 
 std::string UserListModel::PageLabel() const {
-  return std::to_string(state_.page + 1) + " / " + std::to_string(state_.page_count);
+  // A list without users (before the first answer too) still shows its one empty page.
+  return std::to_string(state_.page + 1) + " / " + std::to_string(std::max<int32_t>(state_.page_count, 1));
 }
 
 std::array<std::optional<TUserKey>, kUsersPerPage> UserListModel::Rows() const {

@@ -18,6 +18,10 @@ class ServiceProcess {
   // follow the harness's own options.
   static std::optional<ServiceProcess> Start(const std::filesystem::path& program,
                                              const std::vector<std::string>& extra_args = {});
+  // The same, with the service's stderr appended to `stderr_file`.
+  static std::optional<ServiceProcess> Start(const std::filesystem::path& program,
+                                             const std::vector<std::string>& extra_args,
+                                             const std::filesystem::path& stderr_file);
   ~ServiceProcess();
   ServiceProcess(ServiceProcess&& other) noexcept;
   ServiceProcess& operator=(ServiceProcess&&) = delete;
@@ -30,6 +34,9 @@ class ServiceProcess {
   uint16_t WebPort() const { return web_port_; }
   const std::filesystem::path& ReportLog() const { return report_log_; }
   const std::filesystem::path& AdminPath() const { return admin_path_; }
+
+  // Kills the service at once (SIGKILL), as a crash or a power cut would end it, and waits for it.
+  void Crash();
 
   // Sends one admin command line and returns the answer line, empty on failure.
   std::string Admin(const std::string& command);

@@ -45,6 +45,8 @@ class TestClient final : private TPacketHandler {
   bool NothingArrivesBefore(int32_t code, const std::vector<uint8_t>& request, int32_t answer);
   // True once the service has closed the connection.
   bool WaitForClose(int timeout_ms = kWaitLimitMs);
+  // The client's end of the connection closes, as when its program dies.
+  void Disconnect() { transport_.Close(); }
 
   // Dispatch then login with the scrambled password; the answer, empty when none came.
   std::optional<LoginAnswer> Login(uint16_t dispatch_port, const std::string& user_id,

@@ -13,6 +13,7 @@
 #include "client/core/screens/screen_memory.h"
 #include "client/core/navigation/handled_timers.h"
 #include "client/core/navigation/navigator.h"
+#include "client/core/room/client_room.h"
 #include "client/core/session/client_session.h"
 #include "client/core/world/timers.h"
 #include "client/core/world/ui.h"
@@ -150,6 +151,7 @@ class ClientCore final : public TPacketHandler {
   Timer forced_end_delay_;
   Timer updater_copy_;
   std::unique_ptr<ClientSocial> social_;
+  ClientRoom room_;
   std::unique_ptr<ClientGame> room_game_;
   bool activated_ = false;
 };

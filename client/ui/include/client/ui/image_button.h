@@ -9,8 +9,9 @@
 namespace wz {
 
 // The button of every screen: a picture that follows the mouse (normal, over, pressed) with a
-// fourth picture while disabled. It takes the size of its normal picture; the pictures' colour at
-// their bottom-left pixel is transparent. A click is a press and a release over the button.
+// fourth picture while disabled (a button without one shows its normal picture faded, so that it
+// never looks usable). It takes the size of its normal picture; the pictures' colour at their
+// bottom-left pixel is transparent. A click is a press and a release over the button.
 class TImageButton : public QWidget {
   Q_OBJECT
 
@@ -25,6 +26,10 @@ class TImageButton : public QWidget {
   void SetPictures(const QPixmap& up, const QPixmap& over, const QPixmap& down);
   void SetButtonEnabled(bool enabled);
   bool ButtonEnabled() const { return state_.Enabled(); }
+  // The choice a row of buttons has made (the room's level): shown pressed in, ringed in gold,
+  // whether or not the button can be used.
+  void SetChosen(bool chosen);
+  bool Chosen() const { return chosen_; }
   ImageButtonState::Picture Shown() const { return state_.Shown(); }
 
   // The pictures as set, for drawing captions into them.
@@ -51,6 +56,7 @@ class TImageButton : public QWidget {
   QPixmap over_;
   QPixmap down_;
   QPixmap disabled_;
+  bool chosen_ = false;
 };
 
 }  // namespace wz

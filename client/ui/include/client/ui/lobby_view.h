@@ -2,7 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <array>
 
 #include "client/core/screens/lobby_screen.h"
@@ -69,11 +69,12 @@ class TfrLobby : public ScreenView {
   QLabel* page_;
   QLabel* server_;
   TImageButton* server_change_;
-  QPlainTextEdit* chat_;
+  QTextEdit* chat_;
   QLineEdit* message_;
   WebPane* notice_;
   TfrUserList* users_ = nullptr;
   std::array<TfrRoomInfo*, kPageRows> rows_{};
+  QLabel* empty_note_;
   QWidget* detail_;
   QLabel* detail_club_;
   std::array<TfrUser*, kRoomPlayers> detail_users_{};

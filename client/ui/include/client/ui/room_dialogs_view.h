@@ -44,11 +44,12 @@ class TfrRoomInfoSel : public PictureDialog {
 class TfmRoomPass : public PictureDialog {
  public:
   TfmRoomPass(QWidget* parent, ClientCore& client, const Pictures& pictures);
-  void Refresh() override {}
+  void Refresh() override;
 
  private:
   ClientCore& client_;
   QLineEdit* password_;
+  QLabel* room_;
 };
 
 // The beginner dialog over the lobby.
@@ -76,6 +77,7 @@ class TfrClubSel : public ScreenView {
   QPixmap title_;
   TImageButton* left_;
   TImageButton* right_;
+  TImageButton* before_;
   std::vector<TImageButton*> clubs_;
 };
 

@@ -44,6 +44,9 @@ class TfrChatRoom : public ScreenView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A press on the screen while it is disabled (the own game runs) reaches here from the control
+  // under the cursor, which takes none while disabled: the room says why.
+  bool event(QEvent* event) override;
   // A bet button steps while it is held: its press and release go to the room.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

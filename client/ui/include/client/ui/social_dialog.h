@@ -15,13 +15,22 @@ namespace wz {
 class Pictures;
 
 // A borderless window of the client over its background picture, which sizes and shapes it;
-// pressing the mouse on the background drags it.
+// pressing the mouse on the background drags it. The client's windows stand inside the main
+// frame, over its screens, as its message box does: a window of its own beside the frame is left
+// to the window manager, which may stack it under the frame, show it before it is drawn (black,
+// or nothing under a compositing manager) or place it far from what opened it.
 class TfmDialog : public QWidget {
  public:
   TfmDialog(const Pictures& pictures, const ClientConfig& config, QPixmap back);
 
-  // Centred on the desktop.
+  // Makes the window a part of the frame and places it again where it stands in the frame.
+  void Adopt(QWidget* frame);
+  // What the window stands in: the frame, or the desktop for a window without one.
+  QRect Area() const;
+  // Centred in its area.
   void Centre();
+  // At the top right corner of its area.
+  void TopRight();
   // A button with the up, over and down pictures of a stem ("BPOk" -> BPOkUp.bmp ...), from the
   // language folder or the public one.
   TImageButton* Button(const std::string& stem, QPoint at, bool public_folder = false);
@@ -40,8 +49,13 @@ class TfmDialog : public QWidget {
   const Pictures& pictures_;
 
  private:
+  enum class Placement { kAsMade, kCentre, kTopRight };
+  void Place();
+
   const ClientConfig& config_;
   QPixmap back_;
+  Placement placement_ = Placement::kAsMade;
+  // Where the background was pressed, in the window.
   std::optional<QPoint> drag_from_;
 };
 

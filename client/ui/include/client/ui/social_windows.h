@@ -18,8 +18,8 @@ class Pictures;
 // redrawn when the model changes and freed when it closes.
 class SocialWindows final : public DialogUi {
  public:
-  // `main_frame` places the windows that stand at a place of the main frame (the room's observer
-  // list above its button).
+  // The windows stand inside `main_frame`, over its screens (without one, each is a window of its
+  // own, as in tests of a window alone).
   SocialWindows(const Pictures& pictures, ClientSocial& social, QWidget* main_frame = nullptr);
   ~SocialWindows() override;
 
@@ -37,6 +37,10 @@ class SocialWindows final : public DialogUi {
 
  private:
   TfmDialog* Make(DialogId dialog);
+  // The window made a part of the main frame, when there is one.
+  TfmDialog* Adopted(TfmDialog* window) const;
+  // Shows the window in front of the screens and the other windows, behind an open message box.
+  void Raise(QWidget& window, bool take_focus) const;
   void Refresh(DialogId dialog, TfmDialog& window);
 
   const Pictures& pictures_;

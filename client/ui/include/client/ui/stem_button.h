@@ -17,7 +17,8 @@ enum class PictureFolder { kPublic, kLanguage };
 TImageButton* StemButton(QWidget* parent, const Pictures& pictures, PictureFolder folder,
                          const std::string& stem, QPoint at, bool with_disabled = false);
 
-// A label of white or black text at a place, with the parent's background showing through.
-QLabel* PlainLabel(QWidget* parent, QPoint at, bool white, int point_size = 9, bool bold = false);
+// A label of light text at a place, yellow for what stands out, with the parent's dark panel
+// showing through.
+QLabel* PlainLabel(QWidget* parent, QPoint at, bool emphasis, int point_size = 9, bool bold = false);
 
 }  // namespace wz

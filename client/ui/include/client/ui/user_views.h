@@ -14,7 +14,7 @@ class ClientSocial;
 class TfmUserButton : public TfmDialog {
  public:
   TfmUserButton(const Pictures& pictures, ClientSocial& social);
-  // Places the buttons for the offers and the popup by the cursor at `cursor`.
+  // Places the buttons for the offers and the popup by the cursor at `cursor` (on the desktop).
   void Refresh(QPoint cursor);
   TImageButton* ButtonAt(size_t index) { return buttons_[index]; }
 

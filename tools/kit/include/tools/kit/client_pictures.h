@@ -31,11 +31,15 @@ std::vector<ClientPicture> ClientLanguagePictures(const LanguageTexts& texts, Te
 
 // The caption buttons (stem, size, whether a disabled state exists, captions): shared by the
 // writer and its tests.
+// What a button's "Di" picture shows: it has none, it cannot be used now (dimmed), or it is the
+// chosen one of a row of tabs (lit in gold), which its screen shows as its disabled picture.
+enum class OffPicture { kNone, kDimmed, kSelected };
+
 struct CaptionButton {
   std::string_view stem;
   int32_t width;
   int32_t height;
-  bool disabled;
+  OffPicture off;
   std::string_view english;
   std::string_view korean;
   std::string_view japanese;
@@ -52,13 +56,12 @@ struct GameLevelName {
   std::string_view english;
   std::string_view korean;
   std::string_view japanese;
-  std::string_view tag;  // the tag's letter
   uint32_t tag_colour;
 };
 inline constexpr std::array<GameLevelName, 3> kGameLevelNames = {{
-    {"Hard", "고급", "上級", "H", 0xC8463C},
-    {"Easy", "중급", "中級", "E", 0x2F7FD0},
-    {"Novice", "초급", "初級", "N", 0x3C9A3C},
+    {"Hard", "고급", "上級", 0xC8463C},
+    {"Easy", "중급", "中級", 0x2F7FD0},
+    {"Novice", "초급", "初級", 0x3C9A3C},
 }};
 
 // Writes both folders for every language of the kit.

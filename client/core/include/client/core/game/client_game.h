@@ -4,85 +4,91 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/core/game/game_launcher.h"
 #include "client/core/game/game_router.h"
-#include "client/core/game/game_runner.h"
 #include "client/core/navigation/screen_context.h"
+#include "client/core/room/client_room.h"
 #include "client/core/world/timers.h"
+#include "protocol/start_ini/start_ini_check.h"
 
 namespace wz {
 
-// The room a game belongs to, as the game asks it: redrawn after a start or an end, reported by
-// its host, told of the own slot, and left when the game goes without its result.
-class GameRoom {
+// The room's game as the client runs it: the host hands out Start.ini when the start comes, the
+// members start theirs from the host's text, the game program and its window are watched (the
+// launcher), the game's messages go to the members and the reports to the service (the router),
+// and the game's end or disappearance brings the room back to waiting. It follows the room it
+// plays in and reads the members from the room's session.
+class ClientGame final : public RoomObserver, private GameRouteOutput {
  public:
-  virtual bool IsHost() const = 0;
-  virtual void RefreshRoom() = 0;
-  virtual void SendRoomUpdate() = 0;
-  virtual void SendPlayerState(const TUserKey& key, RelayScope scope) = 0;
-  // The quit button's leave, and the same leave without the button's sound.
-  virtual bool QuitClick() = 0;
-  virtual bool Leave() = 0;
-
- protected:
-  ~GameRoom() = default;
-};
-
-// The room's game as the client runs it: the host hands out Start.ini when the countdown ends,
-// the members start theirs from the host's text, the game's messages go through the room, and the
-// game's end or disappearance brings the room back to waiting.
-class ClientGame final : private GameRouteOutput {
- public:
-  // `room` is the open room, null when there is none; the game's chat reports go to
-  // `report_chat`.
-  ClientGame(const ScreenContext& ctx, GameLink& link, std::function<GameRoom*()> room,
+  // The game's chat reports go to `report_chat`.
+  ClientGame(const ScreenContext& ctx, ClientRoom& room, GameLink& link,
              std::function<void(std::vector<std::string>)> report_chat);
 
-  // The host's countdown ended: every player's Start.ini, the own one written, the others sent.
-  void StartAsHost();
+  // What the room asks of its game: the host's start, the Start.ini the host sent, a member's game
+  // message, a notice, a player who left, an observer who joined, the room closed under it.
+  void RoomAsked(const RoomEvent& event) override;
+
   // This client was just accepted as an observer of a room whose game runs: it writes its own
   // Start.ini from the room the host sent and starts its game, which waits for the game so far.
   void StartAsJoiningObserver();
-  // The host accepted an observer while the game runs: the own game sends it the game so far.
-  void ObserverJoined(const std::string& observer_id);
   // The service ordered a forced end: the running game is told and ends by itself.
   void ForceEnd();
   // A line from the service for the running game: shown as a notice from this user, without sound.
   void ServiceLine(const std::string& text);
+  // A notice line from `sender` into the running game (a memo while playing).
+  void NoticeToGame(bool sound, const std::string& sender, const std::string& text);
   // The room or the server connection went away under a running game: its window is closed.
   void CloseRunningGame();
-  // ROOM_START_GAME and ROOM_GAME_MESSAGE relayed by the member on `sender_conn`.
-  void HandleStartGame(int32_t sender_conn, int32_t host_conn, std::span<const uint8_t> payload);
-  void HandleGameMessage(int32_t sender_conn, std::span<const uint8_t> payload);
   // A copy-data block the own game sent to the client's window.
   void FromGame(std::span<const uint8_t> block);
-  void OnPollTimer();
 
-  bool Running() const { return runner_.GameRunning(); }
-  bool Ended() const { return runner_.GameEnded(); }
-  GameRunner& Runner() { return runner_; }
+  bool Running() const { return router_.Running(); }
+  bool Ended() const { return router_.Ended(); }
+  bool WindowKnown() const { return launcher_.WindowKnown(); }
 
  private:
-  void UpdateRoom();
-  void Started(GameRunner::StartResult result, const std::string& error);
+  enum class StartResult {
+    kStarted,
+    kIgnored,       // a game runs already
+    kRefused,       // the text failed its checks, or did not come from the room's host
+    kWriteFailed,   // Start.ini could not be written; no game starts
+    kLaunchFailed,  // the program could not be started
+  };
+
+  // The host's start: every player's Start.ini, the own one written, the others sent.
+  void StartAsHost();
+  // ROOM_START_GAME relayed by the member on `sender_conn`.
+  void StartFromHost(int32_t sender_conn, int32_t host_conn, std::span<const uint8_t> payload);
+  // A text this client did not build from its own room: checked, then started.
+  StartResult StartChecked(std::string_view text, const StartIniExpectation& expect,
+                           std::string& error);
+  // Writes the own Start.ini and starts the program.
+  StartResult Launch(const std::string& text, std::string& error);
+  void Started(StartResult result, const std::string& error);
+  void OnPollTimer();
+  void RefreshRoom();
   void BackToWaiting();
-  void Vanished(bool closed_itself);
+  void Vanished();
 
   void SendRelay(int32_t conn_no, std::vector<uint8_t> payload) override;
   void SendToService(std::vector<uint8_t> body) override;
   void DeliverToGame(std::span<const uint8_t> envelope, bool wait_for_window) override;
   void GameFinished() override;
-  void GameClosedItself() override;
-  void ChatReport(std::vector<std::string> lines) override;
+  void GameClosedItself() override { closed_itself_ = true; }
+  void ChatReport(std::vector<std::string> lines) override { report_chat_(std::move(lines)); }
 
   ScreenContext ctx_;
-  std::function<GameRoom*()> room_;
+  ClientRoom& room_;
   std::function<void(std::vector<std::string>)> report_chat_;
-  GameRunner runner_;
+  GameLauncher launcher_;
+  GameMessageRouter router_;
   Timer poll_;
   uint32_t poll_interval_ms_ = GameLauncher::kPollMs;
+  // The game said it closes by itself: the window's going then needs no message.
+  bool closed_itself_ = false;
 };
 
 }  // namespace wz

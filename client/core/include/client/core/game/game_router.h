@@ -6,26 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "client/core/game/game_reports.h"
+#include "client/core/room/room_session.h"
 #include "protocol/link/link_envelope.h"
 #include "protocol/link/player_limits.h"
 #include "protocol/lobby/user_records.h"
 
 namespace wz {
 
-// The room as the game link sees it: who may send to the game and who receives its messages.
-struct GameRoomView {
-  uint16_t RoomNumber = 0;
-  TUserKey Own;
-  bool IsHost = false;
-  bool IsObserver = false;
-  bool ObserversAllowed = false;
-  std::vector<TUserKey> Players;    // used slots in slot order
-  std::vector<TUserKey> Observers;  // in joining order
-  GameReportContext Report;         // Own, room, level, club, course and holes played
-};
-
-// What the router asks of the rest of the client.
+// What the router asks of the room's game, which owns it.
 class GameRouteOutput {
  public:
   virtual ~GameRouteOutput() = default;
@@ -45,19 +33,18 @@ class GameRouteOutput {
 
 // Routes the game's messages: those the client answers itself become reports, notices or state
 // changes; the others are relayed to the members they name. Envelopes from other members are
-// checked before they reach the own game.
+// checked before they reach the own game. Who the members are, who this client is and where the
+// game is played are read from the room session at each message.
 class GameMessageRouter {
  public:
-  GameMessageRouter(GameRouteOutput& output, std::string observer_list_title)
-      : output_(output), observer_list_title_(std::move(observer_list_title)) {}
+  GameMessageRouter(GameRouteOutput& output, const RoomSession& room,
+                    std::string observer_list_title)
+      : output_(output), room_(room), observer_list_title_(std::move(observer_list_title)) {}
 
   // A new game starts: the reports of the last one are forgotten.
   void BeginGame();
   // The game went away without its result.
   void EndGame() { running_ = false; }
-  // The room changed (members, host, settings).
-  void SetRoom(GameRoomView room) { room_ = std::move(room); }
-  const GameRoomView& Room() const { return room_; }
   bool Running() const { return running_; }
   bool Ended() const { return ended_; }
 
@@ -80,11 +67,11 @@ class GameMessageRouter {
   void ReportTransfer(std::span<const uint8_t> body);
   void SendObserverList();
   void ToGame(const LinkEnvelope& envelope, bool wait_for_window);
-  const TUserKey* MemberOnConnection(int32_t conn_no) const;
+  const TUserKey& Own() const { return room_.My().UserKey; }
 
   GameRouteOutput& output_;
+  const RoomSession& room_;
   std::string observer_list_title_;
-  GameRoomView room_;
   bool running_ = false;
   bool ended_ = false;
   std::bitset<kHoleCount> holes_reported_;

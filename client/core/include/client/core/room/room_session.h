@@ -39,8 +39,8 @@ class RoomSession {
   // What the calls since the last Take asked of the client, in order.
   RoomEvents Take();
 
-  // The room opens on this client (after a creation or an accepted join), at `now`; the ring's
-  // timer starts.
+  // The room opens on this client (after a creation or an accepted join), at `now`: nothing of
+  // the last room is left, and the ring's timer starts.
   void Opened(uint32_t now);
   // A PKT_RELAY body for this client, received at `now`.
   void Receive(std::span<const uint8_t> relay_body, uint32_t now);
@@ -77,6 +77,8 @@ class RoomSession {
 
   std::optional<size_t> FindPlayer(const std::string& id) const;
   std::optional<size_t> FindObserver(const std::string& id) const;
+  // The member on a connection as this copy of the room knows it; null for none.
+  const TUserKey* MemberOnConnection(int32_t conn) const;
   bool IsHost() const { return my_.IsHost != 0; }
   bool Leaving() const { return leaving_; }
   const std::string& OwnId() const { return my_.UserKey.UserID; }
@@ -102,8 +104,6 @@ class RoomSession {
   void HandleHeartbeat(int32_t sender, std::span<const uint8_t> payload, uint32_t now);
   void LeaveToLobby(std::optional<size_t> message);
   void CloseRoomAsHost();
-  // The member on a connection as this copy of the room knows it; null for none.
-  const TUserKey* MemberOnConnection(int32_t conn) const;
   // Whether the member on `sender` may report the member `id` gone (ROOM_LEAVE or
   // ROOM_USER_REMOVED).
   bool MayRemove(int32_t sender, int32_t sub_code, const std::string& id) const;

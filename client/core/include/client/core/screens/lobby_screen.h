@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -45,6 +46,12 @@ struct RoomDetailView {
   std::string club;
 };
 
+// A point in the main frame (the lobby fills it from its top left corner).
+struct FramePoint {
+  int x = 0;
+  int y = 0;
+};
+
 // The lobby: the paged room list, joining and creating rooms, quick start, the lobby chat and the
 // user list.
 class LobbyScreen final : public Screen, public TPacketHandler {
@@ -52,6 +59,8 @@ class LobbyScreen final : public Screen, public TPacketHandler {
   static constexpr uint32_t kFirstRefreshMs = 2000;
   static constexpr uint32_t kRefreshMs = 4000;
   static constexpr uint32_t kDetailHideMs = 3000;
+  static constexpr int kDetailWidth = 264;
+  static constexpr int kDetailHeight = 65;
   static constexpr uint32_t kChatLockMs = 2000;
   static constexpr size_t kChatLinesKept = 201;
   static constexpr size_t kChatLineBytes = 60;
@@ -76,8 +85,13 @@ class LobbyScreen final : public Screen, public TPacketHandler {
   void Prev5Click();
   void Next5Click();
   void RowClick(size_t row);
-  // The cursor over the detail panel at the next hide tick, or not.
-  void SetCursorOverDetail(bool over) { cursor_over_detail_ = over; }
+  // Where the mouse cursor is, asked at each tick of the detail panel's hide timer: its place in
+  // the frame while it is over the lobby itself, nothing while it is elsewhere or over a window in
+  // front of the lobby (a dialog). Without a probe the cursor is taken to be elsewhere.
+  using CursorProbe = std::function<std::optional<FramePoint>()>;
+  void SetCursorProbe(CursorProbe probe) { cursor_probe_ = std::move(probe); }
+  // Over the detail panel: strictly inside it or the 22 pixels above it (the clicked row).
+  bool CursorOverDetail(FramePoint cursor) const;
 
   void JoinClick(size_t row);
   void ObserveClick(size_t row);
@@ -98,6 +112,10 @@ class LobbyScreen final : public Screen, public TPacketHandler {
   UserListModel& Users() { return users_; }
   const std::array<RoomListRowView, kPageRows>& Rows() const { return rows_; }
   const std::string& PageLabel() const { return page_label_; }
+  // The word over an empty list ("no rooms yet"); empty while the page shows a room.
+  std::string EmptyListNote() const;
+  // The room a join waits for its password for: its number and name; empty when none waits.
+  std::string PendingJoinLabel() const;
   const RoomDetailView& Detail() const { return detail_; }
   bool ListKindEnabled(uint8_t kind) const;
   const std::deque<std::string>& ChatLines() const { return chat_lines_; }
@@ -125,7 +143,7 @@ class LobbyScreen final : public Screen, public TPacketHandler {
   std::array<RoomListRowView, kPageRows> rows_{};
   std::string page_label_;
   RoomDetailView detail_;
-  bool cursor_over_detail_ = false;
+  CursorProbe cursor_probe_;
   std::string chat_input_;
   std::deque<std::string> chat_lines_;
   // The join requests that wait for their answer, by room number, with the host's connection. Each

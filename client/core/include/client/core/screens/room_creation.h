@@ -13,6 +13,9 @@ namespace wz {
 
 // The text with every CR and LF made a blank: a room name is one line.
 std::string WithoutLineBreaks(std::string text);
+// A room's number as shown, with its word where the install's texts have one ("No. 8"); the bare
+// number otherwise.
+std::string RoomNumberText(const ScreenContext& ctx, int64_t shown_number);
 // String 25 + " [" + own ID + "]", cut to a room name's 30 bytes.
 std::string DefaultRoomName(const ScreenContext& ctx);
 
@@ -110,8 +113,10 @@ class RoomPassDialog final : public Screen {
   static constexpr size_t kMaxPassword = 12;
   using Answered = std::function<void(bool ok, const std::string& password)>;
 
-  RoomPassDialog(const ScreenContext& ctx, Answered answered)
-      : ctx_(ctx), answered_(std::move(answered)) {}
+  // `room` names the room the password is for: its number and name.
+  RoomPassDialog(const ScreenContext& ctx, Answered answered, std::string room = {})
+      : ctx_(ctx), answered_(std::move(answered)), room_(std::move(room)) {}
+  const std::string& RoomLabel() const { return room_; }
   void SetPassword(std::string text) { password_ = std::move(text); }
   const std::string& Password() const { return password_; }
   void OkClick();
@@ -122,6 +127,7 @@ class RoomPassDialog final : public Screen {
 
   ScreenContext ctx_;
   Answered answered_;
+  std::string room_;
   std::string password_;
 };
 

@@ -12,9 +12,8 @@
 #include "client/core/game/client_game.h"
 #include "client/core/navigation/screen.h"
 #include "client/core/navigation/screen_context.h"
+#include "client/core/room/client_room.h"
 #include "client/core/room/room_events.h"
-#include "client/core/room/room_session.h"
-#include "client/core/room/room_settings.h"
 #include "client/core/session/packet_router.h"
 #include "client/core/social/client_social.h"
 #include "client/core/social/social_ui.h"
@@ -37,6 +36,7 @@ struct RoomRowView {
   bool host_mark = false;   // "PRoomMain.bmp"
   bool ready_mark = false;  // "PReady.bmp"
   int32_t balls = 0;
+  std::string balls_label;  // the caption and the count
   bool team_visible = false;
   uint16_t team = 0;
 };
@@ -67,6 +67,7 @@ struct RoomView {
   bool team_buttons_visible = false;
   std::array<bool, 2> team_enabled{};
   std::array<bool, kGameLevels> level_enabled{};
+  std::array<bool, kGameLevels> level_set{};  // the room's level, by level number
   bool mode_enabled = false;
   bool bet_enabled = false;
   bool course_enabled = false;
@@ -77,9 +78,9 @@ struct RoomView {
 
 // The screen of the room the user is in: what it shows, drawn from the room record and the own
 // record, its chat window and input, and the user's actions, which it hands to the room's session
-// and settings. It keeps the room's timers and carries out what the room asks (relays, reports,
-// lines, the game's part, leaving for the lobby).
-class RoomScreen final : public Screen, public TPacketHandler, public GameRoom {
+// and settings. It opens the room and follows it: the lines, redraws and the leave for the lobby
+// that the room asks for come to it.
+class RoomScreen final : public Screen, public TPacketHandler, public RoomObserver {
  public:
   static constexpr uint32_t kQuickStartMs = 1000;
   static constexpr size_t kChatLines = 128;
@@ -87,30 +88,29 @@ class RoomScreen final : public Screen, public TPacketHandler, public GameRoom {
   static constexpr int kMaxReports = 3;
   static constexpr uint32_t kUserListRefreshMs = 4000;
 
-  // `user_list` is the user list's kind and page, kept beyond the room; `game` is the room's game,
-  // null when the client has none.
-  RoomScreen(const ScreenContext& ctx, ClientSocial& social, UserListState& user_list,
-             std::function<ClientGame*()> game);
+  // `room` is the room this screen shows; `user_list` is the user list's kind and page, kept
+  // beyond the room; `game` is the room's game, null when the client has none.
+  RoomScreen(const ScreenContext& ctx, ClientRoom& room, ClientSocial& social,
+             UserListState& user_list, std::function<ClientGame*()> game);
   ~RoomScreen() override;
   RoomScreen(const RoomScreen&) = delete;
   RoomScreen& operator=(const RoomScreen&) = delete;
 
   // The room screen opens (after a creation or an accepted join).
   void Opened() override;
+  // The room's user list (PKT_USER_LIST); the room itself takes the relays.
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
+  // What the room asks of its screen: a chat line, a redraw, the bet a held button reached, the
+  // wait for a leave, and the leave for the lobby.
+  void RoomAsked(const RoomEvent& event) override;
 
-  // What the room's game and the service's answers ask of the room.
-  bool IsHost() const override { return session_.IsHost(); }
-  void SendRoomUpdate() override;
-  void SendPlayerState(const TUserKey& key, RelayScope scope) override;
+  bool IsHost() const { return room_.Session().IsHost(); }
   // Redraws everything from the records; the host's own clamps are applied to the record.
-  void RefreshRoom() override;
+  void RefreshRoom();
 
   // The user's actions.
   // The close button: false while a player waits for its leave to be taken (the screen stays).
-  bool QuitClick() override;
-  // The screen closes without the button (the quit button, a vanished game): the same leave.
-  bool Leave() override;
+  bool QuitClick();
   // The host kicks a player or an observer (from the user popup).
   void Kick(const TUserKey& key);
   void SetChatInput(std::string text) { chat_input_ = std::move(text); }
@@ -124,6 +124,9 @@ class RoomScreen final : public Screen, public TPacketHandler, public GameRoom {
   void GolferDownClick();
   // F11: a chat report; true when one was sent.
   bool ReportKey();
+  // A click on the screen while it is disabled: while the own game runs its buttons do nothing,
+  // and the chat window says why (once, until another line comes).
+  void ClickWhileGameRuns();
   // The user-list button: shows the server's users over the room (asked again every 4 s), or
   // takes the list away.
   void UserListClick();
@@ -149,39 +152,33 @@ class RoomScreen final : public Screen, public TPacketHandler, public GameRoom {
   void StartClick();
   // True when the bet goes beyond what the players may bet (the lines are shown).
   bool CheckBetCaps();
-  uint32_t BetCap(uint8_t mode) const { return settings_.BetCap(mode); }
+  uint32_t BetCap(uint8_t mode) const { return room_.Settings().BetCap(mode); }
 
   const RoomView& View() const { return view_; }
   const std::vector<RoomChatLine>& ChatLines() const { return chat_lines_; }
   int ChatTopLine() const { return chat_top_line_; }
   int ChatVisibleLines() const { return chat_visible_lines_; }
-  bool Leaving() const { return session_.Leaving(); }
-  bool CountingDown() const { return settings_.CountingDown(); }
-  int CountdownLeft() const { return settings_.CountdownLeft(); }
+  bool Leaving() const { return room_.Session().Leaving(); }
+  bool CountingDown() const { return room_.Settings().CountingDown(); }
+  int CountdownLeft() const { return room_.Settings().CountdownLeft(); }
   bool SecretDialogOpen() const { return secret_dialog_open_; }
-  // Starts handed to the game launch, for the launch to pick up.
-  int GameStarts() const { return settings_.GameStarts(); }
-  void SetOnGameStart(std::function<void()> on_start) { on_game_start_ = std::move(on_start); }
+  // Starts handed to the room's game.
+  int GameStarts() const { return room_.Settings().GameStarts(); }
 
   void AddRoomLine(int32_t color, const std::string& text);
 
  private:
   // What the small windows (memos, user popup, reports) take from the open room.
   RoomHooks SocialHooks();
-  // Carries out, in order, what the room asked since the last time.
-  void Apply();
-  void Apply(RoomEvent& event);
-  Timer& TimerOf(RoomTimer timer);
   void LeftRoom(std::optional<size_t> message);
   void DrawChatWindow(bool from_scroll_bar);
   void SendChatInput();
 
   ScreenContext ctx_;
+  ClientRoom& room_;
   ClientSocial& social_;
   UserListState& user_list_;
   std::function<ClientGame*()> game_;
-  RoomSession session_;
-  RoomSettings settings_;
   RoomView view_;
   std::vector<RoomChatLine> chat_lines_;
   int chat_top_line_ = 0;
@@ -190,13 +187,7 @@ class RoomScreen final : public Screen, public TPacketHandler, public GameRoom {
   int reports_ = 0;
   bool secret_dialog_open_ = false;
   bool course_list_visible_ = false;
-  std::function<void()> on_game_start_;
   std::unique_ptr<UserListModel> users_;
-  Timer keepup_;             // the host's room report
-  Timer ring_check_;         // the liveness ring
-  Timer out_wait_;           // the wait for a leave to be taken
-  Timer countdown_;          // the start countdown's seconds
-  Timer bet_step_;           // the steps of a held bet button
   Timer quick_start_;        // the start of a quick-start room
   Timer user_list_refresh_;  // the room's user list
 };

@@ -40,8 +40,9 @@ std::vector<std::string> BuildAbuseReport(CodePage cp, std::string_view kind,
                                           const AbuseReport& report);
 
 // Sends each line as one datagram (its bytes and one NUL) to the report host, pausing 10 ms after
-// each. A missing host or port loses the report silently, as does an error while sending.
-void SendAbuseReport(Datagram& datagram, Clock& clock, const std::string& host, int32_t port,
+// each. True when every line was handed to the network; false without a host or port, or when a
+// line could not be sent (the lines after it are not sent).
+bool SendAbuseReport(Datagram& datagram, Clock& clock, const std::string& host, int32_t port,
                      const std::vector<std::string>& lines);
 
 }  // namespace wz

@@ -21,6 +21,9 @@ namespace wz {
 // The client's dealings between users and its small windows: memos, friends, the user popup and
 // information, options, chat hot keys, the observer list and abuse reports. It takes the common
 // packets of these and the timers of its windows.
+// What became of a report.
+enum class ReportOutcome { kSent, kNothingToReport, kNotSent };
+
 class ClientSocial final : public TPacketHandler {
  public:
   explicit ClientSocial(const ScreenContext& ctx);
@@ -39,12 +42,16 @@ class ClientSocial final : public TPacketHandler {
 
   void RequestUserInfo(const TUserKey& user);
   // A report of kind "C", "G", "R" or "M": the reporter and the server are filled here.
-  void Report(std::string_view kind, AbuseReport report);
+  ReportOutcome Report(std::string_view kind, AbuseReport report);
   // F11 in the lobby with the lines of its chat window, in the room from its window, and the
-  // game's reported lines.
-  void ReportLobbyChat(std::vector<std::string> lines);
-  void ReportRoomChat();
+  // game's reported lines. A chat window without a line of text has nothing to report: nothing
+  // is sent.
+  ReportOutcome ReportLobbyChat(std::vector<std::string> lines);
+  ReportOutcome ReportRoomChat();
   void ReportGameChat(std::vector<std::string> lines);
+  // The message box that answers an F11: thanks for a report that went out, otherwise why none
+  // did.
+  void AnswerReport(ReportOutcome outcome) const;
 
   const ScreenContext& Context() const { return ctx_; }
   DialogUi& Dialogs() { return *ui_; }
