@@ -50,6 +50,7 @@ class OwnerProcess {
     ::close(ready[0]);
   }
   ~OwnerProcess() { Kill(); }
+  pid_t Pid() const { return pid_; }
 
   // Never with a failed fork's -1, which would signal every process the user may.
   void Signal(int signal) {
@@ -112,6 +113,7 @@ TEST_F(WindowWatchTest, AnOwnerThatLivesButNeverAnswersIsNeverGone) {
   OwnerProcess owner(dir_);
   auto watch = WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient);
   ASSERT_NE(watch, nullptr);
+  EXPECT_EQ(watch->Owner(), owner.Pid());
   owner.Signal(SIGSTOP);
   for (int look = 0; look < 200; ++look) {
     ASSERT_FALSE(watch->Gone()) << look;
@@ -152,12 +154,14 @@ TEST_F(WindowWatchTest, ABusyWindowExistsAndIsWatchedOnceItTakesTheConnection) {
   auto watch = WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient);
   ASSERT_NE(watch, nullptr);
   EXPECT_FALSE(watch->Gone());
+  EXPECT_EQ(watch->Owner(), std::nullopt);
   // The window takes its waiting connections; the watch's own goes through at its next look.
   for (int fd : held) ::close(fd);
   window->DispatchPending();
   EXPECT_FALSE(watch->Gone());
   window->DispatchPending();
   EXPECT_FALSE(watch->Gone());
+  EXPECT_EQ(watch->Owner(), ::getpid());
   window.reset();
   EXPECT_TRUE(BecomesGone(*watch));
   EXPECT_FALSE(WindowExists(EndpointDirectory(dir_), kWatchedClient));

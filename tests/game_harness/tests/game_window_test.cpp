@@ -12,6 +12,7 @@
 
 #include "game_harness/relay_ledger.h"
 #include "platform/winlink/window_endpoint.h"
+#include "platform/winlink/window_watch.h"
 #include "protocol/link/game_message_codes.h"
 #include "protocol/start_ini/start_settings.h"
 #include "test_support/child_process.h"
@@ -61,7 +62,8 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
                                         {"WZ_HEADLESS", "0"},
                                         {"WZ_DISPLAY", "sdl"},
                                         {"WZ_AUTOPLAY", "1"},
-                                        {"WZ_FRAME_MS", "100"}}));
+                                        {"WZ_FRAME_MS", "100"},
+                                        {kStarterProcessVariable, std::to_string(relay)}}));
   ASSERT_GT(game, 0);
   EXPECT_EQ(test::WaitChild(game), 0);
   ASSERT_EQ(test::WaitChild(relay), 0);
