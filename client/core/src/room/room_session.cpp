@@ -5,6 +5,7 @@
 #include "platform/text/code_page.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
+#include "protocol/game_setup/game_level.h"
 
 namespace wz {
 namespace {
@@ -44,16 +45,18 @@ void RoomSession::AddLine(int32_t color, std::string text) {
 
 void RoomSession::ApplyHostClamps() {
   if (!IsHost()) return;
-  if (room_.GameLevel == 2) {
+  if (room_.GameLevel == GameLevel::kBeginner) {
     room_.GameMode = 0;
     room_.Betting = 0;
   }
   if (my_.Guest != 0) {
-    room_.GameLevel = 2;
+    room_.GameLevel = LevelNumber(GameLevel::kBeginner);
     room_.GameMode = 0;
     room_.Betting = 0;
   }
-  if (my_.AccountClass == "E" && room_.GameLevel == 0) room_.GameLevel = 1;
+  if (my_.AccountClass == "E" && room_.GameLevel == GameLevel::kHard) {
+    room_.GameLevel = LevelNumber(GameLevel::kEasy);
+  }
 }
 
 // ---- Identity and receivers -------------------------------------------------------------------
