@@ -6,6 +6,7 @@
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
 #include "protocol/game_setup/game_level.h"
+#include "protocol/room/room_members.h"
 
 namespace wz {
 namespace {
@@ -62,31 +63,15 @@ void RoomSession::ApplyHostClamps() {
 // ---- Identity and receivers -------------------------------------------------------------------
 
 std::optional<size_t> RoomSession::FindPlayer(const std::string& id) const {
-  const TRoomState& room = room_;
-  for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
-    if (room.Players[i].Key.UserID == id) return i;
-  }
-  return std::nullopt;
+  return PlayerSlotOf(room_, id);
 }
 
 std::optional<size_t> RoomSession::FindObserver(const std::string& id) const {
-  const TRoomState& room = room_;
-  for (size_t i = 0; i < room.ObserverCount && i < kRoomObservers; ++i) {
-    if (room.Observers[i].UserID == id) return i;
-  }
-  return std::nullopt;
+  return ObserverEntryOf(room_, id);
 }
 
-
 const TUserKey* RoomSession::MemberOnConnection(int32_t conn) const {
-  const TRoomState& room = room_;
-  for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
-    if (room.Players[i].Key.ConnNo == conn) return &room.Players[i].Key;
-  }
-  for (size_t i = 0; i < room.ObserverCount && i < kRoomObservers; ++i) {
-    if (room.Observers[i].ConnNo == conn) return &room.Observers[i];
-  }
-  return nullptr;
+  return wz::MemberOnConnection(room_, conn);
 }
 
 bool RoomSession::MayRemove(int32_t sender, int32_t sub_code, const std::string& id) const {
