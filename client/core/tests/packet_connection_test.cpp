@@ -144,8 +144,12 @@ TEST(PacketRouter, AFailingHandlerDoesNotStopTheFramesBehind) {
   std::vector<uint8_t> both = *EncodeFrame(EncodeNotice(1));
   const std::vector<uint8_t> second = *EncodeFrame(EncodeCodeOnly(PKT_FORCED_END));
   both.insert(both.end(), second.begin(), second.end());
+  testing::internal::CaptureStderr();
   f.transport.Receive(both);
+  const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(f.common.received, (std::vector<std::pair<int32_t, size_t>>{{PKT_FORCED_END, 4}}));
+  EXPECT_EQ(said, "packet " + std::to_string(PKT_NOTICE) +
+                      " dropped: its handler failed: handler failure\n");
 }
 
 TEST(PacketConnection, ConnectingAgainForgetsBytesOfTheOldConnection) {

@@ -12,6 +12,7 @@
 
 #include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
+#include "client/ui/button_strips.h"
 #include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 #include "client/ui/stem_button.h"
@@ -111,31 +112,12 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
   page_->setAlignment(Qt::AlignHCenter);
   on(StemButton(this, pictures, PictureFolder::kLanguage, "BQuick", {446, 412}), [](LobbyScreen& l) { l.QuickStartClick(); });
   on(StemButton(this, pictures, PictureFolder::kLanguage, "BCreate", {521, 412}), [](LobbyScreen& l) { l.NewClick(); });
-  auto social = [this](TImageButton* button, auto action) {
-    connect(button, &TImageButton::clicked, this, [this, action] { action(client_.Social()); });
-  };
-  social(StemButton(this, pictures, PictureFolder::kLanguage, "BSetting", {597, 412}),
-         [](ClientSocial& s) { s.Settings().Open(); });
+  AddSocialButtons(this, pictures, client_, {597, 412});
   TImageButton* quit = StemButton(this, pictures, PictureFolder::kLanguage, "BExit", {672, 412});
-  social(StemButton(this, pictures, PictureFolder::kLanguage, "BMessage", {248, 423}),
-         [](ClientSocial& s) { s.Memos().OpenSendMemo({}); });
-  social(StemButton(this, pictures, PictureFolder::kLanguage, "BMsgBox", {337, 423}),
-         [](ClientSocial& s) { s.Memos().ViewMsgClick(); });
-  social(StemButton(this, pictures, PictureFolder::kLanguage, "BFriend", {248, 473}),
-         [](ClientSocial& s) { s.Friends().ShowFriends(); });
-  social(StemButton(this, pictures, PictureFolder::kLanguage, "BHotKey", {337, 473}),
-         [](ClientSocial& s) { s.ChatHotKeys().Open(); });
+  connect(quit, &TImageButton::clicked, this, [this] { client_.CloseMainForm(); });
   server_change_ = StemButton(this, pictures, PictureFolder::kLanguage, "BCServer", {404, 69});
   on(server_change_, [](LobbyScreen& l) { l.ServerChangeClick(); });
-  TImageButton* minimise = StemButton(this, pictures, PictureFolder::kPublic, "BSmallMini", {740, 4});
-  auto* close = new TImageButton(this);
-  close->SetPictures(pictures.Public("BSmallCloseUp.bmp"), pictures.Public("BSmallCloseDn.bmp"),
-                     pictures.Public("BSmallCloseOv.bmp"));
-  close->move(760, 4);
-  for (TImageButton* button : {quit, close}) {
-    connect(button, &TImageButton::clicked, this, [this] { client_.CloseMainForm(); });
-  }
-  connect(minimise, &TImageButton::clicked, this, [this] { window()->showMinimized(); });
+  AddCornerButtons(this, pictures, client_);
   server_ = PlainLabel(this, {252, 74}, true);
   server_->setFixedWidth(140);
 

@@ -6,6 +6,7 @@
 
 #include "client/core/client_core.h"
 #include "client/core/social/client_social.h"
+#include "client/ui/button_strips.h"
 #include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 #include "client/ui/stem_button.h"
@@ -204,32 +205,14 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
   ready_ = StemButton(this, pictures, PictureFolder::kLanguage, "BReady", {519, 410});
   on(start_, [](RoomScreen& r) { r.StartClick(); });
   on(ready_, [](RoomScreen& r) { r.ReadyClick(); });
-  auto social = [this](TImageButton* button, auto action) {
-    connect(button, &TImageButton::clicked, this, [this, action] { action(client_.Social()); });
-  };
-  social(StemButton(this, pictures, PictureFolder::kLanguage, "BSetting", {594, 410}),
-         [](ClientSocial& s) { s.Settings().Open(); });
+  AddSocialButtons(this, pictures, client_, {594, 410});
   on(StemButton(this, pictures, PictureFolder::kLanguage, "BRoomClose", {668, 410}),
      [](RoomScreen& r) { r.QuitClick(); });
-  social(StemButton(this, pictures, PictureFolder::kLanguage, "BMessage", {248, 423}),
-         [](ClientSocial& s) { s.Memos().OpenSendMemo({}); });
-  social(StemButton(this, pictures, PictureFolder::kLanguage, "BMsgBox", {337, 423}),
-         [](ClientSocial& s) { s.Memos().ViewMsgClick(); });
-  social(StemButton(this, pictures, PictureFolder::kLanguage, "BFriend", {248, 473}),
-         [](ClientSocial& s) { s.Friends().ShowFriends(); });
-  social(StemButton(this, pictures, PictureFolder::kLanguage, "BHotKey", {337, 473}),
-         [](ClientSocial& s) { s.ChatHotKeys().Open(); });
   on(StemButton(this, pictures, PictureFolder::kLanguage, "BObsList", {43, 484}),
      [](RoomScreen& r) { r.ObserverListClick(); });
   on(StemButton(this, pictures, PictureFolder::kLanguage, "BUserList", {130, 484}),
      [](RoomScreen& r) { r.UserListClick(); });
-  TImageButton* minimise = StemButton(this, pictures, PictureFolder::kPublic, "BSmallMini", {740, 4});
-  connect(minimise, &TImageButton::clicked, this, [this] { window()->showMinimized(); });
-  auto* close = new TImageButton(this);
-  close->SetPictures(pictures.Public("BSmallCloseUp.bmp"), pictures.Public("BSmallCloseDn.bmp"),
-                     pictures.Public("BSmallCloseOv.bmp"));
-  close->move(760, 4);
-  connect(close, &TImageButton::clicked, this, [this] { client_.CloseMainForm(); });
+  AddCornerButtons(this, pictures, client_);
   Refresh();
 }
 

@@ -286,6 +286,39 @@ TEST_F(RoomScreens, LobbyUserClickOpensThePopupAndTheOptionsButtonTheOptions) {
   }
 }
 
+// The lobby and the room share their social buttons: each opens its window on either screen.
+TEST_F(RoomScreens, TheLobbyAndTheRoomOpenTheSameWindowsFromTheirSocialButtons) {
+  ShownLobby shown(install_.Root(), config_);
+  TfmMain& frame = shown.frame;
+  Member& host = shown.host;
+  ClientSocial& social = host.client.Social();
+  host.client.StoreFriendList({{"Mates", "PARK", 2}});
+  const auto check_buttons = [&](const char* screen, QPoint settings) {
+    SCOPED_TRACE(screen);
+    ASSERT_NE(ButtonAt(frame, settings), nullptr);
+    emit ButtonAt(frame, settings)->clicked();
+    EXPECT_TRUE(social.Settings().IsOpen());
+    social.Settings().CancelClick();
+    ASSERT_NE(ButtonAt(frame, QPoint(337, 473)), nullptr);
+    emit ButtonAt(frame, QPoint(337, 473))->clicked();
+    EXPECT_TRUE(social.ChatHotKeys().IsOpen());
+    social.ChatHotKeys().CancelClick();
+    ASSERT_NE(ButtonAt(frame, QPoint(248, 473)), nullptr);
+    emit ButtonAt(frame, QPoint(248, 473))->clicked();
+    EXPECT_NE(shown.windows.Window(DialogId::kFriends), nullptr);
+    social.Friends().CancelClick();
+    EXPECT_EQ(shown.windows.Window(DialogId::kFriends), nullptr);
+  };
+  check_buttons("lobby", QPoint(597, 412));
+  host.Lobby().NewClick();
+  host.client.RoomInfoSel()->OkClick();
+  host.client.ClubSel()->ClubClick(0);
+  shown.service.Pump();
+  ASSERT_NE(host.client.ChatRoom(), nullptr);
+  QCoreApplication::processEvents();
+  check_buttons("room", QPoint(594, 410));
+}
+
 // The memo box buttons of the lobby and of the room open the memo box; the room's Watchers button
 // opens the observer list above itself and closes it again.
 TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong) {

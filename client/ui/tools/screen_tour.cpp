@@ -13,6 +13,7 @@
 #include "client/core/game/client_game.h"
 #include "client/core/social/client_social.h"
 #include "protocol/lobby/social_records.h"
+#include "protocol/game_setup/game_level.h"
 #include "protocol/link/link_envelope.h"
 #include "client/core/widgets/user_list_model.h"
 #include "client/ui/login_view.h"
@@ -193,7 +194,7 @@ std::string Tour::Lobby() {
   }
   uint8_t n = 0;
   for (auto& [number, room] : service_->rooms_) {
-    room.GameLevel = n % 3;
+    room.GameLevel = n % kGameLevelCount;
     room.PlayerCount = static_cast<uint8_t>(1 + n % 4);
     room.MaxPlayers = std::max<uint8_t>(room.PlayerCount, n == 3 ? 2 : 4);
     for (uint8_t k = 1; k < room.PlayerCount; ++k) room.PlayerKeys[k] = {k, kUsers[k].first, 40 + k};

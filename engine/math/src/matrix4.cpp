@@ -76,17 +76,19 @@ Vector3 RotateVector(const Vector3& v, float a, float b, float c) {
   return out;
 }
 
+HomogeneousPoint TransformHomogeneous(const Vector3& p, const Matrix4& m) {
+  const auto column = [&](int c) {
+    return RoundToFloat(double{p.x} * m(0, c) + double{p.y} * m(1, c) + double{p.z} * m(2, c) +
+                        m(3, c));
+  };
+  return {column(0), column(1), column(2), column(3)};
+}
+
 int32_t TransformPoint(Vector3& out, const Vector3& p, const Matrix4& m) {
-  const float x = RoundToFloat(double{p.x} * m(0, 0) + double{p.y} * m(1, 0) +
-                               double{p.z} * m(2, 0) + m(3, 0));
-  const float y = RoundToFloat(double{p.x} * m(0, 1) + double{p.y} * m(1, 1) +
-                               double{p.z} * m(2, 1) + m(3, 1));
-  const float z = RoundToFloat(double{p.x} * m(0, 2) + double{p.y} * m(1, 2) +
-                               double{p.z} * m(2, 2) + m(3, 2));
-  const float w = RoundToFloat(double{p.x} * m(0, 3) + double{p.y} * m(1, 3) +
-                               double{p.z} * m(2, 3) + m(3, 3));
-  if (std::fabs(w) < kTransformWEpsilon) return E_INVALIDARG;
-  out = {RoundToFloat(double{x} / w), RoundToFloat(double{y} / w), RoundToFloat(double{z} / w)};
+  const HomogeneousPoint h = TransformHomogeneous(p, m);
+  if (std::fabs(h.w) < kTransformWEpsilon) return E_INVALIDARG;
+  out = {RoundToFloat(double{h.x} / h.w), RoundToFloat(double{h.y} / h.w),
+         RoundToFloat(double{h.z} / h.w)};
   return kResultOk;
 }
 

@@ -43,20 +43,13 @@ bool WorldToScreen(const DeviceViewState& device, const Vector3& p, ScreenPoint&
   Matrix4 m;
   MultiplyMatrix(m, device.WorldTransform(), device.ViewTransform());
   MultiplyMatrix(m, m, device.ProjectionTransform());
-  const float x = RoundToFloat(double{p.x} * m(0, 0) + double{p.y} * m(1, 0) +
-                               double{p.z} * m(2, 0) + m(3, 0));
-  const float y = RoundToFloat(double{p.x} * m(0, 1) + double{p.y} * m(1, 1) +
-                               double{p.z} * m(2, 1) + m(3, 1));
-  const float z = RoundToFloat(double{p.x} * m(0, 2) + double{p.y} * m(1, 2) +
-                               double{p.z} * m(2, 2) + m(3, 2));
-  const float clip_w = RoundToFloat(double{p.x} * m(0, 3) + double{p.y} * m(1, 3) +
-                                    double{p.z} * m(2, 3) + m(3, 3));
-  w = clip_w;
-  if (!(clip_w > 0.0f)) return false;
+  const HomogeneousPoint clip = TransformHomogeneous(p, m);
+  w = clip.w;
+  if (!(clip.w > 0.0f)) return false;
   const ViewportRect viewport = device.Viewport();
-  point.clip = {x, y, z};
-  point.x = SaturatingToInt32((double{x} / clip_w + 1.0) * viewport.width / 2.0);
-  point.y = SaturatingToInt32((1.0 - double{y} / clip_w) * viewport.height / 2.0);
+  point.clip = {clip.x, clip.y, clip.z};
+  point.x = SaturatingToInt32((double{clip.x} / clip.w + 1.0) * viewport.width / 2.0);
+  point.y = SaturatingToInt32((1.0 - double{clip.y} / clip.w) * viewport.height / 2.0);
   return true;
 }
 
@@ -89,12 +82,8 @@ bool ScreenToWorld(DeviceViewState& device, int32_t x, int32_t y, Vector3& out, 
   const float vx = RoundToFloat((2.0 * x / viewport.width - 1.0) * clip_w / projection(0, 0));
   const float vy = RoundToFloat(-(2.0 * y / viewport.height - 1.0) * clip_w / projection(1, 1));
   const float vz = q;
-  out = {RoundToFloat(double{vx} * inverse(0, 0) + double{vy} * inverse(1, 0) +
-                      double{vz} * inverse(2, 0) + inverse(3, 0)),
-         RoundToFloat(double{vx} * inverse(0, 1) + double{vy} * inverse(1, 1) +
-                      double{vz} * inverse(2, 1) + inverse(3, 1)),
-         RoundToFloat(double{vx} * inverse(0, 2) + double{vy} * inverse(1, 2) +
-                      double{vz} * inverse(2, 2) + inverse(3, 2))};
+  const HomogeneousPoint world = TransformHomogeneous({vx, vy, vz}, inverse);
+  out = {world.x, world.y, world.z};
   if (w != nullptr) *w = clip_w;
   return true;
 }

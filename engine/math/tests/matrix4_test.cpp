@@ -83,6 +83,21 @@ TEST(Matrix4Test, TransformPointDividesByW) {
   ExpectBits(out, Vector3(0x1.5a5fa6p+1f, -0x1.fb6db2p+1f, 0x1.224024p+2f));
 }
 
+TEST(Matrix4Test, TransformHomogeneousLeavesTheDivideByWToItsCaller) {
+  Matrix4 perspective = IdentityMatrix();
+  perspective(3, 0) = 2.0f;
+  perspective(2, 3) = 1.0f;
+  perspective(3, 3) = 0.0f;
+  const HomogeneousPoint h = TransformHomogeneous(Vector3(1.0f, 2.0f, 4.0f), perspective);
+  EXPECT_EQ(h.x, 3.0f);
+  EXPECT_EQ(h.y, 2.0f);
+  EXPECT_EQ(h.z, 4.0f);
+  EXPECT_EQ(h.w, 4.0f);
+  Vector3 out;
+  ASSERT_EQ(TransformPoint(out, Vector3(1.0f, 2.0f, 4.0f), perspective), kResultOk);
+  EXPECT_EQ(out, Vector3(0.75f, 0.5f, 1.0f));
+}
+
 TEST(Matrix4Test, TransformPointRefusesTinyW) {
   Matrix4 m = IdentityMatrix();
   m(3, 3) = 0.0f;

@@ -9,6 +9,7 @@
 #include "game/rules/club_choice.h"
 #include "game/rules/give_and_leave.h"
 #include "platform/base/saturate.h"
+#include "protocol/game_setup/game_level.h"
 
 namespace wz {
 
@@ -130,7 +131,7 @@ HudFrame ComputeHudFrame(const HudFrameInputs& in) {
   HudFrame frame;
   frame.shooters_game = IsShootersGame(game);
   frame.my_turn = in.own.input.my_turn != 0;
-  frame.beginner = game.config.start.game_level == kBeginnerLevel;
+  frame.beginner = game.config.start.game_level == GameLevel::kBeginner;
   frame.golfer_toggle_visible =
       ToggleVisible(aim.golfer_toggle_visible, aim.golfer_toggle_used, frame.shooters_game, in.now);
   frame.grid_toggle_visible =

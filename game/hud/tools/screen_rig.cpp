@@ -175,26 +175,7 @@ bool ScreenRig::LoadHole() {
   return true;
 }
 
-ViewInputs ScreenRig::Inputs() const {
-  ViewInputs inputs;
-  const ShotRecord& shot = game.shot;
-  inputs.shot_ball = shot.ball;
-  inputs.shot_aim = shot.aim_point;
-  inputs.shot_start = shot.shot_start;
-  inputs.lie = static_cast<SurfaceKind>(shot.lie);
-  inputs.lie_at_start = static_cast<SurfaceKind>(shot.start_lie);
-  inputs.pin = game.match.pin;
-  inputs.sky_number = 1;
-  inputs.tee_point = game.hole.tee;
-  inputs.green_point = game.match.green_point;
-  inputs.player_count = game.match.player_count;
-  inputs.shooter = shot.player;
-  for (size_t i = 0; i < kMembers.size(); ++i) {
-    const PlayerState& p = game.players[i];
-    inputs.players[i] = {p.ball, static_cast<SurfaceKind>(p.lie), p.colour % 4, p.holed != 0};
-  }
-  return inputs;
-}
+ViewInputs ScreenRig::Inputs() const { return ViewInputsOf(game, own); }
 
 void ScreenRig::RenderView() {
   ViewContext context{device_, display_, scene_, course_.Collision(), camera_, files_};

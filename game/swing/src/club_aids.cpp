@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "engine/geometry/surface_kind.h"
-#include "engine/math/angles.h"
 #include "engine/math/arithmetic.h"
-#include "engine/math/matrix4.h"
 #include "game/records/club_table.h"
+#include "game/state/ground_cross.h"
 #include "game/swing/swing.h"
 #include "platform/base/saturate.h"
 
@@ -84,19 +83,11 @@ void SampleGreenSlope(const Game& game, SwingState& swing, CourseTerrain& course
                       const Vector3& camera_ball, const Vector3& camera_aim) {
   const Vector3 from{camera_ball.x, 0.0f, camera_ball.z};
   const Vector3 to{camera_aim.x, 0.0f, camera_aim.z};
-  const Vector3 dir = DirectionBetween(from, to);
-  const Vector3 side = RotateVector(dir, 0.0f, -kHalfPi, 0.0f);
-  const Vector3 aim = game.shot.aim_point;
-  Vector3 ahead = aim + dir * kSampleOffset;
-  Vector3 behind = aim - dir * kSampleOffset;
-  Vector3 right = aim + side * kSampleOffset;
-  Vector3 left = aim - side * kSampleOffset;
-  course.DropToTerrain(ahead);
-  course.DropToTerrain(behind);
-  course.DropToTerrain(right);
-  course.DropToTerrain(left);
-  swing.green_slope[0] = SaturatingToInt32((double{right.y} - left.y) * kSlopeScale);
-  swing.green_slope[1] = SaturatingToInt32((double{behind.y} - ahead.y) * kSlopeScale);
+  const GroundCross ground =
+      SampleGroundCross(course, game.shot.aim_point, DirectionBetween(from, to), kSampleOffset);
+  swing.green_slope[0] = SaturatingToInt32((double{ground.right.y} - ground.left.y) * kSlopeScale);
+  swing.green_slope[1] =
+      SaturatingToInt32((double{ground.behind.y} - ground.ahead.y) * kSlopeScale);
 }
 
 }  // namespace wz

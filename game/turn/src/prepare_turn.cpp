@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "engine/geometry/surface_kind.h"
-#include "engine/math/angles.h"
-#include "engine/math/matrix4.h"
 #include "game/records/swing_kind.h"
+#include "game/state/ground_cross.h"
 #include "game/swing/swing.h"
 #include "game/turn/turn_control.h"
 #include "protocol/game_setup/game_level.h"
@@ -31,17 +30,9 @@ void MeasureSlopes(ShotRecord& shot, CourseTerrain& course) {
   const Vector3 dir = DirectionBetween(start, {shot.aim_point.x, 0.0f, shot.aim_point.z});
   // A ball on its own aim point has no aim line; it lies flat.
   if (!std::isfinite(dir.x) || !std::isfinite(dir.z)) return;
-  const Vector3 side = RotateVector(dir, 0.0f, -kHalfPi, 0.0f);
-  Vector3 front = start + dir * kSlopeReach;
-  Vector3 back = start - dir * kSlopeReach;
-  Vector3 right = start + side * kSlopeReach;
-  Vector3 left = start - side * kSlopeReach;
-  course.DropToTerrain(front);
-  course.DropToTerrain(back);
-  course.DropToTerrain(right);
-  course.DropToTerrain(left);
-  shot.slope_along = SlopeBetween(front.y, back.y);
-  shot.slope_across = SlopeBetween(right.y, left.y);
+  const GroundCross ground = SampleGroundCross(course, start, dir, kSlopeReach);
+  shot.slope_along = SlopeBetween(ground.ahead.y, ground.behind.y);
+  shot.slope_across = SlopeBetween(ground.right.y, ground.left.y);
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 
 #include "client/core/game/game_reports.h"
 #include "client/core/game/room_game.h"
+#include "protocol/game_setup/game_level.h"
 #include "protocol/link/client_envelopes.h"
 #include "protocol/link/message_payloads.h"
 #include "protocol/room/game_payloads.h"
 
 namespace wz {
 namespace {
-
-constexpr uint8_t kBeginnerLevel = 2;
 
 GameReportContext ReportContextOf(const RoomSession& room) {
   return GameReportContextOf(room.Room(), room.My(), room.Config().game_info);
@@ -85,7 +84,7 @@ void GameMessageRouter::ReportResult(std::span<const uint8_t> body) {
   if (!result || !running_) return;
   ended_ = true;
   running_ = false;
-  if (room_.IsHost() && room_.Room().GameLevel != kBeginnerLevel) {
+  if (room_.IsHost() && room_.Room().GameLevel != GameLevel::kBeginner) {
     output_.SendToService(EncodeGameResult(MakeGameResult(ReportContextOf(room_), *result)));
   }
   output_.GameFinished();

@@ -5,6 +5,8 @@
 #include "platform/text/code_page.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/room/room_members.h"
 
 namespace wz {
 namespace {
@@ -44,46 +46,32 @@ void RoomSession::AddLine(int32_t color, std::string text) {
 
 void RoomSession::ApplyHostClamps() {
   if (!IsHost()) return;
-  if (room_.GameLevel == 2) {
+  if (room_.GameLevel == GameLevel::kBeginner) {
     room_.GameMode = 0;
     room_.Betting = 0;
   }
   if (my_.Guest != 0) {
-    room_.GameLevel = 2;
+    room_.GameLevel = LevelNumber(GameLevel::kBeginner);
     room_.GameMode = 0;
     room_.Betting = 0;
   }
-  if (my_.AccountClass == "E" && room_.GameLevel == 0) room_.GameLevel = 1;
+  if (my_.AccountClass == "E" && room_.GameLevel == GameLevel::kHard) {
+    room_.GameLevel = LevelNumber(GameLevel::kEasy);
+  }
 }
 
 // ---- Identity and receivers -------------------------------------------------------------------
 
 std::optional<size_t> RoomSession::FindPlayer(const std::string& id) const {
-  const TRoomState& room = room_;
-  for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
-    if (room.Players[i].Key.UserID == id) return i;
-  }
-  return std::nullopt;
+  return PlayerSlotOf(room_, id);
 }
 
 std::optional<size_t> RoomSession::FindObserver(const std::string& id) const {
-  const TRoomState& room = room_;
-  for (size_t i = 0; i < room.ObserverCount && i < kRoomObservers; ++i) {
-    if (room.Observers[i].UserID == id) return i;
-  }
-  return std::nullopt;
+  return ObserverEntryOf(room_, id);
 }
 
-
 const TUserKey* RoomSession::MemberOnConnection(int32_t conn) const {
-  const TRoomState& room = room_;
-  for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
-    if (room.Players[i].Key.ConnNo == conn) return &room.Players[i].Key;
-  }
-  for (size_t i = 0; i < room.ObserverCount && i < kRoomObservers; ++i) {
-    if (room.Observers[i].ConnNo == conn) return &room.Observers[i];
-  }
-  return nullptr;
+  return wz::MemberOnConnection(room_, conn);
 }
 
 bool RoomSession::MayRemove(int32_t sender, int32_t sub_code, const std::string& id) const {

@@ -6,6 +6,7 @@
 #include "platform/text/code_page.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
+#include "protocol/room/room_members.h"
 
 namespace wz {
 namespace {
@@ -344,16 +345,8 @@ void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payl
   const TRoomState& room = answer->Room;
   const RoomTables tables = RoomTables::Of(ctx_.Config().game_info);
   const bool observer = answer->Observer != 0;
-  bool listed = false;
-  if (observer) {
-    for (size_t i = 0; i < room.ObserverCount && i < kRoomObservers; ++i) {
-      listed = listed || room.Observers[i].UserID == my.UserKey.UserID;
-    }
-  } else {
-    for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
-      listed = listed || room.Players[i].Key.UserID == my.UserKey.UserID;
-    }
-  }
+  const bool listed = observer ? ObserverEntryOf(room, my.UserKey.UserID).has_value()
+                                : PlayerSlotOf(room, my.UserKey.UserID).has_value();
   if (!ValidRoomState(room, tables) || room.RoomNumber != answer->RoomNumber ||
       room.Players[0].Key.ConnNo != sender || !listed ||
       (!observer && answer->GolferType >= std::max<uint16_t>(tables.golfer_count, 1))) {

@@ -11,6 +11,7 @@
 #include "game/shell/phases/phase_dispatch.h"
 #include "game/shell/shell_texts.h"
 #include "game/swing/swing.h"
+#include "protocol/game_setup/game_level.h"
 
 // The aim screen under the pointer: the hover of its buttons and menus, and what a click on them
 // does.
@@ -78,7 +79,7 @@ void ChooseClubFromMenu(Game& game, OwnPlay& own, ClubMenu& menu, ShellServices&
   menu.frame = 0;
   menu.frame_time = services.game_services.clock.TimeMs();
   menu.state = kClubMenuClosing;
-  if (game.config.start.game_level == 2) ComputePowerHint(game, own.swing);
+  if (game.config.start.game_level == GameLevel::kBeginner) ComputePowerHint(game, own.swing);
 }
 
 // A notice addressed to this game's own player only.
@@ -266,7 +267,7 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
     aim.club_menu.state = kClubMenuOpening;
     services.sound.PlaySoundEffect(SOUND_BUTTONOV);
     // The opening menu covers the beginner guide, which must not stay behind it.
-    if (game.config.start.game_level == 2) services.screen.RestoreBeginnerGuideArea();
+    if (game.config.start.game_level == GameLevel::kBeginner) services.screen.RestoreBeginnerGuideArea();
     services.screen.DrawBottomPanel(true);
     return;
   }

@@ -37,6 +37,15 @@ void RotateMatrix(Matrix4& m, float a, float b, float c);
 // (a positive a tilts +z downward).
 Vector3 RotateVector(const Vector3& v, float a, float b, float c);
 
+// (p, 1) x m before the divide by w: each term accumulated in double, then rounded to float.
+struct HomogeneousPoint {
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+  float w = 0.0f;
+};
+HomogeneousPoint TransformHomogeneous(const Vector3& p, const Matrix4& m);
+
 // out = (p, 1) x m divided by w. E_INVALIDARG (out untouched) when |w| < 1e-5.
 int32_t TransformPoint(Vector3& out, const Vector3& p, const Matrix4& m);
 

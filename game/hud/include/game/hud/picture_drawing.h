@@ -9,7 +9,6 @@
 #include "game/hud/hud_context.h"
 #include "platform/display/rect.h"
 #include "platform/display/surface.h"
-#include "protocol/game_setup/game_level.h"
 
 namespace wz {
 
@@ -60,7 +59,6 @@ void DrawShadowedText(const HudContext& hud, const FontState& font, int32_t x, i
                       uint32_t colour, std::string_view text, int32_t alignment = kTextAlignLeft);
 
 // The beginner level's pictures blink every 400 ms.
-inline constexpr int32_t kBeginnerLevel = LevelNumber(GameLevel::kBeginner);
 void ToggleBeginnerBlink(const HudContext& hud);
 
 // The score against par: "+n" above 0, "E" for 0, "-n" below.
