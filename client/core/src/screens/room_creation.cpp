@@ -85,7 +85,7 @@ void SendRoomCreateRequest(ClientSession& session) {
   request.room = SummaryOf(session.Room());
   request.room.PlayerKeys = {};
   request.room.PlayerKeys[0] = session.My().UserKey;
-  session.Game().SendFrame(EncodeRoomCreateRequest(request));
+  session.GameServer().SendFrame(EncodeRoomCreateRequest(request));
 }
 
 RoomInfoSelDialog::RoomInfoSelDialog(const ScreenContext& ctx) : ctx_(ctx) {

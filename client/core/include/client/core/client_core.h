@@ -92,7 +92,7 @@ class ClientCore final : public TPacketHandler {
   TMyInfo& My() { return session_.My(); }
   const TMyInfo& My() const { return session_.My(); }
   PacketConnection& DispatchConnection() { return session_.Dispatch(); }
-  PacketConnection& GameConnection() { return session_.Game(); }
+  PacketConnection& GameConnection() { return session_.GameServer(); }
   PacketRouter& Router() { return session_.Router(); }
   Clock& GetClock() { return services_.clock; }
   const InstallPaths& Install() const { return services_.install; }

@@ -34,7 +34,7 @@ class ScreenContext {
   ClientSession& Session() const { return session_; }
   TMyInfo& My() const { return session_.My(); }
   TRoomState& Room() const { return session_.Room(); }
-  PacketConnection& GameConnection() const { return session_.Game(); }
+  PacketConnection& GameConnection() const { return session_.GameServer(); }
   void SendKeepAlive() const { session_.SendKeepAlive(); }
 
   const ClientConfig& Config() const { return config_; }
