@@ -67,11 +67,11 @@ std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
     case ScreenId::kLogin: return std::make_unique<LoginScreen>(context_, social_->Friends());
     case ScreenId::kLobby: return std::make_unique<LobbyScreen>(context_, memory_, *social_);
     case ScreenId::kRoom:
-      return std::make_unique<RoomScreen>(context_, room_, *social_, memory_.users,
+      return std::make_unique<wz::RoomScreen>(context_, room_, *social_, memory_.users,
                                           [this] { return room_game_.get(); });
     case ScreenId::kClubSel:
       return std::make_unique<ClubSelScreen>(context_, memory_.first_club, [this](uint8_t club) {
-        if (RoomScreen* room = ChatRoom()) room->ClubChosen(club);
+        if (wz::RoomScreen* room = RoomScreen()) room->ClubChosen(club);
       });
     case ScreenId::kRoomInfoSel: return std::make_unique<RoomInfoSelDialog>(context_);
     case ScreenId::kRoomPass: {
@@ -79,7 +79,7 @@ std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
       std::string room_label;
       if (const LobbyScreen* lobby = Lobby()) {
         room_label = lobby->PendingJoinLabel();
-      } else if (const RoomScreen* room = ChatRoom()) {
+      } else if (const wz::RoomScreen* room = RoomScreen()) {
         room_label = room->View().number + "  " + room->View().name;
       }
       return std::make_unique<RoomPassDialog>(
@@ -87,7 +87,7 @@ std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
           [this](bool ok, const std::string& password) {
             if (LobbyScreen* lobby = Lobby()) {
               lobby->PasswordAnswered(ok);
-            } else if (RoomScreen* room = ChatRoom()) {
+            } else if (wz::RoomScreen* room = RoomScreen()) {
               room->SecretPasswordAnswered(ok, password);
             }
           },
@@ -112,7 +112,9 @@ ServerSelScreen* ClientCore::ServerSel() {
   return static_cast<ServerSelScreen*>(nav_.Find(ScreenId::kServerSel));
 }
 LobbyScreen* ClientCore::Lobby() { return static_cast<LobbyScreen*>(nav_.Find(ScreenId::kLobby)); }
-RoomScreen* ClientCore::ChatRoom() { return static_cast<RoomScreen*>(nav_.Find(ScreenId::kRoom)); }
+wz::RoomScreen* ClientCore::RoomScreen() {
+  return static_cast<wz::RoomScreen*>(nav_.Find(ScreenId::kRoom));
+}
 ClubSelScreen* ClientCore::ClubSel() {
   return static_cast<ClubSelScreen*>(nav_.Find(ScreenId::kClubSel));
 }

@@ -52,7 +52,7 @@ void RoomChatWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), look::kField);
   painter.drawPixmap(width() - background_.width(), height() - background_.height(), background_);
-  const RoomScreen* room = client_.ChatRoom();
+  const RoomScreen* room = client_.RoomScreen();
   if (room == nullptr || client_.My().InRoom == 0 || room->ChatTopLine() < 0) return;
   const LanguageFonts fonts = client_.Config().fonts.value_or(*FontsOfLanguage("KOR"));
   painter.setFont(FontOf(fonts.third));
@@ -243,7 +243,7 @@ TfrUser::Click TfrChatRoom::PopupClick() {
   return [this](const TUserKey& key, const UserPopupOffers& offers) { client_.Social().Popup().Show(key, offers); };
 }
 
-RoomScreen* TfrChatRoom::Model() const { return client_.ChatRoom(); }
+RoomScreen* TfrChatRoom::Model() const { return client_.RoomScreen(); }
 
 void TfrChatRoom::PushChat() {
   if (RoomScreen* room = Model()) room->SetChatInput(FromQString(client_.Config().Cp(), message_->text()));
@@ -374,7 +374,7 @@ bool TfrChatRoom::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F8) {
       PushChat();
       room->ChatKey(key->key() - Qt::Key_F1 + 1, modifiers);
-      if (client_.ChatRoom() == room) message_->setText(ToQString(client_.Config().Cp(), room->ChatInput()));
+      if (client_.RoomScreen() == room) message_->setText(ToQString(client_.Config().Cp(), room->ChatInput()));
       return true;
     }
     if (key->key() == Qt::Key_F11) {

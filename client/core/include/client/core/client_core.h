@@ -115,7 +115,7 @@ class ClientCore final : public TPacketHandler {
   LoginScreen* Login();
   ServerSelScreen* ServerSel();
   LobbyScreen* Lobby();
-  RoomScreen* ChatRoom();
+  wz::RoomScreen* RoomScreen();
   ClubSelScreen* ClubSel();
   RoomInfoSelDialog* RoomInfoSel();
   RoomPassDialog* RoomPass();
