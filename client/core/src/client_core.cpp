@@ -6,26 +6,13 @@
 #include "client/core/screens/room_creation.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
+#include "client/core/settings/client_text.h"
 #include "client/core/social/client_social.h"
 #include "client/core/settings/updater_copy.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/lobby_records.h"
 
 namespace wz {
-namespace {
-
-// Texts of the main frame: String numbers of the client's text table.
-enum FrameText : size_t {
-  kPaymentEnded = 14,
-  kForcedEnd = 15,
-  kVisitPayment = 16,
-  kConnectionLost = 17,
-  kDisconnected = 32,
-  kRoomLineNotice = 107,
-  kProgramCloses = 112,
-};
-
-}  // namespace
 
 ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
                        const LaunchSettings& launch)
@@ -175,7 +162,8 @@ void ClientCore::OpenURL(const std::string& url) {
 
 void ClientCore::ForcedEndDelayOver() {
   forced_end_delay_.Stop();
-  ShowMsg({String(kForcedEnd), String(kVisitPayment)}, std::nullopt, config_.urls.payment, true);
+  ShowMsg({String(client_text::kForcedEnd), String(client_text::kVisitPayment)}, std::nullopt,
+          config_.urls.payment, true);
   My().Closing = 1;
   GameConnection().Close();
 }
@@ -233,8 +221,8 @@ void ClientCore::HandleNotice(uint16_t kind) {
     case NOTICE_PAYMENT:
       My().Closing = 1;
       GameConnection().Close();
-      ShowMsg({String(kPaymentEnded), String(kVisitPayment)}, std::nullopt, config_.urls.payment,
-              true);
+      ShowMsg({String(client_text::kPaymentEnded), String(client_text::kVisitPayment)},
+              std::nullopt, config_.urls.payment, true);
       break;
     case NOTICE_FORCED_END:
       StartForcedEnd();
@@ -242,10 +230,10 @@ void ClientCore::HandleNotice(uint16_t kind) {
     case NOTICE_DISCONNECT:
       My().Closing = 1;
       GameConnection().Close();
-      ShowMsg({String(kDisconnected)}, std::nullopt, {}, true);
+      ShowMsg({String(client_text::kDisconnected)}, std::nullopt, {}, true);
       break;
     case NOTICE_ROOM_LINE:
-      if (room_game_) room_game_->ServiceLine(String(kRoomLineNotice));
+      if (room_game_) room_game_->ServiceLine(String(client_text::kRoomLineNotice));
       break;
     case NOTICE_RESTRICT:
       My().Restricted = 1;
@@ -267,7 +255,8 @@ void ClientCore::OnGameDisconnected() {
   if (My().Closing != 0) return;
   if (room_game_) room_game_->CloseRunningGame();
   My().GameRunning = 0;
-  ShowMsg({String(kConnectionLost), String(kProgramCloses)}, std::nullopt, {}, true);
+  ShowMsg({String(client_text::kConnectionLost), String(client_text::kProgramCloses)}, std::nullopt,
+          {}, true);
 }
 
 }  // namespace wz

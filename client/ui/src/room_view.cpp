@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "client/core/client_core.h"
+#include "client/core/settings/client_text.h"
 #include "client/core/social/client_social.h"
 #include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
@@ -25,7 +26,6 @@ constexpr std::array<QPoint, 7> kOptionPlaces = {QPoint(317, 105), QPoint(427, 1
                                                  QPoint(694, 194)};
 constexpr std::array<int, 7> kOptionCaptions = {88, 89, 90, 91, 93, 94, 95};
 constexpr std::array<int, kGameLevelCount> kLevelLefts = {499, 445, 392};
-constexpr size_t kChatPrompt = 141;
 // The plain panels behind the room's captions, labels and check boxes: its number and name, the
 // room options, the level, the game mode, the club and course, the bet and the game options.
 constexpr std::array<QRect, 7> kPanels = {QRect(244, 70, 512, 26),  QRect(244, 101, 512, 24),
@@ -186,7 +186,7 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
   message_->setGeometry(249, 383, 455, 16);
   message_->setFrame(false);
   message_->setStyleSheet("QLineEdit { border: none; background: #0C1230; }");
-  message_->setPlaceholderText(ToQString(cp, client.String(kChatPrompt)));
+  message_->setPlaceholderText(ToQString(cp, client.String(client_text::kChatPrompt)));
   message_->installEventFilter(this);
   const auto send = [this] {
     if (RoomScreen* room = Model()) {
