@@ -9,7 +9,7 @@
 #include "client/core/game/game_launcher.h"
 #include "client/core/screens/lobby_screen.h"
 #include "client/core/screens/login_screen.h"
-#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_dialogs.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
 #include "protocol/link/game_message_codes.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "client/core/screens/lobby_screen.h"
-#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_dialogs.h"
 #include "client/core/screens/room_screen.h"
 #include "protocol/frame/relay.h"
 #include "client_fixture.h"

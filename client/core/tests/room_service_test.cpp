@@ -5,7 +5,7 @@
 
 #include "client/core/client_core.h"
 #include "client/core/screens/lobby_screen.h"
-#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_dialogs.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
 #include "client_fixture.h"

@@ -1,4 +1,4 @@
-#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_dialogs.h"
 
 #include <algorithm>
 
