@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "client/core/navigation/navigation.h"
+#include "client/core/ports/timers.h"
+#include "client/core/ports/ui.h"
 #include "client/core/session/client_session.h"
 #include "client/core/settings/client_config.h"
-#include "client/core/world/timers.h"
-#include "client/core/world/ui.h"
 #include "platform/base/clock.h"
 #include "platform/base/install_paths.h"
 

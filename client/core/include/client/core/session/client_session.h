@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "client/core/ports/timers.h"
+#include "client/core/ports/transport.h"
 #include "client/core/session/my_info.h"
 #include "client/core/session/packet_connection.h"
 #include "client/core/session/packet_router.h"
 #include "client/core/settings/launch_mode.h"
-#include "client/core/world/timers.h"
-#include "client/core/world/transport.h"
 #include "platform/base/clock.h"
 #include "protocol/lobby/user_records.h"
 #include "protocol/room/room_records.h"
