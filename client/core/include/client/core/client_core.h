@@ -69,7 +69,7 @@ class ClientCore final : public TPacketHandler {
   // The main frame closes (close buttons, a quit box, a shutdown).
   void CloseMainForm();
 
-  // ShowMsg: queues a box of up to four lines (texts in the language's code page).
+  // Queues a box of up to four lines (texts in the language's code page).
   void ShowMsg(std::vector<std::string> lines, std::optional<ScreenId> next = std::nullopt,
                std::string url = {}, bool quit = false);
   void ShowScreen(ScreenId screen) { nav_.Show(screen); }
@@ -83,7 +83,7 @@ class ClientCore final : public TPacketHandler {
   int MemoBoxTextWidth(std::string_view text) { return services_.ui.MemoBoxTextWidth(text); }
   void SendKeepAlive() { session_.SendKeepAlive(); }
 
-  // HandleCommonPacket: the packets no screen takes.
+  // The packets that the screen in front does not take.
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
 
   const ClientConfig& Config() const { return config_; }
