@@ -1,9 +1,13 @@
 // Relayed frames per second and one-way latency through gameservice, side by side with the same
-// message size and pattern through redis-server publish/subscribe. Everything runs on loopback.
+// message size and pattern through redis-server publish/subscribe, and what each server process
+// spends in CPU per message. Everything runs on loopback.
 //
-// Pattern: connections are paired; each keeps kWindow messages in flight to its partner, and every
-// message received makes its receiver send one more, until kMessages are delivered or kMaxSeconds
-// pass. A message carries its send time, so each delivery gives a latency sample.
+// The service carries a room relay only between members of one room, so its connections are
+// paired into rooms first, as lobby clients join them (a host creates, the joiner asks, the host
+// accepts), and every pair must relay before anything is timed. Pattern: each connection keeps
+// kWindow game messages in flight to its partner, and every message received makes its receiver
+// send one more, until kMessages are delivered or kMaxSeconds pass. A message carries its send
+// time, so each delivery gives a latency sample.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -30,6 +34,7 @@
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
 #include "protocol/lobby/login_records.h"
+#include "service_clients.h"
 #include "service_harness/service_process.h"
 
 extern char** environ;
@@ -37,17 +42,11 @@ extern char** environ;
 namespace wz {
 namespace {
 
-constexpr size_t kPayloadBytes = 64;  // a relay frame of 11 + 12 + 64 bytes
 constexpr size_t kWindow = 4;
 constexpr size_t kMessages = 200000;
 constexpr double kMaxSeconds = 5.0;
 
 using Steady = std::chrono::steady_clock;
-
-int64_t NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Steady::now().time_since_epoch())
-      .count();
-}
 
 // prefix followed by the decimal n (built by appending, which keeps GCC 12's -Wrestrict quiet).
 std::string Numbered(std::string_view prefix, size_t n) {
@@ -88,59 +87,29 @@ int ConnectLoopback(uint16_t port) {
   return fd;
 }
 
-bool SendAll(int fd, std::span<const uint8_t> bytes) {
-  size_t sent = 0;
-  while (sent < bytes.size()) {
-    const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) return false;
-    sent += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// The same 64-byte payload for both systems: a room relay head, then the send time.
-std::vector<uint8_t> Payload(int64_t sent_ns) {
-  ByteWriter out(kPayloadBytes);
-  out.I32(20110).U16(0).U32(static_cast<uint32_t>(sent_ns)).U32(
-      static_cast<uint32_t>(static_cast<uint64_t>(sent_ns) >> 32));
-  out.Zeros(kPayloadBytes - out.Size());
-  return out.Take();
-}
-
-int64_t SentTimeOf(std::span<const uint8_t> payload) {
-  ByteReader in(payload);
-  in.Skip(6);
-  const uint64_t low = in.U32();
-  const uint64_t high = in.U32();
-  return static_cast<int64_t>((high << 32) | low);
-}
-
 struct Results {
   size_t delivered = 0;
   double seconds = 0;
+  double server_cpu_seconds = 0;
   std::vector<int64_t> latencies_ns;
 };
 
 void Report(benchmark::State& state, Results& results) {
   state.SetIterationTime(results.seconds);
-  std::sort(results.latencies_ns.begin(), results.latencies_ns.end());
-  auto percentile = [&](double p) {
-    if (results.latencies_ns.empty()) return 0.0;
-    const size_t index = std::min(results.latencies_ns.size() - 1,
-                                  static_cast<size_t>(p * static_cast<double>(results.latencies_ns.size())));
-    return static_cast<double>(results.latencies_ns[index]) / 1000.0;
-  };
-  state.counters["frames_per_s"] = static_cast<double>(results.delivered) / results.seconds;
-  state.counters["p50_us"] = percentile(0.50);
-  state.counters["p99_us"] = percentile(0.99);
-  state.counters["messages"] = static_cast<double>(results.delivered);
+  const double delivered = static_cast<double>(results.delivered);
+  state.counters["frames_per_s"] = delivered / results.seconds;
+  state.counters["p50_us"] = PercentileMs(results.latencies_ns, 0.50) * 1000.0;
+  state.counters["p99_us"] = PercentileMs(results.latencies_ns, 0.99) * 1000.0;
+  state.counters["messages"] = delivered;
+  state.counters["server_cpu_us_per_msg"] =
+      delivered > 0 ? results.server_cpu_seconds * 1e6 / delivered : 0;
 }
 
 // Drives the load over a set of receiving descriptors. `extract` pulls whole messages out of the
-// bytes read from one descriptor and returns the payloads; `send` sends one payload from a
-// logical client to its partner.
+// bytes read from one descriptor and returns their send times; `send` sends one message stamped
+// with the given time from a logical client to its partner. The server's CPU is read around it.
 template <typename Extract, typename Send>
-Results RunLoad(const std::vector<int>& receive_fds, Extract extract, Send send) {
+Results RunLoad(pid_t server, const std::vector<int>& receive_fds, Extract extract, Send send) {
   const int epoll = ::epoll_create1(EPOLL_CLOEXEC);
   for (size_t i = 0; i < receive_fds.size(); ++i) {
     epoll_event event{};
@@ -150,9 +119,10 @@ Results RunLoad(const std::vector<int>& receive_fds, Extract extract, Send send)
   }
   Results results;
   results.latencies_ns.reserve(kMessages);
+  const double cpu_before = UsageOf(server).cpu_seconds;
   const auto start = Steady::now();
   for (size_t client = 0; client < receive_fds.size(); ++client) {
-    for (size_t k = 0; k < kWindow; ++k) send(client, Payload(NowNs()));
+    for (size_t k = 0; k < kWindow; ++k) send(client, SteadyNowNs());
   }
   std::vector<epoll_event> events(256);
   uint8_t buffer[65536];
@@ -163,14 +133,15 @@ Results RunLoad(const std::vector<int>& receive_fds, Extract extract, Send send)
       const size_t client = events[static_cast<size_t>(e)].data.u64;
       const ssize_t n = ::recv(receive_fds[client], buffer, sizeof buffer, MSG_DONTWAIT);
       if (n <= 0) continue;
-      for (const std::vector<uint8_t>& payload : extract(client, std::span(buffer, static_cast<size_t>(n)))) {
-        results.latencies_ns.push_back(NowNs() - SentTimeOf(payload));
+      for (const int64_t sent : extract(client, std::span(buffer, static_cast<size_t>(n)))) {
+        results.latencies_ns.push_back(SteadyNowNs() - sent);
         ++results.delivered;
-        send(client, Payload(NowNs()));
+        send(client, SteadyNowNs());
       }
     }
   }
   results.seconds = std::chrono::duration<double>(Steady::now() - start).count();
+  results.server_cpu_seconds = UsageOf(server).cpu_seconds - cpu_before;
   ::close(epoll);
   return results;
 }
@@ -180,70 +151,92 @@ ServiceProcess* Service() {
   return service ? &*service : nullptr;
 }
 
+// The relayed game messages in the bytes a client read, as their send times.
+std::vector<int64_t> RelayedTimes(FrameSplitter& splitter, std::span<const uint8_t> bytes) {
+  std::vector<int64_t> times;
+  splitter.Append(bytes);
+  while (const auto body = splitter.Next()) {
+    if (const auto relay = DecodeRelay(*body)) {
+      if (const std::optional<int64_t> sent = SentTimeOf(relay->payload)) times.push_back(*sent);
+    }
+  }
+  return times;
+}
+
+// Each member of each room sends its partner one message and waits for it; a reason for the
+// first pair that relays nothing.
+std::optional<std::string> EveryPairRelays(std::vector<RawClient>& clients,
+                                           const std::vector<uint16_t>& rooms) {
+  for (size_t i = 0; i < clients.size(); ++i) {
+    RawClient& from = clients[i];
+    RawClient& to = clients[i ^ 1];
+    SendBody(from.fd, RelayBody(to.key.ConnNo,
+                                TimedGameMessage(rooms[i / 2], from.key.UserID, SteadyNowNs())));
+    const auto relayed = [](std::span<const uint8_t> body) {
+      const std::optional<RelayView> relay = DecodeRelay(body);
+      return relay && SentTimeOf(relay->payload).has_value();
+    };
+    if (!ReadUntil(to, relayed, 10000)) {
+      return "room " + std::to_string(rooms[i / 2]) + " relays nothing from " + from.key.UserID +
+             " to " + to.key.UserID;
+    }
+  }
+  return std::nullopt;
+}
+
 void BM_GameServiceRelay(benchmark::State& state) {
   RaiseDescriptorLimit();
   const size_t count = static_cast<size_t>(state.range(0));
   ServiceProcess* service = Service();
   if (service == nullptr) {
-    state.SkipWithError("gameservice did not start");
+    Fail(state, "gameservice did not start");
     return;
   }
   if (DescriptorLimit() < count + 64) {
-    state.SkipWithError("too few file descriptors for this many connections");
+    Fail(state, "too few file descriptors for this many connections");
     return;
   }
   static int run = 0;
   ++run;
-  std::vector<int> fds;
-  std::vector<int32_t> conn_numbers;
-  std::vector<FrameSplitter> splitters(count);
-  for (size_t i = 0; i < count; ++i) {
-    const int fd = ConnectLoopback(service->GamePort());
-    if (fd < 0) break;
-    fds.push_back(fd);
-    LoginRequest login;
-    login.key.UserID = Numbered(Numbered("B", static_cast<size_t>(run)).append("X"), i);
-    login.password = *ScramblePassword("pw", login.key.UserID);
-    SendAll(fd, *EncodeFrame(EncodeLoginRequest(login)));
-  }
-  // Collect every login answer for the connection numbers.
-  conn_numbers.assign(fds.size(), 0);
-  for (size_t i = 0; i < fds.size(); ++i) {
-    uint8_t buffer[512];
-    while (conn_numbers[i] == 0) {
-      const ssize_t n = ::recv(fds[i], buffer, sizeof buffer, 0);
-      if (n <= 0) break;
-      splitters[i].Append(std::span(buffer, static_cast<size_t>(n)));
-      if (const auto body = splitters[i].Next()) {
-        const auto answer = DecodeLoginAnswer(*body);
-        if (answer && answer->result == 0) conn_numbers[i] = answer->key.ConnNo;
-      }
-    }
-  }
-  if (fds.size() < count || std::count(conn_numbers.begin(), conn_numbers.end(), 0) > 0) {
-    for (const int fd : fds) ::close(fd);
-    state.SkipWithError("could not log all connections in");
+  std::vector<RawClient> clients;
+  std::vector<uint16_t> rooms;
+  std::string error;
+  const auto close_all = [&] {
+    for (const RawClient& client : clients) ::close(client.fd);
+  };
+  if (!LoginClients(service->GamePort(), count, Numbered("B", static_cast<size_t>(run)) + "X",
+                    clients, error) ||
+      !JoinPairs(clients, rooms, error)) {
+    close_all();
+    Fail(state, error);
     return;
   }
+  ReportRooms(clients, rooms);
+  if (const std::optional<std::string> silent = EveryPairRelays(clients, rooms)) {
+    close_all();
+    Fail(state, *silent);
+    return;
+  }
+  std::vector<int> fds;
+  for (const RawClient& client : clients) fds.push_back(client.fd);
   for (auto _ : state) {
     Results results = RunLoad(
-        fds,
+        service->Pid(), fds,
         [&](size_t client, std::span<const uint8_t> bytes) {
-          std::vector<std::vector<uint8_t>> payloads;
-          splitters[client].Append(bytes);
-          while (const auto body = splitters[client].Next()) {
-            if (const auto relay = DecodeRelay(*body)) {
-              payloads.emplace_back(relay->payload.begin(), relay->payload.end());
-            }
-          }
-          return payloads;
+          return RelayedTimes(clients[client].splitter, bytes);
         },
-        [&](size_t client, const std::vector<uint8_t>& payload) {
-          SendAll(fds[client], *EncodeFrame(*EncodeRelay(conn_numbers[client ^ 1], payload)));
+        [&](size_t client, int64_t sent_ns) {
+          const RawClient& from = clients[client];
+          SendBody(from.fd, RelayBody(clients[client ^ 1].key.ConnNo,
+                                      TimedGameMessage(rooms[client / 2], from.key.UserID, sent_ns)));
         });
+    if (results.delivered == 0) {
+      Fail(state, "nothing was relayed in the timed run");
+      break;
+    }
     Report(state, results);
   }
-  for (const int fd : fds) ::close(fd);
+  close_all();
 }
 
 // --- redis-server publish/subscribe with the same messages ---
@@ -294,6 +287,7 @@ class RedisProcess {
     }
   }
   uint16_t Port() const { return port_; }
+  pid_t Pid() const { return pid_; }
 
  private:
   RedisProcess() = default;
@@ -370,11 +364,12 @@ void BM_RedisPubSub(benchmark::State& state) {
   const size_t count = static_cast<size_t>(state.range(0));
   static std::optional<RedisProcess> redis = RedisProcess::Start();
   if (!redis) {
+    // Not the service's fault: its own figures stand, and the missing comparison is said.
     state.SkipWithError("redis-server is not installed or did not start; comparison skipped");
     return;
   }
   if (DescriptorLimit() < 2 * count + 64) {
-    state.SkipWithError("too few file descriptors for this many connections");
+    Fail(state, "too few file descriptors for this many connections");
     return;
   }
   std::vector<int> subscribers;
@@ -395,7 +390,7 @@ void BM_RedisPubSub(benchmark::State& state) {
   };
   if (subscribers.size() < count) {
     close_all();
-    state.SkipWithError("could not open all redis connections");
+    Fail(state, "could not open all redis connections");
     return;
   }
   // Wait for every subscription confirmation, so no early message is lost.
@@ -406,22 +401,25 @@ void BM_RedisPubSub(benchmark::State& state) {
   // Replies of the publishers are read and thrown away in the background of the load loop.
   std::vector<std::string> channels(count);
   for (size_t i = 0; i < count; ++i) channels[i] = Numbered("c", i ^ 1);
+  // The same message a member of room i / 2 sends through the service, framed as it carries it.
+  const auto frame_of = [](size_t client, int64_t sent_ns) {
+    return *EncodeFrame(RelayBody(
+        0, TimedGameMessage(static_cast<uint16_t>(client / 2), Numbered("R", client), sent_ns)));
+  };
   for (auto _ : state) {
     Results results = RunLoad(
-        subscribers,
+        redis->Pid(), subscribers,
         [&](size_t client, std::span<const uint8_t> bytes) {
-          std::vector<std::vector<uint8_t>> payloads;
+          std::vector<int64_t> times;
           for (std::vector<uint8_t>& message : readers[client].Take(bytes)) {
-            // The published message is the whole frame, as the service would carry it.
-            if (message.size() >= TFrameHeader::kSize + TRelayHeader::kSize + kPayloadBytes) {
-              payloads.emplace_back(message.begin() + TFrameHeader::kSize + TRelayHeader::kSize,
-                                    message.end());
-            }
+            FrameSplitter splitter;
+            std::vector<int64_t> found = RelayedTimes(splitter, message);
+            times.insert(times.end(), found.begin(), found.end());
           }
-          return payloads;
+          return times;
         },
-        [&](size_t client, const std::vector<uint8_t>& payload) {
-          const std::vector<uint8_t> frame = *EncodeFrame(*EncodeRelay(0, payload));
+        [&](size_t client, int64_t sent_ns) {
+          const std::vector<uint8_t> frame = frame_of(client, sent_ns);
           const std::string command = Command(
               {"PUBLISH", channels[client],
                std::string_view(reinterpret_cast<const char*>(frame.data()), frame.size())});
@@ -431,6 +429,10 @@ void BM_RedisPubSub(benchmark::State& state) {
           while (::recv(publishers[client], discard, sizeof discard, MSG_DONTWAIT) > 0) {
           }
         });
+    if (results.delivered == 0) {
+      Fail(state, "redis relayed nothing in the timed run");
+      break;
+    }
     Report(state, results);
   }
   close_all();
@@ -440,4 +442,5 @@ BENCHMARK(BM_GameServiceRelay)->Arg(2)->Arg(1000)->Iterations(1)->UseManualTime(
 BENCHMARK(BM_RedisPubSub)->Arg(2)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
 }  // namespace wz

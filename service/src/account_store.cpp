@@ -207,35 +207,31 @@ std::map<int64_t, std::vector<PotRow>> AccountStore::OpenPots() {
 }
 
 LoginCheck AccountStore::CheckOrCreate(std::string_view user_id, std::string_view password) {
-  std::optional<std::string> stored;
-  {
-    Statement find(db_, "SELECT password_hash FROM accounts WHERE user_id = ?1");
-    find.Text(1, user_id);
-    const int step = find.Step();
-    if (step == SQLITE_ROW) {
-      stored = find.ColumnText(0);
-    } else if (step != SQLITE_DONE) {
-      return LoginCheck::kStoreFailed;
-    }
+  const StoredHash stored = PasswordHashOf(user_id);
+  if (!stored.read) return LoginCheck::kStoreFailed;
+  if (stored.hash) {
+    return PasswordMatches(*stored.hash, password) ? LoginCheck::kAccepted
+                                                   : LoginCheck::kWrongPassword;
   }
-  if (stored) {
-    return crypto_pwhash_str_verify(stored->c_str(), password.data(), password.size()) == 0
-               ? LoginCheck::kAccepted
-               : LoginCheck::kWrongPassword;
-  }
-  const bool throw_away = cost_ == HashCost::kThrowAway;
-  // Argon2id at 19 MiB and two passes for kept passwords; the minimum for throw-away ones.
-  const unsigned long long ops = throw_away ? crypto_pwhash_OPSLIMIT_MIN : 2;
-  const size_t memory = throw_away ? crypto_pwhash_MEMLIMIT_MIN : size_t{19} << 20;
-  char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str_alg(hash, password.data(), password.size(), ops, memory,
-                            crypto_pwhash_ALG_ARGON2ID13) != 0) {
-    return LoginCheck::kStoreFailed;
-  }
+  std::optional<std::string> hash = HashPassword(password, cost_);
+  if (!hash) return LoginCheck::kStoreFailed;
+  const LoginCheck created = CreateAccount(user_id, *hash);
+  sodium_memzero(hash->data(), hash->size());
+  return created;
+}
+
+AccountStore::StoredHash AccountStore::PasswordHashOf(std::string_view user_id) {
+  Statement find(db_, "SELECT password_hash FROM accounts WHERE user_id = ?1");
+  find.Text(1, user_id);
+  const int step = find.Step();
+  if (step == SQLITE_ROW) return {true, find.ColumnText(0)};
+  return {step == SQLITE_DONE, std::nullopt};
+}
+
+LoginCheck AccountStore::CreateAccount(std::string_view user_id, const std::string& password_hash) {
   const bool created = Execute(
       "INSERT INTO accounts (user_id, password_hash, balls, created) VALUES (?1, ?2, ?3, ?4)",
-      {user_id, hash}, {starting_balls_, Now()});
-  sodium_memzero(hash, sizeof hash);
+      {user_id, password_hash}, {starting_balls_, Now()});
   return created ? LoginCheck::kCreated : LoginCheck::kStoreFailed;
 }
 

@@ -11,13 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "password_hash.h"
 #include "store_failures.h"
 
 namespace wz {
-
-// The cost of the password hashes. A throw-away database of a test run uses the lowest cost so
-// thousands of test logins stay quick; a kept database uses a cost fit for stored passwords.
-enum class HashCost { kStored, kThrowAway };
 
 struct Account {
   std::string user_id;
@@ -65,6 +62,15 @@ class AccountStore {
 
   // Checks the password of an account, or creates the account with it on its first login.
   LoginCheck CheckOrCreate(std::string_view user_id, std::string_view password);
+  // The same in steps, so that the hashing can run away from the caller's thread: the stored
+  // hash (empty for an unknown ID), then a new account made with a hash the caller computed.
+  struct StoredHash {
+    bool read = false;  // false when the store failed
+    std::optional<std::string> hash;
+  };
+  StoredHash PasswordHashOf(std::string_view user_id);
+  LoginCheck CreateAccount(std::string_view user_id, const std::string& password_hash);
+  HashCost Cost() const { return cost_; }
   std::optional<Account> Find(std::string_view user_id);
 
   // Adds to the balls of an account, never below 0 nor past the int32 range. False when the

@@ -1,12 +1,15 @@
 #include <sys/resource.h>
 
 #include <asio.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <thread>
 
 #include "account_store.h"
+#include "hash_pool.h"
 #include "net/admin_socket.h"
 #include "net/dispatch_server.h"
 #include "net/game_server.h"
@@ -19,13 +22,21 @@ namespace {
 
 constexpr int32_t kStartingBalls = 10000;
 
-// Thousands of connections need as many descriptors as the system lets this user have.
-void RaiseDescriptorLimit() {
+// Thousands of connections need as many descriptors as the system lets this user have. Returns
+// how many game connections fit, leaving room for the database, the other ports and the admin
+// sessions, so that the game port runs short before the process does.
+size_t RaiseDescriptorLimit(size_t wanted) {
+  constexpr size_t kKeptForTheRest = 64;
   rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return wanted;
+  if (limit.rlim_cur < limit.rlim_max) {
     limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) getrlimit(RLIMIT_NOFILE, &limit);
   }
+  if (limit.rlim_cur == RLIM_INFINITY) return wanted;
+  const size_t descriptors = static_cast<size_t>(limit.rlim_cur);
+  return descriptors > 2 * kKeptForTheRest ? std::min(wanted, descriptors - kKeptForTheRest)
+                                           : std::max<size_t>(descriptors / 2, 1);
 }
 
 // Creates the folder a file goes in. A folder made for the admin socket is the owner's alone.
@@ -59,7 +70,8 @@ int main(int argc, char** argv) {
     std::cout << wz::ServiceUsage();
     return 0;
   }
-  RaiseDescriptorLimit();
+  wz::ConnectionLimits limits;
+  limits.max_connections = RaiseDescriptorLimit(limits.max_connections);
 
   std::string error;
   asio::error_code ec;
@@ -84,9 +96,17 @@ int main(int argc, char** argv) {
 
   asio::io_context io(1);
   wz::SystemClock clock;
-  wz::GameServer game(io, clock, wz::ConnectionLimits{});
+  wz::GameServer game(io, clock, limits);
   if (!game.Listen({address, options.game_port}, error)) return Fail(error);
-  wz::ServiceCore core(*accounts, game, clock, wz::LocalCalendarDays, std::move(settings));
+  // Password hashes run on every core, below the loop, and their answers come back to it.
+  wz::HashPoolLimits pool_limits;
+  pool_limits.threads = std::max(std::thread::hardware_concurrency(), 1u);
+  pool_limits.taken_per_sender = limits.per_address.unfinished_logins;
+  wz::HashPool hash_pool(pool_limits, [&io](std::function<void()> done) {
+    asio::post(io, std::move(done));
+  });
+  wz::ServiceCore core(*accounts, game, clock, wz::LocalCalendarDays, std::move(settings),
+                       &hash_pool);
   wz::DispatchServer dispatch(io, options.host, game.Port());
   if (!dispatch.Listen({address, options.dispatch_port}, error)) return Fail(error);
   wz::ReportSinkSettings report_settings;

@@ -8,12 +8,6 @@
 #include "protocol/lobby/login_records.h"
 
 namespace wz {
-namespace {
-
-constexpr char kOrdinaryClass = 'N';
-
-}  // namespace
-
 double LocalCalendarDays() {
   constexpr double kDaysFrom1899To1970 = 25569.0;
   timespec now{};
@@ -26,12 +20,15 @@ double LocalCalendarDays() {
 }
 
 ServiceCore::ServiceCore(AccountStore& accounts, Outbox& outbox, Clock& clock,
-                         CalendarClock calendar, ServiceSettings settings)
+                         CalendarClock calendar, ServiceSettings settings,
+                         SlowWork* slow_work)
     : accounts_(accounts),
       outbox_(outbox),
       clock_(clock),
       calendar_(std::move(calendar)),
       settings_(settings),
+      slow_work_(slow_work != nullptr ? *slow_work : inline_work_),
+      login_limits_(settings.login_limits),
       books_(accounts, settings.commission_percent,
              [this](const std::string& user_id) { SendMyInfoTo(user_id); }),
       rooms_(clock, settings.room_expiry_ms, settings.courses,
@@ -40,8 +37,10 @@ ServiceCore::ServiceCore(AccountStore& accounts, Outbox& outbox, Clock& clock,
   books_.CloseGamesLeftOpen();
 }
 
-void ServiceCore::OnOpened(int32_t conn) {
-  sessions_.insert_or_assign(conn, Session(settings_, clock_.TimeMs()));
+void ServiceCore::OnOpened(int32_t conn, std::string address) {
+  Session session(settings_, clock_.TimeMs());
+  session.address = std::move(address);
+  sessions_.insert_or_assign(conn, std::move(session));
 }
 
 void ServiceCore::OnClosed(int32_t conn) {
@@ -55,6 +54,11 @@ void ServiceCore::OnClosed(int32_t conn) {
 bool ServiceCore::IsLoggedIn(int32_t conn) const {
   const auto found = sessions_.find(conn);
   return found != sessions_.end() && found->second.logged_in;
+}
+
+bool ServiceCore::Waiting(int32_t conn) const {
+  const auto found = sessions_.find(conn);
+  return found != sessions_.end() && found->second.login_waiting;
 }
 
 ServiceCore::Session* ServiceCore::LoggedInSession(int32_t conn) {
@@ -98,57 +102,6 @@ void ServiceCore::OnBody(int32_t conn, std::span<const uint8_t> body) {
     case PKT_BALL_TRANSFER: HandleBallTransfer(conn, *session, body); break;
     default: break;
   }
-}
-
-void ServiceCore::HandleLogin(int32_t conn, std::span<const uint8_t> body) {
-  const auto found = sessions_.find(conn);
-  if (found == sessions_.end() || found->second.logged_in) return;
-  const std::optional<LoginRequest> request = DecodeLoginRequest(body);
-  if (!request) return;
-
-  LoginAnswer answer;
-  answer.server_index = settings_.server_index;
-  const std::string user_id = NormalizeUserId(request->key.UserID);
-  // The client seeds the scramble with the first character of the ID exactly as it sent it.
-  const std::optional<std::string> password =
-      user_id.empty() ? std::nullopt : UnscramblePassword(request->password, request->key.UserID);
-  if (!password || password->empty()) {
-    answer.result = LOGIN_BAD_ID_OR_PASSWORD;
-  } else if (IsReservedUserId(user_id)) {
-    answer.result = LOGIN_REFUSED;
-  } else {
-    switch (accounts_.CheckOrCreate(user_id, *password)) {
-      case LoginCheck::kAccepted:
-      case LoginCheck::kCreated: answer.result = LOGIN_ACCEPTED; break;
-      case LoginCheck::kWrongPassword: answer.result = LOGIN_BAD_ID_OR_PASSWORD; break;
-      case LoginCheck::kStoreFailed: answer.result = LOGIN_SERVICE_FAILURE; break;
-    }
-  }
-  const std::optional<Account> account =
-      answer.result == LOGIN_ACCEPTED ? accounts_.Find(user_id) : std::nullopt;
-  if (answer.result == LOGIN_ACCEPTED && !account) answer.result = LOGIN_SERVICE_FAILURE;
-  if (answer.result == LOGIN_ACCEPTED) {
-    // A second login with the right password takes over: the player whose old connection hangs
-    // (a crashed client, a lost network) must not be locked out until it times out.
-    if (const std::optional<int32_t> old_conn = ConnOfUser(user_id)) {
-      sessions_.at(*old_conn).logged_in = false;
-      rooms_.ForgetConnection(*old_conn);
-      outbox_.Send(*old_conn, EncodeNotice(NOTICE_DISCONNECT));
-      outbox_.Close(*old_conn);
-    }
-    Session& session = found->second;
-    session.logged_in = true;
-    session.key = TUserKey{account->level, user_id, conn};
-    session.location = LOC_LOBBY;
-    online_[user_id] = conn;
-    answer.key = session.key;
-    // Every account is an ordinary one: no guest, premium or restricted classes here.
-    answer.account_class.assign(1, kOrdinaryClass);
-    answer.member_class.assign(1, kOrdinaryClass);
-  } else {
-    answer.key = TUserKey{0, user_id, 0};
-  }
-  outbox_.Send(conn, EncodeLoginAnswer(answer));
 }
 
 TUserInfoRec ServiceCore::UserInfo(int32_t code, const Account& account) const {

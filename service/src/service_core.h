@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,12 +13,14 @@
 #include "account_store.h"
 #include "course_holes.h"
 #include "game_books.h"
+#include "login_limits.h"
 #include "platform/base/clock.h"
 #include "protocol/lobby/report_records.h"
 #include "protocol/lobby/user_records.h"
 #include "protocol/room/room_records.h"
 #include "room_registry.h"
 #include "service/login_result.h"
+#include "slow_work.h"
 #include "token_bucket.h"
 #include "user_ids.h"
 
@@ -29,6 +32,8 @@ class Outbox {
   virtual ~Outbox() = default;
   virtual void Send(int32_t conn, std::vector<uint8_t> body) = 0;
   virtual void Close(int32_t conn) = 0;
+  // The connection's login has been answered: what it sent after the login may be read now.
+  virtual void Resume(int32_t /*conn*/) {}
 };
 
 struct ServiceSettings {
@@ -42,6 +47,10 @@ struct ServiceSettings {
   uint32_t lobby_lines_per_minute = 60;
   uint32_t memo_burst = 10;
   uint32_t memos_per_minute = 20;
+  // Each join request makes the host's client answer; a user asks a room or two at a time.
+  uint32_t join_request_burst = 10;
+  uint32_t join_requests_per_minute = 30;
+  LoginLimitSettings login_limits;
 };
 
 // Days since 30 December 1899 in local time, the time stamp of memos.
@@ -53,10 +62,12 @@ double LocalCalendarDays();
 // network layer and under tests.
 class ServiceCore {
  public:
+  // Password hashes run on `slow_work` when given, else at once on the caller's thread.
   ServiceCore(AccountStore& accounts, Outbox& outbox, Clock& clock, CalendarClock calendar,
-              ServiceSettings settings);
+              ServiceSettings settings, SlowWork* slow_work = nullptr);
 
-  void OnOpened(int32_t conn);
+  // A connection from `address` (its sender for the limits that stand per address).
+  void OnOpened(int32_t conn, std::string address = {});
   // One received body; anything malformed or not allowed for the connection is dropped.
   void OnBody(int32_t conn, std::span<const uint8_t> body);
   void OnClosed(int32_t conn);
@@ -68,6 +79,9 @@ class ServiceCore {
   bool DisconnectUser(std::string_view user_id);
 
   bool IsLoggedIn(int32_t conn) const;
+  // The connection's login is being checked: nothing more of it should be read until it is
+  // answered (Outbox::Resume), so that its requests keep their order.
+  bool Waiting(int32_t conn) const;
   size_t OnlineCount() const { return online_.size(); }
   const RoomRegistry& Rooms() const { return rooms_; }
 
@@ -75,7 +89,8 @@ class ServiceCore {
   struct Session {
     Session(const ServiceSettings& settings, TimeStamp now)
         : lobby_lines(settings.lobby_line_burst, settings.lobby_lines_per_minute, now),
-          memos(settings.memo_burst, settings.memos_per_minute, now) {}
+          memos(settings.memo_burst, settings.memos_per_minute, now),
+          join_requests(settings.join_request_burst, settings.join_requests_per_minute, now) {}
 
     bool logged_in = false;
     TUserKey key;
@@ -83,10 +98,16 @@ class ServiceCore {
     uint32_t room_no = 0;
     TokenBucket lobby_lines;
     TokenBucket memos;
-    // The sender was told that its lines or memos are dropped, once until one passes again.
+    TokenBucket join_requests;
+    // The sender was told that its lines, memos or join requests are dropped, once until one
+    // passes again.
     bool told_lines_dropped = false;
     bool told_memos_dropped = false;
+    bool told_joins_dropped = false;
+    std::string address;
+    bool login_waiting = false;  // its password is being checked
   };
+  struct LoginAttempt;
 
   Session* LoggedInSession(int32_t conn);
   std::optional<int32_t> ConnOfUser(std::string_view user_id) const;
@@ -95,17 +116,23 @@ class ServiceCore {
   void SendMyInfoTo(std::string_view user_id);
 
   void HandleLogin(int32_t conn, std::span<const uint8_t> body);
+  // Hands the attempt's hashing to the slow work; false when it was not taken.
+  // Whether the login limits let the attempt's password be checked now.
+  bool Admit(const Session& session, LoginAttempt& attempt);
+  bool CheckPassword(int32_t conn, const std::shared_ptr<LoginAttempt>& attempt);
+  void PasswordChecked(int32_t conn, const std::shared_ptr<LoginAttempt>& attempt);
+  void AnswerLogin(int32_t conn, const std::string& user_id, uint16_t result);
   void HandleKeepAlive(int32_t conn, Session& session, std::span<const uint8_t> body);
   void HandleUserInfo(int32_t conn, std::span<const uint8_t> body);
   void HandleUserList(int32_t conn, std::span<const uint8_t> body);
-  void HandleRelay(int32_t conn, const Session& session, std::span<const uint8_t> body);
+  void HandleRelay(int32_t conn, Session& session, std::span<const uint8_t> body);
   // A room may bet no more than the bet tables of this server let any of its hosts set.
   bool WithinBetCaps(const RoomTerms& terms) const;
   // Whether a room relay may go from one member to another; a carried relay also tells the
   // service what it learns of the room (members, host, terms, leaves).
-  bool MayCarry(int32_t conn, const Session& sender, const Session& target,
+  bool MayCarry(int32_t conn, Session& sender, const Session& target,
                 const TRoomRelayHeader& head, std::span<const uint8_t> payload);
-  bool CarryJoinRequest(int32_t conn, const Session& sender, int32_t to,
+  bool CarryJoinRequest(int32_t conn, Session& sender, int32_t to,
                         std::span<const uint8_t> payload);
   bool CarryJoinAnswer(int32_t conn, const Session& target, std::span<const uint8_t> payload);
   bool CarryLeave(RoomRegistry::Room& room, int32_t conn, const Session& sender,
@@ -143,6 +170,9 @@ class ServiceCore {
   Clock& clock_;
   CalendarClock calendar_;
   ServiceSettings settings_;
+  InlineWork inline_work_;
+  SlowWork& slow_work_;
+  LoginLimits login_limits_;
   GameBooks books_;
   RoomRegistry rooms_;
   std::map<int32_t, Session> sessions_;

@@ -5,6 +5,7 @@
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
 #include "protocol/link/game_message_codes.h"
+#include "protocol/lobby/lobby_records.h"
 #include "protocol/link/link_envelope.h"
 #include "protocol/room/bet_caps.h"
 #include "protocol/room/game_payloads.h"
@@ -20,6 +21,7 @@ constexpr uint32_t kRingSilenceMs = 60000;
 // Lines a user types are black; lines the program writes (joins, leaves, the start's countdown)
 // come from the host's client in colour.
 constexpr int32_t kTypedColor = 0;
+constexpr std::string_view kJoinsDropped = "[ADMIN] Too many join requests: please wait a moment.";
 
 // A key naming the user of the connection that sends it.
 bool IsOwnKey(const TUserKey& key, const TUserKey& own) {
@@ -44,7 +46,7 @@ bool ServiceCore::WithinBetCaps(const RoomTerms& terms) const {
   return terms.bet <= ServerBetCap(settings_.server_index, terms.mode);
 }
 
-void ServiceCore::HandleRelay(int32_t conn, const Session& session,
+void ServiceCore::HandleRelay(int32_t conn, Session& session,
                               std::span<const uint8_t> body) {
   const std::optional<RelayView> relay = DecodeRelay(body);
   if (!relay) return;
@@ -58,7 +60,7 @@ void ServiceCore::HandleRelay(int32_t conn, const Session& session,
   outbox_.Send(relay->target, out.Take());
 }
 
-bool ServiceCore::MayCarry(int32_t conn, const Session& sender, const Session& target,
+bool ServiceCore::MayCarry(int32_t conn, Session& sender, const Session& target,
                            const TRoomRelayHeader& head, std::span<const uint8_t> payload) {
   const int32_t to = target.key.ConnNo;
   if (head.SubCode == ROOM_JOIN_REQUEST) return CarryJoinRequest(conn, sender, to, payload);
@@ -98,8 +100,9 @@ bool ServiceCore::MayCarry(int32_t conn, const Session& sender, const Session& t
 }
 
 // A join request goes from the joiner's own connection, in its own name, to a player of the room
-// it asks for; the service keeps it until the answer.
-bool ServiceCore::CarryJoinRequest(int32_t conn, const Session& sender, int32_t to,
+// it asks for; the service keeps it until the answer. Each one makes the host's client answer, so
+// a joiner may send them only at a bounded rate, as lobby lines.
+bool ServiceCore::CarryJoinRequest(int32_t conn, Session& sender, int32_t to,
                                    std::span<const uint8_t> payload) {
   const std::optional<TJoinRequest> request = DecodeJoinRequest(payload);
   if (!request || !IsOwnKey(request->Joiner, sender.key)) return false;
@@ -109,6 +112,13 @@ bool ServiceCore::CarryJoinRequest(int32_t conn, const Session& sender, int32_t 
       (PartyOf(room->members, to) & kind->receivers) == 0) {
     return false;
   }
+  if (!sender.join_requests.Take(clock_.TimeMs())) {
+    // The joiner waits in the lobby, where the service's line reaches it once.
+    if (!sender.told_joins_dropped) outbox_.Send(conn, EncodeLobbyChat(kJoinsDropped));
+    sender.told_joins_dropped = true;
+    return false;
+  }
+  sender.told_joins_dropped = false;
   rooms_.AskToJoin(conn, {room->number, request->Observer != 0});
   return true;
 }

@@ -28,6 +28,11 @@ bool TokenBucket::Take(TimeStamp now) {
   return true;
 }
 
+void TokenBucket::Return(TimeStamp now) {
+  Refill(now);
+  parts_ = std::min(full_, parts_ + kPartsPerToken);
+}
+
 bool TokenBucket::Full(TimeStamp now) {
   Refill(now);
   return parts_ >= full_;

@@ -14,6 +14,8 @@ class TokenBucket {
 
   // True when a token was left, and takes it.
   bool Take(TimeStamp now);
+  // Gives back a token taken for something that did not happen after all.
+  void Return(TimeStamp now);
   // True when every token is back.
   bool Full(TimeStamp now);
 

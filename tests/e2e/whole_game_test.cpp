@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "service_harness/service_process.h"
+#include "test_support/temp_folder.h"
 #include "whole_game_kit.h"
 
 extern char** environ;
@@ -34,8 +35,9 @@ constexpr int32_t kStartingBalls = 10000;  // what the service gives a new accou
 // needs, yet within the test's CTest time-out.
 constexpr auto kRunLimit = std::chrono::seconds(540);
 
-std::filesystem::path TestFolder() {
-  return std::filesystem::temp_directory_path() / ("wz-e2e-" + std::to_string(::getpid()));
+const std::filesystem::path& TestFolder() {
+  static const test::TempFolder folder("wz-e2e");
+  return folder.Path();
 }
 
 // The kit once for the whole suite. Under CTest the whole_game_kit program has written it once for

@@ -1,7 +1,10 @@
 #include "winlink_game_link.h"
 
+#include <unistd.h>
+
 #include "protocol/link/link_envelope.h"
 #include "platform/net/program_start.h"
+#include "platform/winlink/window_watch.h"
 
 namespace wz {
 
@@ -13,7 +16,10 @@ void MarkGameMessage(const StageMarks& stages, std::string_view direction,
 
 bool WinlinkGameLink::StartGame(std::string& error) {
   if (stages_ != nullptr) stages_->Mark("spawn game");
-  return StartDetachedProgram(install_root_ / "WZGame", {}, install_root_, error);
+  // The game plays through this client's window only when it knows that this client started it.
+  const std::string starter =
+      std::string(kStarterProcessVariable) + "=" + std::to_string(::getpid());
+  return StartDetachedProgram(install_root_ / "WZGame", {}, install_root_, error, {starter});
 }
 
 bool WinlinkGameLink::FindGameWindow() { return WindowExists(directory_, kGameWindow); }

@@ -6,19 +6,14 @@
 #include <atomic>
 #include <filesystem>
 #include <thread>
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
 
 // A scratch install folder with its own endpoint folder.
 struct LinkFixture : ::testing::Test {
-  static std::filesystem::path ScratchRoot() {
-    return std::filesystem::temp_directory_path() /
-           ("wz_game_link_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  }
   LinkFixture() {
-    std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "endpoints");
     ::chmod((root / "endpoints").c_str(), 0700);
     CreateResult created = CreateResult::kFailed;
@@ -28,11 +23,10 @@ struct LinkFixture : ::testing::Test {
   }
   ~LinkFixture() override {
     client.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
   }
 
-  std::filesystem::path root = ScratchRoot();
+  const test::TempFolder folder{"wz_game_link"};
+  std::filesystem::path root = folder.Path();
   EndpointDirectory directory{root / "endpoints"};
   std::unique_ptr<WindowEndpoint> client;
 };

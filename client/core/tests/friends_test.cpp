@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "social_fixture.h"
+#include "client_core_fakes/social_fixture.h"
 
 namespace wz {
 namespace {

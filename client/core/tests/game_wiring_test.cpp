@@ -10,8 +10,8 @@
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/room/game_payloads.h"
 #include "fake_game_link.h"
-#include "room_fixture.h"
-#include "temp_folder.h"
+#include "client_core_fakes/room_fixture.h"
+#include "client_core_fakes/temp_folder.h"
 
 namespace wz::testing_client {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "client_fixture.h"
+#include "client_core_fakes/client_fixture.h"
 
 namespace wz {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "protocol/lobby/lobby_records.h"
-#include "client_fixture.h"
-#include "temp_folder.h"
+#include "client_core_fakes/client_fixture.h"
+#include "client_core_fakes/temp_folder.h"
 
 namespace wz {
 namespace {

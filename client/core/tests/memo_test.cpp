@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/core/social/memo_wrap.h"
-#include "social_fixture.h"
+#include "client_core_fakes/social_fixture.h"
 
 namespace wz {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "social_fixture.h"
-#include "temp_folder.h"
+#include "client_core_fakes/social_fixture.h"
+#include "client_core_fakes/temp_folder.h"
 
 namespace wz {
 namespace {

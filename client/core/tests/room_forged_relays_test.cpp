@@ -14,8 +14,8 @@
 #include "protocol/link/link_envelope.h"
 #include "protocol/room/game_payloads.h"
 #include "fake_game_link.h"
-#include "room_fixture.h"
-#include "temp_folder.h"
+#include "client_core_fakes/room_fixture.h"
+#include "client_core_fakes/temp_folder.h"
 
 namespace wz {
 namespace {

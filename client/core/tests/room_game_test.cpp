@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "protocol/room/game_payloads.h"
-#include "temp_folder.h"
+#include "client_core_fakes/temp_folder.h"
 
 namespace wz {
 namespace {

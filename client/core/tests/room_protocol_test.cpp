@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "room_fixture.h"
+#include "client_core_fakes/room_fixture.h"
 
 namespace wz {
 namespace {

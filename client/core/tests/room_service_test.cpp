@@ -8,7 +8,7 @@
 #include "client/core/screens/room_dialogs.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
-#include "client_fixture.h"
+#include "client_core_fakes/client_fixture.h"
 #include "service_harness/service_process.h"
 #include "service_harness/socket_transport.h"
 #include "test_support/wait_until.h"

@@ -13,7 +13,7 @@
 #include "client/core/room/room_settings.h"
 #include "protocol/frame/relay.h"
 #include "protocol/lobby/lobby_records.h"
-#include "test_config.h"
+#include "client_core_fakes/test_config.h"
 
 namespace wz {
 namespace {

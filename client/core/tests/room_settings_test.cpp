@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "room_fixture.h"
+#include "client_core_fakes/room_fixture.h"
 
 namespace wz {
 namespace {

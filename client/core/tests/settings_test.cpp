@@ -5,7 +5,7 @@
 #include "client/core/settings/updater_copy.h"
 #include "platform/text/abuse_words.h"
 #include "protocol/game_info/game_info_file.h"
-#include "temp_folder.h"
+#include "client_core_fakes/temp_folder.h"
 
 namespace wz {
 namespace {

@@ -14,7 +14,7 @@
 #include "client/core/screens/server_sel_screen.h"
 #include "service_harness/service_process.h"
 #include "service_harness/socket_transport.h"
-#include "social_fixture.h"
+#include "client_core_fakes/social_fixture.h"
 #include "test_support/wait_until.h"
 
 namespace wz {

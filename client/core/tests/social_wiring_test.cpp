@@ -2,8 +2,8 @@
 // user popup, F11 reports and the observer list.
 #include <gtest/gtest.h>
 
-#include "room_fixture.h"
-#include "social_fixture.h"
+#include "client_core_fakes/room_fixture.h"
+#include "client_core_fakes/social_fixture.h"
 
 namespace wz::testing_client {
 namespace {

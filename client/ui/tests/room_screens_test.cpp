@@ -14,7 +14,7 @@
 #include <map>
 #include <set>
 
-#include "../../core/tests/room_fixture.h"
+#include "client_core_fakes/room_fixture.h"
 #include "client/core/settings/client_config.h"
 #include "client/core/social/client_social.h"
 #include "client/ui/lobby_view.h"

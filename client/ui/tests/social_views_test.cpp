@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <functional>
 
-#include "../../core/tests/social_fixture.h"
-#include "../../core/tests/temp_folder.h"
+#include "client_core_fakes/social_fixture.h"
+#include "client_core_fakes/temp_folder.h"
 #include "client/ui/pictures.h"
 #include "client/ui/social_windows.h"
 #include "protocol/game_info/game_info_file.h"

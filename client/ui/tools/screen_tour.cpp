@@ -22,7 +22,7 @@
 #include "client/ui/ui_sounds.h"
 #include "platform/text/code_page.h"
 #include "fake_game_link.h"
-#include "room_fixture.h"
+#include "client_core_fakes/room_fixture.h"
 
 namespace wz {
 namespace {

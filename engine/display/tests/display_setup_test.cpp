@@ -4,6 +4,7 @@
 
 #include "engine/files/image_writer.h"
 #include "platform/display/display_result.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -12,8 +13,6 @@ namespace {
 class InstallFolder {
  public:
   explicit InstallFolder(std::initializer_list<int> cursors, uint16_t width = 24, uint16_t height = 28) {
-    root_ = std::filesystem::temp_directory_path() /
-            ("wz-display-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     std::filesystem::create_directories(root_ / "IMAGE");  // any letter case is found
     std::vector<PaletteEntry> palette(2, PaletteEntry{255, 255, 255, 0});
     std::vector<uint8_t> pixels(size_t(width) * height, 1);
@@ -22,12 +21,11 @@ class InstallFolder {
       WriteImageFile(root_ / "IMAGE" / ("mouse0" + std::to_string(i) + ".qli"), *image);
     }
   }
-  ~InstallFolder() { std::filesystem::remove_all(root_); }
   const std::filesystem::path& Root() const { return root_; }
 
  private:
-  static inline int counter_ = 0;
-  std::filesystem::path root_;
+  const test::TempFolder folder_{"wz-display"};
+  const std::filesystem::path root_ = folder_.Path();
 };
 
 struct Fixture {

@@ -5,6 +5,7 @@
 #include "engine/display/display_setup.h"
 #include "engine/files/image_writer.h"
 #include "platform/display/display_result.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -22,7 +23,6 @@ uint32_t BackPixel(int x, int y) { return uint32_t((x * 7 + y * 131) & 0xFFFF) |
 class PresentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() / ("wz-present-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root_ / "Image");
     std::vector<PaletteEntry> palette = {{0, 0, 0, 0}, {0, 0, 255, 0}};
     std::vector<uint8_t> pixels(kCursorW * kCursorH);
@@ -36,7 +36,6 @@ class PresentTest : public ::testing::Test {
   }
   void TearDown() override {
     ReleaseDisplay(display_);
-    std::filesystem::remove_all(root_);
   }
 
   void Init(bool japanese) {
@@ -65,7 +64,8 @@ class PresentTest : public ::testing::Test {
     return conditions;
   }
 
-  std::filesystem::path root_;
+  const test::TempFolder folder_{"wz-present"};
+  const std::filesystem::path root_ = folder_.Path();
   std::optional<InstallPaths> paths_;
   HeadlessWindow window_{{"Tarvel", false}};
   VirtualClock clock_;

@@ -12,6 +12,7 @@
 
 #include "engine/files/model_writer.h"
 #include "platform/base/files.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -67,8 +68,8 @@ TEST(MeshModelTest, RecordSizesMatchTheFile) {
 
 TEST(MeshModelTest, FileRoundTripKeepsEveryField) {
   const MeshModel model = SampleModel();
-  const std::filesystem::path path =
-      std::filesystem::path(::testing::TempDir()) / "mesh_model_test.qlx";
+  const test::TempFolder folder;
+  const std::filesystem::path path = folder.Path() / "mesh_model_test.qlx";
   ASSERT_TRUE(WriteModelFile(path, model));
   std::unique_ptr<MeshModel> holder;
   ASSERT_TRUE(ReadModelFile(path, holder));
@@ -79,7 +80,6 @@ TEST(MeshModelTest, FileRoundTripKeepsEveryField) {
   EXPECT_TRUE(FreeModel(holder));
   EXPECT_EQ(holder, nullptr);
   EXPECT_TRUE(FreeModel(holder));
-  std::filesystem::remove(path);
 }
 
 TEST(MeshModelTest, EmptyModelAndEmptyGroupRead) {
@@ -200,13 +200,12 @@ TEST(MeshModelTest, MissingOrBrokenFileLeavesTheHolderEmpty) {
   EXPECT_EQ(ReadModelFileChecked("/nonexistent/HoleData.qlx", holder),
             ModelFileError::kCannotOpen);
 
-  const std::filesystem::path path =
-      std::filesystem::path(::testing::TempDir()) / "mesh_model_broken.qlx";
+  const test::TempFolder folder;
+  const std::filesystem::path path = folder.Path() / "mesh_model_broken.qlx";
   ASSERT_TRUE(WriteFileAtomic(path, std::span<const uint8_t>(Cut(kLights))));
   holder = std::make_unique<MeshModel>();
   EXPECT_EQ(ReadModelFileChecked(path, holder), ModelFileError::kTruncated);
   EXPECT_EQ(holder, nullptr);
-  std::filesystem::remove(path);
 }
 
 TEST(MeshModelTest, WriterRefusesCountsPastTheFileFields) {

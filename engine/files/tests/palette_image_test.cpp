@@ -10,6 +10,7 @@
 #include "platform/base/char_field.h"
 #include "engine/files/image_writer.h"
 #include "platform/base/files.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -156,8 +157,8 @@ TEST(PaletteImageTest, WriterOutputReadsBackAndDecodes) {
   ASSERT_TRUE(made.has_value());
   made->header.reserved = 42;
 
-  const std::filesystem::path path =
-      std::filesystem::path(::testing::TempDir()) / "palette_image_test.qli";
+  const test::TempFolder folder;
+  const std::filesystem::path path = folder.Path() / "palette_image_test.qli";
   ASSERT_TRUE(WriteImageFile(path, *made));
 
   PaletteImage coded;
@@ -174,7 +175,6 @@ TEST(PaletteImageTest, WriterOutputReadsBackAndDecodes) {
   EXPECT_EQ(decoded.palette[2], palette[2]);
   // A decoded record is written coded again, byte for byte the same file.
   EXPECT_EQ(SerializeImageFile(decoded), *ReadFileBytes(path));
-  std::filesystem::remove(path);
 }
 
 TEST(PaletteImageTest, MissingOrBrokenFileIsNegativeAndTheRecordStaysEmpty) {
@@ -182,14 +182,13 @@ TEST(PaletteImageTest, MissingOrBrokenFileIsNegativeAndTheRecordStaysEmpty) {
   EXPECT_EQ(LoadImageFile(image, "/nonexistent/none.qli", 0), kImageCannotOpen);
   EXPECT_TRUE(image.IsEmpty());
 
-  const std::filesystem::path path =
-      std::filesystem::path(::testing::TempDir()) / "palette_image_broken.qli";
+  const test::TempFolder folder;
+  const std::filesystem::path path = folder.Path() / "palette_image_broken.qli";
   const std::vector<uint8_t> bytes = ImageBytes(2, 1, 0, 4, {0, 2, 1}, 0);
   ASSERT_TRUE(WriteFileAtomic(path, std::span<const uint8_t>(bytes)));
   EXPECT_EQ(LoadImageFile(image, path, 0), kImageTruncated);
   EXPECT_EQ(ReadImageFile(image, path), kImageTruncated);
   EXPECT_TRUE(image.IsEmpty());
-  std::filesystem::remove(path);
 }
 
 TEST(PaletteImageTest, ReleaseEmptiesAndMayRepeat) {

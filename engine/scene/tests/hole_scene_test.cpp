@@ -13,6 +13,7 @@
 #include "engine/geometry/terrain_queries.h"
 #include "engine/scene/fixtures/hole_install.h"
 #include "engine/scene/scene_textures.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -20,9 +21,6 @@ namespace {
 class HoleSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/hole_scene_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
     HoleInstallOptions options;
     options.club = 3;
     options.hole = 7;
@@ -32,9 +30,9 @@ class HoleSceneTest : public ::testing::Test {
     target_ = Surface::Create(64, 48, PixelFormat::kRgb565);
     device_.SetRenderTarget(&*target_, nullptr);
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
 
-  std::filesystem::path root_;
+  const test::TempFolder folder_{"hole_scene"};
+  const std::filesystem::path root_ = folder_.Path();
   HoleInstallLayout layout_;
   std::optional<Surface> target_;
   Device3D device_;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/files/image_writer.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -67,12 +68,8 @@ TEST(SceneTexturesTest, FormatSearchTakesSixteenBitsWithAlphaOnlyWhenAsked) {
 class TextureFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/scene_textures_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
     std::filesystem::create_directories(root_ / "Nature");
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
 
   // A 3 x 2 picture: key index 0 at (0, 0), red, green, blue, white, red.
   void WritePicture(const char* name) {
@@ -82,7 +79,8 @@ class TextureFileTest : public ::testing::Test {
     ASSERT_TRUE(WriteImageFile(root_ / "Nature" / name, *MakePaletteImage(3, 2, 0, palette, pixels)));
   }
 
-  std::filesystem::path root_;
+  const test::TempFolder folder_{"scene_textures"};
+  const std::filesystem::path root_ = folder_.Path();
   Device3D device_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "platform/sound/wave_file.h"
 #include "platform/sound/null_audio_output.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -42,10 +43,6 @@ const Samples kOtherLoop = {-10, -20};
 class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("wz-sound-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "sound");
     for (int32_t id = 0; id < kSoundIdCount; ++id) {
       if (id == SOUND_BACK || kSoundWavePaths[static_cast<size_t>(id)].empty() ||
@@ -59,7 +56,6 @@ class SoundTest : public ::testing::Test {
     std::ofstream(root_ / "sound" / "Good.wav", std::ios::binary) << "not a wave";
     install_ = InstallPaths(root_);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   static std::string FileName(int32_t id) {
     std::string name(kSoundWavePaths[static_cast<size_t>(id)].substr(6));
@@ -87,7 +83,8 @@ class SoundTest : public ::testing::Test {
 
   static inline const std::set<int32_t> kMissing = {SOUND_IRON, SOUND_DNTREE};
   static constexpr int32_t kBroken = SOUND_GOOD;
-  fs::path root_;
+  const test::TempFolder folder_{"wz-sound"};
+  const fs::path root_ = folder_.Path();
   InstallPaths install_{fs::temp_directory_path()};
   SoundState state_;
   NullAudioOutput* output_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/scene/fixtures/hole_install.h"
 #include "test_support/child_process.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -24,9 +25,6 @@ test::ChildRun RunHoleview(std::vector<std::string> args, const fs::path& log) {
 class HoleviewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/holeview_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
     WriteInstall();
   }
   void WriteInstall() {
@@ -37,11 +35,11 @@ class HoleviewTest : public ::testing::Test {
     HoleInstallLayout layout;
     ASSERT_TRUE(WriteHoleInstall(root_ / "install", options, layout));
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   test::ChildRun Run(std::vector<std::string> args) { return RunHoleview(std::move(args), root_ / "log.txt"); }
 
-  fs::path root_;
+  const test::TempFolder folder_{"holeview"};
+  const fs::path root_ = folder_.Path();
 };
 
 TEST_F(HoleviewTest, WritesEveryViewOfAHole) {

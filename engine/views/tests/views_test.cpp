@@ -15,6 +15,7 @@
 #include "platform/base/clock.h"
 #include "platform/display/game_window.h"
 #include "platform/text/text_renderer.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -31,9 +32,6 @@ Rgb8 ColourAt(const Surface& s, int32_t x, int32_t y) {
 class ViewsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/views_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
     ASSERT_TRUE(WriteHoleInstall(root_, HoleOptions(), layout_));
     paths_.emplace(root_);
     ASSERT_EQ(InitDisplay(display_, {window_, *paths_, clock_, text_}, {true, false}), 0);
@@ -55,7 +53,6 @@ class ViewsTest : public ::testing::Test {
   void TearDown() override {
     FreeHoleModels(scene_);
     ReleaseDisplay(display_);
-    std::filesystem::remove_all(root_);
   }
 
   virtual HoleInstallOptions HoleOptions() const {
@@ -67,7 +64,8 @@ class ViewsTest : public ::testing::Test {
 
   ViewContext Context() { return {device_, display_, scene_, collision_, camera_, *paths_}; }
 
-  std::filesystem::path root_;
+  const test::TempFolder folder_{"views"};
+  const std::filesystem::path root_ = folder_.Path();
   HoleInstallLayout layout_;
   std::optional<InstallPaths> paths_;
   HeadlessWindow window_{{"Tarvel", true}};

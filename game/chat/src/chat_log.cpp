@@ -1,7 +1,6 @@
 #include "game/chat/chat_log.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace wz {
 
@@ -55,19 +54,15 @@ void AddChatLine(ChatLog& log, std::string_view sender, std::string_view text, C
                  TimeStamp now, CodePage code_page, bool& redraw_pending) {
   // An ID from outside may be longer than its column; it is cut, never split inside a character.
   const std::string_view id = CutToBytes(code_page, sender, kChatSenderBytes);
-  const size_t width = sender.empty() ? kChatTextBytes : kChatTextBytes - kChatSenderPrefixBytes;
+  std::string prefix;
+  if (!sender.empty()) {
+    prefix.append("[").append(id).append("] ");
+  }
+  const size_t width = kChatTextBytes - prefix.size();
   while (!text.empty()) {
     const WrapPoint wrap = FindWrap(text, width, code_page);
     const std::string_view part = text.substr(0, wrap.part_end);
-    std::string shown;
-    if (sender.empty()) {
-      shown.assign(part);
-    } else {
-      char prefix[kChatSenderPrefixBytes + 1];
-      std::snprintf(prefix, sizeof prefix, "[%-12.*s] ", static_cast<int>(id.size()), id.data());
-      shown = std::string(prefix) + std::string(part);
-    }
-    PushLine(log, shown, ChatColourValue(colour), now);
+    PushLine(log, prefix + std::string(part), ChatColourValue(colour), now);
     redraw_pending = true;
     text.remove_prefix(wrap.rest_start);
   }

@@ -227,10 +227,10 @@ TEST_F(ChatEditTest, JapaneseLineIsTypedFilteredAndWrappedOnWholeCharacters) {
   AddChatLine(chat.log, "TARO", incoming, ChatColour::kWhite, now, CodePage::kCp932, redraw);
   const std::string first(chat.log.lines[1].Text());
   const std::string second(chat.log.lines[0].Text());
-  ASSERT_EQ(first.substr(0, 15), "[TARO        ] ");
-  ASSERT_EQ(second.substr(0, 15), "[TARO        ] ");
-  EXPECT_EQ(first.size(), 15u + 57u);  // 58 bytes would end inside a kanji
-  EXPECT_EQ(first.substr(15) + second.substr(15), incoming);
+  ASSERT_EQ(first.substr(0, 7), "[TARO] ");
+  ASSERT_EQ(second.substr(0, 7), "[TARO] ");
+  EXPECT_EQ(first.size(), 7u + 65u);  // 66 bytes would end inside a kanji
+  EXPECT_EQ(first.substr(7) + second.substr(7), incoming);
   EXPECT_TRUE(ToUtf8(CodePage::kCp932, first).has_value());
   EXPECT_TRUE(ToUtf8(CodePage::kCp932, second).has_value());
 }

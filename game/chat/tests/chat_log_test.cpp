@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace wz {
 namespace {
@@ -70,20 +71,32 @@ TEST(ChatLogTest, JapaneseWithHalfWidthKatakanaWrapsOnCharacters) {
   EXPECT_EQ(rig.Line(0), Cp932("日ｶﾀｶﾅ"));
 }
 
-TEST(ChatLogTest, SenderPrefixFitsTheLine) {
-  LogRig rig;
-  rig.Add(std::string(70, 'y'), "PLAYER1");
-  EXPECT_EQ(rig.Line(1), "[PLAYER1     ] " + std::string(58, 'y'));
-  EXPECT_EQ(rig.Line(0), "[PLAYER1     ] " + std::string(12, 'y'));
-}
-
-TEST(ChatLogTest, LongSenderIsCutToItsColumn) {
-  LogRig rig;
-  rig.Add("hi", "ABCDEFGHIJKLMNOPQRST");
-  EXPECT_EQ(rig.Line(0), "[ABCDEFGHIJKL] hi");
-  // A double-byte ID is cut before the character that would not fit, and padded.
-  rig.Add("hi", std::string("ABCDEFGHIJK") + Cp949("가"));
-  EXPECT_EQ(rig.Line(0), "[ABCDEFGHIJK ] hi");
+TEST(ChatLogTest, SenderIsShownInBracketsWithoutPaddingAndItsLineWrapsToFit) {
+  struct Case {
+    const char* name;
+    std::string sender;
+    std::string text;
+    std::vector<std::string> lines;  // oldest first
+  };
+  const Case cases[] = {
+      {"a short ID", "ALICE", "hi", {"[ALICE] hi"}},
+      {"the prefix takes its own length of the line", "PLAYER1", std::string(70, 'y'),
+       {"[PLAYER1] " + std::string(63, 'y'), "[PLAYER1] " + std::string(7, 'y')}},
+      {"a longer ID is cut to 12 bytes", "ABCDEFGHIJKLMNOPQRST", "hi", {"[ABCDEFGHIJKL] hi"}},
+      {"a double-byte ID is cut before the character that would not fit",
+       std::string("ABCDEFGHIJK") + Cp949("가"), "hi", {"[ABCDEFGHIJK] hi"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogRig rig;
+    rig.Add(c.text, c.sender);
+    const size_t n = c.lines.size();
+    for (size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(rig.Line(n - 1 - i), c.lines[i]);
+      EXPECT_LE(rig.Line(n - 1 - i).size(), kChatTextBytes);
+    }
+    EXPECT_TRUE(rig.log.lines[n].Hidden());
+  }
 }
 
 TEST(ChatLogTest, ColoursAndEmptyText) {

@@ -12,6 +12,7 @@
 #include "game/hud/hud_layout.h"
 #include "hud_screens.h"
 #include "tools/kit/kit_writer.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -156,9 +157,8 @@ void TheCommandWritesEveryScreen() {
 
 // The kit takes a while to write, so one test draws every screen on it.
 TEST(HudScreens, EveryScreenAtItsLayoutPositions) {
-  std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("wz-hud-screens-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
+  const test::TempFolder folder("wz-hud-screens");
+  std::filesystem::path root = folder.Path();
   ASSERT_EQ(WriteKit(root, kDefaultKitSeed, KitScope{1, 3, 4}), "");
   ScreenRig rig(root);
   ASSERT_EQ(rig.Error(), "");
@@ -204,7 +204,6 @@ TEST(HudScreens, EveryScreenAtItsLayoutPositions) {
     SCOPED_TRACE("TheCommandWritesEveryScreen");
     TheCommandWritesEveryScreen();
   }
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -26,6 +26,15 @@ int FailBeforeConfig(const ProgramSettings* settings, const std::string& what) {
   return kFailureStatus;
 }
 
+// A second game in one install folder is refused, as one game ran per machine. The first may be
+// hidden behind other windows, or still show its error box: the player is told which folder and
+// what to close, and the start counts as failed.
+int RefuseSecondGame(const ProgramSettings& settings, const std::filesystem::path& root) {
+  return FailBeforeConfig(&settings, "a game already runs in " + root.string() +
+                                         ": close its window, or its error box, before starting "
+                                         "another");
+}
+
 }  // namespace
 
 StartedProgram StartProgram(int argc, char** argv) {
@@ -45,18 +54,22 @@ StartedProgram StartProgram(int argc, char** argv) {
   if (!directory) return {nullptr, FailBeforeConfig(&*settings, error)};
   // One game per install folder, as one per machine.
   if (WindowExists(*directory, kGameWindowName)) {
-    std::fprintf(stderr, "WZGame: a game already runs in %s\n", root.c_str());
-    return {nullptr, 0};
+    return {nullptr, RefuseSecondGame(*settings, root)};
   }
   // A game started by its client watches the client's window from here on; without one it plays
-  // alone.
+  // alone. So does a game that a player started while a client runs in the folder: that client
+  // waits for no game and would never bring its messages back.
   std::unique_ptr<WindowWatch> client_watch = WindowWatch::Open(*directory, kClientWindowName);
+  if (client_watch && !PlaysThroughClientWindow(settings->starter, client_watch->Owner())) {
+    std::fprintf(stderr, "WZGame: the lobby client in %s did not start this game: it plays alone\n",
+                 root.c_str());
+    client_watch.reset();
+  }
   CreateResult created = CreateResult::kFailed;
   std::unique_ptr<WindowEndpoint> endpoint =
       WindowEndpoint::Create(*directory, kGameWindowName, &created, &error);
   if (created == CreateResult::kAlreadyRunning) {
-    std::fprintf(stderr, "WZGame: a game already runs in %s\n", root.c_str());
-    return {nullptr, 0};
+    return {nullptr, RefuseSecondGame(*settings, root)};
   }
   if (!endpoint) return {nullptr, FailBeforeConfig(&*settings, error)};
   stages.Mark("endpoint");
@@ -121,6 +134,7 @@ std::optional<int> GameProgram::OpenGame() {
   stages_.Mark("text");
   GameWindowOptions options;
   options.windowed = settings_.windowed;
+  options.present = settings_.present;
   std::string error;
   window_ = OpenGameWindow(options, settings_.display, error);
   if (!window_) {

@@ -1,10 +1,12 @@
 #include "program_settings.h"
 
+#include <climits>
 #include <cstdlib>
 #include <string_view>
 
 #include "game/shell/game_start.h"
 #include "platform/display/device3d/raster_threads.h"
+#include "platform/winlink/window_watch.h"
 
 namespace wz {
 
@@ -26,19 +28,37 @@ bool AutoplayFromEnvironment() {
   return value != nullptr && std::string_view(value) == "1";
 }
 
+// A process number in decimal, as a client writes its own.
+std::optional<pid_t> StarterFromEnvironment() {
+  const char* value = std::getenv(kStarterProcessVariable);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  char* end = nullptr;
+  const long pid = std::strtol(value, &end, 10);
+  if (*end != '\0' || pid <= 0 || pid > INT32_MAX) return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
 }  // namespace
+
+bool PlaysThroughClientWindow(std::optional<pid_t> starter, std::optional<pid_t> window_owner) {
+  return starter && (!window_owner || *window_owner == *starter);
+}
 
 std::optional<ProgramSettings> ReadProgramSettings(int argc, char** argv, std::string& error) {
   const std::optional<DisplayBackend> display = DisplayBackendFromEnvironment(error);
   if (!display) return std::nullopt;
+  const std::optional<PresentPath> present = PresentPathFromEnvironment(error);
+  if (!present) return std::nullopt;
   const std::optional<uint32_t> raster_threads = RasterThreadsFromEnvironment(error);
   if (!raster_threads) return std::nullopt;
   ProgramSettings settings;
   settings.windowed = argc == 2 && std::string_view(argv[1]) == kWindowModeArgument;
   settings.display = *display;
+  settings.present = *present;
   settings.frame_step = FrameStepFromEnvironment();
   settings.autoplay = AutoplayFromEnvironment();
   settings.raster_threads = *raster_threads;
+  settings.starter = StarterFromEnvironment();
   return settings;
 }
 

@@ -15,7 +15,7 @@ TEST(LinkReceive, ChatIsShownOnArrivalAndGameMessagesWaitForTheirFrame) {
   rig.Receive("", "ALICE", TextPayload(GM_NOTICE_SOUND, "notice"));
   rig.Receive("BOB", "", PlayerNumberPayload(GM_READY, 1));
   const auto& lines = rig.session.Chat().Log().lines;
-  EXPECT_EQ(lines[1].Text(), "[BOB         ] hello");
+  EXPECT_EQ(lines[1].Text(), "[BOB] hello");
   EXPECT_EQ(lines[0].Text(), "notice");
   EXPECT_EQ(lines[0].colour, kChatYellow);
   EXPECT_TRUE(lines[2].Hidden());

@@ -4,7 +4,7 @@
 
 #include "installer/control_members.h"
 #include "installer/qvexec_control.h"
-#include "installer_fakes.h"
+#include "installer_fakes/installer_fakes.h"
 #include "test_support/zip_maker.h"
 
 namespace wz {

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "installer/updater.h"
-#include "installer_fakes.h"
+#include "installer_fakes/installer_fakes.h"
 #include "platform/net/archive_extraction.h"
 #include "platform/net/http_download.h"
 #include "test_support/http_test_server.h"

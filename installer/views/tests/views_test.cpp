@@ -14,7 +14,7 @@
 #include "installer/views/install_frame_widget.h"
 #include "installer/views/installer_style.h"
 #include "installer/views/updater_window.h"
-#include "installer_fakes.h"
+#include "installer_fakes/installer_fakes.h"
 #include "platform/net/archive_extraction.h"
 #include "platform/net/http_download.h"
 #include "platform/text/code_page.h"

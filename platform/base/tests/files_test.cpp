@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -12,15 +13,8 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("wz-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  const test::TempFolder folder_{"wz-files"};
+  const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(FilesTest, WrittenBytesReadBackAndReplaceTheOldFile) {

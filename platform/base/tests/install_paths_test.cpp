@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -13,10 +14,6 @@ namespace fs = std::filesystem;
 class InstallPathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = fs::temp_directory_path() /
-            ("wz-install-" + std::string(
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(base_);
     root_ = base_ / "install";
     fs::create_directories(root_ / "Map" / "Club_01" / "Hole_01");
     fs::create_directories(root_ / "Sky");
@@ -28,10 +25,10 @@ class InstallPathsTest : public ::testing::Test {
     }
     Touch(base_ / "secret.txt");
   }
-  void TearDown() override { fs::remove_all(base_); }
   static void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
 
-  fs::path base_;
+  const test::TempFolder folder_{"wz-install"};
+  const fs::path base_ = folder_.Path();
   fs::path root_;
 };
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -16,14 +17,6 @@ namespace fs = std::filesystem;
 
 class StageMarksTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("wz-stages-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::vector<std::string> Lines() const {
     std::ifstream in(dir_ / "stages");
@@ -32,7 +25,8 @@ class StageMarksTest : public ::testing::Test {
     return lines;
   }
 
-  fs::path dir_;
+  const test::TempFolder folder_{"wz-stages"};
+  const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(StageMarksTest, TwoProgramsAppendTimeStampedLinesToOneFile) {

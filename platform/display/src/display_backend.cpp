@@ -28,4 +28,17 @@ std::optional<DisplayBackend> DisplayBackendFromEnvironment(std::string& error) 
                               std::getenv("WZ_DISPLAY"), error);
 }
 
+std::optional<PresentPath> ChoosePresentPath(const char* wz_present, std::string& error) {
+  if (wz_present == nullptr || std::string_view(wz_present).empty()) return PresentPath::kAuto;
+  if (std::string_view(wz_present) == "surface") return PresentPath::kWindowSurface;
+  if (std::string_view(wz_present) == "renderer") return PresentPath::kRenderer;
+  error = "unknown present path WZ_PRESENT=" + std::string(wz_present) +
+          " (expected surface or renderer)";
+  return std::nullopt;
+}
+
+std::optional<PresentPath> PresentPathFromEnvironment(std::string& error) {
+  return ChoosePresentPath(std::getenv("WZ_PRESENT"), error);
+}
+
 }  // namespace wz

@@ -7,14 +7,10 @@
 #include <filesystem>
 
 #include "platform/display/png_writer.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
-
-std::filesystem::path TempPath(const char* name) {
-  return std::filesystem::temp_directory_path() /
-         (std::string(name) + std::to_string(::getpid()) + ".png");
-}
 
 // Reads back a PNG: its size and the RGB of pixel (x, y).
 bool ReadPng(const std::filesystem::path& path, uint32_t& w, uint32_t& h, int x, int y,
@@ -42,7 +38,8 @@ TEST(PresenterTest, CaptureWritesTheNextFrameOnce) {
   EXPECT_TRUE(presenter.Present(*primary));
   EXPECT_FALSE(presenter.LastCaptureResult().has_value());
 
-  const auto path = TempPath("wz_capture");
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "capture.png";
   presenter.RequestFrameCapture(path);
   EXPECT_TRUE(presenter.Present(*primary));
   ASSERT_EQ(presenter.LastCaptureResult(), std::optional<bool>(true));
@@ -55,7 +52,6 @@ TEST(PresenterTest, CaptureWritesTheNextFrameOnce) {
   EXPECT_EQ(rgb, 0xFF0000u);
   ASSERT_TRUE(ReadPng(path, w, h, 0, 0, rgb));
   EXPECT_EQ(rgb, 0x0000FFu);
-  std::filesystem::remove(path);
 }
 
 TEST(PresenterTest, CaptureIntoAMissingFolderFailsCleanly) {
@@ -71,12 +67,12 @@ TEST(PresenterTest, EveryFormatWritesAsRgb) {
     auto s = Surface::Create(3, 2, format);
     const PixelFormatInfo info = DescribePixelFormat(format);
     s->Fill(nullptr, info.z_bits ? 0xFFFFFFFFu >> (32 - info.z_bits) : info.red_mask);
-    const auto path = TempPath("wz_format");
+    const test::TempFolder folder;
+    const auto path = folder.Path() / "format.png";
     ASSERT_TRUE(WriteSurfacePng(*s, path)) << PixelFormatName(format);
     uint32_t w = 0, h = 0, rgb = 0;
     ASSERT_TRUE(ReadPng(path, w, h, 2, 1, rgb));
     EXPECT_EQ(rgb, info.z_bits ? 0xFFFFFFu : 0xFF0000u) << PixelFormatName(format);
-    std::filesystem::remove(path);
   }
 }
 

@@ -89,5 +89,24 @@ TEST(DisplayBackendTest, EnvironmentChoosesTheBackend) {
   }
 }
 
+TEST(DisplayBackendTest, EnvironmentChoosesHowFramesReachTheWindow) {
+  struct Case {
+    const char* present;
+    std::optional<PresentPath> want;
+  } cases[] = {
+      {nullptr, PresentPath::kAuto},
+      {"", PresentPath::kAuto},
+      {"surface", PresentPath::kWindowSurface},
+      {"renderer", PresentPath::kRenderer},
+      {"opengl", std::nullopt},
+      {"Surface", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(ChoosePresentPath(c.present, error), c.want) << (c.present ? c.present : "unset");
+    EXPECT_EQ(error.empty(), c.want.has_value());
+  }
+}
+
 }  // namespace
 }  // namespace wz

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -13,9 +14,30 @@ extern char** environ;
 
 namespace wz {
 
+namespace {
+
+// This program's environment less the variables that `added` sets, then `added`.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& added) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text = *entry;
+    const std::string_view name = text.substr(0, text.find('='));
+    bool replaced = false;
+    for (const std::string& setting : added) {
+      replaced = replaced || std::string_view(setting).substr(0, setting.find('=')) == name;
+    }
+    if (!replaced) entries.emplace_back(text);
+  }
+  entries.insert(entries.end(), added.begin(), added.end());
+  return entries;
+}
+
+}  // namespace
+
 std::optional<pid_t> StartProgram(const std::filesystem::path& program,
                                   const std::vector<std::string>& args,
-                                  const std::filesystem::path& working_dir, std::string& error) {
+                                  const std::filesystem::path& working_dir, std::string& error,
+                                  const std::vector<std::string>& environment) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!working_dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
@@ -26,8 +48,16 @@ std::optional<pid_t> StartProgram(const std::filesystem::path& program,
   std::vector<char*> argv;
   for (auto& arg : owned) argv.push_back(arg.data());
   argv.push_back(nullptr);
+  std::vector<std::string> child_environment;
+  std::vector<char*> envp;
+  if (!environment.empty()) {
+    child_environment = ChildEnvironment(environment);
+    for (auto& entry : child_environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+  }
   pid_t pid = 0;
-  const int result = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int result = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(),
+                                 environment.empty() ? environ : envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (result != 0) {
     error = "cannot start " + program.string() + ": " + std::strerror(result);
@@ -50,8 +80,9 @@ void ReapWhenEnded(pid_t pid) {
 
 bool StartDetachedProgram(const std::filesystem::path& program,
                           const std::vector<std::string>& args,
-                          const std::filesystem::path& working_dir, std::string& error) {
-  const std::optional<pid_t> pid = StartProgram(program, args, working_dir, error);
+                          const std::filesystem::path& working_dir, std::string& error,
+                          const std::vector<std::string>& environment) {
+  const std::optional<pid_t> pid = StartProgram(program, args, working_dir, error, environment);
   if (!pid) return false;
   ReapWhenEnded(*pid);
   return true;

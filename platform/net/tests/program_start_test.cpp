@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -29,6 +30,23 @@ TEST(ProgramStart, ArgumentsReachTheProgramUnchangedInItsWorkingFolder) {
   EXPECT_EQ(test::ReadText(out),
             (temp.Path() / "work").string() + "\n[MULTI]\n[a b]\n[$(touch pwned); x]\n[]\n");
   EXPECT_FALSE(std::filesystem::exists(temp.Path() / "work" / "pwned"));
+}
+
+TEST(ProgramStart, NamedVariablesAreSetForTheChildAndTheRestOfTheEnvironmentKept) {
+  test::TempFolder temp;
+  const auto program = temp.Path() / "show-env";
+  std::ofstream(program) << "#!/bin/sh\necho \"$WZ_START_KEPT $WZ_START_SET\" > out.tmp\n"
+                            "mv out.tmp out.txt\n";
+  ASSERT_TRUE(MakeRunnable(program));
+  ::setenv("WZ_START_KEPT", "kept", 1);
+  ::setenv("WZ_START_SET", "old", 1);
+  std::string error;
+  ASSERT_TRUE(StartDetachedProgram(program, {}, temp.Path(), error, {"WZ_START_SET=new"})) << error;
+  const auto out = temp.Path() / "out.txt";
+  test::WaitUntil([&] { return std::filesystem::exists(out); });
+  EXPECT_EQ(test::ReadText(out), "kept new\n");
+  ::unsetenv("WZ_START_KEPT");
+  ::unsetenv("WZ_START_SET");
 }
 
 // The state letter of a process of this machine, or nothing once it is gone.

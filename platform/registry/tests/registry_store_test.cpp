@@ -6,20 +6,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
 
 class RegistryStoreTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/wz-registry-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  std::filesystem::path folder_;
+  const test::TempFolder temp_{"wz-registry"};
+  const std::filesystem::path folder_ = temp_.Path();
 };
 
 TEST_F(RegistryStoreTest, CreateWriteAndReadBackThroughANewStore) {

@@ -13,6 +13,7 @@
 #include "platform/sound/open_sound_device.h"
 #include "platform/sound/sound_backend_choice.h"
 #include "sound_test_helpers.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -110,15 +111,14 @@ std::string WrittenTo(int fd, const std::function<void()>& work) {
 
 TEST(OpenSoundDeviceTest, AMachineWithoutSoundCardLeavesNoMessagesOfTheSoundLibrary) {
   // ALSA with a configuration that knows no device: every look for one fails, as without a card.
-  const std::filesystem::path empty_config =
-      std::filesystem::temp_directory_path() / ("wz-alsa-" + std::to_string(getpid()) + ".conf");
+  const test::TempFolder folder;
+  const std::filesystem::path empty_config = folder.Path() / "alsa.conf";
   std::ofstream(empty_config).put('\n');
   ScopedEnvironment config("ALSA_CONFIG_PATH", empty_config.c_str());
   ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
   OpenedSoundDevice opened;
   const std::string stderr_text =
       WrittenTo(STDERR_FILENO, [&] { opened = OpenSoundDevice({SoundBackend::kSdl, false, {}}); });
-  std::filesystem::remove(empty_config);
   ASSERT_TRUE(opened.device);
   EXPECT_EQ(opened.device->BackendName(), "null");
   EXPECT_NE(opened.notice, "");

@@ -31,10 +31,15 @@ std::optional<FontFile> FontMatcher::Match(const std::string& family, bool bold)
     FcChar8* file = nullptr;
     int index = 0;
     int weight = FC_WEIGHT_REGULAR;
+    FcBool embolden = FcFalse;
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
       FcPatternGetInteger(match, FC_INDEX, 0, &index);
       FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-      found = FontFile{reinterpret_cast<const char*>(file), index, weight >= FC_WEIGHT_DEMIBOLD};
+      // For a family without a bold face, fontconfig answers a bold request with the regular face
+      // marked bold and to be made bold by the renderer: that face is not bold itself.
+      FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
+      found = FontFile{reinterpret_cast<const char*>(file), index,
+                       weight >= FC_WEIGHT_DEMIBOLD && embolden != FcTrue};
     }
     FcPatternDestroy(match);
   }

@@ -185,16 +185,21 @@ const TextRenderer::Glyph* TextRenderer::GlyphFor(Face& primary, const SizedFace
       }
     }
     if (sized.synthetic_bold) {
-      // Made bold the way the platform did: the glyph overstruck one pixel to the right.
+      // Made bold the way the platform did, the glyph overstruck one pixel to the right, except
+      // that a gap of one pixel between two inked ones stays open: in a small cell (a capital M
+      // of five pixels) the overstrike would fill the letter into a block.
       Glyph bold = *glyph;
       bold.width = glyph->width + 1;
       bold.advance = glyph->advance + 1;
       bold.bits.assign(size_t(bold.width) * bold.rows, 0);
       for (int32_t y = 0; y < glyph->rows; ++y) {
+        const uint8_t* row = glyph->bits.data() + size_t(y) * glyph->width;
+        auto inked = [&](int32_t x) { return x >= 0 && x < glyph->width && row[x] != 0; };
         for (int32_t x = 0; x < glyph->width; ++x) {
-          if (glyph->bits[size_t(y) * glyph->width + x] == 0) continue;
+          if (!inked(x)) continue;
           bold.bits[size_t(y) * bold.width + x] = 1;
-          bold.bits[size_t(y) * bold.width + x + 1] = 1;
+          const bool closes_gap = !inked(x + 1) && inked(x + 2);
+          if (!closes_gap) bold.bits[size_t(y) * bold.width + x + 1] = 1;
         }
       }
       *glyph = std::move(bold);

@@ -57,12 +57,48 @@ TEST(TextRendererTest, CodingFaceGivesHalfAndFullWidthCells) {
 TEST(TextRendererTest, BoldIsWiderAndMadeBoldWhereTheFaceHasNoBold) {
   TextRenderer eng("ENG");
   EXPECT_GE(eng.Measure({"Arial", 0, 16, true}, "WWW"), eng.Measure({"Arial", 0, 16, false}, "WWW"));
-  // The Japanese gothic face has no bold: each character gets one more pixel and more ink.
+  // The Japanese gothic face has no bold: each character gets one more pixel and more ink,
+  // whichever of the two a renderer draws first.
+  for (const bool bold_first : {false, true}) {
+    SCOPED_TRACE(bold_first ? "bold first" : "regular first");
+    TextRenderer jpn("JPN");
+    const FontRequest regular{"MS Gothic", 7, 14, false};
+    const FontRequest bold{"MS Gothic", 7, 14, true};
+    const int bold_ink = bold_first ? InkCount(jpn.Render(bold, "ab")) : 0;
+    const int32_t plain = jpn.Measure(regular, "ab");
+    EXPECT_EQ(jpn.Measure(bold, "ab"), plain + 2);
+    EXPECT_GT(bold_first ? bold_ink : InkCount(jpn.Render(bold, "ab")),
+              InkCount(jpn.Render(regular, "ab")));
+  }
+}
+
+// True when the row has an unlit pixel between its first and its last inked one.
+bool RowHasGap(const TextInk& ink, int32_t row) {
+  int32_t first = -1, last = -1, lit = 0;
+  for (int32_t x = 0; x < ink.width; ++x) {
+    if (ink.mask[size_t(row) * ink.width + x] == 0) continue;
+    if (first < 0) first = x;
+    last = x;
+    ++lit;
+  }
+  return first >= 0 && lit < last - first + 1;
+}
+
+TEST(TextRendererTest, MadeBoldASmallLetterKeepsItsOnePixelGapsOpen) {
+  // The HUD's Japanese headings: a capital M five pixels wide, made bold by overstriking.
   TextRenderer jpn("JPN");
-  const int32_t plain = jpn.Measure({"MS Gothic", 0, 16, false}, "ab");
-  EXPECT_EQ(jpn.Measure({"MS Gothic", 0, 16, true}, "ab"), plain + 2);
-  EXPECT_GT(InkCount(jpn.Render({"MS Gothic", 0, 16, true}, "ab")),
-            InkCount(jpn.Render({"MS Gothic", 0, 16, false}, "ab")));
+  const TextInk regular = jpn.Render({"MS Gothic", 7, 14, false}, "M");
+  const TextInk bold = jpn.Render({"MS Gothic", 7, 14, true}, "M");
+  ASSERT_EQ(bold.offset_y, regular.offset_y);
+  ASSERT_EQ(bold.height, regular.height);
+  EXPECT_GT(InkCount(bold), InkCount(regular));
+  int gapped_rows = 0;
+  for (int32_t row = 0; row < regular.height; ++row) {
+    if (!RowHasGap(regular, row)) continue;
+    ++gapped_rows;
+    EXPECT_TRUE(RowHasGap(bold, row)) << "row " << row << " filled in";
+  }
+  EXPECT_GT(gapped_rows, 4);
 }
 
 TEST(TextRendererTest, MissingGlyphsComeFromTheKoreanFace) {

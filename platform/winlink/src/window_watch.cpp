@@ -67,6 +67,7 @@ void WindowWatch::WatchOwnerProcess() {
   ucred credentials{};
   socklen_t length = sizeof(credentials);
   if (::getsockopt(connection_fd_, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) return;
+  owner_ = credentials.pid;
   owner_pidfd_ = OpenPidfd(credentials.pid);
   // The owner may have ended between the connection and the pidfd, and its process number may
   // even be another's by now; either way its end closed this connection, which Gone() sees.

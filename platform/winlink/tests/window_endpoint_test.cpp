@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -29,15 +30,6 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 
 class WindowEndpointTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("wz-winlink-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::replace);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::unique_ptr<WindowEndpoint> Make(const WindowName& name) {
     CreateResult result{};
@@ -57,7 +49,8 @@ class WindowEndpointTest : public ::testing::Test {
     });
   }
 
-  fs::path dir_;
+  const test::TempFolder folder_{"wz-winlink"};
+  const fs::path dir_ = folder_.Path();
 };
 
 // What a window's handler took, kept under a lock: the handler runs on the window's own thread
@@ -297,8 +290,8 @@ TEST_F(WindowEndpointTest, ForeignUserIsRefused) {
 }
 
 TEST(EndpointDirectoryTest, PerInstallFolderAndPrivate) {
-  const fs::path runtime = fs::temp_directory_path() / ("wz-runtime-" + std::to_string(::getpid()));
-  fs::create_directories(runtime);
+  const test::TempFolder folder("wz-runtime");
+  const fs::path& runtime = folder.Path();
   ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   std::string error;
   const auto a = EndpointDirectory::ForInstall("/opt/install-a", &error);
@@ -314,7 +307,6 @@ TEST(EndpointDirectoryTest, PerInstallFolderAndPrivate) {
   EXPECT_FALSE(a->SocketPath({"../x", "y"}));
   EXPECT_FALSE(a->SocketPath({"x", "a/b"}));
   EXPECT_FALSE(a->SocketPath({"x", std::string(200, 'c')}));
-  fs::remove_all(runtime);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/winlink/window_endpoint.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -49,6 +50,7 @@ class OwnerProcess {
     ::close(ready[0]);
   }
   ~OwnerProcess() { Kill(); }
+  pid_t Pid() const { return pid_; }
 
   // Never with a failed fork's -1, which would signal every process the user may.
   void Signal(int signal) {
@@ -67,15 +69,6 @@ class OwnerProcess {
 
 class WindowWatchTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("wz-watch-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::replace);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Looks until the watch sees its window gone; a generous limit only ends a hanging test.
   static bool BecomesGone(WindowWatch& watch) {
@@ -108,7 +101,8 @@ class WindowWatchTest : public ::testing::Test {
     }
   }
 
-  fs::path dir_;
+  const test::TempFolder folder_{"wz-watch"};
+  const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(WindowWatchTest, NoWindowNoWatch) {
@@ -119,6 +113,7 @@ TEST_F(WindowWatchTest, AnOwnerThatLivesButNeverAnswersIsNeverGone) {
   OwnerProcess owner(dir_);
   auto watch = WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient);
   ASSERT_NE(watch, nullptr);
+  EXPECT_EQ(watch->Owner(), owner.Pid());
   owner.Signal(SIGSTOP);
   for (int look = 0; look < 200; ++look) {
     ASSERT_FALSE(watch->Gone()) << look;
@@ -159,12 +154,14 @@ TEST_F(WindowWatchTest, ABusyWindowExistsAndIsWatchedOnceItTakesTheConnection) {
   auto watch = WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient);
   ASSERT_NE(watch, nullptr);
   EXPECT_FALSE(watch->Gone());
+  EXPECT_EQ(watch->Owner(), std::nullopt);
   // The window takes its waiting connections; the watch's own goes through at its next look.
   for (int fd : held) ::close(fd);
   window->DispatchPending();
   EXPECT_FALSE(watch->Gone());
   window->DispatchPending();
   EXPECT_FALSE(watch->Gone());
+  EXPECT_EQ(watch->Owner(), ::getpid());
   window.reset();
   EXPECT_TRUE(BecomesGone(*watch));
   EXPECT_FALSE(WindowExists(EndpointDirectory(dir_), kWatchedClient));

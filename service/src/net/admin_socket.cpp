@@ -89,15 +89,8 @@ bool AdminSocket::Open(const std::string& path, std::string& error) {
   return true;
 }
 
-void AdminSocket::Accept() {
-  acceptor_.async_accept([this](const asio::error_code& ec,
-                                asio::local::stream_protocol::socket socket) {
-    if (ec == asio::error::operation_aborted) return;
-    if (!ec && PeerIsOwnUser(socket)) {
-      std::make_shared<AdminSession>(std::move(socket), core_)->Start();
-    }
-    Accept();
-  });
+void AdminSocket::Accept(asio::local::stream_protocol::socket socket) {
+  if (PeerIsOwnUser(socket)) std::make_shared<AdminSession>(std::move(socket), core_)->Start();
 }
 
 }  // namespace wz

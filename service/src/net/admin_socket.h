@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "net/accept_loop.h"
+
 namespace wz {
 
 class ServiceCore;
@@ -17,12 +19,16 @@ class AdminSocket {
   ~AdminSocket();
 
   bool Open(const std::string& path, std::string& error);
-  void Start() { Accept(); }
+  void Start() {
+    accept_loop_.Start(
+        [this](asio::local::stream_protocol::socket socket) { Accept(std::move(socket)); });
+  }
 
  private:
-  void Accept();
+  void Accept(asio::local::stream_protocol::socket socket);
 
   asio::local::stream_protocol::acceptor acceptor_;
+  AcceptLoop<asio::local::stream_protocol> accept_loop_{acceptor_};
   ServiceCore& core_;
   std::string path_;
 };

@@ -23,20 +23,14 @@ uint16_t DispatchServer::Port() const {
   return acceptor_.local_endpoint(ec).port();
 }
 
-void DispatchServer::Accept() {
-  acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
-    if (ec == asio::error::operation_aborted) return;
-    if (!ec) {
-      auto peer = std::make_shared<asio::ip::tcp::socket>(std::move(socket));
-      auto frame = std::make_shared<std::vector<uint8_t>>(
-          *EncodeFrame(EncodeDispatch({game_host_, game_port_})));
-      asio::async_write(*peer, asio::buffer(*frame), [peer, frame](const asio::error_code&, size_t) {
-        asio::error_code ignored;
-        peer->shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
-        peer->close(ignored);
-      });
-    }
-    Accept();
+void DispatchServer::Accept(asio::ip::tcp::socket socket) {
+  auto peer = std::make_shared<asio::ip::tcp::socket>(std::move(socket));
+  auto frame = std::make_shared<std::vector<uint8_t>>(
+      *EncodeFrame(EncodeDispatch({game_host_, game_port_})));
+  asio::async_write(*peer, asio::buffer(*frame), [peer, frame](const asio::error_code&, size_t) {
+    asio::error_code ignored;
+    peer->shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    peer->close(ignored);
   });
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "net/accept_loop.h"
+
 namespace wz {
 
 // The dispatch port: every connection gets one PKT_DISPATCH naming the game server and is then
@@ -15,12 +17,15 @@ class DispatchServer {
 
   bool Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error);
   uint16_t Port() const;
-  void Start() { Accept(); }
+  void Start() {
+    accept_loop_.Start([this](asio::ip::tcp::socket socket) { Accept(std::move(socket)); });
+  }
 
  private:
-  void Accept();
+  void Accept(asio::ip::tcp::socket socket);
 
   asio::ip::tcp::acceptor acceptor_;
+  AcceptLoop<asio::ip::tcp> accept_loop_{acceptor_};
   std::string game_host_;
   uint16_t game_port_;
 };

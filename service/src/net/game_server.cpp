@@ -2,10 +2,18 @@
 
 #include <utility>
 
+#include "net/peer_address.h"
+#include "protocol/lobby/login_records.h"
+
 namespace wz {
 
 GameServer::GameServer(asio::io_context& io, Clock& clock, ConnectionLimits limits)
-    : io_(io), clock_(clock), limits_(limits), acceptor_(io), sweep_timer_(io) {}
+    : io_(io),
+      clock_(clock),
+      limits_(limits),
+      acceptor_(io),
+      quota_(limits.per_address),
+      sweep_timer_(io) {}
 
 GameServer::~GameServer() = default;
 
@@ -26,25 +34,42 @@ uint16_t GameServer::Port() const {
 
 void GameServer::Start(ServiceCore& core) {
   core_ = &core;
-  Accept();
+  accept_loop_.Start([this](asio::ip::tcp::socket socket) { Accept(std::move(socket)); });
   Sweep();
 }
 
-void GameServer::Accept() {
-  acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
-    if (ec == asio::error::operation_aborted) return;
-    if (!ec && connections_.size() < limits_.max_connections) {
-      asio::error_code ignored;
-      socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-      auto connection = std::make_shared<Connection>(std::move(socket));
-      connection->number = next_number_++;
-      connection->opened = connection->last_read = clock_.TimeMs();
-      connections_.emplace(connection->number, connection);
-      core_->OnOpened(connection->number);
-      Read(connection);
-    }
-    Accept();
-  });
+namespace {
+
+// A connection the service cannot take is told so in the login answer its client waits for (the
+// server is busy: choose another), then closed. The answer fits any socket buffer at once.
+void TurnAway(asio::ip::tcp::socket& socket) {
+  LoginAnswer busy;
+  busy.result = LOGIN_SERVER_BUSY;
+  static const std::vector<uint8_t> frame = *EncodeFrame(EncodeLoginAnswer(busy));
+  asio::error_code ignored;
+  socket.non_blocking(true, ignored);
+  socket.write_some(asio::buffer(frame), ignored);
+}
+
+}  // namespace
+
+void GameServer::Accept(asio::ip::tcp::socket socket) {
+  asio::error_code ec;
+  const asio::ip::tcp::endpoint peer = socket.remote_endpoint(ec);
+  if (ec) return;
+  std::string address = PeerAddressKey(peer.address());
+  if (connections_.size() >= limits_.max_connections || !quota_.Open(address)) {
+    TurnAway(socket);
+    return;
+  }
+  socket.set_option(asio::ip::tcp::no_delay(true), ec);
+  auto connection = std::make_shared<Connection>(std::move(socket));
+  connection->number = next_number_++;
+  connection->address = std::move(address);
+  connection->opened = connection->last_read = clock_.TimeMs();
+  connections_.emplace(connection->number, connection);
+  core_->OnOpened(connection->number, connection->address);
+  Read(connection);
 }
 
 void GameServer::Read(const std::shared_ptr<Connection>& connection) {
@@ -56,21 +81,50 @@ void GameServer::Read(const std::shared_ptr<Connection>& connection) {
           Drop(connection->number);
           return;
         }
-        const TimeStamp now = clock_.TimeMs();
-        connection->last_read = now;
+        connection->last_read = clock_.TimeMs();
         connection->splitter.Append(std::span(connection->read_buffer).first(count));
-        bool delivered = false;
-        while (const std::optional<std::span<const uint8_t>> body = connection->splitter.Next()) {
-          core_->OnBody(connection->number, *body);
-          if (connection->closing) return;
-          delivered = true;
-        }
-        // The frame deadline runs from the first byte of the frame still incomplete.
-        const bool partial = connection->splitter.BufferedBytes() > 0;
-        if (partial && (delivered || !connection->partial)) connection->partial_since = now;
-        connection->partial = partial;
-        Read(connection);
+        if (Deliver(connection)) Read(connection);
       });
+}
+
+bool GameServer::Deliver(const std::shared_ptr<Connection>& connection) {
+  const TimeStamp now = clock_.TimeMs();
+  bool delivered = false;
+  while (const std::optional<std::span<const uint8_t>> body = connection->splitter.Next()) {
+    core_->OnBody(connection->number, *body);
+    if (connection->closing) return false;
+    delivered = true;
+    if (core_->Waiting(connection->number)) {
+      connection->held = true;
+      return false;
+    }
+  }
+  // The frame deadline runs from the first byte of the frame still incomplete.
+  const bool partial = connection->splitter.BufferedBytes() > 0;
+  if (partial && (delivered || !connection->partial)) connection->partial_since = now;
+  connection->partial = partial;
+  return true;
+}
+
+void GameServer::NoteLogin(Connection& connection) {
+  if (connection.counted_logged_in || !core_->IsLoggedIn(connection.number)) return;
+  connection.counted_logged_in = true;
+  quota_.LoggedIn(connection.address);
+}
+
+void GameServer::Resume(int32_t conn) {
+  const auto found = connections_.find(conn);
+  if (found == connections_.end()) return;
+  const std::shared_ptr<Connection> connection = found->second;
+  NoteLogin(*connection);
+  if (!connection->held || connection->closing) return;
+  connection->held = false;
+  // It was waiting on the service, not idle: its idle time starts now.
+  connection->last_read = clock_.TimeMs();
+  // Reading goes on later on the loop, never inside the core's own answer.
+  asio::post(io_, [this, connection] {
+    if (!connection->closing && !connection->held && Deliver(connection)) Read(connection);
+  });
 }
 
 void GameServer::Send(int32_t conn, std::vector<uint8_t> body) {
@@ -135,6 +189,7 @@ void GameServer::Drop(int32_t conn) {
   const std::shared_ptr<Connection> connection = found->second;
   connections_.erase(found);
   connection->closing = true;
+  quota_.Closed(connection->address, connection->counted_logged_in);
   asio::error_code ignored;
   connection->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   connection->socket.close(ignored);
@@ -148,9 +203,12 @@ void GameServer::Sweep() {
       if (HasElapsed(now, connection->closing_since, limits_.flush_limit_ms)) Abort(number);
       continue;
     }
-    const bool login_late = !core_->IsLoggedIn(number) &&
+    // A login whose password waits its turn to be checked is neither late nor idle: its client
+    // has sent it and waits for the answer, however long a storm of logins makes it wait.
+    const bool login_late = !core_->IsLoggedIn(number) && !connection->held &&
                             HasElapsed(now, connection->opened, limits_.login_deadline_ms);
-    const bool idle = HasElapsed(now, connection->last_read, limits_.idle_limit_ms);
+    const bool idle =
+        !connection->held && HasElapsed(now, connection->last_read, limits_.idle_limit_ms);
     const bool frame_late =
         connection->partial && HasElapsed(now, connection->partial_since, limits_.frame_deadline_ms);
     if (login_late || idle || frame_late) Close(number);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "net/peer_address.h"
 #include "net/tcp_listen.h"
 #include "web_pages.h"
 
@@ -10,8 +11,15 @@ namespace {
 
 class WebSession : public std::enable_shared_from_this<WebSession> {
  public:
-  WebSession(asio::io_context& io, asio::ip::tcp::socket socket, const std::filesystem::path& root)
-      : socket_(std::move(socket)), deadline_(io), root_(root), head_(kMaxWebRequestHeadBytes) {}
+  // Counts itself among the sessions open until it is gone.
+  using Release = std::shared_ptr<void>;
+  WebSession(asio::io_context& io, asio::ip::tcp::socket socket, const std::filesystem::path& root,
+             Release release)
+      : socket_(std::move(socket)),
+        deadline_(io),
+        root_(root),
+        head_(kMaxWebRequestHeadBytes),
+        release_(std::move(release)) {}
 
   void Start() {
     auto self = shared_from_this();
@@ -45,6 +53,7 @@ class WebSession : public std::enable_shared_from_this<WebSession> {
   const std::filesystem::path& root_;
   asio::streambuf head_;
   std::string answer_;
+  Release release_;
 };
 
 }  // namespace
@@ -58,12 +67,18 @@ uint16_t WebServer::Port() const {
   return acceptor_.local_endpoint(ec).port();
 }
 
-void WebServer::Accept() {
-  acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
-    if (ec == asio::error::operation_aborted) return;
-    if (!ec) std::make_shared<WebSession>(io_, std::move(socket), root_)->Start();
-    Accept();
+void WebServer::Accept(asio::ip::tcp::socket socket) {
+  asio::error_code ec;
+  const asio::ip::tcp::endpoint peer = socket.remote_endpoint(ec);
+  if (ec || sessions_->open >= kMaxSessions) return;
+  std::string address = PeerAddressKey(peer.address());
+  if (!sessions_->quota.Open(address)) return;
+  ++sessions_->open;
+  WebSession::Release release(nullptr, [sessions = sessions_, address](void*) {
+    --sessions->open;
+    sessions->quota.Closed(address, false);
   });
+  std::make_shared<WebSession>(io_, std::move(socket), root_, std::move(release))->Start();
 }
 
 }  // namespace wz

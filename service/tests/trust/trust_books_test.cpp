@@ -4,8 +4,6 @@
 namespace wz {
 namespace {
 
-constexpr uint8_t kVegas = 2;
-
 // Settlements belong to a game between its start and its result, are paid only out of debits the
 // game has booked, and take no more from a player than the room's bet and mode allow.
 TEST_F(TrustTest, SettlementsStayWithinTheirGameItsPotAndItsBet) {

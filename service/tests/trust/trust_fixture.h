@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/game_setup/game_mode.h"
 #include "protocol/lobby/report_records.h"
 #include "protocol/lobby/user_records.h"
 #include "protocol/room/room_records.h"
@@ -18,6 +19,11 @@
 #include "service_harness/test_client.h"
 
 namespace wz {
+
+// The game modes as the rooms of these tests carry them.
+inline constexpr uint8_t kStrokePlay = ModeNumber(GameMode::kStrokePlay);
+inline constexpr uint8_t kSkins = ModeNumber(GameMode::kSkins);
+inline constexpr uint8_t kVegas = ModeNumber(GameMode::kVegas);
 
 // A room as its honest host keeps it in these tests.
 struct TestRoom {

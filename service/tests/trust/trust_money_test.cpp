@@ -11,10 +11,6 @@
 namespace wz {
 namespace {
 
-constexpr uint8_t kStrokePlay = 0;
-constexpr uint8_t kSkins = 1;
-constexpr uint8_t kVegas = 2;
-
 // The settlement of a hole as the winner's own game reports it: its own winnings and the loser's
 // stake, then each game's hole score.
 struct HoleSettlement {

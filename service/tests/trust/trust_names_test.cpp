@@ -3,6 +3,8 @@
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/lobby/social_records.h"
 #include "protocol/lobby/login_records.h"
+#include "protocol/frame/relay.h"
+#include "protocol/room/room_records.h"
 #include "trust_fixture.h"
 
 namespace wz {
@@ -17,6 +19,26 @@ bool LoginAccepted(ServiceProcess& service, const std::string& id) {
   TestClient client;
   const std::optional<LoginAnswer> answer = client.Login(service.DispatchPort(), id, "secret");
   return answer && answer->result == 0;
+}
+
+bool TellsLobby(std::span<const uint8_t> body) {
+  return PacketCodeOf(body) == PKT_LOBBY_CHAT &&
+         DecodeLobbyChat(body).value_or("").starts_with("[ADMIN] ");
+}
+
+bool IsJoinRequest(std::span<const uint8_t> body) {
+  if (PacketCodeOf(body) != PKT_RELAY) return false;
+  const std::optional<RelayView> relay = DecodeRelay(body);
+  return relay && ReadRoomHeader(relay->payload).value_or(TRoomRelayHeader{}).SubCode ==
+                      ROOM_JOIN_REQUEST;
+}
+
+TJoinRequest JoinRequestOf(const TestRoom& room, const TestClient& joiner) {
+  TJoinRequest request;
+  request.RoomNumber = room.number;
+  request.Joiner = joiner.Key();
+  request.Slot.Key = joiner.Key();
+  return request;
 }
 
 bool FromAdmin(std::span<const uint8_t> body) {
@@ -67,11 +89,23 @@ TEST_F(TrustTest, NamesTheClientPrivilegesCannotBeTakenAndFloodsAreBounded) {
          }
          return delivered > kMostOfAFloodDelivered || !told;
        }},
+      {"a hundred join requests to one host in a burst, all delivered, and the joiner told nothing",
+       [&] {
+         TestClient& host = User("HOST");
+         TestClient& asker = User("ASKER");
+         const TestRoom room = CreateRoom(host);
+         const std::vector<uint8_t> request = EncodeJoinRequest(JoinRequestOf(room, asker));
+         for (int i = 0; i < kFlood; ++i) Relay(asker, host, request);
+         Settle(asker);
+         Settle(host);
+         const size_t delivered = host.TakeReceived(IsJoinRequest).size();
+         return delivered > kMostOfAFloodDelivered || asker.TakeReceived(TellsLobby).empty();
+       }},
   };
   RunCases(cases);
 }
 
-TEST_F(TrustTest, AFewMemosAndLinesAllArrive) {
+TEST_F(TrustTest, AFewMemosLinesAndJoinRequestsAllArrive) {
   TestClient& writer = User("WRITER");
   TestClient& reader = User("READER");
   TMemoRec memo;
@@ -79,14 +113,19 @@ TEST_F(TrustTest, AFewMemosAndLinesAllArrive) {
   memo.text = "see you at the first tee";
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(writer.Send(EncodeMemo(memo)));
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(writer.Send(EncodeLobbyChat("[WRITER] hello")));
+  // A user who asks to join a room again after its host's answer is slow in coming.
+  const TestRoom room = CreateRoom(reader);
+  for (int i = 0; i < 3; ++i) Relay(writer, reader, EncodeJoinRequest(JoinRequestOf(room, writer)));
   Settle(writer);
   Settle(reader);
+  EXPECT_EQ(reader.TakeReceived(IsJoinRequest).size(), 3u);
   EXPECT_EQ(reader.TakeReceived([](auto body) { return PacketCodeOf(body) == PKT_MEMO; }).size(),
             3u);
   EXPECT_EQ(
       reader.TakeReceived([](auto body) { return PacketCodeOf(body) == PKT_LOBBY_CHAT; }).size(),
       3u);
   EXPECT_TRUE(writer.TakeReceived(FromAdmin).empty());
+  EXPECT_TRUE(writer.TakeReceived(TellsLobby).empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game_harness/harness_install.h"
 #include "game_harness/relay_ledger.h"
 #include "platform/winlink/window_endpoint.h"
+#include "platform/winlink/window_watch.h"
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
 
@@ -48,7 +49,8 @@ class ClientAndGame : public ::testing::Test {
                                  .Set({{"WZ_HEADLESS", "1"},
                                        {"SDL_AUDIODRIVER", "dummy"},
                                        {"WZ_AUTOPLAY", "1"},
-                                       {"WZ_FRAME_MS", "10"}}));
+                                       {"WZ_FRAME_MS", "10"},
+                                       {kStarterProcessVariable, std::to_string(relay_)}}));
     ASSERT_GT(game_, 0);
     ASSERT_TRUE(Appears(kStartedGameWindow));
   }

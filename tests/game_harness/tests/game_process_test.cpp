@@ -10,6 +10,7 @@
 #include "game_harness/harness_install.h"
 #include "game_harness/relay_ledger.h"
 #include "platform/winlink/window_endpoint.h"
+#include "platform/winlink/window_watch.h"
 #include "protocol/link/game_message_codes.h"
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
@@ -37,6 +38,11 @@ StartSettings TwoPlayerHole(int my_no) {
 test::ChildLaunch Headless(const std::filesystem::path& folder) {
   return test::ChildLaunch({WZ_GAME_PROGRAM}, folder)
       .Set({{"WZ_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}, {"WZ_AUTOPLAY", "1"}, {"WZ_FRAME_MS", "10"}});
+}
+
+// The same game as the client that runs as process `client` starts it.
+test::ChildLaunch StartedBy(pid_t client, const std::filesystem::path& folder) {
+  return Headless(folder).Set(kStarterProcessVariable, std::to_string(client));
 }
 
 // A window named `name` in the install's endpoint folder, held as a running program holds it.
@@ -69,8 +75,8 @@ TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheE
     FAIL() << "the relay never opened the clients' windows";
   }
 
-  const pid_t game_one = test::StartChild(Headless(first.Root()));
-  const pid_t game_two = test::StartChild(Headless(second.Root()));
+  const pid_t game_one = test::StartChild(StartedBy(relay, first.Root()));
+  const pid_t game_two = test::StartChild(StartedBy(relay, second.Root()));
   ASSERT_GT(game_one, 0);
   ASSERT_GT(game_two, 0);
   EXPECT_EQ(test::WaitChild(game_one), 0);
@@ -98,6 +104,47 @@ TEST(GameProcess, AGameWithoutAClientWindowPlaysAloneToTheEnd) {
   EXPECT_FALSE(install.Exists("Info\\ENG\\Start.ini"));
 }
 
+// A player starts the game while a lobby client runs in the folder, a client that started no game
+// and so never brings a message back: the game plays alone to the end and sends it nothing.
+TEST(GameProcess, AGameItsClientDidNotStartPlaysAloneBesideTheClientWindow) {
+  struct Case {
+    const char* name;
+    std::optional<pid_t> starter;  // the client the game's environment names
+  };
+  const Case cases[] = {
+      {"started from a shell", std::nullopt},
+      {"started by another program", ::getppid()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempInstall install;
+    StartSettings start = TwoPlayerHole(0);
+    start.max_players = 1;
+    WriteGameInstall(install, start);
+    const auto directory = EndpointDirectory::ForInstall(install.Root(), nullptr);
+    ASSERT_TRUE(directory);
+    std::unique_ptr<WindowEndpoint> client = HoldWindow(*directory, kClientWindow);
+    ASSERT_TRUE(client);
+    int messages = 0;
+    client->SetHandler([&messages](const LinkMessage&) { ++messages; });
+    test::ChildLaunch launch = Headless(install.Root()).Unset(kStarterProcessVariable);
+    if (c.starter) launch.Set(kStarterProcessVariable, std::to_string(*c.starter));
+    const pid_t game = test::StartChild(launch);
+    ASSERT_GT(game, 0);
+    int status = -1;
+    ASSERT_TRUE(test::WaitUntil(
+        [&] {
+          client->DispatchPending();
+          return ::waitpid(game, &status, WNOHANG) == game;
+        },
+        std::chrono::seconds(600)));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(messages, 0);
+    EXPECT_FALSE(install.Exists("Info\\ENG\\Start.ini"));
+  }
+}
+
 TEST(GameProcess, AGameWhoseClientWindowIsGoneEndsItself) {
   TempInstall install;
   WriteGameInstall(install, TwoPlayerHole(0));
@@ -108,7 +155,8 @@ TEST(GameProcess, AGameWhoseClientWindowIsGoneEndsItself) {
   // A client that takes the game's messages and relays none: the game waits for its peer.
   client->SetHandler([](const LinkMessage&) {});
   const pid_t game = test::StartChild(test::ChildLaunch({WZ_GAME_PROGRAM}, install.Root())
-                                          .Set({{"WZ_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}}));
+                                          .Set({{"WZ_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
+                                                {kStarterProcessVariable, std::to_string(::getpid())}}));
   ASSERT_GT(game, 0);
   auto serve_for = [&](std::chrono::milliseconds span) {
     const auto end = std::chrono::steady_clock::now() + span;
@@ -129,17 +177,24 @@ TEST(GameProcess, AGameWhoseClientWindowIsGoneEndsItself) {
   EXPECT_EQ(test::WaitChild(game, std::chrono::seconds(60)), 0);
 }
 
-TEST(GameProcess, ASecondGameInTheSameInstallEndsAtOnce) {
+// A second game in one install is refused, also while the first shows only its error box: the
+// player is told, and the start counts as failed; the first game's set-up is left alone.
+TEST(GameProcess, ASecondGameInTheSameInstallIsRefusedWithAReason) {
   TempInstall install;
   WriteGameInstall(install, TwoPlayerHole(0));
   const auto directory = EndpointDirectory::ForInstall(install.Root(), nullptr);
   ASSERT_TRUE(directory);
   const auto running = HoldWindow(*directory, kGameWindow);
   ASSERT_TRUE(running);
-  const pid_t second = test::StartChild(test::ChildLaunch({WZ_GAME_PROGRAM, "WINDOWMODE"}, install.Root())
-                                           .Set({{"WZ_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}}));
-  ASSERT_GT(second, 0);
-  EXPECT_EQ(test::WaitChild(second), 0);
+  const std::filesystem::path output = install.Root() / "second.out";
+  const test::ChildRun second =
+      test::RunChild(test::ChildLaunch({WZ_GAME_PROGRAM, "WINDOWMODE"}, install.Root())
+                         .Set({{"WZ_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}})
+                         .OutputTo(output));
+  EXPECT_EQ(second.exit_code, 1);
+  EXPECT_NE(second.output.find("a game already runs in " + install.Root().string()),
+            std::string::npos)
+      << second.output;
   EXPECT_TRUE(install.Exists("Info\\ENG\\Start.ini"));
 }
 

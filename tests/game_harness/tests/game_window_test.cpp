@@ -12,11 +12,13 @@
 
 #include "game_harness/relay_ledger.h"
 #include "platform/winlink/window_endpoint.h"
+#include "platform/winlink/window_watch.h"
 #include "protocol/link/game_message_codes.h"
 #include "protocol/start_ini/start_settings.h"
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
 #include "tools/kit/kit_writer.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -24,9 +26,8 @@ namespace {
 const WindowName kClientWindow{"TfmMain", "Tarvel"};
 
 TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("wz-window-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
+  const test::TempFolder folder("wz-window");
+  const std::filesystem::path& root = folder.Path();
   ASSERT_EQ(WriteKit(root, kDefaultKitSeed, KitScope{1, 1, 1}), "");
   StartSettings start;
   start.game_name = "Solo";
@@ -61,7 +62,8 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
                                         {"WZ_HEADLESS", "0"},
                                         {"WZ_DISPLAY", "sdl"},
                                         {"WZ_AUTOPLAY", "1"},
-                                        {"WZ_FRAME_MS", "100"}}));
+                                        {"WZ_FRAME_MS", "100"},
+                                        {kStarterProcessVariable, std::to_string(relay)}}));
   ASSERT_GT(game, 0);
   EXPECT_EQ(test::WaitChild(game), 0);
   ASSERT_EQ(test::WaitChild(relay), 0);
@@ -70,7 +72,6 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
   testing::RelayLedger codes = testing::ReadRelayLedger(ledger);
   EXPECT_EQ(codes[GM_HOLE_SCORE].size(), 1u);
   EXPECT_EQ(codes[GM_RESULT].size(), 1u);
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

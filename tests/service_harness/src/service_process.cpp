@@ -53,12 +53,19 @@ bool ReadPorts(int fd, uint16_t& dispatch, uint16_t& game, uint16_t& report, boo
 
 std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path& program,
                                                     const std::vector<std::string>& extra_args) {
-  return Start(program, extra_args, {});
+  return Start(program, extra_args, Launch{});
 }
 
 std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path& program,
                                                     const std::vector<std::string>& extra_args,
                                                     const std::filesystem::path& stderr_file) {
+  return Start(program, extra_args, Launch{stderr_file});
+}
+
+std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path& program,
+                                                    const std::vector<std::string>& extra_args,
+                                                    const Launch& launch) {
+  const std::filesystem::path& stderr_file = launch.stderr_file;
   ServiceProcess service;
   char folder_template[] = "/tmp/gameservice-test-XXXXXX";
   if (::mkdtemp(folder_template) == nullptr) return std::nullopt;
@@ -81,11 +88,20 @@ std::optional<ServiceProcess> ServiceProcess::Start(const std::filesystem::path&
                                       "--report-log", service.report_log_.string(),
                                       "--web-port", "0"};
   args.insert(args.end(), extra_args.begin(), extra_args.end());
+  // prlimit sets the limit on itself and then becomes the program, under the same process id.
+  if (launch.descriptor_limit != 0) {
+    const std::string limit = std::to_string(launch.descriptor_limit);
+    args.insert(args.begin(), {"prlimit", "--nofile=" + limit + ":" + limit, "--"});
+  }
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
-  const int spawned = ::posix_spawn(&service.pid_, program.c_str(), &actions, nullptr, argv.data(),
-                                    environ);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (launch.own_session) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  const int spawned = ::posix_spawnp(&service.pid_, argv[0], &actions, &attributes, argv.data(),
+                                     environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
   if (spawned != 0) {

@@ -21,6 +21,14 @@ void SocketTransport::Connect(const std::string& host, uint16_t port) {
   if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) return;
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return;
+  sockaddr_in local{};
+  local.sin_family = AF_INET;
+  if (!local_address_.empty() &&
+      (inet_pton(AF_INET, local_address_.c_str(), &local.sin_addr) != 1 ||
+       ::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0)) {
+    ::close(fd);
+    return;
+  }
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     ::close(fd);
     return;

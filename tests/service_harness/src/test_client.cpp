@@ -17,7 +17,8 @@ int MsLeft(SteadyClock::time_point deadline) {
 
 }  // namespace
 
-TestClient::TestClient() {
+TestClient::TestClient(std::string local_address) {
+  transport_.BindFrom(std::move(local_address));
   connection_.SetOnDisconnect([this] { closed_ = true; });
 }
 
@@ -81,6 +82,21 @@ bool TestClient::WaitForClose(int timeout_ms) {
   return closed_;
 }
 
+bool TestClient::SendLogin(uint16_t game_port, const std::string& user_id,
+                           const std::string& password) {
+  Connect(game_port);
+  return SendLoginRequest(user_id, password);
+}
+
+bool TestClient::SendLoginRequest(const std::string& user_id, const std::string& password) {
+  LoginRequest request;
+  request.key.UserID = user_id;
+  request.password = ScramblePassword(password, user_id).value_or(ScrambledPassword{});
+  request.version = "1.0";
+  request.site_code = "WZ";
+  return Send(EncodeLoginRequest(request));
+}
+
 std::optional<LoginAnswer> TestClient::Login(uint16_t dispatch_port, const std::string& user_id,
                                              const std::string& password) {
   Connect(dispatch_port);
@@ -89,13 +105,7 @@ std::optional<LoginAnswer> TestClient::Login(uint16_t dispatch_port, const std::
   const std::optional<DispatchAnswer> dispatch = DecodeDispatch(*dispatch_body);
   if (!dispatch) return std::nullopt;
   transport_.Close();
-  transport_.Connect(dispatch->host, static_cast<uint16_t>(dispatch->port));
-  LoginRequest request;
-  request.key.UserID = user_id;
-  request.password = ScramblePassword(password, user_id).value_or(ScrambledPassword{});
-  request.version = "1.0";
-  request.site_code = "WZ";
-  if (!Send(EncodeLoginRequest(request))) return std::nullopt;
+  if (!SendLogin(static_cast<uint16_t>(dispatch->port), user_id, password)) return std::nullopt;
   const std::optional<std::vector<uint8_t>> answer_body = WaitFor(PKT_LOGIN);
   if (!answer_body) return std::nullopt;
   std::optional<LoginAnswer> answer = DecodeLoginAnswer(*answer_body);

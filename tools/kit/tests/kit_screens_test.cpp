@@ -38,11 +38,11 @@ TEST(KitScreens, TheAimScreenShowsTheChatInEveryLanguage) {
     ASSERT_NE(chat, screens.end());
     chat->draw(rig);
     const Surface& back = rig.BackBuffer();
-    // Newest first from y 550 up: the refusal (red), three parts of the long line and the short
-    // line (white), the notice (yellow) six rows up.
+    // Newest first from y 550 up: the refusal (red), the parts of the long line (two or three by
+    // language) and the short line (white), the notice (yellow) above them.
     EXPECT_GT(CountColour(back, {11, 550, 400, 564}, 0xFF0000), 30);
     EXPECT_GT(CountColour(back, {11, 532, 400, 546}, 0xFFFFFF), 30);
-    EXPECT_GT(CountColour(back, {11, 550 - 18 * 5, 400, 564 - 18 * 5}, 0xFFFF00), 30);
+    EXPECT_GT(CountColour(back, {11, 550 - 18 * 5, 400, 564 - 18 * 4}, 0xFFFF00), 30);
     if (std::string_view(language) != "JPN") {
       EXPECT_GT(CountColour(back, {9, 568, 413, 588}, 0x000000), 3000);
       EXPECT_GT(CountColour(back, {11, 570, 120, 586}, 0xFFFFFF), 30);

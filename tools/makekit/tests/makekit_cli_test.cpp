@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "test_support/child_process.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ wz::test::ChildRun RunMakekit(const fs::path& dir, const fs::path& log, std::vec
 }
 
 TEST(MakekitCliTest, RefusalsSayWhyAndWriteNothing) {
-  const fs::path base = fs::temp_directory_path() / ("wz-makekit-cli-" + std::to_string(getpid()));
+  const wz::test::TempFolder folder("wz-makekit-cli");
+  const fs::path& base = folder.Path();
   const fs::path log = base / "log.txt";
   const fs::path dir = base / "work";
   struct Case {
@@ -51,18 +53,15 @@ TEST(MakekitCliTest, RefusalsSayWhyAndWriteNothing) {
     EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
     EXPECT_TRUE(fs::is_empty(dir));  // nothing was written
   }
-  fs::remove_all(base);
 }
 
 TEST(MakekitCliTest, AnOutputFolderThatCannotBeMadeIsNamed) {
-  const fs::path base = fs::temp_directory_path() / ("wz-makekit-out-" + std::to_string(getpid()));
-  fs::remove_all(base);
-  fs::create_directories(base);
+  const wz::test::TempFolder folder("wz-makekit-out");
+  const fs::path& base = folder.Path();
   std::ofstream(base / "file") << "in the way";
   const wz::test::ChildRun outcome = RunMakekit(base, base / "log.txt", {"file/kit"});
   EXPECT_EQ(outcome.exit_code, 1);
   EXPECT_NE(outcome.output.find("cannot make the output folder file/kit"), std::string::npos) << outcome.output;
-  fs::remove_all(base);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tools/kit/kit_output.h"
 #include "tools/kit/kit_random.h"
 #include "tools/shotpath/shotpath_request.h"
+#include "test_support/temp_folder.h"
 
 namespace wz {
 namespace {
@@ -56,9 +57,8 @@ std::string RunProgram(const std::string& arguments, int& status) {
 class ShotpathOnAKitHole : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    kit_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                     ("shotpath_kit_" + std::to_string(getpid())));
-    std::filesystem::remove_all(*kit_);
+    kit_folder_ = new test::TempFolder("shotpath_kit");
+    kit_ = new std::filesystem::path(kit_folder_->Path());
     KitOutput out(*kit_);
     const KitRandom random(1);
     WriteCourseArt(out, random.Fork(1));
@@ -66,8 +66,8 @@ class ShotpathOnAKitHole : public ::testing::Test {
     ASSERT_TRUE(out.ok()) << out.error();
   }
   static void TearDownTestSuite() {
-    std::filesystem::remove_all(*kit_);
     delete kit_;
+    delete kit_folder_;
   }
 
   // The hole as the game holds it after its load and turn start: the scene with its textures,
@@ -115,6 +115,7 @@ class ShotpathOnAKitHole : public ::testing::Test {
     return text;
   }
 
+  static test::TempFolder* kit_folder_;
   static std::filesystem::path* kit_;
   Device3D device_;
   HoleScene scene_;
@@ -124,6 +125,7 @@ class ShotpathOnAKitHole : public ::testing::Test {
   Game game_;
 };
 
+test::TempFolder* ShotpathOnAKitHole::kit_folder_ = nullptr;
 std::filesystem::path* ShotpathOnAKitHole::kit_ = nullptr;
 
 TEST_F(ShotpathOnAKitHole, PrintsThePathTheGameComputes) {

@@ -13,7 +13,7 @@
 
 namespace wz {
 
-namespace {
+namespace aim_phase {
 
 constexpr uint32_t kClubMenuFrameMs = 1000 / 15;
 constexpr uint32_t kHintBlinkMs = 5000;
@@ -154,17 +154,17 @@ FramePace Pace(const GameInstance& instance) {
   return FramePace::kStill;
 }
 
-}  // namespace
+}  // namespace aim_phase
 
 const Phase kAimPhase = {
     .state = STATE_AIM,
     .enter = EnterAimState,
-    .tick = Tick,
-    .flow = Flow,
+    .tick = aim_phase::Tick,
+    .flow = aim_phase::Flow,
     .click = ClickAimPhase,
     .hover = HoverAimPhase,
-    .draw = Draw,
-    .pace = Pace,
+    .draw = aim_phase::Draw,
+    .pace = aim_phase::Pace,
     .chat_input_line = true,
     .has_scene = true,
 };

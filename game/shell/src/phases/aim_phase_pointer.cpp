@@ -17,7 +17,7 @@
 
 namespace wz {
 
-namespace {
+namespace aim_phase_pointer {
 
 constexpr int32_t kPowerBallMinimumBalls = 5;
 
@@ -293,13 +293,13 @@ void ClickAimScreen(GameInstance& instance, ShellServices& services, int32_t x, 
   }
 }
 
-}  // namespace
+}  // namespace aim_phase_pointer
 
 void ClickAimPhase(GameInstance& instance, ShellServices& services, int32_t x, int32_t y) {
   if (instance.aim.club_menu.state == kClubMenuClosed) {
-    ClickAimScreen(instance, services, x, y);
+    aim_phase_pointer::ClickAimScreen(instance, services, x, y);
   } else if (instance.aim.club_menu.state == kClubMenuOpen) {
-    ChooseClubFromMenu(instance.game, instance.own, instance.aim.club_menu, services);
+    aim_phase_pointer::ChooseClubFromMenu(instance.game, instance.own, instance.aim.club_menu, services);
   }
 }
 
@@ -307,7 +307,7 @@ void HoverAimPhase(GameInstance& instance, ShellServices& services, int32_t x, i
   const HudFrame frame = PointerFrame(instance, services.game_services.clock.TimeMs());
   ClubMenu& menu = instance.aim.club_menu;
   if (menu.state == kClubMenuClosed) {
-    HoverButtons(instance, services.screen, frame, x, y);
+    aim_phase_pointer::HoverButtons(instance, services.screen, frame, x, y);
   } else if (menu.state == kClubMenuOpen) {
     const int32_t club = ClubAt(frame, x, y);
     menu.hover = club >= 0 ? 1 : 0;

@@ -7,7 +7,7 @@
 
 namespace wz {
 
-namespace {
+namespace ball_stopped_phase {
 
 constexpr uint32_t kBallStoppedPauseMs = 2000;
 
@@ -50,15 +50,15 @@ void Draw(GameScreen& screen) { screen.DrawBallStoppedScreen(); }
 
 FramePace Pace(const GameInstance&) { return FramePace::kStill; }
 
-}  // namespace
+}  // namespace ball_stopped_phase
 
 const Phase kBallStoppedPhase = {
     .state = STATE_BALL_STOPPED,
-    .enter = Enter,
-    .tick = Tick,
-    .flow = Flow,
-    .draw = Draw,
-    .pace = Pace,
+    .enter = ball_stopped_phase::Enter,
+    .tick = ball_stopped_phase::Tick,
+    .flow = ball_stopped_phase::Flow,
+    .draw = ball_stopped_phase::Draw,
+    .pace = ball_stopped_phase::Pace,
     .chat_input_line = true,
     .has_scene = true,
 };

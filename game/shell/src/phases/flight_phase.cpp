@@ -13,7 +13,7 @@
 
 namespace wz {
 
-namespace {
+namespace flight_phase {
 
 constexpr int32_t kBallPictureSizes = 7;
 constexpr int32_t kSplashSizes = 3;
@@ -165,15 +165,15 @@ void Draw(GameScreen& screen) { screen.DrawFlightFrame(); }
 
 FramePace Pace(const GameInstance&) { return FramePace::kMoving; }
 
-}  // namespace
+}  // namespace flight_phase
 
 const Phase kFlightPhase = {
     .state = STATE_FLIGHT,
-    .enter = StartShotPlayback,
-    .tick = Flow,
-    .flow = Flow,
-    .draw = Draw,
-    .pace = Pace,
+    .enter = flight_phase::StartShotPlayback,
+    .tick = flight_phase::Flow,
+    .flow = flight_phase::Flow,
+    .draw = flight_phase::Draw,
+    .pace = flight_phase::Pace,
     .chat_input_line = true,
     .has_scene = true,
 };

@@ -8,7 +8,7 @@
 
 namespace wz {
 
-namespace {
+namespace gauge_phase {
 
 // The gauge starts rising: by the shot button, or by itself when the turn ran out of time.
 void Enter(GameInstance& instance, ShellServices& services) {
@@ -70,15 +70,15 @@ void Flow(GameInstance& instance, ShellServices& services, TimeStamp now) {
 
 FramePace Pace(const GameInstance&) { return FramePace::kMoving; }
 
-}  // namespace
+}  // namespace gauge_phase
 
 const Phase kGaugePhase = {
     .state = STATE_GAUGE,
-    .enter = Enter,
-    .tick = Flow,
-    .flow = Flow,
-    .click = Click,
-    .pace = Pace,
+    .enter = gauge_phase::Enter,
+    .tick = gauge_phase::Flow,
+    .flow = gauge_phase::Flow,
+    .click = gauge_phase::Click,
+    .pace = gauge_phase::Pace,
 };
 
 }  // namespace wz

@@ -10,7 +10,7 @@
 
 namespace wz {
 
-namespace {
+namespace load_hole_phase {
 
 void Tick(GameInstance& instance, ShellServices& services, TimeStamp) {
   services.screen.DrawLoadingPicture();
@@ -22,12 +22,12 @@ void Tick(GameInstance& instance, ShellServices& services, TimeStamp) {
 
 FramePace Pace(const GameInstance&) { return FramePace::kNow; }
 
-}  // namespace
+}  // namespace load_hole_phase
 
 const Phase kLoadHolePhase = {
     .state = STATE_LOAD_HOLE,
-    .tick = Tick,
-    .pace = Pace,
+    .tick = load_hole_phase::Tick,
+    .pace = load_hole_phase::Pace,
 };
 
 std::string HoleFileFailure(const InstallPaths& files, int32_t club, int32_t hole) {

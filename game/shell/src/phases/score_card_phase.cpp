@@ -7,7 +7,7 @@
 
 namespace wz {
 
-namespace {
+namespace score_card_phase {
 
 constexpr uint32_t kScoreCardPauseMs = 5000;
 
@@ -43,15 +43,15 @@ void Draw(GameScreen& screen) { screen.DrawScoreCard(); }
 
 FramePace Pace(const GameInstance&) { return FramePace::kStill; }
 
-}  // namespace
+}  // namespace score_card_phase
 
 const Phase kScoreCardPhase = {
     .state = STATE_SCORE_CARD,
-    .enter = Enter,
-    .tick = Tick,
-    .flow = Flow,
-    .draw = Draw,
-    .pace = Pace,
+    .enter = score_card_phase::Enter,
+    .tick = score_card_phase::Tick,
+    .flow = score_card_phase::Flow,
+    .draw = score_card_phase::Draw,
+    .pace = score_card_phase::Pace,
     .chat_input_line = true,
 };
 

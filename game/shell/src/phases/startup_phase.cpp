@@ -6,7 +6,7 @@
 
 namespace wz {
 
-namespace {
+namespace startup_phase {
 
 void Tick(GameInstance& instance, ShellServices& services, TimeStamp) {
   services.screen.DrawLoadingPicture();
@@ -16,12 +16,12 @@ void Tick(GameInstance& instance, ShellServices& services, TimeStamp) {
 
 FramePace Pace(const GameInstance&) { return FramePace::kNow; }
 
-}  // namespace
+}  // namespace startup_phase
 
 const Phase kStartupPhase = {
     .state = STATE_STARTUP,
-    .tick = Tick,
-    .pace = Pace,
+    .tick = startup_phase::Tick,
+    .pace = startup_phase::Pace,
 };
 
 void RunStartupPhase(GameInstance& instance, ShellServices& services) {

@@ -5,7 +5,7 @@
 
 namespace wz {
 
-namespace {
+namespace wait_phase {
 
 constexpr uint32_t kWaitingBoxMs = 10000;
 
@@ -27,12 +27,12 @@ FramePace Pace(const GameInstance& instance) {
   return instance.queues.game_messages.empty() ? FramePace::kStill : FramePace::kNow;
 }
 
-}  // namespace
+}  // namespace wait_phase
 
 const Phase kWaitPhase = {
     .state = STATE_WAIT,
-    .tick = Tick,
-    .pace = Pace,
+    .tick = wait_phase::Tick,
+    .pace = wait_phase::Pace,
     .chat_input_line = true,
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "graphics_probe.h"
 #include "platform/display/frame_fit.h"
 #include "window_manager.h"
 
@@ -55,18 +56,37 @@ bool SdlPresenter::Show(const Surface& primary) {
     }
   }
   if (!changed) return true;
-  if (SDL_UpdateTexture(texture_, nullptr, shown_.data(), int(row_bytes)) != 0) return false;
-  if (!DrawFrame()) {
+  if (!ShowChangedFrame(shown_.data(), !window_shown_, picture_lost_)) {
     shown_valid_ = false;
     return false;
   }
-  if (!window_shown_) ShowWindowWithFrame();
-  SDL_RenderPresent(renderer_);
+  window_shown_ = true;
   shown_valid_ = true;
+  picture_lost_ = false;
   return true;
 }
 
-bool SdlPresenter::DrawFrame() {
+bool SdlRendererPresenter::OutputSize(int& width, int& height) const {
+  return SDL_GetRendererOutputSize(renderer_, &width, &height) == 0;
+}
+
+bool SdlRendererPresenter::ShowChangedFrame(const uint8_t* frame, bool first, bool) {
+  // The renderer draws the whole window, black bars included, with every frame.
+  if (SDL_UpdateTexture(texture_, nullptr, frame, kClientWidth * 2) != 0) return false;
+  if (!DrawFrame()) return false;
+  if (first) {
+    // Presented once while hidden, the frame has its first and slowest drawing behind it (a
+    // renderer may prepare itself on its first frame), so the present right after the window
+    // maps puts the picture on the screen with the least delay.
+    SDL_RenderPresent(renderer_);
+    ShowWindow();
+    DrawFrame();
+  }
+  SDL_RenderPresent(renderer_);
+  return true;
+}
+
+bool SdlRendererPresenter::DrawFrame() {
   int output_width = 0;
   int output_height = 0;
   SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
@@ -77,14 +97,54 @@ bool SdlPresenter::DrawFrame() {
   return SDL_RenderCopy(renderer_, texture_, nullptr, &target) == 0;
 }
 
-void SdlPresenter::ShowWindowWithFrame() {
-  // Presented once while hidden, the frame has its first and slowest drawing behind it (a
-  // renderer may prepare itself on its first frame), so the present right after the window maps
-  // puts the picture on the screen with the least delay.
-  SDL_RenderPresent(renderer_);
-  SDL_ShowWindow(window_);
-  window_shown_ = true;
-  DrawFrame();
+bool SdlSurfacePresenter::OutputSize(int& width, int& height) const {
+  SDL_GetWindowSizeInPixels(Window(), &width, &height);
+  return width > 0 && height > 0;
+}
+
+bool SdlSurfacePresenter::ShowChangedFrame(const uint8_t* frame, bool first, bool whole_window) {
+  if (!first) return DrawAndUpdate(frame, whole_window);
+  // Sent once while hidden, the frame is in the window's surface when the window maps; the
+  // window is drawn again once it is shown (a full-screen window may have its size by then).
+  if (!DrawAndUpdate(frame, true)) return false;
+  ShowWindow();
+  return DrawAndUpdate(frame, true);
+}
+
+bool SdlSurfacePresenter::DrawAndUpdate(const uint8_t* frame, bool whole_window) {
+  // The surface is made anew when the window's size changed; asking for it each time is cheap.
+  SDL_Surface* surface = SDL_GetWindowSurface(Window());
+  if (surface == nullptr || surface->format == nullptr) return false;
+  if (!scaler_ || scaler_format_ != surface->format->format) {
+    const SDL_PixelFormat& format = *surface->format;
+    scaler_ = FrameScaler::ForLayout({format.BytesPerPixel, format.Rmask, format.Gmask,
+                                      format.Bmask, format.Amask});
+    scaler_format_ = format.format;
+    if (!scaler_) return false;
+  }
+  const bool borders = whole_window || surface != bordered_surface_ ||
+                       surface->w != bordered_width_ || surface->h != bordered_height_;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  scaler_->Draw(frame, kClientWidth * 2,
+                {static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h},
+                borders);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  int result = 0;
+  if (borders) {
+    result = SDL_UpdateWindowSurface(Window());
+  } else {
+    const Rect place = FrameScaler::FrameRect(surface->w, surface->h);
+    const SDL_Rect changed{place.left, place.top, int(place.Width()), int(place.Height())};
+    result = SDL_UpdateWindowSurfaceRects(Window(), &changed, 1);
+  }
+  if (result != 0) {
+    bordered_surface_ = nullptr;
+    return false;
+  }
+  bordered_surface_ = surface;
+  bordered_width_ = surface->w;
+  bordered_height_ = surface->h;
+  return true;
 }
 
 std::unique_ptr<SdlGameWindow> SdlGameWindow::Open(const GameWindowOptions& options,
@@ -124,24 +184,42 @@ std::unique_ptr<SdlGameWindow> SdlGameWindow::Open(const GameWindowOptions& opti
   } else if (full_screen) {
     SDL_SetWindowBordered(self->window_, SDL_FALSE);
   }
-  self->renderer_ = SDL_CreateRenderer(self->window_, -1, 0);
-  if (self->renderer_ == nullptr) {
-    error = std::string("cannot create a renderer: ") + SDL_GetError();
-    return nullptr;
-  }
-  self->texture_ = SDL_CreateTexture(self->renderer_, SDL_PIXELFORMAT_RGB565,
-                                     SDL_TEXTUREACCESS_STREAMING, kClientWidth, kClientHeight);
-  if (self->texture_ == nullptr) {
-    error = std::string("cannot create the frame texture: ") + SDL_GetError();
-    return nullptr;
-  }
-  self->presenter_ =
-      std::make_unique<SdlPresenter>(self->window_, self->renderer_, self->texture_);
+  if (!self->OpenPresenter(options.present, error)) return nullptr;
   // The input method's candidate window opens at the chat input line.
   SDL_Rect chat_line{11, 570, 403, 20};
   SDL_SetTextInputRect(&chat_line);
   SDL_StartTextInput();
   return self;
+}
+
+bool SdlGameWindow::OpenPresenter(PresentPath path, std::string& error) {
+  if (path == PresentPath::kAuto) {
+    path = GraphicsCardBacksRenderer(window_) ? PresentPath::kRenderer : PresentPath::kWindowSurface;
+  }
+  if (path == PresentPath::kWindowSurface) {
+    // Asked for its surface, SDL would otherwise make a renderer behind it, and with it load the
+    // GL driver that this path does without.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(window_) == nullptr) {
+      error = std::string("cannot draw into the game window's surface: ") + SDL_GetError();
+      return false;
+    }
+    presenter_ = std::make_unique<SdlSurfacePresenter>(window_);
+    return true;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return false;
+  }
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                               kClientWidth, kClientHeight);
+  if (texture_ == nullptr) {
+    error = std::string("cannot create the frame texture: ") + SDL_GetError();
+    return false;
+  }
+  presenter_ = std::make_unique<SdlRendererPresenter>(window_, renderer_, texture_);
+  return true;
 }
 
 SdlGameWindow::~SdlGameWindow() {
@@ -252,7 +330,7 @@ WindowEvent SdlGameWindow::FrameMouseEvent(WindowEventKind kind, int32_t x, int3
   SDL_GetWindowSize(window_, &window_width, &window_height);
   int output_width = 0;
   int output_height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &output_width, &output_height) != 0) {
+  if (!presenter_->OutputSize(output_width, output_height)) {
     output_width = window_width;
     output_height = window_height;
   }

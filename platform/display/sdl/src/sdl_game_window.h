@@ -7,40 +7,90 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/frame_scaler.h"
 #include "platform/display/game_window.h"
 
 namespace wz {
 
-// Uploads the 565 primary into a streaming texture and shows it scaled to the window, with its
-// aspect kept. A frame equal to the one shown last is not shown again. The window is hidden until
-// its first frame: that frame is the first thing the player sees of it.
-class SdlPresenter final : public Presenter {
+// Shows the 565 primary in the window, scaled to it with its aspect kept. A frame equal to the
+// one shown last is not shown again. The window is hidden until its first frame: that frame is
+// the first thing the player sees of it.
+class SdlPresenter : public Presenter {
  public:
-  SdlPresenter(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-      : window_(window), renderer_(renderer), texture_(texture) {}
-  // The window lost its picture: the next frame is shown even when it did not change.
-  void ShowNextFrameAgain() { shown_valid_ = false; }
+  explicit SdlPresenter(SDL_Window* window) : window_(window) {}
+  // The window lost its picture: the next frame is shown, the whole window drawn, even when the
+  // frame did not change.
+  void ShowNextFrameAgain() {
+    shown_valid_ = false;
+    picture_lost_ = true;
+  }
+  // The window's drawable size in pixels, false when it cannot be read.
+  virtual bool OutputSize(int& width, int& height) const = 0;
 
  protected:
-  bool Show(const Surface& primary) override;
+  bool Show(const Surface& primary) final;
+  // Brings the changed frame (600 rows of 800 pixels, 1600 bytes apart) to the hidden or shown
+  // window; `first` is the frame with which the window shows; with `whole_window` the window
+  // lost its picture and everything of it is drawn again.
+  virtual bool ShowChangedFrame(const uint8_t* frame, bool first, bool whole_window) = 0;
+  // Shows the hidden window.
+  void ShowWindow() { SDL_ShowWindow(window_); }
+  SDL_Window* Window() const { return window_; }
+
+ private:
+  SDL_Window* window_;
+  std::vector<uint8_t> shown_;
+  bool shown_valid_ = false;
+  bool picture_lost_ = false;
+  bool window_shown_ = false;
+};
+
+// Uploads the frame into a streaming texture and lets SDL's renderer scale it: on a machine with
+// a graphics card, the card does the scaling.
+class SdlRendererPresenter final : public SdlPresenter {
+ public:
+  SdlRendererPresenter(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
+      : SdlPresenter(window), renderer_(renderer), texture_(texture) {}
+  bool OutputSize(int& width, int& height) const override;
+
+ protected:
+  bool ShowChangedFrame(const uint8_t* frame, bool first, bool whole_window) override;
 
  private:
   // Draws the uploaded frame into the renderer's buffer: black, and the frame fitted into it.
   bool DrawFrame();
-  // Shows the hidden window with the frame drawn into the buffer.
-  void ShowWindowWithFrame();
 
-  SDL_Window* window_;
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
-  std::vector<uint8_t> shown_;
-  bool shown_valid_ = false;
-  bool window_shown_ = false;
+};
+
+// Writes the frame, scaled on the CPU, straight into the window's own surface: no graphics driver
+// is loaded, and only the frame's place is sent to the screen once the black bars are there.
+class SdlSurfacePresenter final : public SdlPresenter {
+ public:
+  explicit SdlSurfacePresenter(SDL_Window* window) : SdlPresenter(window) {}
+  bool OutputSize(int& width, int& height) const override;
+
+ protected:
+  bool ShowChangedFrame(const uint8_t* frame, bool first, bool whole_window) override;
+
+ private:
+  // Draws the frame into the window's current surface and sends it to the screen, the black bars
+  // too when the surface is new or `whole_window` asks for them.
+  bool DrawAndUpdate(const uint8_t* frame, bool whole_window);
+
+  std::optional<FrameScaler> scaler_;
+  uint32_t scaler_format_ = 0;
+  // The surface whose black bars are drawn; another one (a new size) needs them again.
+  SDL_Surface* bordered_surface_ = nullptr;
+  int bordered_width_ = 0;
+  int bordered_height_ = 0;
 };
 
 class SdlGameWindow final : public GameWindow {
  public:
-  // Null and a message in `error` when SDL cannot make the window, renderer or texture.
+  // Null and a message in `error` when SDL cannot make the window or bring frames to it the way
+  // the options ask.
   static std::unique_ptr<SdlGameWindow> Open(const GameWindowOptions& options, std::string& error);
   ~SdlGameWindow() override;
   SdlGameWindow(const SdlGameWindow&) = delete;
@@ -59,6 +109,8 @@ class SdlGameWindow final : public GameWindow {
  private:
   explicit SdlGameWindow(GameWindowOptions options) : options_(std::move(options)) {}
   bool Translate(const SDL_Event& event, WindowEvent& out) const;
+  // Makes the presenter of the path; false with a message when the path cannot be had.
+  bool OpenPresenter(PresentPath path, std::string& error);
   // A mouse position of the window as a frame pixel.
   WindowEvent FrameMouseEvent(WindowEventKind kind, int32_t x, int32_t y) const;
 

@@ -1,27 +1,120 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include "platform/display/frame_fit.h"
 #include "platform/display/open_game_window.h"
 
 namespace wz {
 namespace {
 
-// Runs the real SDL backend on SDL's dummy video driver: window, renderer, texture and present.
+// The one SDL window the test opened.
+SDL_Window* OpenedSdlWindow() {
+  SDL_Window* sdl_window = nullptr;
+  for (Uint32 id = 1; sdl_window == nullptr && id < 16; ++id) sdl_window = SDL_GetWindowFromID(id);
+  return sdl_window;
+}
+
+// Both ways of bringing frames to the window: its own surface, and SDL's renderer.
+constexpr PresentPath kPaths[] = {PresentPath::kWindowSurface, PresentPath::kRenderer};
+const char* Name(PresentPath path) {
+  return path == PresentPath::kWindowSurface ? "window surface" : "renderer";
+}
+
+// Runs the real SDL backend on SDL's dummy video driver: window, each present path, and present.
 TEST(SdlWindowTest, OpensOnTheDummyDriverAndPresentsTheFrame) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  for (const PresentPath path : {PresentPath::kAuto, kPaths[0], kPaths[1]}) {
+    SCOPED_TRACE(path == PresentPath::kAuto ? "as fits the machine" : Name(path));
+    std::string error;
+    auto window = OpenGameWindow({"Tarvel", true, path}, DisplayBackend::kSdl, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_TRUE(window->IsWindowed());
+    EXPECT_EQ(window->ClientAreaOnScreen().Width(), 800);
+    EXPECT_GT(window->DesktopBitsPerPixel(), 8u);
+    auto primary = Surface::Create(800, 600, PixelFormat::kRgb565);
+    EXPECT_TRUE(window->GetPresenter().Present(*primary));
+    auto wrong = Surface::Create(800, 600, PixelFormat::kArgb8888);
+    EXPECT_FALSE(window->GetPresenter().Present(*wrong));
+    // No graphics card backs the dummy driver: left to choose, the window does without a renderer.
+    const bool has_renderer = SDL_GetRenderer(OpenedSdlWindow()) != nullptr;
+    EXPECT_EQ(has_renderer, path == PresentPath::kRenderer);
+  }
+}
+
+// The window's own surface holds the frame's pixels, scaled in full screen.
+TEST(SdlWindowTest, TheWindowSurfaceShowsTheFrame) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  for (const bool windowed : {true, false}) {
+    SCOPED_TRACE(windowed ? "window" : "full screen");
+    std::string error;
+    auto window = OpenGameWindow({"Tarvel", windowed, PresentPath::kWindowSurface},
+                                 DisplayBackend::kSdl, error);
+    ASSERT_TRUE(window) << error;
+    auto primary = Surface::Create(800, 600, PixelFormat::kRgb565);
+    const Rect top_left{0, 0, 1, 1};
+    const Rect bottom_right{799, 599, 800, 600};
+    primary->Fill(&top_left, 0xF800);      // red
+    primary->Fill(&bottom_right, 0x001F);  // blue
+    ASSERT_TRUE(window->GetPresenter().Present(*primary));
+    SDL_Window* sdl_window = OpenedSdlWindow();
+    ASSERT_NE(sdl_window, nullptr);
+    SDL_Surface* shown = SDL_GetWindowSurface(sdl_window);
+    ASSERT_NE(shown, nullptr);
+    const Rect place = FitFrame(shown->w, shown->h);
+    auto colour = [&](int32_t x, int32_t y) {
+      Uint32 pixel = 0;
+      std::memcpy(&pixel,
+                  static_cast<uint8_t*>(shown->pixels) + size_t(y) * shown->pitch +
+                      size_t(x) * shown->format->BytesPerPixel,
+                  shown->format->BytesPerPixel);
+      Uint8 r = 0, g = 0, b = 0;
+      SDL_GetRGB(pixel, shown->format, &r, &g, &b);
+      return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_EQ(colour(place.left, place.top), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(colour(place.right - 1, place.bottom - 1), (std::array<int, 3>{0, 0, 255}));
+    // Full screen on the dummy driver's 1024 x 768 desktop: the frame is scaled to it.
+    EXPECT_EQ(place.Width(), windowed ? 800 : shown->w);
+  }
+}
+
+// A window that lost its picture (exposed) gets the frame again, although the frame is unchanged.
+TEST(SdlWindowTest, AnExposedWindowSurfaceIsDrawnAgain) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   std::string error;
-  auto window = OpenGameWindow({"Tarvel", true}, DisplayBackend::kSdl, error);
+  auto window = OpenGameWindow({"Tarvel", true, PresentPath::kWindowSurface},
+                               DisplayBackend::kSdl, error);
   ASSERT_TRUE(window) << error;
-  EXPECT_TRUE(window->IsWindowed());
-  EXPECT_EQ(window->ClientAreaOnScreen().Width(), 800);
-  EXPECT_GT(window->DesktopBitsPerPixel(), 8u);
   auto primary = Surface::Create(800, 600, PixelFormat::kRgb565);
-  EXPECT_TRUE(window->GetPresenter().Present(*primary));
-  auto wrong = Surface::Create(800, 600, PixelFormat::kArgb8888);
-  EXPECT_FALSE(window->GetPresenter().Present(*wrong));
+  primary->Fill(nullptr, 0xFFFF);
+  ASSERT_TRUE(window->GetPresenter().Present(*primary));
+  SDL_Window* sdl_window = OpenedSdlWindow();
+  ASSERT_NE(sdl_window, nullptr);
+  SDL_Surface* shown = SDL_GetWindowSurface(sdl_window);
+  ASSERT_NE(shown, nullptr);
+  auto top_left = [&] {
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, shown->pixels, shown->format->BytesPerPixel);
+    return pixel;
+  };
+  const Uint32 white = top_left();
+  std::memset(shown->pixels, 0, size_t(shown->pitch) * size_t(shown->h));
+  ASSERT_TRUE(window->GetPresenter().Present(*primary));
+  EXPECT_NE(top_left(), white) << "an unchanged frame is not drawn again";
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(sdl_window);
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&e);
+  for (WindowEvent event; window->PollEvent(event);) {
+  }
+  ASSERT_TRUE(window->GetPresenter().Present(*primary));
+  EXPECT_EQ(top_left(), white);
 }
 
 TEST(SdlWindowTest, SdlEventsBecomeWindowEvents) {
@@ -92,19 +185,14 @@ TEST(SdlWindowTest, SdlEventsBecomeWindowEvents) {
   EXPECT_EQ(events[7].kind, WindowEventKind::kClose);
 }
 
-// The one SDL window the test opened.
-SDL_Window* OpenedSdlWindow() {
-  SDL_Window* sdl_window = nullptr;
-  for (Uint32 id = 1; sdl_window == nullptr && id < 16; ++id) sdl_window = SDL_GetWindowFromID(id);
-  return sdl_window;
-}
-
 // The player never sees the window without a picture: it stays hidden until its first frame.
 TEST(SdlWindowTest, TheWindowShowsWithItsFirstFrame) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  for (const bool windowed : {true, false}) {
+  for (const auto& [windowed, path] : {std::pair{true, kPaths[0]}, std::pair{false, kPaths[0]},
+                                       std::pair{true, kPaths[1]}, std::pair{false, kPaths[1]}}) {
+    SCOPED_TRACE(Name(path));
     std::string error;
-    auto window = OpenGameWindow({"Tarvel", windowed}, DisplayBackend::kSdl, error);
+    auto window = OpenGameWindow({"Tarvel", windowed, path}, DisplayBackend::kSdl, error);
     ASSERT_TRUE(window) << error;
     SDL_Window* sdl_window = OpenedSdlWindow();
     ASSERT_NE(sdl_window, nullptr);
@@ -121,10 +209,12 @@ TEST(SdlWindowTest, TheWindowShowsWithItsFirstFrame) {
 // Full screen on a desktop of another size than the frame (SDL's dummy and offscreen drivers both
 // have a 1024 x 768 desktop; the dummy one needs no EGL): the pointer's window positions arrive as
 // frame pixels, clamped to the frame.
-TEST(SdlWindowTest, FullScreenMousePositionsAreFramePixels) {
+class SdlPathTest : public ::testing::TestWithParam<PresentPath> {};
+
+TEST_P(SdlPathTest, FullScreenMousePositionsAreFramePixels) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   std::string error;
-  auto window = OpenGameWindow({"Tarvel", false}, DisplayBackend::kSdl, error);
+  auto window = OpenGameWindow({"Tarvel", false, GetParam()}, DisplayBackend::kSdl, error);
   if (!window) GTEST_SKIP() << "no offscreen video here: " << error;
   SDL_Window* sdl_window = OpenedSdlWindow();
   ASSERT_NE(sdl_window, nullptr);
@@ -180,6 +270,12 @@ TEST(SdlWindowTest, FullScreenMousePositionsAreFramePixels) {
   EXPECT_TRUE(window->GetPresenter().Present(*primary));
   EXPECT_TRUE(window->GetPresenter().Present(*primary)) << "an unchanged frame is not an error";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, SdlPathTest, ::testing::ValuesIn(kPaths),
+                         [](const auto& info) {
+                           return std::string(info.param == PresentPath::kRenderer ? "Renderer"
+                                                                                  : "WindowSurface");
+                         });
 
 TEST(SdlWindowTest, HeadlessBackendNeedsNoVideo) {
   std::string error;

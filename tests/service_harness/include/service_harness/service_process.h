@@ -22,11 +22,23 @@ class ServiceProcess {
   static std::optional<ServiceProcess> Start(const std::filesystem::path& program,
                                              const std::vector<std::string>& extra_args,
                                              const std::filesystem::path& stderr_file);
+  // How else it may be started: a non-zero `descriptor_limit` lets it open that many descriptors
+  // at most; with `own_session` it runs in a session of its own, as a service the system starts
+  // does, so that the scheduler shares the machine between it and its clients as between programs.
+  struct Launch {
+    std::filesystem::path stderr_file;
+    size_t descriptor_limit = 0;
+    bool own_session = false;
+  };
+  static std::optional<ServiceProcess> Start(const std::filesystem::path& program,
+                                             const std::vector<std::string>& extra_args,
+                                             const Launch& launch);
   ~ServiceProcess();
   ServiceProcess(ServiceProcess&& other) noexcept;
   ServiceProcess& operator=(ServiceProcess&&) = delete;
   ServiceProcess(const ServiceProcess&) = delete;
 
+  pid_t Pid() const { return pid_; }
   uint16_t DispatchPort() const { return dispatch_port_; }
   uint16_t GamePort() const { return game_port_; }
   uint16_t ReportPort() const { return report_port_; }

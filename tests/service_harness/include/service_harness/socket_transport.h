@@ -17,6 +17,9 @@ class SocketTransport final : public Transport {
   SocketTransport(const SocketTransport&) = delete;
   SocketTransport& operator=(const SocketTransport&) = delete;
 
+  // Connections leave from this local address (one of 127.0.0.0/8 looks like another machine to
+  // a service on loopback); empty: the system picks.
+  void BindFrom(std::string local_address) { local_address_ = std::move(local_address); }
   void Connect(const std::string& host, uint16_t port) override;
   bool Send(std::span<const uint8_t> bytes) override;
   void Close() override;
@@ -28,6 +31,7 @@ class SocketTransport final : public Transport {
 
  private:
   int fd_ = -1;
+  std::string local_address_;
 };
 
 }  // namespace wz

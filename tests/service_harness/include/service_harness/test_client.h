@@ -21,9 +21,11 @@ namespace wz {
 // socket, keeping every body it receives until a test takes it.
 class TestClient final : private TPacketHandler {
  public:
-  TestClient();
+  // A client whose connections leave from `local_address` (see SocketTransport::BindFrom).
+  explicit TestClient(std::string local_address = {});
 
   void Connect(uint16_t port);
+  bool IsConnected() const { return transport_.IsConnected(); }
   bool Send(const std::vector<uint8_t>& body) { return connection_.SendFrame(body); }
   void SendRaw(std::span<const uint8_t> bytes) { transport_.Send(bytes); }
 
@@ -45,12 +47,19 @@ class TestClient final : private TPacketHandler {
   bool NothingArrivesBefore(int32_t code, const std::vector<uint8_t>& request, int32_t answer);
   // True once the service has closed the connection.
   bool WaitForClose(int timeout_ms = kWaitLimitMs);
+  // Reads what has arrived by now, waiting for nothing.
+  void Poll() { transport_.Pump(0); }
+  bool Closed() const { return closed_; }
   // The client's end of the connection closes, as when its program dies.
   void Disconnect() { transport_.Close(); }
 
   // Dispatch then login with the scrambled password; the answer, empty when none came.
   std::optional<LoginAnswer> Login(uint16_t dispatch_port, const std::string& user_id,
                                    const std::string& password);
+  // Connects straight to the game port and sends the login, without waiting for the answer.
+  bool SendLogin(uint16_t game_port, const std::string& user_id, const std::string& password);
+  // Sends the login on the connection made before.
+  bool SendLoginRequest(const std::string& user_id, const std::string& password);
   const TUserKey& Key() const { return key_; }
 
  private:

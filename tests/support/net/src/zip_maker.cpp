@@ -40,16 +40,6 @@ bool DamageZipData(const std::filesystem::path& path, const std::string& data) {
   return true;
 }
 
-TempFolder::TempFolder() {
-  char pattern[] = "/tmp/wz-test-XXXXXX";
-  if (::mkdtemp(pattern) != nullptr) path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
-
 std::vector<std::string> ListFiles(const std::filesystem::path& folder) {
   std::vector<std::string> files;
   std::error_code ec;

@@ -16,9 +16,9 @@ namespace wz {
 inline constexpr size_t kChatLineCount = 15;
 inline constexpr size_t kChatTextBytes = 73;
 inline constexpr uint32_t kChatLineShowMs = 20000;
-// A sender's ID is shown in a 12-character column: "[%-12s] ".
+// A sender's ID is shown in brackets before the text, "[ID] ", as it is: an ID is at most 12
+// bytes, and one from outside that is longer is cut to 12.
 inline constexpr size_t kChatSenderBytes = 12;
-inline constexpr size_t kChatSenderPrefixBytes = kChatSenderBytes + 3;
 
 inline constexpr uint32_t kChatWhite = 0xFFFFFF;
 inline constexpr uint32_t kChatRed = 0xFF0000;
@@ -47,7 +47,7 @@ void ClearChatLog(ChatLog& log);
 // Adds a line (with the sender's ID in front when `sender` is not empty) as the newest; a text
 // too long for one line goes on in further lines, wrapped at the last blank that fits (the blank
 // is on neither line) or, without one, at the last whole character that fits. A line with a
-// sender wraps 15 bytes earlier so that the prefix fits. An empty text adds nothing. Sets
+// sender wraps earlier by the length of its "[ID] " prefix, so that the prefix fits. An empty text adds nothing. Sets
 // `redraw_pending` when a line was added.
 void AddChatLine(ChatLog& log, std::string_view sender, std::string_view text, ChatColour colour,
                  TimeStamp now, CodePage code_page, bool& redraw_pending);

@@ -1,37 +1,22 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "platform/base/install_paths.h"
+#include "test_support/temp_folder.h"
 
 namespace wz::testing {
 
 // A scratch install folder for one test, removed with everything in it when the test ends.
 class TempInstall {
  public:
-  TempInstall() {
-    static std::atomic<int> counter{0};
-    root_ = std::filesystem::temp_directory_path() /
-            ("wz_install_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
-  }
-  ~TempInstall() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  TempInstall(const TempInstall&) = delete;
-  TempInstall& operator=(const TempInstall&) = delete;
-
-  const std::filesystem::path& Root() const { return root_; }
-  InstallPaths Paths() const { return InstallPaths(root_); }
+  const std::filesystem::path& Root() const { return folder_.Path(); }
+  InstallPaths Paths() const { return InstallPaths(Root()); }
 
   // `name` uses '\' as the data files do.
   std::filesystem::path PathOf(std::string_view name) const {
@@ -39,7 +24,7 @@ class TempInstall {
     for (char& c : relative) {
       if (c == '\\') c = '/';
     }
-    return root_ / relative;
+    return Root() / relative;
   }
 
   void Write(std::string_view name, std::string_view text) const {
@@ -54,7 +39,7 @@ class TempInstall {
   bool Exists(std::string_view name) const { return std::filesystem::exists(PathOf(name)); }
 
  private:
-  std::filesystem::path root_;
+  test::TempFolder folder_{"wz-install"};
 };
 
 }  // namespace wz::testing

@@ -18,4 +18,20 @@ std::optional<DisplayBackend> ChooseDisplayBackend(const char* wz_headless,
 // The same, reading the process environment.
 std::optional<DisplayBackend> DisplayBackendFromEnvironment(std::string& error);
 
+// How the SDL backend brings a frame to its window. Every pixel is drawn on the CPU already:
+// the window's own surface takes it without a graphics driver; a renderer hands it to the
+// graphics card, which pays only where a card backs it.
+enum class PresentPath {
+  kAuto,           // the renderer where a graphics card backs it, else the window surface
+  kWindowSurface,  // the window's own surface, written on the CPU; no graphics driver is loaded
+  kRenderer,       // SDL's renderer of the machine (a GL driver, software when no card backs it)
+};
+
+// The path WZ_PRESENT asks for: "surface", "renderer", or automatic when it is unset or empty.
+// Another value is an error (empty result and a message).
+std::optional<PresentPath> ChoosePresentPath(const char* wz_present, std::string& error);
+
+// The same, reading the process environment.
+std::optional<PresentPath> PresentPathFromEnvironment(std::string& error);
+
 }  // namespace wz

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/display/display_backend.h"
 #include "platform/display/presenter.h"
 #include "platform/display/rect.h"
 #include "platform/display/window_events.h"
@@ -14,6 +15,8 @@ struct GameWindowOptions {
   std::string caption = "Tarvel";  // the game window's caption, by which the client finds it
   // A captioned, centred window without sizing border; else desktop full screen.
   bool windowed = false;
+  // How the frames reach the window (SDL backend only).
+  PresentPath present = PresentPath::kAuto;
 };
 
 // The game's window: its events, its presenter and the little the display asks of the desktop.

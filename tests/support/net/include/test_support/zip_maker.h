@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "test_support/temp_folder.h"
+
 namespace wz::test {
 
 struct ZipEntry {
@@ -19,19 +21,6 @@ bool WriteZip(const std::filesystem::path& path, const std::vector<ZipEntry>& en
 
 // Flips the first byte of the first occurrence of `data` in the file (breaks that entry's CRC).
 bool DamageZipData(const std::filesystem::path& path, const std::string& data);
-
-// A folder under /tmp removed with everything in it when the object goes.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Every regular file below `folder`, as paths relative to it, sorted.
 std::vector<std::string> ListFiles(const std::filesystem::path& folder);

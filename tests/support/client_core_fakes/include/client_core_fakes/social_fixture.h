@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "client/core/social/client_social.h"
-#include "client_fixture.h"
+#include "client_core_fakes/client_fixture.h"
 
 namespace wz::testing_client {
 

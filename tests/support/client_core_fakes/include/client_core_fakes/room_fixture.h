@@ -8,7 +8,7 @@
 #include "client/core/screens/room_dialogs.h"
 #include "client/core/screens/room_screen.h"
 #include "protocol/frame/relay.h"
-#include "client_fixture.h"
+#include "client_core_fakes/client_fixture.h"
 
 namespace wz::testing_client {
 

@@ -13,7 +13,7 @@
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/login_records.h"
 #include "protocol/lobby/social_records.h"
-#include "test_config.h"
+#include "client_core_fakes/test_config.h"
 
 namespace wz::testing_client {
 
