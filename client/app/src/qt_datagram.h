@@ -2,7 +2,7 @@
 
 #include <QUdpSocket>
 
-#include "client/core/world/datagram.h"
+#include "client/core/ports/datagram.h"
 
 namespace wz {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "client/core/world/timers.h"
+#include "client/core/ports/timers.h"
 
 namespace wz {
 

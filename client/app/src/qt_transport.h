@@ -3,7 +3,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "client/core/world/transport.h"
+#include "client/core/ports/transport.h"
 #include "platform/base/clock.h"
 #include "spaced_writes.h"
 

@@ -9,7 +9,7 @@
 #include "client/core/game/game_launcher.h"
 #include "client/core/screens/lobby_screen.h"
 #include "client/core/screens/login_screen.h"
-#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_dialogs.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
 #include "protocol/link/game_message_codes.h"
@@ -143,7 +143,7 @@ void ScriptedSteps::FromGame(std::span<const uint8_t> envelope) {
 ScriptedSteps::Outcome ScriptedSteps::Run(const Step& step) {
   const std::string& word = step.words[0];
   const std::string argument = step.words.size() > 1 ? step.words[1] : std::string();
-  RoomScreen* room = client_.ChatRoom();
+  RoomScreen* room = client_.RoomScreen();
   const TMyInfo& my = client_.My();
   if (word == "login") return Login(step.words[1], step.words[2]);
   if (word == "create") return Create(argument);
@@ -256,10 +256,10 @@ ScriptedSteps::Outcome ScriptedSteps::Create(const std::string& name) {
       }
       return Outcome::kWaiting;
     default:
-      if (client_.ChatRoom() == nullptr) return Outcome::kWaiting;
-      if (client_.Room().RoomName != name || !client_.ChatRoom()->IsHost()) {
+      if (client_.RoomScreen() == nullptr) return Outcome::kWaiting;
+      if (client_.Room().RoomName != name || !client_.RoomScreen()->IsHost()) {
         Fail("the room opened is '" + client_.Room().RoomName + "', host " +
-             std::to_string(client_.ChatRoom()->IsHost()));
+             std::to_string(client_.RoomScreen()->IsHost()));
       }
       return Outcome::kDone;
   }
@@ -284,7 +284,7 @@ ScriptedSteps::Outcome ScriptedSteps::Join(const std::string& name, bool observe
     if ((phase_polls_ - 1) * kPollMs % kRoomListLookMs == 0) lobby->RequestRoomPage();
     return Outcome::kWaiting;
   }
-  if (client_.ChatRoom() == nullptr) {
+  if (client_.RoomScreen() == nullptr) {
     // A refused join leaves the lobby open; look at the list again.
     if (phase_polls_ * kPollMs > kRoomListLookMs * 10 && lobby != nullptr) phase_ = 0;
     return Outcome::kWaiting;
@@ -297,7 +297,7 @@ ScriptedSteps::Outcome ScriptedSteps::Join(const std::string& name, bool observe
 }
 
 ScriptedSteps::Outcome ScriptedSteps::StartGame() {
-  RoomScreen* room = client_.ChatRoom();
+  RoomScreen* room = client_.RoomScreen();
   if (room == nullptr) return Outcome::kWaiting;
   if (phase_ == 0) {
     if (!room->IsHost()) {

@@ -3,29 +3,16 @@
 #include "client/core/game/client_game.h"
 #include "client/core/screens/lobby_screen.h"
 #include "client/core/screens/login_screen.h"
-#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_dialogs.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
+#include "client/core/settings/client_text.h"
 #include "client/core/social/client_social.h"
 #include "client/core/settings/updater_copy.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/lobby_records.h"
 
 namespace wz {
-namespace {
-
-// Texts of the main frame: String numbers of the client's text table.
-enum FrameText : size_t {
-  kPaymentEnded = 14,
-  kForcedEnd = 15,
-  kVisitPayment = 16,
-  kConnectionLost = 17,
-  kDisconnected = 32,
-  kRoomLineNotice = 107,
-  kProgramCloses = 112,
-};
-
-}  // namespace
 
 ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
                        const LaunchSettings& launch)
@@ -67,11 +54,11 @@ std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
     case ScreenId::kLogin: return std::make_unique<LoginScreen>(context_, social_->Friends());
     case ScreenId::kLobby: return std::make_unique<LobbyScreen>(context_, memory_, *social_);
     case ScreenId::kRoom:
-      return std::make_unique<RoomScreen>(context_, room_, *social_, memory_.users,
+      return std::make_unique<wz::RoomScreen>(context_, room_, *social_, memory_.users,
                                           [this] { return room_game_.get(); });
     case ScreenId::kClubSel:
       return std::make_unique<ClubSelScreen>(context_, memory_.first_club, [this](uint8_t club) {
-        if (RoomScreen* room = ChatRoom()) room->ClubChosen(club);
+        if (wz::RoomScreen* room = RoomScreen()) room->ClubChosen(club);
       });
     case ScreenId::kRoomInfoSel: return std::make_unique<RoomInfoSelDialog>(context_);
     case ScreenId::kRoomPass: {
@@ -79,7 +66,7 @@ std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
       std::string room_label;
       if (const LobbyScreen* lobby = Lobby()) {
         room_label = lobby->PendingJoinLabel();
-      } else if (const RoomScreen* room = ChatRoom()) {
+      } else if (const wz::RoomScreen* room = RoomScreen()) {
         room_label = room->View().number + "  " + room->View().name;
       }
       return std::make_unique<RoomPassDialog>(
@@ -87,7 +74,7 @@ std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
           [this](bool ok, const std::string& password) {
             if (LobbyScreen* lobby = Lobby()) {
               lobby->PasswordAnswered(ok);
-            } else if (RoomScreen* room = ChatRoom()) {
+            } else if (wz::RoomScreen* room = RoomScreen()) {
               room->SecretPasswordAnswered(ok, password);
             }
           },
@@ -112,7 +99,9 @@ ServerSelScreen* ClientCore::ServerSel() {
   return static_cast<ServerSelScreen*>(nav_.Find(ScreenId::kServerSel));
 }
 LobbyScreen* ClientCore::Lobby() { return static_cast<LobbyScreen*>(nav_.Find(ScreenId::kLobby)); }
-RoomScreen* ClientCore::ChatRoom() { return static_cast<RoomScreen*>(nav_.Find(ScreenId::kRoom)); }
+wz::RoomScreen* ClientCore::RoomScreen() {
+  return static_cast<wz::RoomScreen*>(nav_.Find(ScreenId::kRoom));
+}
 ClubSelScreen* ClientCore::ClubSel() {
   return static_cast<ClubSelScreen*>(nav_.Find(ScreenId::kClubSel));
 }
@@ -173,7 +162,8 @@ void ClientCore::OpenURL(const std::string& url) {
 
 void ClientCore::ForcedEndDelayOver() {
   forced_end_delay_.Stop();
-  ShowMsg({String(kForcedEnd), String(kVisitPayment)}, std::nullopt, config_.urls.payment, true);
+  ShowMsg({String(client_text::kForcedEnd), String(client_text::kVisitPayment)}, std::nullopt,
+          config_.urls.payment, true);
   My().Closing = 1;
   GameConnection().Close();
 }
@@ -231,8 +221,8 @@ void ClientCore::HandleNotice(uint16_t kind) {
     case NOTICE_PAYMENT:
       My().Closing = 1;
       GameConnection().Close();
-      ShowMsg({String(kPaymentEnded), String(kVisitPayment)}, std::nullopt, config_.urls.payment,
-              true);
+      ShowMsg({String(client_text::kPaymentEnded), String(client_text::kVisitPayment)},
+              std::nullopt, config_.urls.payment, true);
       break;
     case NOTICE_FORCED_END:
       StartForcedEnd();
@@ -240,10 +230,10 @@ void ClientCore::HandleNotice(uint16_t kind) {
     case NOTICE_DISCONNECT:
       My().Closing = 1;
       GameConnection().Close();
-      ShowMsg({String(kDisconnected)}, std::nullopt, {}, true);
+      ShowMsg({String(client_text::kDisconnected)}, std::nullopt, {}, true);
       break;
     case NOTICE_ROOM_LINE:
-      if (room_game_) room_game_->ServiceLine(String(kRoomLineNotice));
+      if (room_game_) room_game_->ServiceLine(String(client_text::kRoomLineNotice));
       break;
     case NOTICE_RESTRICT:
       My().Restricted = 1;
@@ -265,7 +255,8 @@ void ClientCore::OnGameDisconnected() {
   if (My().Closing != 0) return;
   if (room_game_) room_game_->CloseRunningGame();
   My().GameRunning = 0;
-  ShowMsg({String(kConnectionLost), String(kProgramCloses)}, std::nullopt, {}, true);
+  ShowMsg({String(client_text::kConnectionLost), String(client_text::kProgramCloses)}, std::nullopt,
+          {}, true);
 }
 
 }  // namespace wz

@@ -162,7 +162,7 @@ TEST(GameWiring, AfterTheResultTheGameMayCloseAndTheNextStartIsTaken) {
   t.service.Pump();
   t.b_link.window = false;
   t.service.Advance(10000);
-  ASSERT_NE(t.b.client.ChatRoom(), nullptr);
+  ASSERT_NE(t.b.client.RoomScreen(), nullptr);
   EXPECT_TRUE(t.b.BoxLines().empty());
   t.b_link.window = true;
   t.b.Room().ReadyClick();
@@ -233,7 +233,7 @@ TEST(GameWiring, AQuickStartRoomIsLeftAfterItsGame) {
   result[0] = 1;
   m.client.FromGame(GameMessage("ANN", GM_RESULT, result));
   service.Pump();
-  EXPECT_EQ(m.client.ChatRoom(), nullptr);
+  EXPECT_EQ(m.client.RoomScreen(), nullptr);
   EXPECT_NE(m.client.Lobby(), nullptr);
   EXPECT_TRUE(service.rooms_.empty()) << "the host alone closed the room";
 }
@@ -265,7 +265,7 @@ TEST(GameWiring, AGameThatNeverShowsItsWindowLeavesTheRoomWithAMessage) {
   t.service.Advance(16000);
   EXPECT_FALSE(t.b.timers.IsRunning("game poll"));
   EXPECT_EQ(t.b.My().GameRunning, 0);
-  EXPECT_EQ(t.b.client.ChatRoom(), nullptr) << "the host took the leave";
+  EXPECT_EQ(t.b.client.RoomScreen(), nullptr) << "the host took the leave";
   EXPECT_EQ(t.b.BoxLines(), Lines({48, 111}));
   std::optional<LinkEnvelope> left;
   ASSERT_NE(FindCode(t.a_link, GM_PLAYER_LEFT, left), nullptr);
@@ -284,7 +284,7 @@ TEST(GameWiring, APlayerClosingItsGameLeavesTheRoomAndTheOtherGameIsTold) {
     }
     t.b_link.window = false;
     t.service.Advance(3000);
-    EXPECT_EQ(t.b.client.ChatRoom(), nullptr) << said_it_closes;
+    EXPECT_EQ(t.b.client.RoomScreen(), nullptr) << said_it_closes;
     EXPECT_EQ(t.b.BoxLines(), said_it_closes ? std::vector<std::string>{} : Lines({48, 111}));
     EXPECT_TRUE(ReceivedCode(t.a_link, GM_PLAYER_LEFT)) << said_it_closes;
     EXPECT_EQ(t.a.State().PlayerCount, 1) << said_it_closes;
@@ -309,7 +309,7 @@ TEST(GameWiring, AnObserverJoiningARunningGameStartsItsGameAndGetsTheGameSoFar) 
   t.a.Room().StartClick();
   t.service.Advance(1000);
   t.Join();
-  ASSERT_NE(t.c.client.ChatRoom(), nullptr);
+  ASSERT_NE(t.c.client.RoomScreen(), nullptr);
   EXPECT_EQ(t.c_link.starts, 1);
   EXPECT_TRUE(t.c.client.Game()->Running());
   EXPECT_EQ(t.c.My().Location, LOC_OBSERVING);
@@ -344,7 +344,7 @@ TEST(GameWiring, AnObserverJoiningARunningGameStartsItsGameAndGetsTheGameSoFar) 
 TEST(GameWiring, AnObserverOfAWaitingRoomGetsItsTextFromTheHostsStart) {
   WithObserver t;
   t.Join();
-  ASSERT_NE(t.c.client.ChatRoom(), nullptr);
+  ASSERT_NE(t.c.client.RoomScreen(), nullptr);
   EXPECT_EQ(t.c_link.starts, 0);
   EXPECT_FALSE(ReceivedCode(t.a_link, GM_OBSERVER_JOINED));
   t.a.Room().StartClick();
@@ -378,7 +378,7 @@ TEST(GameWiring, AnObserverStartsNoGameFromARoomThatFailsTheChecks) {
     answer.Room.Observers[0] = t.c.My().UserKey;
     answer.Room.ObserverCount = 1;
     t.service.Forge(t.a, t.c.Conn(), EncodeJoinAnswer(answer));
-    ASSERT_NE(t.c.client.ChatRoom(), nullptr) << what;
+    ASSERT_NE(t.c.client.RoomScreen(), nullptr) << what;
     EXPECT_EQ(t.c_link.starts, 0) << what;
     EXPECT_EQ(t.c.My().GameRunning, 0) << what;
   }
@@ -476,7 +476,7 @@ TEST(GameWiring, ARoomClosedUnderAnObserverClosesItsGameWithoutTheGoneMessage) {
   t.service.Advance(500);
   EXPECT_TRUE(t.a.Room().QuitClick());
   t.service.Advance(500);
-  EXPECT_EQ(t.c.client.ChatRoom(), nullptr);
+  EXPECT_EQ(t.c.client.RoomScreen(), nullptr);
   EXPECT_EQ(t.c_link.closes, 1);
   EXPECT_FALSE(t.c.client.Game()->Running());
   EXPECT_EQ(t.c.My().GameRunning, 0);

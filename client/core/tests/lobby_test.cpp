@@ -237,7 +237,7 @@ TEST(Lobby, AJoinAnswerStillOpensTheRoomAfterTheWait) {
   b.timers.Advance(6000);  // the request waits in the service meanwhile
   EXPECT_EQ(b.My().WaitingAnswer, 0);
   service.Pump();
-  EXPECT_NE(b.client.ChatRoom(), nullptr);
+  EXPECT_NE(b.client.RoomScreen(), nullptr);
 }
 
 TEST(RoomCreation, TheDialogNamesTheRoomCountsPlacesAndRefusesEmptyOrForbiddenNames) {
@@ -268,7 +268,7 @@ TEST(RoomCreation, TheDialogNamesTheRoomCountsPlacesAndRefusesEmptyOrForbiddenNa
   EXPECT_EQ(m.State().MaxObservers, 8);
   m.client.ClubSel()->ClubClick(2);
   service.Pump();
-  ASSERT_NE(m.client.ChatRoom(), nullptr);
+  ASSERT_NE(m.client.RoomScreen(), nullptr);
   EXPECT_EQ(m.State().Club, 2);
   EXPECT_EQ(service.rooms_.at(0).RoomName, "two  lines");
 }
@@ -284,7 +284,7 @@ TEST(RoomCreation, AGuestsRoomIsMadeAtOnceOnTheGuestClub) {
   EXPECT_FALSE(m.client.RoomInfoSel()->CountButtonsVisible());
   m.client.RoomInfoSel()->OkClick();
   service.Pump();
-  ASSERT_NE(m.client.ChatRoom(), nullptr);
+  ASSERT_NE(m.client.RoomScreen(), nullptr);
   EXPECT_EQ(m.State().MaxPlayers, 2);
   EXPECT_EQ(m.State().GameLevel, 2);
   EXPECT_EQ(m.State().Club, 2);
@@ -340,7 +340,7 @@ TEST(RoomCreation, AQuickStartRoomHasDefinedDefaultsAndStartsByItself) {
   m.Lobby().QuickStartClick();
   m.client.ClubSel()->ClubClick(0);
   service.Pump();
-  ASSERT_NE(m.client.ChatRoom(), nullptr);
+  ASSERT_NE(m.client.RoomScreen(), nullptr);
   EXPECT_EQ(m.State().MaxPlayers, 4);
   EXPECT_EQ(m.State().RoomName, "S25 [ANN]");
   EXPECT_EQ(m.State().Secret, 0);

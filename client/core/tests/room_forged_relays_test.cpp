@@ -79,7 +79,7 @@ struct ForgeryRoom : InstallAndGames, RoomCast {
     const std::vector<std::string> lines = m.RoomLines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
-  static bool InRoom(Member& m) { return m.client.ChatRoom() != nullptr; }
+  static bool InRoom(Member& m) { return m.client.RoomScreen() != nullptr; }
   void Chat(Member& from, Member& to, int32_t color, const std::string& text) {
     TRoomChat chat;
     chat.RoomNumber = 0;

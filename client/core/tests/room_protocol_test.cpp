@@ -24,12 +24,12 @@ std::vector<std::string> PlayerIds(const TRoomState& room) {
 
 TEST_F(RoomProtocol, CreateAndJoinGiveEveryMemberTheSameRoom) {
   Open();
-  ASSERT_NE(a.client.ChatRoom(), nullptr);
+  ASSERT_NE(a.client.RoomScreen(), nullptr);
   EXPECT_EQ(a.My().IsHost, 1);
   EXPECT_EQ(a.client.Lobby(), nullptr);
   JoinRoom(service, b);
   JoinRoom(service, c);
-  ASSERT_NE(c.client.ChatRoom(), nullptr);
+  ASSERT_NE(c.client.RoomScreen(), nullptr);
   for (Member* m : {&a, &b, &c}) {
     EXPECT_EQ(PlayerIds(m->State()), (std::vector<std::string>{"ANN", "BEN", "CAT"})) << m->id;
     EXPECT_EQ(m->My().InRoom, 1);
@@ -79,7 +79,7 @@ TEST_F(RoomProtocol, JoinRefusalsEachShowTheirTextAndChangeNothing) {
       joiner.Lobby().JoinClick(0);
     }
     r.service.Pump();
-    EXPECT_EQ(joiner.client.ChatRoom(), nullptr);
+    EXPECT_EQ(joiner.client.RoomScreen(), nullptr);
     EXPECT_NE(joiner.client.Lobby(), nullptr);
     EXPECT_EQ(joiner.BoxLines(), Lines({c.expected_string}));
     EXPECT_EQ(r.a.State(), before);
@@ -132,7 +132,7 @@ TEST_F(RoomProtocol, APlayerLeavesAndTheHostConfirmsIt) {
   EXPECT_FALSE(b.Room().QuitClick());
   EXPECT_FALSE(b.Room().View().enabled) << "the screen waits, disabled";
   service.Pump();
-  EXPECT_EQ(b.client.ChatRoom(), nullptr);
+  EXPECT_EQ(b.client.RoomScreen(), nullptr);
   EXPECT_NE(b.client.Lobby(), nullptr);
   EXPECT_TRUE(b.ui.boxes.empty());
   EXPECT_EQ(b.My().InRoom, 0);
@@ -155,15 +155,15 @@ TEST_F(RoomProtocol, ARoomEnteredAgainStartsAfresh) {
   ASSERT_TRUE(a.Room().CountingDown());
   EXPECT_FALSE(a.Room().QuitClick());
   service.Pump();
-  ASSERT_EQ(a.client.ChatRoom(), nullptr);
+  ASSERT_EQ(a.client.RoomScreen(), nullptr);
   EXPECT_FALSE(c.Room().QuitClick());
   service.Pump();
-  ASSERT_EQ(c.client.ChatRoom(), nullptr);
+  ASSERT_EQ(c.client.RoomScreen(), nullptr);
 
   CreateRoom(service, a);
   JoinRoom(service, c, false, 1);
-  ASSERT_NE(a.client.ChatRoom(), nullptr);
-  ASSERT_NE(c.client.ChatRoom(), nullptr);
+  ASSERT_NE(a.client.RoomScreen(), nullptr);
+  ASSERT_NE(c.client.RoomScreen(), nullptr);
   EXPECT_EQ(PlayerIds(a.State()), (std::vector<std::string>{"ANN", "CAT"}));
   EXPECT_FALSE(a.Room().CountingDown());
   EXPECT_TRUE(a.Room().View().bet_enabled);
@@ -178,11 +178,11 @@ TEST_F(RoomProtocol, TheHostKicksAPlayerAndAnObserverWhoSeeTheirText) {
   ASSERT_EQ(a.State().ObserverCount, 1);
   a.Room().Kick(b.My().UserKey);
   service.Pump();
-  EXPECT_EQ(b.client.ChatRoom(), nullptr);
+  EXPECT_EQ(b.client.RoomScreen(), nullptr);
   EXPECT_EQ(b.BoxLines(), Lines({45}));
   a.Room().Kick(o.My().UserKey);
   service.Pump();
-  EXPECT_EQ(o.client.ChatRoom(), nullptr);
+  EXPECT_EQ(o.client.RoomScreen(), nullptr);
   EXPECT_EQ(o.BoxLines(), Lines({45}));
   EXPECT_EQ(a.State().PlayerCount, 1);
   EXPECT_EQ(a.State().ObserverCount, 0);
@@ -208,10 +208,10 @@ TEST_F(RoomProtocol, HostChangeInEveryOrderOfLeaving) {
       for (Member* x : m) {
         if (std::find(left.begin(), left.end(), x) == left.end()) staying.push_back(x);
       }
-      for (Member* gone : left) EXPECT_EQ(gone->client.ChatRoom(), nullptr) << gone->id;
+      for (Member* gone : left) EXPECT_EQ(gone->client.RoomScreen(), nullptr) << gone->id;
       int hosts = 0;
       for (Member* x : staying) {
-        ASSERT_NE(x->client.ChatRoom(), nullptr) << x->id;
+        ASSERT_NE(x->client.RoomScreen(), nullptr) << x->id;
         hosts += x->My().IsHost;
         EXPECT_EQ(x->State().Players[0].Key.UserID, staying[0]->id);
         EXPECT_EQ(x->State().PlayerCount, staying.size());
@@ -233,9 +233,9 @@ TEST_F(RoomProtocol, TwoPlayersLeavingAtOnceLeaveTheThirdAsHost) {
   b.Room().QuitClick();
   service.Pump();
   service.Advance(RoomSession::kOutWaitMs + 100);
-  EXPECT_EQ(a.client.ChatRoom(), nullptr);
-  EXPECT_EQ(b.client.ChatRoom(), nullptr);
-  ASSERT_NE(c.client.ChatRoom(), nullptr);
+  EXPECT_EQ(a.client.RoomScreen(), nullptr);
+  EXPECT_EQ(b.client.RoomScreen(), nullptr);
+  ASSERT_NE(c.client.RoomScreen(), nullptr);
   EXPECT_EQ(c.My().IsHost, 1);
   EXPECT_EQ(PlayerIds(c.State()), std::vector<std::string>{"CAT"});
   EXPECT_TRUE(service.rooms_.contains(0));
@@ -247,19 +247,19 @@ TEST_F(RoomProtocol, ALeaverWhoseRemovalNeverComesLeavesAloneAndKeepsTheRoomOpen
   const size_t reports = service.updates.size();
   b.Room().QuitClick();
   service.Pump();
-  ASSERT_NE(b.client.ChatRoom(), nullptr);
+  ASSERT_NE(b.client.RoomScreen(), nullptr);
   service.Advance(RoomSession::kOutWaitMs);
-  EXPECT_EQ(b.client.ChatRoom(), nullptr);
+  EXPECT_EQ(b.client.RoomScreen(), nullptr);
   EXPECT_NE(b.client.Lobby(), nullptr);
   EXPECT_EQ(service.updates.size(), reports) << "no closing report from a non-host";
-  EXPECT_NE(o.client.ChatRoom(), nullptr) << "no close sent to the observers";
+  EXPECT_NE(o.client.RoomScreen(), nullptr) << "no close sent to the observers";
 }
 
 TEST_F(RoomProtocol, AHostAloneClosesTheRoomAndItsObserversSeeTheirText) {
   Open({}, {&o});
   EXPECT_TRUE(a.Room().QuitClick());
   service.Pump();
-  EXPECT_EQ(o.client.ChatRoom(), nullptr);
+  EXPECT_EQ(o.client.RoomScreen(), nullptr);
   EXPECT_EQ(o.BoxLines(), Lines({46}));
   EXPECT_TRUE(service.rooms_.empty());
   const std::optional<RoomUpdate> last = DecodeRoomUpdate(service.updates.back());
@@ -291,7 +291,7 @@ TEST_F(RoomProtocol, WithOnePlayerTheRingIsIdle) {
 
 TEST_F(RoomProtocol, ChatReachesPlayersAndObserversAndObserversChatOnlyWhenAllowed) {
   Open({&b}, {&o});
-  ASSERT_NE(o.client.ChatRoom(), nullptr);
+  ASSERT_NE(o.client.RoomScreen(), nullptr);
   EXPECT_EQ(o.My().Location, LOC_OBSERVING);
   b.Room().SetChatInput("hello");
   b.Room().ChatKey(0, false);

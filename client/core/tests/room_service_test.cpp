@@ -5,7 +5,7 @@
 
 #include "client/core/client_core.h"
 #include "client/core/screens/lobby_screen.h"
-#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_dialogs.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
 #include "client_core_fakes/client_fixture.h"
@@ -104,7 +104,7 @@ TEST_F(RoomsAgainstService, ThreeClientsCreateListJoinAndChatAndSeeALostOneGo) {
   a.client.RoomInfoSel()->SetRoomName("links");
   a.client.RoomInfoSel()->OkClick();
   a.client.ClubSel()->ClubClick(0);
-  ASSERT_TRUE(PumpUntil([&] { return a.client.ChatRoom() != nullptr; }))
+  ASSERT_TRUE(PumpUntil([&] { return a.client.RoomScreen() != nullptr; }))
       << "the service answered the creation";
 
   for (SocketClient* joiner : {&b, &c}) {
@@ -114,7 +114,7 @@ TEST_F(RoomsAgainstService, ThreeClientsCreateListJoinAndChatAndSeeALostOneGo) {
     EXPECT_EQ(joiner->client.Lobby()->Rows()[0].name, "links");
     EXPECT_EQ(joiner->client.Lobby()->Rows()[0].host_id, "ANN");
     joiner->client.Lobby()->JoinClick(0);
-    ASSERT_TRUE(PumpUntil([&] { return joiner->client.ChatRoom() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return joiner->client.RoomScreen() != nullptr; }));
   }
   const auto all_see = [&](const std::function<bool(SocketClient&)>& seen) {
     return PumpUntil([&] { return seen(a) && seen(b) && seen(c); });
@@ -122,13 +122,13 @@ TEST_F(RoomsAgainstService, ThreeClientsCreateListJoinAndChatAndSeeALostOneGo) {
   all_see([](SocketClient& m) { return m.client.Room().PlayerCount == 3; });
   for (SocketClient* m : {&a, &b, &c}) EXPECT_EQ(m->client.Room().PlayerCount, 3);
 
-  b.client.ChatRoom()->SetChatInput("good luck");
-  b.client.ChatRoom()->ChatKey(0, false);
+  b.client.RoomScreen()->SetChatInput("good luck");
+  b.client.RoomScreen()->ChatKey(0, false);
   all_see([](SocketClient& m) {
-    return m.client.ChatRoom()->ChatLines().back().text == "[BEN] good luck";
+    return m.client.RoomScreen()->ChatLines().back().text == "[BEN] good luck";
   });
   for (SocketClient* m : {&a, &b, &c}) {
-    EXPECT_EQ(m->client.ChatRoom()->ChatLines().back().text, "[BEN] good luck");
+    EXPECT_EQ(m->client.RoomScreen()->ChatLines().back().text, "[BEN] good luck");
   }
 
   // CAT's connection goes without a word; the ring finds it within 80 s.
@@ -138,12 +138,12 @@ TEST_F(RoomsAgainstService, ThreeClientsCreateListJoinAndChatAndSeeALostOneGo) {
     return a.client.Room().PlayerCount == 2 && b.client.Room().PlayerCount == 2;
   });
   for (SocketClient* m : {&a, &b}) {
-    ASSERT_NE(m->client.ChatRoom(), nullptr);
+    ASSERT_NE(m->client.RoomScreen(), nullptr);
     EXPECT_EQ(m->client.Room().PlayerCount, 2);
-    EXPECT_EQ(m->client.ChatRoom()->ChatLines().back().text, "[CAT] S38");
+    EXPECT_EQ(m->client.RoomScreen()->ChatLines().back().text, "[CAT] S38");
   }
   // The room list the service keeps follows the host's report.
-  a.client.ChatRoom()->QuitClick();
+  a.client.RoomScreen()->QuitClick();
   PumpUntil([&] { return a.client.Lobby() != nullptr && b.client.My().IsHost == 1; });
   Advance(1000);
   EXPECT_EQ(b.client.Room().Players[0].Key.UserID, "BEN");

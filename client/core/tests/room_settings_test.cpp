@@ -331,7 +331,7 @@ TEST_F(RoomSettings, TheSecretBoxAsksForAPasswordAndACancelUnticksIt) {
   b.client.RoomPass()->SetPassword("secret-passw");
   b.client.RoomPass()->OkClick();
   service.Pump();
-  EXPECT_NE(b.client.ChatRoom(), nullptr);
+  EXPECT_NE(b.client.RoomScreen(), nullptr);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(SocialWiring, TheRoomScreenOpensTheRoomHooksAndLeavingClearsThem) {
   EXPECT_EQ(b.client.Social().Room().other_players(), std::vector<std::string>{"ANN"});
   EXPECT_FALSE(b.Room().QuitClick());
   service.Pump();
-  ASSERT_EQ(b.client.ChatRoom(), nullptr);
+  ASSERT_EQ(b.client.RoomScreen(), nullptr);
   EXPECT_FALSE(b.client.Social().Room().open);
   EXPECT_FALSE(b.client.Social().Room().remove_user);
 }
@@ -49,11 +49,11 @@ TEST(SocialWiring, TheHostKicksFromTheUserPopupAndAPlayerCannot) {
   b.client.Social().Popup().Show(c.My().UserKey, all);
   b.client.Social().Popup().Click(kPopupKick);
   service.Pump();
-  EXPECT_NE(c.client.ChatRoom(), nullptr);
+  EXPECT_NE(c.client.RoomScreen(), nullptr);
   a.client.Social().Popup().Show(c.My().UserKey, all);
   a.client.Social().Popup().Click(kPopupKick);
   service.Pump();
-  EXPECT_EQ(c.client.ChatRoom(), nullptr);
+  EXPECT_EQ(c.client.RoomScreen(), nullptr);
   EXPECT_EQ(c.BoxLines(), Lines({45}));
   EXPECT_EQ(a.State().PlayerCount, 2);
 }

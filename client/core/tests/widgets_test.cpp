@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/core/ports/ui.h"
 #include "client/core/widgets/image_button_state.h"
-#include "client/core/world/ui.h"
 #include "client/core/widgets/user_list_model.h"
 #include "protocol/frame/packet_codes.h"
 

@@ -11,6 +11,7 @@
 #include <QTextCursor>
 
 #include "client/core/client_core.h"
+#include "client/core/settings/client_text.h"
 #include "client/core/social/client_social.h"
 #include "client/ui/button_strips.h"
 #include "client/ui/client_look.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr std::array<const char*, 3> kKindStems = {"BRListAll", "BRListWait", "BRListObs"};
 constexpr std::array<int, 3> kKindLefts = {520, 600, 680};
-constexpr size_t kChatPrompt = 141;
 
 }  // namespace
 
@@ -129,7 +129,8 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
   message_ = new QLineEdit(this);
   // The input leaves room at its end for a send button, which does what Enter does.
   message_->setGeometry(31, 488, 165, 20);
-  message_->setPlaceholderText(ToQString(client.Config().Cp(), client.String(kChatPrompt)));
+  message_->setPlaceholderText(
+      ToQString(client.Config().Cp(), client.String(client_text::kChatPrompt)));
   const auto send = [this] {
     LobbyScreen* lobby = Model();
     if (lobby == nullptr) return;

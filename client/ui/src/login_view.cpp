@@ -4,17 +4,12 @@
 
 #include "client/core/client_core.h"
 #include "client/core/screens/login_screen.h"
+#include "client/core/settings/client_text.h"
 #include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
 namespace wz {
-namespace {
-
-constexpr size_t kGreeting = 118;  // the welcome line of the server selection
-
-}  // namespace
-
 TfrLogin::TfrLogin(QWidget* parent, ClientCore& client, const Pictures& pictures)
     : ScreenView(parent),
       client_(client),
@@ -117,7 +112,8 @@ void TfrLogin::paintEvent(QPaintEvent*) {
     greeting.setBold(config.Language() != "JPN");
     painter.setFont(greeting);
     painter.setPen(look::kYellow);
-    painter.drawText(place, Qt::AlignCenter | Qt::TextWordWrap, ToQString(config.Cp(), config.String(kGreeting)));
+    painter.drawText(place, Qt::AlignCenter | Qt::TextWordWrap,
+                     ToQString(config.Cp(), config.String(client_text::kGreeting)));
   }
 }
 

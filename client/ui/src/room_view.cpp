@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "client/core/client_core.h"
+#include "client/core/settings/client_text.h"
 #include "client/core/social/client_social.h"
 #include "client/ui/button_strips.h"
 #include "client/ui/client_look.h"
@@ -26,7 +27,6 @@ constexpr std::array<QPoint, 7> kOptionPlaces = {QPoint(317, 105), QPoint(427, 1
                                                  QPoint(694, 194)};
 constexpr std::array<int, 7> kOptionCaptions = {88, 89, 90, 91, 93, 94, 95};
 constexpr std::array<int, kGameLevelCount> kLevelLefts = {499, 445, 392};
-constexpr size_t kRoomChatPrompt = 141;
 // The plain panels behind the room's captions, labels and check boxes: its number and name, the
 // room options, the level, the game mode, the club and course, the bet and the game options.
 constexpr std::array<QRect, 7> kPanels = {QRect(244, 70, 512, 26),  QRect(244, 101, 512, 24),
@@ -53,7 +53,7 @@ void RoomChatWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), look::kField);
   painter.drawPixmap(width() - background_.width(), height() - background_.height(), background_);
-  const RoomScreen* room = client_.ChatRoom();
+  const RoomScreen* room = client_.RoomScreen();
   if (room == nullptr || client_.My().InRoom == 0 || room->ChatTopLine() < 0) return;
   const LanguageFonts fonts = client_.Config().fonts.value_or(*FontsOfLanguage("KOR"));
   painter.setFont(FontOf(fonts.third));
@@ -187,7 +187,7 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
   message_->setGeometry(249, 383, 455, 16);
   message_->setFrame(false);
   message_->setStyleSheet("QLineEdit { border: none; background: #0C1230; }");
-  message_->setPlaceholderText(ToQString(cp, client.String(kRoomChatPrompt)));
+  message_->setPlaceholderText(ToQString(cp, client.String(client_text::kChatPrompt)));
   message_->installEventFilter(this);
   const auto send = [this] {
     if (RoomScreen* room = Model()) {
@@ -226,7 +226,7 @@ TfrUser::Click TfrChatRoom::PopupClick() {
   return [this](const TUserKey& key, const UserPopupOffers& offers) { client_.Social().Popup().Show(key, offers); };
 }
 
-RoomScreen* TfrChatRoom::Model() const { return client_.ChatRoom(); }
+RoomScreen* TfrChatRoom::Model() const { return client_.RoomScreen(); }
 
 void TfrChatRoom::PushChat() {
   if (RoomScreen* room = Model()) room->SetChatInput(FromQString(client_.Config().Cp(), message_->text()));
@@ -357,7 +357,7 @@ bool TfrChatRoom::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F8) {
       PushChat();
       room->ChatKey(key->key() - Qt::Key_F1 + 1, modifiers);
-      if (client_.ChatRoom() == room) message_->setText(ToQString(client_.Config().Cp(), room->ChatInput()));
+      if (client_.RoomScreen() == room) message_->setText(ToQString(client_.Config().Cp(), room->ChatInput()));
       return true;
     }
     if (key->key() == Qt::Key_F11) {

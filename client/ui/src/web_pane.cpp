@@ -4,7 +4,7 @@
 #include <QNetworkRequest>
 #include <QStringDecoder>
 
-#include "client/core/world/ui.h"
+#include "client/core/ports/ui.h"
 
 namespace wz {
 

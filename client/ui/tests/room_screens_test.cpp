@@ -348,7 +348,7 @@ TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong)
   host.client.RoomInfoSel()->OkClick();
   host.client.ClubSel()->ClubClick(0);
   service.Pump();
-  ASSERT_NE(host.client.ChatRoom(), nullptr);
+  ASSERT_NE(host.client.RoomScreen(), nullptr);
 
   // The host's course list drops down in front of the chat window below its button.
   emit ButtonAt(frame, QPoint(515, 191))->clicked();

@@ -332,7 +332,7 @@ std::string Tour::Room() {
   Shoot("club-choice", frame);
   host_->client.ClubSel()->ClubClick(0);
   service_->Pump();
-  if (host_->client.ChatRoom() == nullptr) return "the room";
+  if (host_->client.RoomScreen() == nullptr) return "the room";
   std::vector<Member*> players = {host_};
 
   player_frame_ = std::make_unique<TfmMain>(paths_, config_.Language(), *sounds_);
@@ -354,7 +354,7 @@ std::string Tour::Room() {
       break;
     }
     service_->Pump();
-    if (joiner.client.ChatRoom() == nullptr) return "the room of a joining user";
+    if (joiner.client.RoomScreen() == nullptr) return "the room of a joining user";
     if (!watcher) {
       joiner.Room().ReadyClick();
       joiner.Room().SetChatInput(Say(kRoomLine));

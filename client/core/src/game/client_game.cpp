@@ -5,26 +5,17 @@
 
 #include "client/core/game/room_game.h"
 #include "client/core/game/start_ini.h"
+#include "client/core/settings/client_text.h"
 #include "protocol/room/game_payloads.h"
 
 namespace wz {
-namespace {
-
-enum GameText : size_t {
-  kGameGone1 = 48,
-  kObserverListTitle = 98,
-  kGameGone2 = 111,
-};
-
-}  // namespace
-
 ClientGame::ClientGame(const ScreenContext& ctx, ClientRoom& room, GameLink& link,
                        std::function<void(std::vector<std::string>)> report_chat)
     : ctx_(ctx),
       room_(room),
       report_chat_(std::move(report_chat)),
       launcher_(link, ctx.GetClock()),
-      router_(*this, room.Session(), ctx.String(kObserverListTitle)),
+      router_(*this, room.Session(), ctx.String(client_text::kObserverListTitle)),
       poll_(ctx.MakeTimer("game poll", [this] { OnPollTimer(); })) {
   launcher_.SetOnVanished([this] { Vanished(); });
 }
@@ -258,7 +249,8 @@ void ClientGame::Vanished() {
     room_.Session().Leave();  // may close the room screen
     room_.Apply();
   }
-  if (!closed_itself_) ctx_.ShowMsg({ctx_.String(kGameGone1), ctx_.String(kGameGone2)});
+  if (!closed_itself_)
+    ctx_.ShowMsg({ctx_.String(client_text::kGameGone1), ctx_.String(client_text::kGameGone2)});
 }
 
 }  // namespace wz

@@ -94,7 +94,7 @@ void ClientRoom::StopTimers() {
 }
 
 void ClientRoom::Apply(const RoomEvent& event) {
-  PacketConnection& connection = client_session_.Game();
+  PacketConnection& connection = client_session_.GameServer();
   const bool done = std::visit(
       [&](const auto& e) {
         using E = std::decay_t<decltype(e)>;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/core/settings/client_text.h"
 #include "platform/text/code_page.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
@@ -9,19 +10,6 @@
 #include "protocol/room/room_members.h"
 
 namespace wz {
-namespace {
-
-enum ProtocolText : size_t {
-  kJoinedLine = 37,
-  kLeftLine = 38,
-  kObserverJoinedLine = 42,
-  kKicked = 45,
-  kRoomClosed = 46,
-  kObserverPrefix = 47,
-};
-
-}  // namespace
-
 RoomSession::RoomSession(const ClientConfig& config, TMyInfo& my, TRoomState& room)
     : config_(config), my_(my), room_(room), tables_(RoomTables::Of(config.game_info)) {}
 
@@ -283,7 +271,8 @@ void RoomSession::AcceptPlayer(const TJoinRequest& request) {
   SendRoomUpdate();
   Relay(request.Joiner.ConnNo, EncodeJoinAnswer(answer));
 
-  const std::string line = "[" + request.Joiner.UserID + "] " + config_.String(kJoinedLine);
+  const std::string line =
+      "[" + request.Joiner.UserID + "] " + config_.String(client_text::kJoinedLine);
   for (size_t i = 1; i + 1 < room.PlayerCount; ++i) {
     SendRoomState(room.Players[i].Key, SCOPE_ONE);
     SendRoomChat(room.Players[i].Key, kColorBlue, 0, false, SCOPE_ONE, line);
@@ -305,8 +294,9 @@ void RoomSession::AcceptObserver(const TJoinRequest& request) {
   answer.Result = JOIN_ACCEPTED;
   Relay(request.Joiner.ConnNo, EncodeJoinAnswer(answer));
   SendRoomState({}, SCOPE_ALL);
-  SendRoomChat({}, kColorBlue, my_.GameRunning, false, SCOPE_ALL,
-               "[" + request.Joiner.UserID + "] " + config_.String(kObserverJoinedLine));
+  SendRoomChat(
+      {}, kColorBlue, my_.GameRunning, false, SCOPE_ALL,
+      "[" + request.Joiner.UserID + "] " + config_.String(client_text::kObserverJoinedLine));
   Changed();
   if (my_.GameRunning != 0) Emit(room_event::ObserverJoinedToGame{request.Joiner.UserID});
 }
@@ -322,8 +312,8 @@ void RoomSession::HandleUserLeft(int32_t sender, int32_t sub_code,
     for (size_t i = *entry; i + 1 < room.ObserverCount; ++i) room.Observers[i] = room.Observers[i + 1];
     --room.ObserverCount;
     room.Observers[room.ObserverCount] = {};
-    const std::string line = config_.String(kObserverPrefix) + " [" + id + "] " +
-                             config_.String(kLeftLine);
+    const std::string line = config_.String(client_text::kObserverPrefix) + " [" + id + "] " +
+                             config_.String(client_text::kLeftLine);
     AddLine(kColorBlue, line);
     if (IsHost()) {
       SendRoomState({}, SCOPE_OBSERVERS);
@@ -350,7 +340,7 @@ void RoomSession::HandleUserLeft(int32_t sender, int32_t sub_code,
   }
   if (my.GameRunning != 0) Emit(room_event::PlayerLeftToGame{id});
   if (room.PlayerCount > 0) {
-    AddLine(kColorBlue, "[" + id + "] " + config_.String(kLeftLine));
+    AddLine(kColorBlue, "[" + id + "] " + config_.String(client_text::kLeftLine));
     Changed();
     if (IsHost()) {
       SendRoomUpdate();
@@ -378,7 +368,7 @@ void RoomSession::HandleRemoved(int32_t sender, std::span<const uint8_t> payload
   }
   if (sender != host) return;
   if (IsHost() && !leaving_) CloseRoomAsHost();
-  LeaveToLobby(removed->second == 1 ? std::optional<size_t>(kKicked) : std::nullopt);
+  LeaveToLobby(removed->second == 1 ? std::optional<size_t>(client_text::kKicked) : std::nullopt);
 }
 
 void RoomSession::HandleRoomState(int32_t sender, std::span<const uint8_t> payload) {
@@ -431,7 +421,7 @@ void RoomSession::HandleRoomClosed(int32_t sender) {
   if (sender != HostConn() || IsHost()) return;
   // An observer's game has nothing left to show.
   if (my_.GameRunning != 0) Emit(room_event::CloseGame{});
-  LeaveToLobby(kRoomClosed);
+  LeaveToLobby(client_text::kRoomClosed);
 }
 
 void RoomSession::HandleHeartbeat(int32_t sender, std::span<const uint8_t> payload,

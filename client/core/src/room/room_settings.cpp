@@ -3,27 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "client/core/settings/client_text.h"
 #include "protocol/room/bet_caps.h"
 #include "protocol/game_setup/game_level.h"
 #include "protocol/game_setup/game_mode.h"
 
 namespace wz {
 namespace {
-
-enum SettingsText : size_t {
-  kGuestCourse = 23,
-  kGuestLevel = 24,
-  kNotReady = 60,
-  kTeamSplit = 61,
-  kBetTooHighLow = 62,
-  kBetTooHighMid = 63,
-  kModeName0 = 64,
-  kBetCapBefore = 67,
-  kBetCapAfter = 68,
-  kCountdownAnnounce = 108,
-  kCountdownSecond = 109,
-  kCountdownFollow = 110,
-};
 
 // The bet caps by game mode, five tables, as the service also holds them.
 constexpr const auto& kBetCaps = kBetCapTables;
@@ -104,7 +90,7 @@ void RoomSettings::GolferUp() {
 
 void RoomSettings::ChooseLevel(uint8_t level) {
   if (session_.My().Guest != 0) {
-    session_.AddLine(kColorBlue, session_.Config().String(kGuestLevel));
+    session_.AddLine(kColorBlue, session_.Config().String(client_text::kGuestLevel));
     return;
   }
   session_.Room().GameLevel = level;
@@ -115,7 +101,7 @@ void RoomSettings::ChooseLevel(uint8_t level) {
 
 void RoomSettings::ChooseCourse(std::optional<size_t> row) {
   if (session_.My().Guest != 0) {
-    session_.AddLine(kColorBlue, session_.Config().String(kGuestCourse));
+    session_.AddLine(kColorBlue, session_.Config().String(client_text::kGuestCourse));
     return;
   }
   if (!row) return;
@@ -219,8 +205,10 @@ bool RoomSettings::CheckBetCaps() {
   auto refuse = [&](size_t first, size_t table) {
     const uint32_t cap = kBetCaps[table][mode];
     session_.AddLine(kColorBlue, config.String(first));
-    session_.AddLine(kColorBlue, config.String(kModeName0 + mode) + config.String(kBetCapBefore) +
-                                     " " + std::to_string(cap) + config.String(kBetCapAfter));
+    session_.AddLine(kColorBlue, config.String(client_text::kModeName0 + mode) +
+                                     config.String(client_text::kBetCapBefore) + " " +
+                                     std::to_string(cap) +
+                                     config.String(client_text::kBetCapAfter));
     return true;
   };
   auto any_player = [&](uint8_t max_level) {
@@ -230,11 +218,14 @@ bool RoomSettings::CheckBetCaps() {
     return false;
   };
   if (session_.My().ServerIndex == 0) {
-    if (any_player(5) && room.Betting > kBetCaps[1][mode]) return refuse(kBetTooHighLow, 1);
+    if (any_player(5) && room.Betting > kBetCaps[1][mode])
+      return refuse(client_text::kBetTooHighLow, 1);
     return false;
   }
-  if (any_player(5) && room.Betting > kBetCaps[2][mode]) return refuse(kBetTooHighLow, 2);
-  if (any_player(10) && room.Betting > kBetCaps[3][mode]) return refuse(kBetTooHighMid, 3);
+  if (any_player(5) && room.Betting > kBetCaps[2][mode])
+    return refuse(client_text::kBetTooHighLow, 2);
+  if (any_player(10) && room.Betting > kBetCaps[3][mode])
+    return refuse(client_text::kBetTooHighMid, 3);
   return false;
 }
 
@@ -244,7 +235,7 @@ bool RoomSettings::EveryPlayerReady() {
   const TRoomState& room = session_.Room();
   for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
     if (room.Players[i].Ready == 0) {
-      session_.AddLine(kColorBlue, session_.Config().String(kNotReady));
+      session_.AddLine(kColorBlue, session_.Config().String(client_text::kNotReady));
       return false;
     }
   }
@@ -265,7 +256,7 @@ void RoomSettings::Start() {
       if (room.Players[i].Team < kTeams) ++members[room.Players[i].Team];
     }
     if (members[0] != 2 || members[1] != 2) {
-      session_.AddLine(kColorBlue, session_.Config().String(kTeamSplit));
+      session_.AddLine(kColorBlue, session_.Config().String(client_text::kTeamSplit));
       return;
     }
   }
@@ -277,18 +268,19 @@ void RoomSettings::Start() {
   session_.Changed();
   const ClientConfig& config = session_.Config();
   const std::string mode_name =
-      config.String(kModeName0 + std::min<size_t>(room.GameMode, kGameModeCount - 1));
-  std::string text = Replace(config.String(kCountdownAnnounce), "{GAMEMODE}", mode_name);
+      config.String(client_text::kModeName0 + std::min<size_t>(room.GameMode, kGameModeCount - 1));
+  std::string text =
+      Replace(config.String(client_text::kCountdownAnnounce), "{GAMEMODE}", mode_name);
   text = Replace(text, "{BALL}", std::to_string(room.Betting));
   Announce(text);
-  Announce(config.String(kCountdownFollow));
+  Announce(config.String(client_text::kCountdownFollow));
   countdown_tag_ = kStartCountdown;
   session_.Emit(room_event::StartTimer{RoomTimer::kCountdown, kStartTickMs});
 }
 
 void RoomSettings::CountdownTick() {
   if (countdown_tag_ > 0) {
-    Announce(Replace(session_.Config().String(kCountdownSecond), "{SEN}",
+    Announce(Replace(session_.Config().String(client_text::kCountdownSecond), "{SEN}",
                      std::to_string(countdown_tag_)));
     --countdown_tag_;
     return;

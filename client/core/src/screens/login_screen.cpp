@@ -1,23 +1,11 @@
 #include "client/core/screens/login_screen.h"
 
+#include "client/core/settings/client_text.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/social_records.h"
 
 namespace wz {
 namespace {
-
-// Texts of the login: String numbers of the client's text table.
-enum LoginText : size_t {
-  kEnterId = 2,
-  kConnecting = 3,
-  kRetry = 4,
-  kNoAnswer = 5,
-  kReadingRecord = 30,
-  kLoggingIn = 31,
-  kReadingFriends = 69,
-  kRefused = 99,
-  kPasswordTooLong = 138,
-};
 
 // What a refused login shows: up to two lines, whether the payment page opens, where the user goes
 // and when the program ends.
@@ -51,7 +39,8 @@ constexpr Refusal kRefusals[] = {
 };
 
 // A result the table does not know still tells the user, so a web start never leaves them stuck.
-constexpr Refusal kUnknownRefusal = {0, kRefused, 0, false, false, Refusal::kWhenWebStart};
+constexpr Refusal kUnknownRefusal = {0, client_text::kLoginRefused, 0, false, false,
+                                     Refusal::kWhenWebStart};
 
 const Refusal& RefusalOf(uint16_t result) {
   for (const Refusal& refusal : kRefusals) {
@@ -112,7 +101,7 @@ void LoginScreen::OkClick() {
   const CodePage cp = ctx_.Config().Cp();
   if (IsBlank(user_id_text_)) {
     focus_request_ = true;
-    SetMessage(ctx_.String(kEnterId));
+    SetMessage(ctx_.String(client_text::kEnterLoginId));
     return;
   }
   // Web starts hand over the password in upper case; typed ones are taken the same way, so both
@@ -120,13 +109,14 @@ void LoginScreen::OkClick() {
   const std::string password = UpperAsciiLetters(cp, password_text_);
   if (password.size() > kMaxPasswordLength) {
     focus_request_ = true;
-    SetMessage(ctx_.String(kPasswordTooLong));
-    if (IsWebStart(my.LaunchMode)) ctx_.ShowMsg({ctx_.String(kPasswordTooLong)}, {}, {}, true);
+    SetMessage(ctx_.String(client_text::kPasswordTooLong));
+    if (IsWebStart(my.LaunchMode))
+      ctx_.ShowMsg({ctx_.String(client_text::kPasswordTooLong)}, {}, {}, true);
     return;
   }
   const std::vector<TServerInfo>& servers = ctx_.Config().game_info.servers;
   if (my.ServerIndex >= servers.size()) {
-    SetMessage(ctx_.String(kNoAnswer));
+    SetMessage(ctx_.String(client_text::kNoAnswer));
     return;
   }
 
@@ -134,9 +124,9 @@ void LoginScreen::OkClick() {
   controls_enabled_ = false;
   my.UserKey.UserID = NormalizeUserId(cp, user_id_text_);
   my.Password = password;
-  std::string line = ctx_.String(kConnecting);
+  std::string line = ctx_.String(client_text::kConnecting);
   if (retry_count_ > 0) {
-    line += " (" + ctx_.String(kRetry) + ":" + std::to_string(retry_count_) + ")";
+    line += " (" + ctx_.String(client_text::kRetry) + ":" + std::to_string(retry_count_) + ")";
   }
   SetMessage(std::move(line));
 
@@ -176,7 +166,7 @@ void LoginScreen::OnGameConnected() {
   step_ = Step::kLoginAnswer;
   RestartStepTimer();
   ctx_.GameConnection().SendFrame(EncodeLoginRequest(request));
-  SetMessage(ctx_.String(kLoggingIn));
+  SetMessage(ctx_.String(client_text::kLoggingIn));
   ctx_.Session().StartKeepAlive();
 }
 
@@ -221,7 +211,7 @@ void LoginScreen::HandleLoginAnswer(const LoginAnswer& answer) {
   step_ = Step::kMyInfo;
   RestartStepTimer();
   ctx_.GameConnection().SendFrame(EncodeKeyRequest(PKT_MY_INFO, my.UserKey));
-  SetMessage(ctx_.String(kReadingRecord));
+  SetMessage(ctx_.String(client_text::kReadingRecord));
 }
 
 bool LoginScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
@@ -244,7 +234,7 @@ bool LoginScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       step_ = Step::kFriendList;
       RestartStepTimer();
       ctx_.GameConnection().SendFrame(EncodeKeyRequest(PKT_FRIEND_LIST, ctx_.My().UserKey));
-      SetMessage(ctx_.String(kReadingFriends));
+      SetMessage(ctx_.String(client_text::kReadingFriends));
       return true;
     }
     case PKT_FRIEND_LIST: {
@@ -297,7 +287,7 @@ void LoginScreen::FailedAttempt() {
   retry_count_ = 0;
   step_timer_.Stop();
   EnableControls();
-  ctx_.ShowMsg({ctx_.String(kNoAnswer)}, std::nullopt, {}, quit);
+  ctx_.ShowMsg({ctx_.String(client_text::kNoAnswer)}, std::nullopt, {}, quit);
 }
 
 }  // namespace wz

@@ -4,12 +4,12 @@
 
 namespace wz {
 
-ClientSession::ClientSession(Transport& dispatch, Transport& game, Clock& clock, Timers& timers,
+ClientSession::ClientSession(Transport& dispatch, Transport& game_server, Clock& clock, Timers& timers,
                              TPacketHandler& common_handler, HandlerBoundary& boundary,
                              const LaunchSettings& launch)
     : router_(common_handler, &boundary),
       dispatch_(dispatch, router_, clock),
-      game_(game, router_, clock),
+      game_server_(game_server, router_, clock),
       keep_alive_(timers.Make("keep-alive", [this] { SendKeepAlive(); })),
       answer_wait_(timers.Make("answer wait", [this] { AnswerArrived(); })) {
   my_.LaunchMode = launch.mode;
@@ -22,8 +22,8 @@ ClientSession::ClientSession(Transport& dispatch, Transport& game, Clock& clock,
 }
 
 void ClientSession::SendKeepAlive() {
-  if (!game_.IsConnected() || my_.LoggedIn == 0) return;
-  game_.SendFrame(EncodeKeepAlive(
+  if (!game_server_.IsConnected() || my_.LoggedIn == 0) return;
+  game_server_.SendFrame(EncodeKeepAlive(
       KeepAlive{my_.UserKey, my_.Location, static_cast<uint32_t>(my_.RoomNo)}));
 }
 

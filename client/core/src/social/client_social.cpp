@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/core/settings/client_text.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/login_records.h"
 
@@ -62,14 +63,6 @@ void ClientSocial::RequestUserInfo(const TUserKey& user) {
 
 namespace {
 
-// Texts of the answer to F11.
-enum ReportText : size_t {
-  kReportSent = 128,
-  kReportThanks = 129,
-  kNothingToReport = 150,
-  kReportNotSent = 151,
-};
-
 bool AnyText(const std::vector<std::string>& lines) {
   return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
     return !TrimBlanks(line).empty();
@@ -112,10 +105,13 @@ ReportOutcome ClientSocial::ReportRoomChat() {
 void ClientSocial::AnswerReport(ReportOutcome outcome) const {
   switch (outcome) {
     case ReportOutcome::kSent:
-      ctx_.ShowMsg({ctx_.String(kReportSent), ctx_.String(kReportThanks)});
+      ctx_.ShowMsg(
+          {ctx_.String(client_text::kReportSent), ctx_.String(client_text::kReportThanks)});
       return;
-    case ReportOutcome::kNothingToReport: ctx_.ShowMsg({ctx_.String(kNothingToReport)}); return;
-    case ReportOutcome::kNotSent: ctx_.ShowMsg({ctx_.String(kReportNotSent)}); return;
+    case ReportOutcome::kNothingToReport:
+      ctx_.ShowMsg({ctx_.String(client_text::kNothingToReport)});
+      return;
+    case ReportOutcome::kNotSent: ctx_.ShowMsg({ctx_.String(client_text::kReportNotSent)}); return;
   }
 }
 

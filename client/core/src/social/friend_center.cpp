@@ -2,27 +2,13 @@
 
 #include <algorithm>
 
+#include "client/core/settings/client_text.h"
 #include "client/core/social/client_social.h"
 #include "client/core/social/memo_center.h"
 #include "protocol/frame/packet_codes.h"
 
 namespace wz {
 namespace {
-
-// Texts of the friend windows: String numbers of the client's text table.
-enum FriendText : size_t {
-  kWaiting = 50,
-  kPlaying = 51,
-  kWatching = 52,
-  kInRoom = 56,
-  kUpdating = 70,
-  kRefused = 72,
-  kFirstDefaultGroup = 74,
-  kAlreadyFriend = 79,
-  kInLobby = 104,
-  kOffline = 139,
-  kNoFriendsYet = 152,
-};
 
 constexpr uint16_t kAdded = 0;
 constexpr uint16_t kAddRefused = 1;
@@ -61,7 +47,7 @@ void FriendCenter::StoreFriendList(const std::vector<FriendListItem>& items) {
 void FriendCenter::ShowFriends() {
   if (table_.empty()) {
     // Nothing to show yet: say how a friend is added instead of doing nothing.
-    social_.Context().ShowMsg({social_.Context().String(kNoFriendsYet)});
+    social_.Context().ShowMsg({social_.Context().String(client_text::kNoFriendsYet)});
     return;
   }
   if (!window_open_) {
@@ -145,7 +131,7 @@ std::array<std::optional<TUserKey>, kFriendsPerPage> FriendCenter::Rows() const 
 void FriendCenter::OnCheckTimer() {
   check_.Stop();
   if (!window_open_) return;
-  message_line_ = social_.Context().String(kUpdating);
+  message_line_ = social_.Context().String(client_text::kUpdating);
   RequestFriendStatus();
   social_.Dialogs().DialogChanged(DialogId::kFriends);
 }
@@ -171,18 +157,18 @@ void FriendCenter::ReceiveFriendStatus(const std::array<TFriendStatus, kFriendSt
     if (row.key.UserID.empty() || !shown[i] || shown[i]->UserID != row.key.UserID) continue;
     if (row.server_index == ctx.My().ServerIndex) {
       if (row.status == LOC_LOBBY) {
-        statuses_[i] = ctx.String(kInLobby);
+        statuses_[i] = ctx.String(client_text::kInLobby);
       } else if (row.status >= LOC_ROOM && row.status <= LOC_OBSERVING) {
-        const size_t status_text = kWaiting + (row.status - LOC_ROOM);
-        statuses_[i] = ReplaceAll(ReplaceAll(ctx.String(kInRoom), "{RoomNo}",
+        const size_t status_text = client_text::kWaiting + (row.status - LOC_ROOM);
+        statuses_[i] = ReplaceAll(ReplaceAll(ctx.String(client_text::kInRoom), "{RoomNo}",
                                              std::to_string(uint32_t{row.room_number} + 1)),
                                   "{Status}", ctx.String(status_text));
       }
     } else if (row.server_index >= 0 && static_cast<size_t>(row.server_index) < servers.size()) {
       statuses_[i] = servers[row.server_index].name;
-    } else if (row.server_index < 0 && !ctx.String(kOffline).empty()) {
+    } else if (row.server_index < 0 && !ctx.String(client_text::kOffline).empty()) {
       // Not connected: said in words where the install has them, rather than an empty place.
-      statuses_[i] = ctx.String(kOffline);
+      statuses_[i] = ctx.String(client_text::kOffline);
     }
   }
   message_line_.clear();
@@ -225,13 +211,13 @@ void FriendCenter::AddFriendDialog(const TUserKey& key, bool change_group,
                                    const std::string& group) {
   const ScreenContext& ctx = social_.Context();
   if (!change_group && IsFriend(key.UserID)) {
-    ctx.ShowMsg({ctx.String(kAlreadyFriend)});
+    ctx.ShowMsg({ctx.String(client_text::kAlreadyFriend)});
     return;
   }
   if (!add_.open) {
     add_ = AddDialog{};
     for (size_t n = 0; n < kDefaultFriendGroups; ++n) {
-      add_.groups.push_back(ctx.String(kFirstDefaultGroup + n));
+      add_.groups.push_back(ctx.String(client_text::kFirstDefaultGroup + n));
     }
     for (const TFriendEntry& entry : table_) {
       if (std::find(add_.groups.begin(), add_.groups.end(), entry.group) == add_.groups.end()) {
@@ -313,7 +299,7 @@ void FriendCenter::ReceiveAddFriend(std::span<const uint8_t> body) {
   const uint16_t result = in.U16();
   if (!added || !in.Ok()) return;
   if (result == kAddRefused) {
-    social_.Context().ShowMsg({social_.Context().String(kRefused)});
+    social_.Context().ShowMsg({social_.Context().String(client_text::kFriendRefused)});
     return;
   }
   if (result != kAdded || added->key.UserID.empty()) return;

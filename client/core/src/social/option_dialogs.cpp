@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "client/core/settings/client_text.h"
 #include "client/core/social/client_social.h"
 #include "platform/text/word_filter.h"
 
 namespace wz {
-namespace {
-
-constexpr size_t kMindYourLanguage = 127;
-
-}  // namespace
-
 void SettingsDialog::Open() {
   if (!open_) {
     const ClientOptions& options = social_.Context().Config().options;
@@ -63,7 +58,7 @@ void ChatHotKeyDialog::OkClick() {
   config.chat_macros = edits_;
   for (const std::string& macro : config.chat_macros) {
     if (HoldsForbiddenWord(config.abuse_words, config.Cp(), macro, LetterCase::kIgnored)) {
-      ctx.ShowMsg({ctx.String(kMindYourLanguage)});
+      ctx.ShowMsg({ctx.String(client_text::kForbiddenWord)});
       return;
     }
   }

@@ -2,23 +2,13 @@
 
 #include <cstdio>
 
+#include "client/core/settings/client_text.h"
 #include "client/core/social/client_social.h"
 #include "client/core/social/friend_center.h"
 #include "client/core/social/memo_center.h"
 
 namespace wz {
 namespace {
-
-// Texts of the popup and the information window: String numbers of the client's text table.
-enum UserText : size_t {
-  kWaiting = 50,
-  kMale = 53,
-  kFemale = 54,
-  kChoosingServer = 55,
-  kRoomWhereabouts = 57,
-  kInvitation = 86,
-  kInLobby = 103,
-};
 
 constexpr int kFirstButtonTop = 62;
 constexpr int kButtonPitch = 30;
@@ -102,7 +92,7 @@ void UserPopup::Click(UserPopupButton button) {
     case kPopupInvite:
       if (social_.Room().open) {
         const std::string text = ReplaceAll(
-            ReplaceAll(ctx.String(kInvitation), "{USERID}", my.UserKey.UserID), "{NO}",
+            ReplaceAll(ctx.String(client_text::kInvitation), "{USERID}", my.UserKey.UserID), "{NO}",
             std::to_string(int64_t{my.RoomNo} + 1));
         social_.Memos().SendMemo(user, text);
       }
@@ -131,20 +121,20 @@ UserInfoView DescribeUserInfo(const ClientConfig& config, const TUserInfoRec& an
   view.easy_average = AverageText(answer.EasyAverage);
   if (answer.Key.Level < UserInfoView::kLevelIcons) view.level_icon = answer.Key.Level;
   view.user_id = std::string(TrimBlanks(answer.Key.UserID));
-  const std::string sex = answer.Sex == 'M'   ? config.String(kMale)
-                          : answer.Sex == 'F' ? config.String(kFemale)
+  const std::string sex = answer.Sex == 'M'   ? config.String(client_text::kMale)
+                          : answer.Sex == 'F' ? config.String(client_text::kFemale)
                                               : std::string("N/A");
   const std::string age = answer.Age == 0 ? std::string("N/A") : std::to_string(answer.Age);
   std::string whereabouts;
   if (answer.Location == LOC_NONE) {
-    whereabouts = config.String(kChoosingServer);
+    whereabouts = config.String(client_text::kChoosingServer);
   } else if (answer.Location == LOC_LOBBY) {
-    whereabouts = config.String(kInLobby);
+    whereabouts = config.String(client_text::kLobbyWhereabouts);
   } else if (answer.Location >= LOC_ROOM && answer.Location <= LOC_OBSERVING) {
-    whereabouts = ReplaceAll(
-        ReplaceAll(config.String(kRoomWhereabouts), "{RoomNo}",
-                   std::to_string(int64_t{answer.RoomNo} + 1)),
-        "{Status}", config.String(kWaiting + (answer.Location - LOC_ROOM)));
+    whereabouts =
+        ReplaceAll(ReplaceAll(config.String(client_text::kRoomWhereabouts), "{RoomNo}",
+                              std::to_string(int64_t{answer.RoomNo} + 1)),
+                   "{Status}", config.String(client_text::kWaiting + (answer.Location - LOC_ROOM)));
   }
   view.info = JoinText({"(", sex, ", ", age, ") ", whereabouts});
   return view;

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "client/core/world/transport.h"
+#include "client/core/ports/transport.h"
 
 namespace wz {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "client/core/settings/client_config.h"
-#include "client/core/social/friend_center.h"
-#include "client/core/settings/launch_mode.h"
-#include "client/core/navigation/screen_context.h"
-#include "client/core/screens/screen_memory.h"
 #include "client/core/navigation/handled_timers.h"
 #include "client/core/navigation/navigator.h"
+#include "client/core/navigation/screen_context.h"
+#include "client/core/ports/timers.h"
+#include "client/core/ports/ui.h"
 #include "client/core/room/client_room.h"
+#include "client/core/screens/screen_memory.h"
 #include "client/core/session/client_session.h"
-#include "client/core/world/timers.h"
-#include "client/core/world/ui.h"
+#include "client/core/settings/client_config.h"
+#include "client/core/settings/launch_mode.h"
+#include "client/core/social/friend_center.h"
 #include "client/core/widgets/user_list_model.h"
 #include "platform/base/clock.h"
 #include "platform/base/install_paths.h"
@@ -69,7 +69,7 @@ class ClientCore final : public TPacketHandler {
   // The main frame closes (close buttons, a quit box, a shutdown).
   void CloseMainForm();
 
-  // ShowMsg: queues a box of up to four lines (texts in the language's code page).
+  // Queues a box of up to four lines (texts in the language's code page).
   void ShowMsg(std::vector<std::string> lines, std::optional<ScreenId> next = std::nullopt,
                std::string url = {}, bool quit = false);
   void ShowScreen(ScreenId screen) { nav_.Show(screen); }
@@ -83,7 +83,7 @@ class ClientCore final : public TPacketHandler {
   int MemoBoxTextWidth(std::string_view text) { return services_.ui.MemoBoxTextWidth(text); }
   void SendKeepAlive() { session_.SendKeepAlive(); }
 
-  // HandleCommonPacket: the packets no screen takes.
+  // The packets that the screen in front does not take.
   bool HandlePacket(int32_t code, std::span<const uint8_t> body) override;
 
   const ClientConfig& Config() const { return config_; }
@@ -92,7 +92,7 @@ class ClientCore final : public TPacketHandler {
   TMyInfo& My() { return session_.My(); }
   const TMyInfo& My() const { return session_.My(); }
   PacketConnection& DispatchConnection() { return session_.Dispatch(); }
-  PacketConnection& GameConnection() { return session_.Game(); }
+  PacketConnection& GameConnection() { return session_.GameServer(); }
   PacketRouter& Router() { return session_.Router(); }
   Clock& GetClock() { return services_.clock; }
   const InstallPaths& Install() const { return services_.install; }
@@ -115,7 +115,7 @@ class ClientCore final : public TPacketHandler {
   LoginScreen* Login();
   ServerSelScreen* ServerSel();
   LobbyScreen* Lobby();
-  RoomScreen* ChatRoom();
+  wz::RoomScreen* RoomScreen();
   ClubSelScreen* ClubSel();
   RoomInfoSelDialog* RoomInfoSel();
   RoomPassDialog* RoomPass();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "client/core/world/ui.h"
+#include "client/core/ports/ui.h"
 #include "client/ui/pictures.h"
 #include "client/ui/screen_view.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "client/core/world/ui.h"
+#include "client/core/ports/ui.h"
 #include "platform/base/install_paths.h"
 #include "platform/sound/sound_device.h"
 #include "platform/sound/static_sound_buffer.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "client/core/screens/lobby_screen.h"
-#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_dialogs.h"
 #include "client/core/screens/room_screen.h"
 #include "protocol/frame/relay.h"
 #include "client_core_fakes/client_fixture.h"
@@ -29,7 +29,7 @@ struct Member {
     My().MyPlayer.Key.Level = level;
   }
   LobbyScreen& Lobby() { return *client.Lobby(); }
-  RoomScreen& Room() { return *client.ChatRoom(); }
+  RoomScreen& Room() { return *client.RoomScreen(); }
   TRoomState& State() { return client.Room(); }
   TMyInfo& My() { return client.My(); }
   const std::string& Id() const { return id; }
@@ -41,7 +41,7 @@ struct Member {
   }
   std::vector<std::string> RoomLines() {
     std::vector<std::string> lines;
-    if (client.ChatRoom() == nullptr) return lines;
+    if (client.RoomScreen() == nullptr) return lines;
     for (const RoomChatLine& line : Room().ChatLines()) lines.push_back(line.text);
     return lines;
   }

@@ -10,8 +10,8 @@
 #include "client/core/game/game_launcher.h"
 #include "client/core/game/game_router.h"
 #include "client/core/navigation/screen_context.h"
+#include "client/core/ports/timers.h"
 #include "client/core/room/client_room.h"
-#include "client/core/world/timers.h"
 #include "protocol/start_ini/start_ini_check.h"
 
 namespace wz {

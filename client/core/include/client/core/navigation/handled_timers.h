@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <map>
 
-#include "client/core/world/handler_boundary.h"
-#include "client/core/world/timers.h"
+#include "client/core/ports/handler_boundary.h"
+#include "client/core/ports/timers.h"
 
 namespace wz {
 

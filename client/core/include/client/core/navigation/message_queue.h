@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "client/core/world/ui.h"
+#include "client/core/ports/ui.h"
 
 namespace wz {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "client/core/world/handler_boundary.h"
-#include "client/core/world/ui.h"
+#include "client/core/ports/handler_boundary.h"
+#include "client/core/ports/ui.h"
 
 namespace wz {
 

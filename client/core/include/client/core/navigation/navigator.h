@@ -9,7 +9,7 @@
 #include "client/core/navigation/message_queue.h"
 #include "client/core/navigation/navigation.h"
 #include "client/core/navigation/screen.h"
-#include "client/core/world/ui.h"
+#include "client/core/ports/ui.h"
 
 namespace wz {
 

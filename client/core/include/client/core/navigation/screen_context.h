@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "client/core/navigation/navigation.h"
+#include "client/core/ports/timers.h"
+#include "client/core/ports/ui.h"
 #include "client/core/session/client_session.h"
 #include "client/core/settings/client_config.h"
-#include "client/core/world/timers.h"
-#include "client/core/world/ui.h"
 #include "platform/base/clock.h"
 #include "platform/base/install_paths.h"
 
@@ -34,7 +34,7 @@ class ScreenContext {
   ClientSession& Session() const { return session_; }
   TMyInfo& My() const { return session_.My(); }
   TRoomState& Room() const { return session_.Room(); }
-  PacketConnection& GameConnection() const { return session_.Game(); }
+  PacketConnection& GameConnection() const { return session_.GameServer(); }
   void SendKeepAlive() const { session_.SendKeepAlive(); }
 
   const ClientConfig& Config() const { return config_; }

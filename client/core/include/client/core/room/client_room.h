@@ -4,12 +4,12 @@
 #include <optional>
 #include <span>
 
+#include "client/core/ports/timers.h"
 #include "client/core/room/room_events.h"
 #include "client/core/room/room_session.h"
 #include "client/core/room/room_settings.h"
 #include "client/core/session/client_session.h"
 #include "client/core/settings/client_config.h"
-#include "client/core/world/timers.h"
 #include "platform/base/clock.h"
 
 namespace wz {

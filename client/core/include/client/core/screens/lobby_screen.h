@@ -11,11 +11,11 @@
 
 #include "client/core/navigation/screen.h"
 #include "client/core/navigation/screen_context.h"
+#include "client/core/ports/timers.h"
 #include "client/core/screens/screen_memory.h"
 #include "client/core/session/packet_router.h"
 #include "client/core/social/client_social.h"
 #include "client/core/widgets/user_list_model.h"
-#include "client/core/world/timers.h"
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/room/room_records.h"
 

@@ -6,9 +6,9 @@
 
 #include "client/core/navigation/screen.h"
 #include "client/core/navigation/screen_context.h"
-#include "client/core/social/friend_center.h"
+#include "client/core/ports/timers.h"
 #include "client/core/session/packet_router.h"
-#include "client/core/world/timers.h"
+#include "client/core/social/friend_center.h"
 #include "protocol/lobby/login_records.h"
 
 namespace wz {

@@ -12,13 +12,13 @@
 #include "client/core/game/client_game.h"
 #include "client/core/navigation/screen.h"
 #include "client/core/navigation/screen_context.h"
+#include "client/core/ports/timers.h"
 #include "client/core/room/client_room.h"
 #include "client/core/room/room_events.h"
 #include "client/core/session/packet_router.h"
 #include "client/core/social/client_social.h"
 #include "client/core/social/social_ui.h"
 #include "client/core/widgets/user_list_model.h"
-#include "client/core/world/timers.h"
 #include "protocol/room/room_records.h"
 
 namespace wz {

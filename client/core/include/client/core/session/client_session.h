@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "client/core/ports/timers.h"
+#include "client/core/ports/transport.h"
 #include "client/core/session/my_info.h"
 #include "client/core/session/packet_connection.h"
 #include "client/core/session/packet_router.h"
 #include "client/core/settings/launch_mode.h"
-#include "client/core/world/timers.h"
-#include "client/core/world/transport.h"
 #include "platform/base/clock.h"
 #include "protocol/lobby/user_records.h"
 #include "protocol/room/room_records.h"
@@ -24,7 +24,7 @@ class ClientSession {
 
   // `common_handler` takes what the screen in front does not; each packet is a handler run at
   // `boundary`.
-  ClientSession(Transport& dispatch, Transport& game, Clock& clock, Timers& timers,
+  ClientSession(Transport& dispatch, Transport& game_server, Clock& clock, Timers& timers,
                 TPacketHandler& common_handler, HandlerBoundary& boundary,
                 const LaunchSettings& launch);
   ClientSession(const ClientSession&) = delete;
@@ -35,7 +35,7 @@ class ClientSession {
   TRoomState& Room() { return room_; }
   const TRoomState& Room() const { return room_; }
   PacketConnection& Dispatch() { return dispatch_; }
-  PacketConnection& Game() { return game_; }
+  PacketConnection& GameServer() { return game_server_; }
   PacketRouter& Router() { return router_; }
 
   // Sends one PKT_KEEP_ALIVE when connected to the game server and logged in.
@@ -55,7 +55,7 @@ class ClientSession {
   TRoomState room_;
   PacketRouter router_;
   PacketConnection dispatch_;
-  PacketConnection game_;
+  PacketConnection game_server_;
   Timer keep_alive_;
   Timer answer_wait_;
 };

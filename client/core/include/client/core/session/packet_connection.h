@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
+#include "client/core/ports/transport.h"
 #include "client/core/session/packet_router.h"
-#include "client/core/world/transport.h"
 #include "platform/base/clock.h"
 #include "protocol/frame/frame.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "client/core/world/handler_boundary.h"
+#include "client/core/ports/handler_boundary.h"
 
 namespace wz {
 

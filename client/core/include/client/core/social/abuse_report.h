@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/core/world/datagram.h"
+#include "client/core/ports/datagram.h"
 #include "platform/base/clock.h"
 #include "platform/text/code_page.h"
 

@@ -4,15 +4,15 @@
 #include <span>
 #include <string_view>
 
+#include "client/core/navigation/screen_context.h"
+#include "client/core/ports/datagram.h"
+#include "client/core/ports/timers.h"
+#include "client/core/session/packet_router.h"
 #include "client/core/social/abuse_report.h"
-#include "client/core/world/datagram.h"
 #include "client/core/social/friend_center.h"
 #include "client/core/social/memo_center.h"
-#include "client/core/navigation/screen_context.h"
 #include "client/core/social/option_dialogs.h"
-#include "client/core/session/packet_router.h"
 #include "client/core/social/social_ui.h"
-#include "client/core/world/timers.h"
 #include "client/core/social/user_popup.h"
 
 namespace wz {

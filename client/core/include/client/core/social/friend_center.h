@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core/world/timers.h"
+#include "client/core/ports/timers.h"
 #include "protocol/lobby/social_records.h"
 
 namespace wz {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "client/core/ports/timers.h"
 #include "client/core/settings/client_settings.h"
-#include "client/core/world/timers.h"
 #include "protocol/lobby/user_records.h"
 
 namespace wz {

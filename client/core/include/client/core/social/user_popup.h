@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "client/core/ports/timers.h"
 #include "client/core/widgets/user_list_model.h"
-#include "client/core/world/timers.h"
 #include "protocol/lobby/user_records.h"
 
 namespace wz {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core/world/ui.h"
+#include "client/core/ports/ui.h"
 #include "protocol/lobby/user_records.h"
 
 namespace wz {

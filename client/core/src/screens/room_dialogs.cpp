@@ -1,21 +1,13 @@
-#include "client/core/screens/room_creation.h"
+#include "client/core/screens/room_dialogs.h"
 
 #include <algorithm>
 
+#include "client/core/settings/client_text.h"
 #include "platform/text/code_page.h"
 #include "protocol/game_setup/game_level.h"
 
 namespace wz {
 namespace {
-
-enum CreationText : size_t {
-  kDefaultRoomName = 25,
-  kEmptyName = 125,
-  kForbiddenWord = 127,
-  kPremiumRestrictedP = 134,
-  kPremiumRestrictedT = 135,
-  kPremiumCreateR = 136,
-};
 
 // The lobby stays under the create dialog and the club picker; its handler takes the answer.
 void RequestRoomCreation(const ScreenContext& ctx) {
@@ -33,9 +25,8 @@ std::string WithoutLineBreaks(std::string text) {
 }
 
 std::string RoomNumberText(const ScreenContext& ctx, int64_t shown_number) {
-  constexpr size_t kRoomNumberText = 142;
   const std::string number = std::to_string(shown_number);
-  const std::string& pattern = ctx.String(kRoomNumberText);
+  const std::string& pattern = ctx.String(client_text::kRoomNumberText);
   if (pattern.find("{NO}") == std::string::npos) return number;
   std::string text;
   for (size_t at = 0; at < pattern.size();) {
@@ -50,7 +41,8 @@ std::string RoomNumberText(const ScreenContext& ctx, int64_t shown_number) {
 }
 
 std::string DefaultRoomName(const ScreenContext& ctx) {
-  const std::string name = ctx.String(kDefaultRoomName) + " [" + ctx.My().UserKey.UserID + "]";
+  const std::string name =
+      ctx.String(client_text::kDefaultRoomName) + " [" + ctx.My().UserKey.UserID + "]";
   return std::string(CutToBytes(ctx.Config().Cp(), name, TRoomSummary::kNameWidth - 1));
 }
 
@@ -85,7 +77,7 @@ void SendRoomCreateRequest(ClientSession& session) {
   request.room = SummaryOf(session.Room());
   request.room.PlayerKeys = {};
   request.room.PlayerKeys[0] = session.My().UserKey;
-  session.Game().SendFrame(EncodeRoomCreateRequest(request));
+  session.GameServer().SendFrame(EncodeRoomCreateRequest(request));
 }
 
 RoomInfoSelDialog::RoomInfoSelDialog(const ScreenContext& ctx) : ctx_(ctx) {
@@ -115,11 +107,11 @@ void RoomInfoSelDialog::OkClick() {
   const std::string name = WithoutLineBreaks(name_);
   if (TrimBlanks(name).empty()) {
     focus_request_ = true;
-    ctx_.ShowMsg({ctx_.String(kEmptyName)});
+    ctx_.ShowMsg({ctx_.String(client_text::kEmptyName)});
     return;
   }
   if (HasForbiddenWord(ctx_.Config(), name)) {
-    ctx_.ShowMsg({ctx_.String(kForbiddenWord)});
+    ctx_.ShowMsg({ctx_.String(client_text::kForbiddenWord)});
     return;
   }
   TRoomState& room = ctx_.Room();
@@ -216,11 +208,11 @@ void ClubSelScreen::ClubClick(size_t position) {
     const TMyInfo& my = ctx_.My();
     std::optional<size_t> refusal;
     if (my.MemberClass == "R") {
-      refusal = kPremiumCreateR;
+      refusal = client_text::kPremiumCreateR;
     } else if (my.MemberClass == "P" && my.Restricted != 0) {
-      refusal = kPremiumRestrictedP;
+      refusal = client_text::kPremiumRestrictedP;
     } else if (my.MemberClass == "T" && my.Restricted != 0) {
-      refusal = kPremiumRestrictedT;
+      refusal = client_text::kPremiumRestrictedT;
     }
     if (refusal) {
       ctx_.ShowMsg({ctx_.String(*refusal)});

@@ -1,4 +1,4 @@
-#include "client/core/world/ui.h"
+#include "client/core/ports/ui.h"
 
 #include <algorithm>
 

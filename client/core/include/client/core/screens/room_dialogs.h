@@ -11,6 +11,9 @@
 
 namespace wz {
 
+// Making a room, and the dialogs on the way into one: the create-room dialog, the club picker,
+// the beginner dialog and the password prompt.
+
 // The text with every CR and LF made a blank: a room name is one line.
 std::string WithoutLineBreaks(std::string text);
 // A room's number as shown, with its word where the install's texts have one ("No. 8"); the bare

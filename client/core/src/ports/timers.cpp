@@ -1,4 +1,4 @@
-#include "client/core/world/timers.h"
+#include "client/core/ports/timers.h"
 
 namespace wz {
 
