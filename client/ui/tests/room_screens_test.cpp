@@ -314,7 +314,7 @@ TEST_F(RoomScreens, TheLobbyAndTheRoomOpenTheSameWindowsFromTheirSocialButtons) 
   host.client.RoomInfoSel()->OkClick();
   host.client.ClubSel()->ClubClick(0);
   shown.service.Pump();
-  ASSERT_NE(host.client.ChatRoom(), nullptr);
+  ASSERT_NE(host.client.RoomScreen(), nullptr);
   QCoreApplication::processEvents();
   check_buttons("room", QPoint(594, 410));
 }
