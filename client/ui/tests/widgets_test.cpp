@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 #include "client/ui/image_button.h"
 #include "client/ui/pictures.h"
@@ -160,10 +164,14 @@ QByteArray Answer(const char* status, const QByteArray& body) {
          QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
-// Lets the pane's request run to its end; false when it never ends.
+// Lets the pane's request run to its end; false when it never ends. The request runs on Qt's
+// network thread, so the loop sleeps between looks rather than counting them: a count runs out in
+// no time on a busy machine while the answer is still on its way. The minute only stops a hang.
 bool Settle(WebPane& pane) {
-  for (int i = 0; i < 6000 && pane.Waiting(); ++i) {
+  const QDeadlineTimer hang_guard(std::chrono::minutes(1));
+  while (pane.Waiting() && !hang_guard.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(2);
   }
   return !pane.Waiting();
 }
