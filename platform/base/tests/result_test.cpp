@@ -31,5 +31,24 @@ TEST(ResultTest, ATextValueIsNoFailure) {
   EXPECT_EQ(failed.Error(), "broken");
 }
 
+Status Check(int value) {
+  if (value < 0) return Status::Failure("below zero");
+  return Status::Success();
+}
+
+TEST(StatusTest, SaysWhetherWorkSucceededAndWhyNot) {
+  EXPECT_TRUE(Check(3));
+  EXPECT_EQ(Check(3).Error(), "");
+  EXPECT_FALSE(Check(-1));
+  EXPECT_EQ(Check(-1).Error(), "below zero");
+}
+
+TEST(StatusTest, PassesOnTheFailureOfWorkWithAValue) {
+  EXPECT_TRUE(Status::FailureOf(Half(8)));
+  const Status odd = Status::FailureOf(Half(7));
+  EXPECT_FALSE(odd);
+  EXPECT_EQ(odd.Error(), "7 is odd");
+}
+
 }  // namespace
 }  // namespace wz

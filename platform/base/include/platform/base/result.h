@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -10,7 +11,7 @@ namespace wz {
 // says what went wrong. New code returns this; the integer results stay only where a file format
 // or a peer defines them.
 template <typename T>
-class Result {
+class [[nodiscard]] Result {
  public:
   // Implicit, so that work returning a Result returns its value as it is.
   Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
@@ -36,6 +37,32 @@ class Result {
   Result(std::in_place_index_t<I> index, A&& arg) : state_(index, std::forward<A>(arg)) {}
 
   std::variant<T, std::string> state_;
+};
+
+// The end of work that can fail for a reason a person should read and yields nothing else.
+class [[nodiscard]] Status {
+ public:
+  static Status Success() { return Status(); }
+  static Status Failure(std::string error) { return Status(std::move(error)); }
+  // The failure of work whose value was wanted, passed on by work that yields nothing.
+  template <typename T>
+  static Status FailureOf(const Result<T>& result) {
+    return result.Ok() ? Success() : Failure(result.Error());
+  }
+
+  bool Ok() const { return !error_.has_value(); }
+  explicit operator bool() const { return Ok(); }
+  // Empty when the work succeeded.
+  const std::string& Error() const {
+    static const std::string kNone;
+    return error_ ? *error_ : kNone;
+  }
+
+ private:
+  Status() = default;
+  explicit Status(std::string error) : error_(std::move(error)) {}
+
+  std::optional<std::string> error_;
 };
 
 }  // namespace wz
