@@ -12,6 +12,9 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+// Xlib's Status and Success are macros; past Xlib's declarations the names are the project's.
+#undef Status
+#undef Success
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -96,13 +99,12 @@ void BM_PresentChangedFrame(benchmark::State& state, PresentPath path, bool wind
     state.SkipWithError("no X display: run under an X server (xvfb-run)");
     return;
   }
-  std::string error;
-  std::unique_ptr<GameWindow> window =
-      OpenGameWindow({"Tarvel", windowed, path}, DisplayBackend::kSdl, error);
-  if (!window) {
-    state.SkipWithError(("the window cannot be opened: " + error).c_str());
+  auto opened = OpenGameWindow({"Tarvel", windowed, path}, DisplayBackend::kSdl);
+  if (!opened) {
+    state.SkipWithError(("the window cannot be opened: " + opened.Error()).c_str());
     return;
   }
+  std::unique_ptr<GameWindow> window = std::move(opened.Value());
   const Surface frames[2] = {MakeFrame(0x1234), MakeFrame(0x8421)};
   Presenter& presenter = window->GetPresenter();
   // The window shows with its first frame; its exposure asks for the frame again.

@@ -29,12 +29,13 @@ void BM_MixEffects(benchmark::State& state) {
   const std::vector<uint8_t> samples = NoiseSamples(22050 * 4);
   std::vector<std::unique_ptr<StaticSoundBuffer>> buffers;
   for (int64_t i = 0; i < state.range(0); ++i) {
-    CreatedSoundBuffer created = sound.device->CreateBuffer(format, samples.size());
-    auto lock = created.buffer->Lock(0, samples.size());
+    std::unique_ptr<StaticSoundBuffer> buffer =
+        std::move(sound.device->CreateBuffer(format, samples.size()).Value());
+    auto lock = buffer->Lock(0, samples.size());
     std::copy(samples.begin(), samples.end(), lock->first.begin());
-    created.buffer->Unlock();
-    created.buffer->Play(true);
-    buffers.push_back(std::move(created.buffer));
+    buffer->Unlock();
+    buffer->Play(true);
+    buffers.push_back(std::move(buffer));
   }
   std::vector<int16_t> out(1024 * 2);
   for (auto _ : state) {
@@ -47,7 +48,8 @@ BENCHMARK(BM_MixEffects)->Arg(1)->Arg(4)->Arg(16);
 
 void BM_ParseWave(benchmark::State& state) {
   const std::vector<uint8_t> file =
-      WriteWave(MakePcmFormat(2, 44100, 16), NoiseSamples(static_cast<size_t>(state.range(0))));
+      WriteWave(MakePcmFormat(2, 44100, 16), NoiseSamples(static_cast<size_t>(state.range(0))))
+          .Value();
   for (auto _ : state) {
     ParsedWave wave = ParseWave(file);
     benchmark::DoNotOptimize(wave);

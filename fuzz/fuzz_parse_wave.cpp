@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (!wz::CheckPlayableFormat(wave.format).empty()) __builtin_trap();
   // What the writer makes of a parsed wave parses back to the same wave.
-  const std::vector<uint8_t> written = wz::WriteWave(wave.format, wave.samples);
+  // A parsed wave always fits a RIFF length, so writing it never fails.
+  const std::vector<uint8_t> written = wz::WriteWave(wave.format, wave.samples).Value();
   const wz::ParsedWave again = wz::ParseWave(written);
   if (!again.ok() || !(again.format == wave.format) ||
       !std::equal(again.samples.begin(), again.samples.end(), wave.samples.begin(),

@@ -29,16 +29,16 @@ std::optional<CourseHoles> LoadCourseHoles(const std::string& path, std::string&
     error = "cannot read " + path;
     return std::nullopt;
   }
-  const ClientGameInfoResult parsed = ParseClientGameInfo(*bytes);
-  if (parsed.foreign) {
+  const std::optional<Result<ClientGameInfo>> parsed = ParseClientGameInfo(*bytes);
+  if (!parsed) {
     error = path + " is not a GameInfo.ini";
     return std::nullopt;
   }
-  if (!parsed.error.empty()) {
-    error = path + ": " + parsed.error;
+  if (!*parsed) {
+    error = path + ": " + parsed->Error();
     return std::nullopt;
   }
-  return CourseHoles(parsed.info);
+  return CourseHoles(**parsed);
 }
 
 }  // namespace wz

@@ -74,15 +74,14 @@ int main(int argc, char** argv) {
   const wz::InstallPaths install(root);
 
   // One client per install folder: a second start ends at once, without a word.
-  std::string error;
-  const std::optional<wz::EndpointDirectory> directory =
-      wz::EndpointDirectory::ForInstall(root, &error);
-  if (!directory) return Fail(error);
+  const wz::Result<wz::EndpointDirectory> directory = wz::EndpointDirectory::ForInstall(root);
+  if (!directory) return Fail(directory.Error());
   wz::CreateResult created = wz::CreateResult::kFailed;
-  std::unique_ptr<wz::WindowEndpoint> endpoint =
-      wz::WindowEndpoint::Create(*directory, kMainWindow, &created, &error);
+  wz::Result<std::unique_ptr<wz::WindowEndpoint>> opened =
+      wz::WindowEndpoint::Create(*directory, kMainWindow, &created);
   if (created == wz::CreateResult::kAlreadyRunning) return 0;
-  if (!endpoint) return Fail(error);
+  if (!opened) return Fail(opened.Error());
+  std::unique_ptr<wz::WindowEndpoint> endpoint = std::move(opened.Value());
 
   wz::ClientConfigResult loaded = wz::LoadClientConfig(install);
   if (!loaded.error.empty()) return Fail(loaded.error);
@@ -90,10 +89,10 @@ int main(int argc, char** argv) {
   const wz::LaunchSettings launch = wz::ParseLaunchArgs(args, loaded.config.Cp());
   stages.Mark("config");
 
-  wz::OpenedSoundDevice sound = wz::OpenSoundDevice(wz::ChooseSoundBackendFromEnvironment());
-  if (!sound.error.empty()) return Fail(sound.error);
-  if (!sound.notice.empty()) std::fprintf(stderr, "WZChat: %s\n", sound.notice.c_str());
-  wz::UiSounds sounds(install, sound.device.get());
+  wz::Result<wz::OpenedSoundDevice> sound = wz::OpenSoundDeviceFromEnvironment();
+  if (!sound) return Fail(sound.Error());
+  if (!sound->notice.empty()) std::fprintf(stderr, "WZChat: %s\n", sound->notice.c_str());
+  wz::UiSounds sounds(install, sound.Value().device.get());
   sounds.CreateSounds();
   stages.Mark("sound");
 

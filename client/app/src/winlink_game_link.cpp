@@ -19,7 +19,10 @@ bool WinlinkGameLink::StartGame(std::string& error) {
   // The game plays through this client's window only when it knows that this client started it.
   const std::string starter =
       std::string(kStarterProcessVariable) + "=" + std::to_string(::getpid());
-  return StartDetachedProgram(install_root_ / "WZGame", {}, install_root_, error, {starter});
+  const Status started =
+      StartDetachedProgram(install_root_ / "WZGame", {}, install_root_, {starter});
+  if (!started) error = started.Error();
+  return started.Ok();
 }
 
 bool WinlinkGameLink::FindGameWindow() { return WindowExists(directory_, kGameWindow); }

@@ -17,9 +17,9 @@ struct LinkFixture : ::testing::Test {
     std::filesystem::create_directories(root / "endpoints");
     ::chmod((root / "endpoints").c_str(), 0700);
     CreateResult created = CreateResult::kFailed;
-    std::string error;
-    client = WindowEndpoint::Create(directory, {"TfmMain", "Tarvel"}, &created, &error);
-    EXPECT_TRUE(client) << error;
+    auto opened = WindowEndpoint::Create(directory, {"TfmMain", "Tarvel"}, &created);
+    EXPECT_TRUE(opened) << opened.Error();
+    if (opened) client = std::move(opened.Value());
   }
   ~LinkFixture() override {
     client.reset();
@@ -51,10 +51,9 @@ TEST_F(LinkFixture, FindsTheGameWindowAndHandsItEnvelopes) {
   EXPECT_FALSE(link.SendToGame(envelope));
 
   CreateResult created = CreateResult::kFailed;
-  std::string error;
-  std::unique_ptr<WindowEndpoint> game =
-      WindowEndpoint::Create(directory, WinlinkGameLink::kGameWindow, &created, &error);
-  ASSERT_TRUE(game) << error;
+  auto opened = WindowEndpoint::Create(directory, WinlinkGameLink::kGameWindow, &created);
+  ASSERT_TRUE(opened) << opened.Error();
+  std::unique_ptr<WindowEndpoint> game = std::move(opened.Value());
   std::vector<LinkMessage> received;
   game->SetHandler([&received](const LinkMessage& message) { received.push_back(message); });
   std::atomic<bool> stop{false};

@@ -286,7 +286,7 @@ TEST_F(WZChatScreens, ASecondClientInTheSameFolderEndsAtOnce) {
   // The first stays on the server selection; the second finds its window and leaves silently.
   const pid_t first = StartClient(Root(), {});
   ASSERT_GT(first, 0);
-  const std::optional<EndpointDirectory> endpoints = EndpointDirectory::ForInstall(Root(), nullptr);
+  const Result<EndpointDirectory> endpoints = EndpointDirectory::ForInstall(Root());
   ASSERT_TRUE(endpoints);
   if (!test::WaitUntil([&] { return WindowExists(*endpoints, {"TfmMain", "Tarvel"}); })) {
     test::WaitChild(first, std::chrono::milliseconds(0));  // killed at once

@@ -132,9 +132,13 @@ TEST(PacketRouter, DropsBodiesShorterThanTheirRecord) {
   f.Receive(chat);
   std::vector<uint8_t> relay = *EncodeRelay(1, std::vector<uint8_t>(20, 1));
   relay.resize(25);
+  testing::internal::CaptureStderr();
   f.Receive(relay);
+  const std::string said = testing::internal::GetCapturedStderr();
   f.Receive(EncodeCodeOnly(PKT_SHUTDOWN));
   EXPECT_EQ(f.common.received, (std::vector<std::pair<int32_t, size_t>>{{PKT_SHUTDOWN, 4}}));
+  EXPECT_EQ(said, "packet " + std::to_string(PKT_RELAY) +
+                      " dropped: its 25 bytes do not hold its fields\n");
 }
 
 TEST(PacketRouter, AFailingHandlerDoesNotStopTheFramesBehind) {

@@ -20,15 +20,17 @@ std::unique_ptr<StaticSoundBuffer> LoadWave(SoundDevice& device, const InstallPa
   if (!file) return nullptr;
   const ParsedWave wave = ParseWave(*file);
   if (!wave.ok() || wave.samples.empty()) return nullptr;
-  CreatedSoundBuffer created = device.CreateBuffer(wave.format, wave.samples.size());
-  if (!created.buffer) return nullptr;
-  const std::optional<BufferLock> lock = created.buffer->Lock(0, wave.samples.size());
+  Result<std::unique_ptr<StaticSoundBuffer>> created =
+      device.CreateBuffer(wave.format, wave.samples.size());
+  if (!created) return nullptr;
+  std::unique_ptr<StaticSoundBuffer> buffer = std::move(created.Value());
+  const std::optional<BufferLock> lock = buffer->Lock(0, wave.samples.size());
   if (!lock) return nullptr;
   std::copy_n(wave.samples.begin(), lock->first.size(), lock->first.begin());
   std::copy(wave.samples.begin() + static_cast<std::ptrdiff_t>(lock->first.size()),
             wave.samples.end(), lock->second.begin());
-  created.buffer->Unlock();
-  return std::move(created.buffer);
+  buffer->Unlock();
+  return buffer;
 }
 
 }  // namespace

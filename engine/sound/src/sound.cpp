@@ -90,9 +90,10 @@ std::unique_ptr<StaticSoundBuffer> CreateSoundBufferFromWave(SoundDevice& device
   if (!file) return nullptr;
   const ParsedWave wave = ParseWave(*file);
   if (!wave.ok()) return nullptr;
-  CreatedSoundBuffer created = device.CreateBuffer(wave.format, wave.samples.size());
-  if (!created.buffer || !FillSoundBuffer(created.buffer.get(), wave.samples)) return nullptr;
-  return std::move(created.buffer);
+  Result<std::unique_ptr<StaticSoundBuffer>> created =
+      device.CreateBuffer(wave.format, wave.samples.size());
+  if (!created || !FillSoundBuffer(created.Value().get(), wave.samples)) return nullptr;
+  return std::move(created.Value());
 }
 
 bool FillSoundBuffer(StaticSoundBuffer* buffer, std::span<const uint8_t> samples) {

@@ -66,7 +66,8 @@ class SoundTest : public ::testing::Test {
     return name;
   }
   void WriteWaveFile(const std::string& name, const Samples& samples) {
-    const std::vector<uint8_t> file = WriteWave(MakePcmFormat(1, 44100, 16), Bytes16(samples));
+    const std::vector<uint8_t> file =
+        WriteWave(MakePcmFormat(1, 44100, 16), Bytes16(samples)).Value();
     std::ofstream(root_ / "sound" / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()),
                static_cast<std::streamsize>(file.size()));
@@ -184,14 +185,15 @@ TEST_F(SoundTest, ReleaseSoundNodeIgnoresANodeNotInTheList) {
 
 TEST(FillSoundBufferTest, RefusesWhatDoesNotFit) {
   NullSoundDevice sound = OpenNullSoundDevice();
-  CreatedSoundBuffer created = sound.device->CreateBuffer(MakePcmFormat(1, 44100, 8), 4);
-  ASSERT_TRUE(created.buffer);
+  auto created = sound.device->CreateBuffer(MakePcmFormat(1, 44100, 8), 4);
+  ASSERT_TRUE(created) << created.Error();
+  StaticSoundBuffer* buffer = created.Value().get();
   const std::vector<uint8_t> five(5, 1);
   EXPECT_FALSE(FillSoundBuffer(nullptr, five));
-  EXPECT_FALSE(FillSoundBuffer(created.buffer.get(), {}));
-  EXPECT_FALSE(FillSoundBuffer(created.buffer.get(), five));
-  EXPECT_TRUE(FillSoundBuffer(created.buffer.get(), std::vector<uint8_t>{200, 200}));
-  created.buffer->Play(false);
+  EXPECT_FALSE(FillSoundBuffer(buffer, {}));
+  EXPECT_FALSE(FillSoundBuffer(buffer, five));
+  EXPECT_TRUE(FillSoundBuffer(buffer, std::vector<uint8_t>{200, 200}));
+  buffer->Play(false);
   EXPECT_EQ(Left(sound.output->Render(3)), (Samples{18432, 18432, 0}));
 }
 

@@ -140,10 +140,9 @@ int Run(int argc, char** argv) {
   }
   Device3D device;
   // WZ_RENDER_THREADS rasterizes on that many threads, as in the game.
-  std::string threads_error;
-  const std::optional<uint32_t> threads = RasterThreadsFromEnvironment(threads_error);
+  const Result<uint32_t> threads = RasterThreadsFromEnvironment();
   if (!threads) {
-    std::fprintf(stderr, "holeview: %s\n", threads_error.c_str());
+    std::fprintf(stderr, "holeview: %s\n", threads.Error().c_str());
     return 2;
   }
   device.SetRasterThreads(*threads);

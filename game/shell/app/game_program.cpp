@@ -50,8 +50,8 @@ StartedProgram StartProgram(int argc, char** argv) {
     return {nullptr, FailBeforeConfig(&*settings, "the working folder cannot be read: " +
                                                       folder_error.message())};
   }
-  const std::optional<EndpointDirectory> directory = EndpointDirectory::ForInstall(root, &error);
-  if (!directory) return {nullptr, FailBeforeConfig(&*settings, error)};
+  const Result<EndpointDirectory> directory = EndpointDirectory::ForInstall(root);
+  if (!directory) return {nullptr, FailBeforeConfig(&*settings, directory.Error())};
   // One game per install folder, as one per machine.
   if (WindowExists(*directory, kGameWindowName)) {
     return {nullptr, RefuseSecondGame(*settings, root)};
@@ -66,20 +66,21 @@ StartedProgram StartProgram(int argc, char** argv) {
     client_watch.reset();
   }
   CreateResult created = CreateResult::kFailed;
-  std::unique_ptr<WindowEndpoint> endpoint =
-      WindowEndpoint::Create(*directory, kGameWindowName, &created, &error);
+  Result<std::unique_ptr<WindowEndpoint>> endpoint =
+      WindowEndpoint::Create(*directory, kGameWindowName, &created);
   if (created == CreateResult::kAlreadyRunning) {
     return {nullptr, RefuseSecondGame(*settings, root)};
   }
-  if (!endpoint) return {nullptr, FailBeforeConfig(&*settings, error)};
+  if (!endpoint) return {nullptr, FailBeforeConfig(&*settings, endpoint.Error())};
   stages.Mark("endpoint");
 
-  OpenedSoundDevice sound = OpenSoundDevice(ChooseSoundBackendFromEnvironment());
-  if (!sound.error.empty()) return {nullptr, FailBeforeConfig(&*settings, sound.error)};
-  if (!sound.notice.empty()) std::fprintf(stderr, "WZGame: %s\n", sound.notice.c_str());
+  Result<OpenedSoundDevice> sound = OpenSoundDeviceFromEnvironment();
+  if (!sound) return {nullptr, FailBeforeConfig(&*settings, sound.Error())};
+  if (!sound->notice.empty()) std::fprintf(stderr, "WZGame: %s\n", sound->notice.c_str());
   stages.Mark("sound");
-  return {std::make_unique<GameProgram>(std::move(stages), *settings, root, std::move(endpoint),
-                                        std::move(client_watch), std::move(sound.device)),
+  return {std::make_unique<GameProgram>(std::move(stages), *settings, root,
+                                        std::move(endpoint.Value()), std::move(client_watch),
+                                        std::move(sound.Value().device)),
           0};
 }
 
@@ -135,12 +136,12 @@ std::optional<int> GameProgram::OpenGame() {
   GameWindowOptions options;
   options.windowed = settings_.windowed;
   options.present = settings_.present;
-  std::string error;
-  window_ = OpenGameWindow(options, settings_.display, error);
-  if (!window_) {
-    report_.ReportFailure("the game window cannot be opened: " + error);
+  Result<std::unique_ptr<GameWindow>> window = OpenGameWindow(options, settings_.display);
+  if (!window) {
+    report_.ReportFailure("the game window cannot be opened: " + window.Error());
     return kFailureStatus;
   }
+  window_ = std::move(window.Value());
   stages_.Mark("window");
   window_control_.window = window_.get();
   instance_.window.display_ready = false;

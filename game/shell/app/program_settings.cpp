@@ -45,12 +45,21 @@ bool PlaysThroughClientWindow(std::optional<pid_t> starter, std::optional<pid_t>
 }
 
 std::optional<ProgramSettings> ReadProgramSettings(int argc, char** argv, std::string& error) {
-  const std::optional<DisplayBackend> display = DisplayBackendFromEnvironment(error);
-  if (!display) return std::nullopt;
-  const std::optional<PresentPath> present = PresentPathFromEnvironment(error);
-  if (!present) return std::nullopt;
-  const std::optional<uint32_t> raster_threads = RasterThreadsFromEnvironment(error);
-  if (!raster_threads) return std::nullopt;
+  const Result<DisplayBackend> display = DisplayBackendFromEnvironment();
+  if (!display) {
+    error = display.Error();
+    return std::nullopt;
+  }
+  const Result<PresentPath> present = PresentPathFromEnvironment();
+  if (!present) {
+    error = present.Error();
+    return std::nullopt;
+  }
+  const Result<uint32_t> raster_threads = RasterThreadsFromEnvironment();
+  if (!raster_threads) {
+    error = raster_threads.Error();
+    return std::nullopt;
+  }
   ProgramSettings settings;
   settings.windowed = argc == 2 && std::string_view(argv[1]) == kWindowModeArgument;
   settings.display = *display;

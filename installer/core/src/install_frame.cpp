@@ -210,14 +210,14 @@ void InstallFrame::StepRun() {
 void InstallFrame::StartProgram() {
   services_.timers.Stop(kStepTimer);
   busy_->busy = false;
-  std::string error;
-  if (services_.starter.Start(order_.program, order_.arguments, order_.folder, error)) {
+  const Status started = services_.starter.Start(order_.program, order_.arguments, order_.folder);
+  if (started) {
     look_.visible = false;
     look_.phase = InstallPhase::kStarted;
   } else {
     look_.message = "Error occurred while starting " + order_.name + ".";
     look_.progress = std::string(ReasonInWords(FailureReason::kCannotStart, "ENG"));
-    look_.detail = error;
+    look_.detail = started.Error();
     look_.bar_position = 0;
     look_.phase = InstallPhase::kFailed;
   }

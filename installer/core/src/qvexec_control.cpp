@@ -102,8 +102,8 @@ MemberAnswer QVExecControl::Execute(const std::string& root, const std::string& 
     return Refuse(kEAccessDenied,
                   "No install folder for " + file_name + ": '" + folder_name.value + "'");
   }
-  std::string ignored;
-  services_.starter.Start(*folder / file_name, SplitCommandLine(parameter), {}, ignored);
+  // The answer is the same whether or not the program starts.
+  (void)services_.starter.Start(*folder / file_name, SplitCommandLine(parameter), {});
   return {};
 }
 

@@ -269,9 +269,10 @@ void Updater::StepRelaunch() {
   ReplaceOwnProgram();
   RemovePackage();
   const auto client = InstallPaths(setup_.install_folder).Resolve("WZChat");
-  std::string error;
-  if (!services_.starter.Start(client.value_or(setup_.install_folder / "WZChat"), setup_.arguments,
-                               setup_.install_folder, error)) {
+  const Status started = services_.starter.Start(
+      client.value_or(setup_.install_folder / "WZChat"), setup_.arguments, setup_.install_folder);
+  if (!started) {
+    std::string error = started.Error();
     // The window stays, so the user learns why no client came.
     look_.message = std::string(ReasonInWords(FailureReason::kCannotStart, look_.language));
     look_.progress = error;

@@ -78,9 +78,9 @@ class ScriptedTransfers final : public wz::Downloader, public wz::Unpacker {
 // Starts nothing; the program is "started" when asked.
 class NoStarter final : public wz::ProgramStarter {
  public:
-  bool Start(const std::filesystem::path&, const std::vector<std::string>&,
-             const std::filesystem::path&, std::string&) override {
-    return true;
+  wz::Status Start(const std::filesystem::path&, const std::vector<std::string>&,
+                   const std::filesystem::path&) override {
+    return wz::Status::Success();
   }
 };
 

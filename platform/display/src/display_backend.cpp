@@ -1,12 +1,13 @@
 #include "platform/display/display_backend.h"
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace wz {
 
-std::optional<DisplayBackend> ChooseDisplayBackend(const char* wz_headless,
-                                                   const char* sdl_videodriver,
-                                                   const char* wz_display, std::string& error) {
+Result<DisplayBackend> ChooseDisplayBackend(const char* wz_headless, const char* sdl_videodriver,
+                                            const char* wz_display) {
   if (wz_headless != nullptr && std::string_view(wz_headless) == "1") {
     return DisplayBackend::kHeadless;
   }
@@ -18,27 +19,25 @@ std::optional<DisplayBackend> ChooseDisplayBackend(const char* wz_headless,
     return DisplayBackend::kSdl;
   }
   if (std::string_view(wz_display) == "headless") return DisplayBackend::kHeadless;
-  error = "unknown display backend WZ_DISPLAY=" + std::string(wz_display) +
-          " (expected sdl or headless)";
-  return std::nullopt;
+  return Result<DisplayBackend>::Failure("unknown display backend WZ_DISPLAY=" +
+                                         std::string(wz_display) + " (expected sdl or headless)");
 }
 
-std::optional<DisplayBackend> DisplayBackendFromEnvironment(std::string& error) {
+Result<DisplayBackend> DisplayBackendFromEnvironment() {
   return ChooseDisplayBackend(std::getenv("WZ_HEADLESS"), std::getenv("SDL_VIDEODRIVER"),
-                              std::getenv("WZ_DISPLAY"), error);
+                              std::getenv("WZ_DISPLAY"));
 }
 
-std::optional<PresentPath> ChoosePresentPath(const char* wz_present, std::string& error) {
+Result<PresentPath> ChoosePresentPath(const char* wz_present) {
   if (wz_present == nullptr || std::string_view(wz_present).empty()) return PresentPath::kAuto;
   if (std::string_view(wz_present) == "surface") return PresentPath::kWindowSurface;
   if (std::string_view(wz_present) == "renderer") return PresentPath::kRenderer;
-  error = "unknown present path WZ_PRESENT=" + std::string(wz_present) +
-          " (expected surface or renderer)";
-  return std::nullopt;
+  return Result<PresentPath>::Failure("unknown present path WZ_PRESENT=" + std::string(wz_present) +
+                                      " (expected surface or renderer)");
 }
 
-std::optional<PresentPath> PresentPathFromEnvironment(std::string& error) {
-  return ChoosePresentPath(std::getenv("WZ_PRESENT"), error);
+Result<PresentPath> PresentPathFromEnvironment() {
+  return ChoosePresentPath(std::getenv("WZ_PRESENT"));
 }
 
 }  // namespace wz

@@ -83,9 +83,9 @@ TEST(DisplayBackendTest, EnvironmentChoosesTheBackend) {
       {nullptr, nullptr, "vulkan", std::nullopt},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_EQ(ChooseDisplayBackend(c.headless, c.driver, c.display, error), c.want);
-    EXPECT_EQ(error.empty(), c.want.has_value());
+    const Result<DisplayBackend> chosen = ChooseDisplayBackend(c.headless, c.driver, c.display);
+    EXPECT_EQ(chosen.Ok() ? std::optional(*chosen) : std::nullopt, c.want);
+    EXPECT_EQ(chosen.Error().empty(), c.want.has_value());
   }
 }
 
@@ -102,9 +102,10 @@ TEST(DisplayBackendTest, EnvironmentChoosesHowFramesReachTheWindow) {
       {"Surface", std::nullopt},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_EQ(ChoosePresentPath(c.present, error), c.want) << (c.present ? c.present : "unset");
-    EXPECT_EQ(error.empty(), c.want.has_value());
+    const Result<PresentPath> chosen = ChoosePresentPath(c.present);
+    EXPECT_EQ(chosen.Ok() ? std::optional(*chosen) : std::nullopt, c.want)
+        << (c.present ? c.present : "unset");
+    EXPECT_EQ(chosen.Error().empty(), c.want.has_value());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <system_error>
@@ -34,10 +35,10 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& added)
 
 }  // namespace
 
-std::optional<pid_t> StartProgram(const std::filesystem::path& program,
-                                  const std::vector<std::string>& args,
-                                  const std::filesystem::path& working_dir, std::string& error,
-                                  const std::vector<std::string>& environment) {
+Result<pid_t> StartProgram(const std::filesystem::path& program,
+                           const std::vector<std::string>& args,
+                           const std::filesystem::path& working_dir,
+                           const std::vector<std::string>& environment) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!working_dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
@@ -60,8 +61,8 @@ std::optional<pid_t> StartProgram(const std::filesystem::path& program,
                                  environment.empty() ? environ : envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (result != 0) {
-    error = "cannot start " + program.string() + ": " + std::strerror(result);
-    return std::nullopt;
+    return Result<pid_t>::Failure("cannot start " + program.string() + ": " +
+                                  std::strerror(result));
   }
   return pid;
 }
@@ -73,19 +74,21 @@ void ReapWhenEnded(pid_t pid) {
       while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
       }
     }).detach();
-  } catch (const std::system_error&) {
+  } catch (const std::system_error& failure) {
     // No thread to spare: the child stays a zombie until this program ends; it runs all the same.
+    std::fprintf(stderr, "process %d is not watched for its end (%s); it runs all the same\n",
+                 static_cast<int>(pid), failure.what());
   }
 }
 
-bool StartDetachedProgram(const std::filesystem::path& program,
-                          const std::vector<std::string>& args,
-                          const std::filesystem::path& working_dir, std::string& error,
-                          const std::vector<std::string>& environment) {
-  const std::optional<pid_t> pid = StartProgram(program, args, working_dir, error, environment);
-  if (!pid) return false;
+Status StartDetachedProgram(const std::filesystem::path& program,
+                            const std::vector<std::string>& args,
+                            const std::filesystem::path& working_dir,
+                            const std::vector<std::string>& environment) {
+  const Result<pid_t> pid = StartProgram(program, args, working_dir, environment);
+  if (!pid) return Status::FailureOf(pid);
   ReapWhenEnded(*pid);
-  return true;
+  return Status::Success();
 }
 
 bool MakeRunnable(const std::filesystem::path& program) {

@@ -21,10 +21,9 @@ TEST(ProgramStart, ArgumentsReachTheProgramUnchangedInItsWorkingFolder) {
          "mv out.tmp out.txt\n";
   ASSERT_TRUE(MakeRunnable(program));
   std::filesystem::create_directory(temp.Path() / "work");
-  std::string error;
-  ASSERT_TRUE(StartDetachedProgram(program, {"MULTI", "a b", "$(touch pwned); x", ""},
-                                   temp.Path() / "work", error))
-      << error;
+  const Status started = StartDetachedProgram(program, {"MULTI", "a b", "$(touch pwned); x", ""},
+                                              temp.Path() / "work");
+  ASSERT_TRUE(started) << started.Error();
   const auto out = temp.Path() / "work" / "out.txt";
   test::WaitUntil([&] { return std::filesystem::exists(out); });
   EXPECT_EQ(test::ReadText(out),
@@ -40,8 +39,8 @@ TEST(ProgramStart, NamedVariablesAreSetForTheChildAndTheRestOfTheEnvironmentKept
   ASSERT_TRUE(MakeRunnable(program));
   ::setenv("WZ_START_KEPT", "kept", 1);
   ::setenv("WZ_START_SET", "old", 1);
-  std::string error;
-  ASSERT_TRUE(StartDetachedProgram(program, {}, temp.Path(), error, {"WZ_START_SET=new"})) << error;
+  const Status started = StartDetachedProgram(program, {}, temp.Path(), {"WZ_START_SET=new"});
+  ASSERT_TRUE(started) << started.Error();
   const auto out = temp.Path() / "out.txt";
   test::WaitUntil([&] { return std::filesystem::exists(out); });
   EXPECT_EQ(test::ReadText(out), "kept new\n");
@@ -64,9 +63,8 @@ TEST(ProgramStart, AProgramThatEndsIsNotLeftBehindAsAZombie) {
   const auto program = temp.Path() / "ends";
   std::ofstream(program) << "#!/bin/sh\nexit 3\n";
   ASSERT_TRUE(MakeRunnable(program));
-  std::string error;
-  const std::optional<pid_t> pid = StartProgram(program, {}, temp.Path(), error);
-  ASSERT_TRUE(pid) << error;
+  const Result<pid_t> pid = StartProgram(program, {}, temp.Path());
+  ASSERT_TRUE(pid) << pid.Error();
   EXPECT_GT(*pid, 0);
   ReapWhenEnded(*pid);
   std::optional<char> state;
@@ -79,13 +77,13 @@ TEST(ProgramStart, AProgramThatEndsIsNotLeftBehindAsAZombie) {
 
 TEST(ProgramStart, AMissingOrNotRunnableProgramIsAnError) {
   test::TempFolder temp;
-  std::string error;
-  EXPECT_FALSE(StartProgram(temp.Path() / "missing", {}, temp.Path(), error));
-  EXPECT_NE(error.find("missing"), std::string::npos);
+  const Result<pid_t> missing = StartProgram(temp.Path() / "missing", {}, temp.Path());
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.Error().find("missing"), std::string::npos);
   std::ofstream(temp.Path() / "plain") << "#!/bin/sh\n";
-  EXPECT_FALSE(StartProgram(temp.Path() / "plain", {}, temp.Path(), error));
+  EXPECT_FALSE(StartProgram(temp.Path() / "plain", {}, temp.Path()));
   EXPECT_FALSE(MakeRunnable(temp.Path() / "missing"));
-  EXPECT_FALSE(StartDetachedProgram(temp.Path() / "missing", {}, temp.Path(), error));
+  EXPECT_FALSE(StartDetachedProgram(temp.Path() / "missing", {}, temp.Path()));
 }
 
 }  // namespace

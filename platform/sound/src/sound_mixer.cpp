@@ -14,19 +14,21 @@ std::shared_ptr<SoundMixer> SoundMixer::Create() {
 
 SoundMixer::~SoundMixer() = default;
 
-CreatedSoundBuffer SoundMixer::CreateBuffer(const WaveFormat& format, size_t bytes) {
+Result<std::unique_ptr<StaticSoundBuffer>> SoundMixer::CreateBuffer(const WaveFormat& format,
+                                                                    size_t bytes) {
+  using Created = Result<std::unique_ptr<StaticSoundBuffer>>;
   if (std::string problem = CheckPlayableFormat(format); !problem.empty()) {
-    return {nullptr, "unsupported wave format: " + problem};
+    return Created::Failure("unsupported wave format: " + problem);
   }
   if (bytes < format.block_align || bytes > kMaxSoundBufferBytes) {
-    return {nullptr, "buffer size " + std::to_string(bytes) + " out of range"};
+    return Created::Failure("buffer size " + std::to_string(bytes) + " out of range");
   }
   auto voice = std::make_unique<Voice>();
   voice->format = format;
   try {
     voice->samples.assign(bytes, format.bits_per_sample == 8 ? uint8_t{128} : uint8_t{0});
   } catch (const std::bad_alloc&) {
-    return {nullptr, "out of memory for a buffer of " + std::to_string(bytes) + " bytes"};
+    return Created::Failure("out of memory for a buffer of " + std::to_string(bytes) + " bytes");
   }
   voice->frame_count = static_cast<uint32_t>(bytes / format.block_align);
   voice->step = (uint64_t{format.samples_per_second} << 32) / kOutputRate;
@@ -36,9 +38,8 @@ CreatedSoundBuffer SoundMixer::CreateBuffer(const WaveFormat& format, size_t byt
     std::lock_guard lock(mutex_);
     voices_.push_back(registered);
   }
-  return {std::unique_ptr<StaticSoundBuffer>(
-              new StaticSoundBuffer(shared_from_this(), std::move(voice), format, bytes)),
-          {}};
+  return Created(std::unique_ptr<StaticSoundBuffer>(
+      new StaticSoundBuffer(shared_from_this(), std::move(voice), format, bytes)));
 }
 
 void SoundMixer::Detach(Voice* voice) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 #include "platform/base/byte_codec.h"
 
@@ -112,12 +111,12 @@ ParsedWave ParseWave(std::span<const uint8_t> block) {
   return Failed(have_format ? WaveError::kMissingData : WaveError::kMissingFormat);
 }
 
-std::vector<uint8_t> WriteWave(const WaveFormat& format, std::span<const uint8_t> samples) {
+Result<std::vector<uint8_t>> WriteWave(const WaveFormat& format, std::span<const uint8_t> samples) {
   constexpr uint64_t kFixedBytes = 4 + kChunkHeaderBytes + kFullFormatBytes + kChunkHeaderBytes;
   const uint64_t pad = samples.size() & 1;
   const uint64_t riff_length = kFixedBytes + samples.size() + pad;
   if (riff_length > std::numeric_limits<uint32_t>::max()) {
-    throw std::length_error("wave samples too long for a RIFF file");
+    return Result<std::vector<uint8_t>>::Failure("wave samples too long for a RIFF file");
   }
   ByteWriter writer(static_cast<size_t>(riff_length) + 8);
   WriteFourCc(writer, "RIFF");
@@ -134,7 +133,7 @@ std::vector<uint8_t> WriteWave(const WaveFormat& format, std::span<const uint8_t
   WriteFourCc(writer, "data");
   writer.U32(static_cast<uint32_t>(samples.size())).Bytes(samples);
   if (pad != 0) writer.U8(0);
-  return writer.Take();
+  return Result<std::vector<uint8_t>>(writer.Take());
 }
 
 }  // namespace wz

@@ -37,12 +37,13 @@ TEST(SoundBackendChoiceTest, ChoosesFromTheEnvironmentValues) {
       {"alsa", std::nullopt, SoundBackend::kSdl, true, true},
   };
   for (const Case& c : cases) {
-    const SoundBackendChoice choice = ChooseSoundBackend(c.wz_audio, c.sdl_driver);
+    const Result<SoundBackendChoice> choice = ChooseSoundBackend(c.wz_audio, c.sdl_driver);
     const std::string label =
         std::string(c.wz_audio.value_or("-")) + "/" + std::string(c.sdl_driver.value_or("-"));
-    EXPECT_EQ(choice.backend, c.backend) << label;
-    EXPECT_EQ(choice.named, c.named) << label;
-    EXPECT_EQ(!choice.error.empty(), c.error) << label;
+    EXPECT_EQ(!choice.Error().empty(), c.error) << label;
+    if (!choice) continue;
+    EXPECT_EQ(choice->backend, c.backend) << label;
+    EXPECT_EQ(choice->named, c.named) << label;
   }
 }
 
@@ -67,29 +68,29 @@ class ScopedEnvironment {
 };
 
 TEST(OpenSoundDeviceTest, UnknownBackendIsAnError) {
-  const OpenedSoundDevice opened = OpenSoundDevice(ChooseSoundBackend("beeper", std::nullopt));
-  EXPECT_FALSE(opened.device);
-  EXPECT_NE(opened.error.find("beeper"), std::string::npos) << opened.error;
+  ScopedEnvironment audio("WZ_AUDIO", "beeper");
+  const Result<OpenedSoundDevice> opened = OpenSoundDeviceFromEnvironment();
+  EXPECT_FALSE(opened);
+  EXPECT_NE(opened.Error().find("beeper"), std::string::npos) << opened.Error();
 }
 
 TEST(OpenSoundDeviceTest, NullBackendAlwaysOpens) {
-  const OpenedSoundDevice opened = OpenSoundDevice({SoundBackend::kNull, true, {}});
-  ASSERT_TRUE(opened.device) << opened.error;
-  EXPECT_EQ(opened.device->BackendName(), "null");
+  const Result<OpenedSoundDevice> opened = OpenSoundDevice({SoundBackend::kNull, true});
+  ASSERT_TRUE(opened) << opened.Error();
+  EXPECT_EQ(opened->device->BackendName(), "null");
 }
 
 TEST(OpenSoundDeviceTest, SdlWithoutDeviceIsTheNullOutputByDefaultAndAnErrorWhenNamed) {
   ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
-  const OpenedSoundDevice by_default = OpenSoundDevice({SoundBackend::kSdl, false, {}});
-  ASSERT_TRUE(by_default.device);
-  EXPECT_EQ(by_default.device->BackendName(), "null");
-  EXPECT_EQ(by_default.error, "");
-  EXPECT_NE(by_default.notice.find("playing without sound"), std::string::npos) << by_default.notice;
+  const Result<OpenedSoundDevice> by_default = OpenSoundDevice({SoundBackend::kSdl, false});
+  ASSERT_TRUE(by_default) << by_default.Error();
+  EXPECT_EQ(by_default->device->BackendName(), "null");
+  EXPECT_NE(by_default->notice.find("playing without sound"), std::string::npos)
+      << by_default->notice;
 
-  const OpenedSoundDevice named = OpenSoundDevice({SoundBackend::kSdl, true, {}});
-  EXPECT_FALSE(named.device);
-  EXPECT_NE(named.error.find("audio backend sdl"), std::string::npos) << named.error;
-  EXPECT_EQ(named.notice, "");
+  const Result<OpenedSoundDevice> named = OpenSoundDevice({SoundBackend::kSdl, true});
+  EXPECT_FALSE(named);
+  EXPECT_NE(named.Error().find("audio backend sdl"), std::string::npos) << named.Error();
 }
 
 // What a file descriptor of this process receives while `work` runs.
@@ -116,19 +117,21 @@ TEST(OpenSoundDeviceTest, AMachineWithoutSoundCardLeavesNoMessagesOfTheSoundLibr
   std::ofstream(empty_config).put('\n');
   ScopedEnvironment config("ALSA_CONFIG_PATH", empty_config.c_str());
   ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
-  OpenedSoundDevice opened;
+  std::optional<Result<OpenedSoundDevice>> opened;
   const std::string stderr_text =
-      WrittenTo(STDERR_FILENO, [&] { opened = OpenSoundDevice({SoundBackend::kSdl, false, {}}); });
-  ASSERT_TRUE(opened.device);
-  EXPECT_EQ(opened.device->BackendName(), "null");
-  EXPECT_NE(opened.notice, "");
+      WrittenTo(STDERR_FILENO,
+                [&] { opened.emplace(OpenSoundDevice({SoundBackend::kSdl, false})); });
+  ASSERT_TRUE(*opened) << opened->Error();
+  EXPECT_EQ((*opened)->device->BackendName(), "null");
+  EXPECT_NE((*opened)->notice, "");
   EXPECT_EQ(stderr_text, "");
 }
 
 TEST(OpenSoundDeviceTest, SdlPlaysBuffersThroughItsDummyDriver) {
   ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
-  OpenedSoundDevice opened = OpenSoundDevice({SoundBackend::kSdl, true, {}});
-  ASSERT_TRUE(opened.device) << opened.error;
+  Result<OpenedSoundDevice> result = OpenSoundDevice({SoundBackend::kSdl, true});
+  ASSERT_TRUE(result) << result.Error();
+  OpenedSoundDevice& opened = result.Value();
   EXPECT_EQ(opened.device->BackendName(), "sdl");
   auto buffer = testing_sound::FilledBuffer(*opened.device, MakePcmFormat(1, 22050, 16),
                                             testing_sound::Bytes16({100, 200, 300, 400}));

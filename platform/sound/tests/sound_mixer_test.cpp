@@ -205,9 +205,9 @@ TEST_F(SoundMixerTest, CreateBufferRefusesBadFormatsAndSizes) {
       {"too large", MakePcmFormat(1, 22050, 8), kMaxSoundBufferBytes + 1},
   };
   for (const Case& c : cases) {
-    const CreatedSoundBuffer created = device_.CreateBuffer(c.format, c.bytes);
-    EXPECT_FALSE(created.buffer) << c.name;
-    EXPECT_FALSE(created.error.empty()) << c.name;
+    const auto created = device_.CreateBuffer(c.format, c.bytes);
+    EXPECT_FALSE(created) << c.name;
+    EXPECT_FALSE(created.Error().empty()) << c.name;
   }
 }
 

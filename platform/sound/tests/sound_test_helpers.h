@@ -25,15 +25,16 @@ inline std::vector<uint8_t> Bytes16(const std::vector<int16_t>& samples) {
 inline std::unique_ptr<StaticSoundBuffer> FilledBuffer(SoundDevice& device,
                                                        const WaveFormat& format,
                                                        const std::vector<uint8_t>& bytes) {
-  CreatedSoundBuffer created = device.CreateBuffer(format, bytes.size());
-  EXPECT_TRUE(created.buffer) << created.error;
-  if (!created.buffer) return nullptr;
-  auto lock = created.buffer->Lock(0, bytes.size());
+  auto created = device.CreateBuffer(format, bytes.size());
+  EXPECT_TRUE(created) << created.Error();
+  if (!created) return nullptr;
+  std::unique_ptr<StaticSoundBuffer> buffer = std::move(created.Value());
+  auto lock = buffer->Lock(0, bytes.size());
   EXPECT_TRUE(lock);
   if (!lock) return nullptr;
   std::copy(bytes.begin(), bytes.end(), lock->first.begin());
-  EXPECT_TRUE(created.buffer->Unlock());
-  return std::move(created.buffer);
+  EXPECT_TRUE(buffer->Unlock());
+  return buffer;
 }
 
 // The left (channel 0) or right (channel 1) samples of interleaved output.

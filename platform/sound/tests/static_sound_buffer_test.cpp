@@ -21,9 +21,9 @@ TEST(StaticSoundBufferTest, LockGivesTheRangeAndWrapsToTheStart) {
       {9, 10, true, 1, 9},  {10, 1, false, 0, 0}, {0, 0, false, 0, 0}, {0, 11, false, 0, 0},
   };
   NullSoundDevice sound = OpenNullSoundDevice();
-  CreatedSoundBuffer created = sound.device->CreateBuffer(MakePcmFormat(1, 8000, 8), 10);
-  ASSERT_TRUE(created.buffer);
-  StaticSoundBuffer& buffer = *created.buffer;
+  auto created = sound.device->CreateBuffer(MakePcmFormat(1, 8000, 8), 10);
+  ASSERT_TRUE(created) << created.Error();
+  StaticSoundBuffer& buffer = *created.Value();
   for (const Case& c : cases) {
     const auto lock = buffer.Lock(c.offset, c.bytes);
     ASSERT_EQ(lock.has_value(), c.ok) << c.offset << "+" << c.bytes;
@@ -50,20 +50,21 @@ TEST(StaticSoundBufferTest, WrappedLockWritesTheEndThenTheStart) {
 
 TEST(StaticSoundBufferTest, LockIsExclusiveAndUnlockNeedsALock) {
   NullSoundDevice sound = OpenNullSoundDevice();
-  CreatedSoundBuffer created = sound.device->CreateBuffer(MakePcmFormat(1, 8000, 8), 4);
-  ASSERT_TRUE(created.buffer);
-  EXPECT_FALSE(created.buffer->Unlock());
-  ASSERT_TRUE(created.buffer->Lock(0, 4));
-  EXPECT_FALSE(created.buffer->Lock(0, 2));
-  EXPECT_TRUE(created.buffer->Unlock());
-  EXPECT_FALSE(created.buffer->Unlock());
+  auto created = sound.device->CreateBuffer(MakePcmFormat(1, 8000, 8), 4);
+  ASSERT_TRUE(created) << created.Error();
+  StaticSoundBuffer& buffer = *created.Value();
+  EXPECT_FALSE(buffer.Unlock());
+  ASSERT_TRUE(buffer.Lock(0, 4));
+  EXPECT_FALSE(buffer.Lock(0, 2));
+  EXPECT_TRUE(buffer.Unlock());
+  EXPECT_FALSE(buffer.Unlock());
 }
 
 TEST(StaticSoundBufferTest, NewBufferIsSilentStoppedAndKeepsSpatialSettings) {
   NullSoundDevice sound = OpenNullSoundDevice();
-  CreatedSoundBuffer created = sound.device->CreateBuffer(MakePcmFormat(1, 8000, 8), 4);
-  ASSERT_TRUE(created.buffer);
-  StaticSoundBuffer& buffer = *created.buffer;
+  auto created = sound.device->CreateBuffer(MakePcmFormat(1, 8000, 8), 4);
+  ASSERT_TRUE(created) << created.Error();
+  StaticSoundBuffer& buffer = *created.Value();
   EXPECT_EQ(buffer.Status(), (BufferStatus{false, false}));
   EXPECT_EQ(buffer.SizeBytes(), 4u);
   buffer.SetMinDistance(40.0f);

@@ -33,8 +33,9 @@ TEST(ParseWaveTest, TableOfWaveFiles) {
     Bytes samples;      // when valid
   };
   const Case cases[] = {
-      {"8-bit mono", WriteWave(mono8, samples8), WaveError::kNone, mono8, samples8},
-      {"16-bit stereo", WriteWave(stereo16, samples16), WaveError::kNone, stereo16, samples16},
+      {"8-bit mono", WriteWave(mono8, samples8).Value(), WaveError::kNone, mono8, samples8},
+      {"16-bit stereo", WriteWave(stereo16, samples16).Value(), WaveError::kNone, stereo16,
+       samples16},
       {"fmt after data", Riff({{"data", samples16}, {"fmt ", FormatBytes(stereo16)}}),
        WaveError::kNone, stereo16, samples16},
       {"odd chunk with its pad byte",
@@ -123,7 +124,7 @@ TEST(ParseWaveTest, TableOfWaveFiles) {
        {}},
       {"not RIFF",
        [&] {
-         Bytes file = WriteWave(mono8, samples8);
+         Bytes file = WriteWave(mono8, samples8).Value();
          file[3] = 'X';
          return file;
        }(),
@@ -156,7 +157,7 @@ TEST(ParseWaveTest, TableOfWaveFiles) {
 }
 
 TEST(WriteWaveTest, WritesTheCanonicalLayout) {
-  const Bytes file = WriteWave(MakePcmFormat(1, 8000, 8), Bytes{0x80, 0x81, 0x82});
+  const Bytes file = WriteWave(MakePcmFormat(1, 8000, 8), Bytes{0x80, 0x81, 0x82}).Value();
   const Bytes expected = {
       'R',  'I',  'F', 'F', 40, 0, 0, 0, 'W',  'A',  'V',  'E',  // header
       'f',  'm',  't', ' ', 16, 0, 0, 0, 1,    0,    1,    0,
@@ -172,7 +173,7 @@ TEST(WriteWaveTest, ParsesBackToTheSameFormatAndSamples) {
        {MakePcmFormat(1, 22050, 8), MakePcmFormat(2, 48000, 16), MakePcmFormat(2, 11025, 8)}) {
     Bytes samples(static_cast<size_t>(format.block_align) * 5);
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<uint8_t>(i * 37);
-    const Bytes file = WriteWave(format, samples);
+    const Bytes file = WriteWave(format, samples).Value();
     EXPECT_EQ(file.size() % 2, 0u);
     const ParsedWave wave = ParseWave(file);
     ASSERT_TRUE(wave.ok()) << DescribeWaveError(wave.error);

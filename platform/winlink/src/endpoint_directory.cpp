@@ -16,21 +16,18 @@ namespace fs = std::filesystem;
 namespace {
 
 // Makes `dir` if needed and checks that it is a real folder of ours that no one else can enter.
-bool EnsurePrivateDirectory(const fs::path& dir, std::string* error) {
+Status EnsurePrivateDirectory(const fs::path& dir) {
   if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-    if (error) *error = "cannot create " + dir.string() + ": " + std::strerror(errno);
-    return false;
+    return Status::Failure("cannot create " + dir.string() + ": " + std::strerror(errno));
   }
   struct stat st {};
   if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
-    if (error) *error = dir.string() + " is not a folder owned by this user";
-    return false;
+    return Status::Failure(dir.string() + " is not a folder owned by this user");
   }
   if ((st.st_mode & 0777) != 0700 && ::chmod(dir.c_str(), 0700) != 0) {
-    if (error) *error = "cannot make " + dir.string() + " private";
-    return false;
+    return Status::Failure("cannot make " + dir.string() + " private");
   }
-  return true;
+  return Status::Success();
 }
 
 bool IsSafeNamePart(const std::string& part) {
@@ -56,8 +53,7 @@ std::string InstallNamespace(const fs::path& install_root) {
   return std::string(text, 12);
 }
 
-std::optional<EndpointDirectory> EndpointDirectory::ForInstall(const fs::path& install_root,
-                                                               std::string* error) {
+Result<EndpointDirectory> EndpointDirectory::ForInstall(const fs::path& install_root) {
   fs::path base;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime != nullptr && runtime[0] == '/') {
@@ -65,9 +61,13 @@ std::optional<EndpointDirectory> EndpointDirectory::ForInstall(const fs::path& i
   } else {
     base = fs::path("/tmp") / ("tarvel-" + std::to_string(::geteuid()));
   }
-  if (!EnsurePrivateDirectory(base, error)) return std::nullopt;
+  if (const Status made = EnsurePrivateDirectory(base); !made) {
+    return Result<EndpointDirectory>::Failure(made.Error());
+  }
   const fs::path directory = base / InstallNamespace(install_root);
-  if (!EnsurePrivateDirectory(directory, error)) return std::nullopt;
+  if (const Status made = EnsurePrivateDirectory(directory); !made) {
+    return Result<EndpointDirectory>::Failure(made.Error());
+  }
   return EndpointDirectory(directory);
 }
 

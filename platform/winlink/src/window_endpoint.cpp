@@ -52,13 +52,12 @@ int ConnectTo(const std::filesystem::path& path, uint32_t timeout_ms, SendResult
 
 }  // namespace
 
-std::unique_ptr<WindowEndpoint> WindowEndpoint::Create(const EndpointDirectory& directory,
-                                                       const WindowName& name,
-                                                       CreateResult* result, std::string* error) {
-  auto fail = [&](CreateResult r, const std::string& message) {
-    if (result) *result = r;
-    if (error) *error = message;
-    return std::unique_ptr<WindowEndpoint>();
+Result<std::unique_ptr<WindowEndpoint>> WindowEndpoint::Create(const EndpointDirectory& directory,
+                                                               const WindowName& name,
+                                                               CreateResult* outcome) {
+  auto fail = [&](CreateResult kind, std::string message) {
+    if (outcome) *outcome = kind;
+    return Result<std::unique_ptr<WindowEndpoint>>::Failure(std::move(message));
   };
   const auto path = directory.SocketPath(name);
   if (!path) return fail(CreateResult::kFailed, "unusable window name");
@@ -95,9 +94,9 @@ std::unique_ptr<WindowEndpoint> WindowEndpoint::Create(const EndpointDirectory& 
     ::close(lock_fd);
     return fail(CreateResult::kFailed, "cannot watch the window socket");
   }
-  if (result) *result = CreateResult::kCreated;
-  return std::unique_ptr<WindowEndpoint>(
-      new WindowEndpoint(EndpointDirectory(directory), lock_fd, listen_fd, epoll_fd));
+  if (outcome) *outcome = CreateResult::kCreated;
+  return Result<std::unique_ptr<WindowEndpoint>>(std::unique_ptr<WindowEndpoint>(
+      new WindowEndpoint(EndpointDirectory(directory), lock_fd, listen_fd, epoll_fd)));
 }
 
 WindowEndpoint::WindowEndpoint(const EndpointDirectory& directory, int lock_fd, int listen_fd,

@@ -33,10 +33,9 @@ class WindowEndpointTest : public ::testing::Test {
 
   std::unique_ptr<WindowEndpoint> Make(const WindowName& name) {
     CreateResult result{};
-    std::string error;
-    auto endpoint = WindowEndpoint::Create(EndpointDirectory(dir_), name, &result, &error);
-    EXPECT_EQ(result, CreateResult::kCreated) << error;
-    return endpoint;
+    auto endpoint = WindowEndpoint::Create(EndpointDirectory(dir_), name, &result);
+    EXPECT_EQ(result, CreateResult::kCreated) << endpoint.Error();
+    return endpoint ? std::move(endpoint.Value()) : nullptr;
   }
 
   // Runs an endpoint's message loop on its own thread until stopped.
@@ -118,7 +117,7 @@ TEST_F(WindowEndpointTest, AWindowIsFoundOnlyOnceItListens) {
   ASSERT_EQ(::fcntl(starting, F_OFD_SETLK, &name_lock), 0);
   EXPECT_FALSE(WindowExists(directory, kGame));
   CreateResult result{};
-  EXPECT_FALSE(WindowEndpoint::Create(directory, kGame, &result, nullptr));
+  EXPECT_FALSE(WindowEndpoint::Create(directory, kGame, &result));
   EXPECT_EQ(result, CreateResult::kAlreadyRunning);
   ::close(starting);
   auto game = Make(kGame);
@@ -130,7 +129,7 @@ TEST_F(WindowEndpointTest, SecondInstanceIsRefused) {
   auto first = Make(kGame);
   ASSERT_TRUE(first);
   CreateResult result{};
-  EXPECT_FALSE(WindowEndpoint::Create(EndpointDirectory(dir_), kGame, &result, nullptr));
+  EXPECT_FALSE(WindowEndpoint::Create(EndpointDirectory(dir_), kGame, &result));
   EXPECT_EQ(result, CreateResult::kAlreadyRunning);
   first.reset();
   EXPECT_TRUE(Make(kGame));
@@ -293,11 +292,10 @@ TEST(EndpointDirectoryTest, PerInstallFolderAndPrivate) {
   const test::TempFolder folder("wz-runtime");
   const fs::path& runtime = folder.Path();
   ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  std::string error;
-  const auto a = EndpointDirectory::ForInstall("/opt/install-a", &error);
-  const auto b = EndpointDirectory::ForInstall("/opt/install-b", &error);
-  const auto a_again = EndpointDirectory::ForInstall("/opt/install-a/", &error);
-  ASSERT_TRUE(a && b && a_again) << error;
+  const auto a = EndpointDirectory::ForInstall("/opt/install-a");
+  const auto b = EndpointDirectory::ForInstall("/opt/install-b");
+  const auto a_again = EndpointDirectory::ForInstall("/opt/install-a/");
+  ASSERT_TRUE(a && b && a_again) << a.Error() << b.Error() << a_again.Error();
   EXPECT_NE(a->Directory(), b->Directory());
   EXPECT_EQ(a->Directory(), a_again->Directory());
   EXPECT_EQ(a->Directory().parent_path(), runtime / "tarvel");

@@ -37,7 +37,7 @@ class OwnerProcess {
       ::setpgid(0, 0);
       ::close(ready[0]);
       CreateResult result{};
-      auto window = WindowEndpoint::Create(EndpointDirectory(dir), kWatchedClient, &result, nullptr);
+      auto window = WindowEndpoint::Create(EndpointDirectory(dir), kWatchedClient, &result);
       const char byte = window ? 'r' : 'x';
       (void)!::write(ready[1], &byte, 1);
       // Never takes a message: the window stays as busy as a hung program's.
@@ -84,8 +84,9 @@ class WindowWatchTest : public ::testing::Test {
   // until it can queue no more: a window too busy to take another. `held` keeps them.
   std::unique_ptr<WindowEndpoint> BusyWindow(std::vector<int>& held) {
     CreateResult result{};
-    auto window = WindowEndpoint::Create(EndpointDirectory(dir_), kWatchedClient, &result, nullptr);
-    EXPECT_TRUE(window);
+    auto created = WindowEndpoint::Create(EndpointDirectory(dir_), kWatchedClient, &result);
+    EXPECT_TRUE(created) << created.Error();
+    std::unique_ptr<WindowEndpoint> window = created ? std::move(created.Value()) : nullptr;
     const auto path = EndpointDirectory(dir_).SocketPath(kWatchedClient);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -135,8 +136,9 @@ TEST_F(WindowWatchTest, AKilledOwnerIsGoneForGood) {
 
 TEST_F(WindowWatchTest, AnOwnerThatClosesItsWindowAndLivesIsGone) {
   CreateResult result{};
-  auto window = WindowEndpoint::Create(EndpointDirectory(dir_), kWatchedClient, &result, nullptr);
-  ASSERT_TRUE(window);
+  auto created = WindowEndpoint::Create(EndpointDirectory(dir_), kWatchedClient, &result);
+  ASSERT_TRUE(created) << created.Error();
+  std::unique_ptr<WindowEndpoint> window = std::move(created.Value());
   auto watch = WindowWatch::Open(EndpointDirectory(dir_), kWatchedClient);
   ASSERT_NE(watch, nullptr);
   EXPECT_FALSE(watch->Gone());

@@ -15,17 +15,12 @@ bool InByte(int32_t v) { return v >= 0 && v <= 255; }
 
 }  // namespace
 
-ClientGameInfoResult ParseClientGameInfo(std::span<const uint8_t> bytes) {
-  ClientGameInfoResult result;
-  ClientGameInfo& info = result.info;
+std::optional<Result<ClientGameInfo>> ParseClientGameInfo(std::span<const uint8_t> bytes) {
   const std::optional<std::vector<GameInfoRecord>> records = ReadGameInfoRecords(bytes);
-  if (!records) {
-    result.foreign = true;
-    return result;
-  }
-  const auto fail = [&](const std::string& what) {
-    result.error = "GameInfo.ini: " + what + " is out of range.";
-    return result;
+  if (!records) return std::nullopt;
+  ClientGameInfo info;
+  const auto fail = [](const std::string& what) {
+    return Result<ClientGameInfo>::Failure("GameInfo.ini: " + what + " is out of range.");
   };
   for (const GameInfoRecord& r : *records) {
     if (r.key.empty() || r.key[0] == '*') continue;
@@ -75,7 +70,7 @@ ClientGameInfoResult ParseClientGameInfo(std::span<const uint8_t> bytes) {
     }
   }
   info.club_order = BuildClubOrder(info.clubs);
-  return result;
+  return Result<ClientGameInfo>(std::move(info));
 }
 
 std::vector<uint16_t> BuildClubOrder(const std::vector<TClubInfo>& clubs) {

@@ -17,12 +17,15 @@ struct Rec : GameInfoRecord {
       : GameInfoRecord{std::move(key_), a_, b_, c_, d_, std::move(text_)} {}
 };
 
-ClientGameInfoResult ParseInfo(const std::vector<Rec>& records) {
-  return ParseClientGameInfo(WriteGameInfo({records.begin(), records.end()}));
+Result<ClientGameInfo> ParseInfo(const std::vector<Rec>& records) {
+  const std::optional<Result<ClientGameInfo>> parsed =
+      ParseClientGameInfo(WriteGameInfo({records.begin(), records.end()}));
+  EXPECT_TRUE(parsed) << "the title written is GameInfo.ini's";
+  return parsed ? *parsed : Result<ClientGameInfo>::Failure("not a GameInfo.ini");
 }
 
 TEST(GameInfo, ServersClubsAndTheClubOrder) {
-  const ClientGameInfoResult result = ParseInfo({
+  const Result<ClientGameInfo> result = ParseInfo({
       {"CLUB", 0, 5, 0, 0, "too early"},
       {"CCNT", 3},
       {"CLUB", 0, 1, 0, 0, "Lake"},
@@ -39,8 +42,8 @@ TEST(GameInfo, ServersClubsAndTheClubOrder) {
       {"MAN", 4},
       {"HACKIP", 0, 0, 0, 7300, "127.0.0.1"},
   });
-  ASSERT_TRUE(result.error.empty()) << result.error;
-  const ClientGameInfo& info = result.info;
+  ASSERT_TRUE(result) << result.Error();
+  const ClientGameInfo& info = *result;
   ASSERT_EQ(info.clubs.size(), 3u);
   EXPECT_EQ(info.clubs[0].name, "Lake");
   EXPECT_EQ(info.club_order, (std::vector<uint16_t>{1, 0, 2}));
@@ -65,15 +68,16 @@ TEST(GameInfo, ValuesOutsideTheirFieldStopTheReading) {
       {{"SVRCOUNT", 1}, {"SVRIP", 0, 0, 0, -1, "h"}},
   };
   for (const auto& records : bad) {
-    EXPECT_FALSE(ParseInfo(records).error.empty()) << records.back().key;
+    const Result<ClientGameInfo> result = ParseInfo(records);
+    EXPECT_FALSE(result) << records.back().key;
+    EXPECT_NE(result.Error().find("out of range"), std::string::npos) << result.Error();
   }
 }
 
 TEST(GameInfo, AForeignTitleReadsNothing) {
   const std::string bytes = "NOT A GAME INFO FILE AT ALL, SORRY";
-  const ClientGameInfoResult result =
-      ParseClientGameInfo(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-  EXPECT_TRUE(result.foreign);
+  EXPECT_FALSE(ParseClientGameInfo(
+      std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ OptionFileContent ReadOptionFile(std::string_view text) {
     } else if (line.key == "LASTLEVL") {
       const std::string_view digit = line.value.substr(0, 1);
       if (digit.empty() || digit[0] < '0' || digit[0] > '9') {
-        if (content.error.empty()) content.error = "Option.ini: LASTLEVL is not a number.";
+        content.unreadable_level = true;
       } else {
         options.last_level = static_cast<uint8_t>(digit[0] - '0');
       }

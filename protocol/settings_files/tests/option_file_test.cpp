@@ -38,7 +38,7 @@ TEST(OptionFileTest, TheLastLineOfAKeyWinsAndFlagsAreABeginningOne) {
   const OptionFileContent content = ReadOptionFile(
       "helpmode 1\r\nLASTLEVL 7\r\nlanguage jpnese\r\nSTARTOPT 1\r\nEXTRA    x\r\nSTARTOPT 0\r\n"
       "OFFRMEMO 10\nACC3DOPT  1");
-  EXPECT_EQ(content.error, "");
+  EXPECT_FALSE(content.unreadable_level);
   EXPECT_EQ(content.options, (ClientOptions{true, 7, false, "JPN", false, true}));
 }
 
@@ -46,7 +46,7 @@ TEST(OptionFileTest, ALevelThatIsNoDigitIsAnErrorButTheOtherLinesAreStillRead) {
   for (const char* level : {"LASTLEVL x", "LASTLEVL", "LASTLEVL -1"}) {
     const OptionFileContent content =
         ReadOptionFile(std::string("LASTLEVL 4\r\n") + level + "\r\nLANGUAGE eng\r\n");
-    EXPECT_NE(content.error, "") << level;
+    EXPECT_TRUE(content.unreadable_level) << level;
     EXPECT_EQ(content.options.last_level, 4) << level;
     EXPECT_EQ(content.options.language, "ENG") << level;
   }

@@ -63,19 +63,19 @@ int main(int argc, char** argv) {
   for (int i = 3; i + 1 < argc; i += 2) {
     Member member;
     member.id = argv[i + 1];
-    std::string error;
-    auto directory = EndpointDirectory::ForInstall(argv[i], &error);
+    auto directory = EndpointDirectory::ForInstall(argv[i]);
     if (!directory) {
-      std::fprintf(stderr, "game_test_relay: %s\n", error.c_str());
+      std::fprintf(stderr, "game_test_relay: %s\n", directory.Error().c_str());
       return 1;
     }
     member.directory = std::make_unique<EndpointDirectory>(*directory);
     CreateResult result = CreateResult::kFailed;
-    member.client = WindowEndpoint::Create(*member.directory, kClientWindow, &result, &error);
-    if (!member.client) {
-      std::fprintf(stderr, "game_test_relay: %s\n", error.c_str());
+    auto client = WindowEndpoint::Create(*member.directory, kClientWindow, &result);
+    if (!client) {
+      std::fprintf(stderr, "game_test_relay: %s\n", client.Error().c_str());
       return 1;
     }
+    member.client = std::move(client.Value());
     const size_t index = members.size();
     member.client->SetHandler([&waiting, index](const LinkMessage& message) {
       if (message.kind == LinkMessage::Kind::kCopyData) waiting.push_back({index, message.data});

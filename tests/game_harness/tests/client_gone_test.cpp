@@ -37,8 +37,9 @@ class ClientAndGame : public ::testing::Test {
     start.max_players = 1;
     start.players[0] = {"P1", 1, 0, 0, 0, 200};
     WriteGameInstall(install_, start);
-    directory_ = EndpointDirectory::ForInstall(install_.Root(), nullptr);
-    ASSERT_TRUE(directory_);
+    Result<EndpointDirectory> directory = EndpointDirectory::ForInstall(install_.Root());
+    ASSERT_TRUE(directory) << directory.Error();
+    directory_ = *directory;
     relay_ = test::StartChild(
         test::ChildLaunch({WZ_TEST_RELAY, Ledger().string(), "840000", install_.Root().string(), "P1"},
                           install_.Root())

@@ -48,7 +48,8 @@ test::ChildLaunch StartedBy(pid_t client, const std::filesystem::path& folder) {
 // A window named `name` in the install's endpoint folder, held as a running program holds it.
 std::unique_ptr<WindowEndpoint> HoldWindow(const EndpointDirectory& directory, const WindowName& name) {
   CreateResult created = CreateResult::kFailed;
-  return WindowEndpoint::Create(directory, name, &created, nullptr);
+  auto endpoint = WindowEndpoint::Create(directory, name, &created);
+  return endpoint ? std::move(endpoint.Value()) : nullptr;
 }
 
 TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheEnd) {
@@ -64,8 +65,8 @@ TEST(GameProcess, TwoHeadlessGamesLinkedThroughTheirClientWindowsPlayAHoleToTheE
                                                         second.Root().string(), "P2"},
                                                        first.Root()));
   ASSERT_GT(relay, 0);
-  const auto first_dir = EndpointDirectory::ForInstall(first.Root(), nullptr);
-  const auto second_dir = EndpointDirectory::ForInstall(second.Root(), nullptr);
+  const auto first_dir = EndpointDirectory::ForInstall(first.Root());
+  const auto second_dir = EndpointDirectory::ForInstall(second.Root());
   ASSERT_TRUE(first_dir && second_dir);
   // A game looks for its client's window once, as it starts: without it, it plays alone.
   if (!test::WaitUntil([&] {
@@ -121,7 +122,7 @@ TEST(GameProcess, AGameItsClientDidNotStartPlaysAloneBesideTheClientWindow) {
     StartSettings start = TwoPlayerHole(0);
     start.max_players = 1;
     WriteGameInstall(install, start);
-    const auto directory = EndpointDirectory::ForInstall(install.Root(), nullptr);
+    const auto directory = EndpointDirectory::ForInstall(install.Root());
     ASSERT_TRUE(directory);
     std::unique_ptr<WindowEndpoint> client = HoldWindow(*directory, kClientWindow);
     ASSERT_TRUE(client);
@@ -148,7 +149,7 @@ TEST(GameProcess, AGameItsClientDidNotStartPlaysAloneBesideTheClientWindow) {
 TEST(GameProcess, AGameWhoseClientWindowIsGoneEndsItself) {
   TempInstall install;
   WriteGameInstall(install, TwoPlayerHole(0));
-  const auto directory = EndpointDirectory::ForInstall(install.Root(), nullptr);
+  const auto directory = EndpointDirectory::ForInstall(install.Root());
   ASSERT_TRUE(directory);
   std::unique_ptr<WindowEndpoint> client = HoldWindow(*directory, kClientWindow);
   ASSERT_TRUE(client);
@@ -182,7 +183,7 @@ TEST(GameProcess, AGameWhoseClientWindowIsGoneEndsItself) {
 TEST(GameProcess, ASecondGameInTheSameInstallIsRefusedWithAReason) {
   TempInstall install;
   WriteGameInstall(install, TwoPlayerHole(0));
-  const auto directory = EndpointDirectory::ForInstall(install.Root(), nullptr);
+  const auto directory = EndpointDirectory::ForInstall(install.Root());
   ASSERT_TRUE(directory);
   const auto running = HoldWindow(*directory, kGameWindow);
   ASSERT_TRUE(running);

@@ -46,7 +46,7 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
       test::StartChild(
       test::ChildLaunch({WZ_TEST_RELAY, ledger.string(), "840000", root.string(), "SOLO"}, root));
   ASSERT_GT(relay, 0);
-  const auto directory = EndpointDirectory::ForInstall(root, nullptr);
+  const auto directory = EndpointDirectory::ForInstall(root);
   ASSERT_TRUE(directory);
   if (!test::WaitUntil([&] { return WindowExists(*directory, kClientWindow); })) {
     test::WaitChild(relay, std::chrono::milliseconds(0));  // killed at once

@@ -40,7 +40,7 @@ void WriteSounds(KitOutput& out, const KitRandom& random) {
   const WaveFormat format = MakePcmFormat(1, kKitSampleRate, 16);
   for (auto sounds : {&SoundEffects, &MusicLoops}) {
     for (const KitSound& s : (*sounds)(random)) {
-      out.WriteBytes(s.path, WriteWave(format, s.sound.ToPcm16(s.peak)));
+      out.WriteBytes(s.path, WriteWave(format, s.sound.ToPcm16(s.peak)).Value());
     }
   }
 }

@@ -9,7 +9,16 @@
 namespace wz {
 
 void PacketRouter::Deliver(std::span<const uint8_t> body) {
-  if (!BodyFitsPacket(body, Direction::kToClient)) return;
+  if (!BodyFitsPacket(body, Direction::kToClient)) {
+    // A malformed packet of the peer is said and dropped; the frames behind it still count.
+    if (body.size() < 4) {
+      std::fprintf(stderr, "a packet of %zu bytes dropped: it holds no code\n", body.size());
+    } else {
+      std::fprintf(stderr, "packet %d dropped: its %zu bytes do not hold its fields\n",
+                   static_cast<int>(PacketCodeOf(body)), body.size());
+    }
+    return;
+  }
   const int32_t code = PacketCodeOf(body);
   const HandlerScope handling(boundary_);
   // No handler throws by design; one that fails anyway must not take the connection down with it.

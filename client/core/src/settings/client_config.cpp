@@ -69,11 +69,11 @@ ClientConfigResult LoadClientConfig(const InstallPaths& install) {
   const std::string game_info_name = LanguageFile("Info", config.Language(), "GameInfo.ini");
   const std::optional<std::string> game_info = ReadText(install, game_info_name);
   if (!game_info) return result.error = CannotRead(game_info_name), result;
-  ClientGameInfoResult info = ParseClientGameInfo(
+  std::optional<Result<ClientGameInfo>> info = ParseClientGameInfo(
       std::span(reinterpret_cast<const uint8_t*>(game_info->data()), game_info->size()));
-  if (!info.error.empty()) return result.error = info.error, result;
-  if (info.foreign) return result;
-  config.game_info = std::move(info.info);
+  if (!info) return result;
+  if (!*info) return result.error = info->Error(), result;
+  config.game_info = std::move(info->Value());
 
   const std::string strings_name = LanguageFile("ChatImg", config.Language(), "String.ini");
   const std::optional<std::string> strings = ReadText(install, strings_name);

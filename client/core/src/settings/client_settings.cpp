@@ -8,7 +8,7 @@ namespace wz {
 
 Parsed<ClientOptions> ParseClientOptions(std::string_view text) {
   OptionFileContent content = ReadOptionFile(text);
-  if (!content.error.empty()) return {std::nullopt, std::move(content.error)};
+  if (content.unreadable_level) return {std::nullopt, "Option.ini: LASTLEVL is not a number."};
   content.options.language = std::string(TrimBlanks(content.options.language));
   return {std::move(content.options), {}};
 }

@@ -344,11 +344,10 @@ TEST(BandedRasterSettingTest, TheSettingNamesAWholeNumberOfThreads) {
                         {"4 ", std::nullopt}, {"four", std::nullopt}, {"99999999999", std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value == nullptr ? "(unset)" : c.value);
-    std::string error;
-    EXPECT_EQ(ParseRasterThreads(c.value, error), c.threads);
-    EXPECT_EQ(error.empty(), c.threads.has_value());
+    const Result<uint32_t> threads = ParseRasterThreads(c.value);
+    EXPECT_EQ(threads.Ok() ? std::optional(*threads) : std::nullopt, c.threads);
     if (!c.threads) {
-      EXPECT_NE(error.find("WZ_RENDER_THREADS"), std::string::npos);
+      EXPECT_NE(threads.Error().find("WZ_RENDER_THREADS"), std::string::npos);
     }
   }
 }

@@ -4,10 +4,15 @@
 
 namespace wz {
 
-std::unique_ptr<GameWindow> OpenGameWindow(const GameWindowOptions& options,
-                                           DisplayBackend backend, std::string& error) {
-  if (backend == DisplayBackend::kHeadless) return std::make_unique<HeadlessWindow>(options);
-  return SdlGameWindow::Open(options, error);
+Result<std::unique_ptr<GameWindow>> OpenGameWindow(const GameWindowOptions& options,
+                                                   DisplayBackend backend) {
+  using Opened = Result<std::unique_ptr<GameWindow>>;
+  if (backend == DisplayBackend::kHeadless) {
+    return Opened(std::make_unique<HeadlessWindow>(options));
+  }
+  Result<std::unique_ptr<SdlGameWindow>> sdl = SdlGameWindow::Open(options);
+  if (!sdl) return Opened::Failure(sdl.Error());
+  return Opened(std::move(sdl.Value()));
 }
 
 }  // namespace wz

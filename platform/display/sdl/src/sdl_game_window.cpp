@@ -147,12 +147,11 @@ bool SdlSurfacePresenter::DrawAndUpdate(const uint8_t* frame, bool whole_window)
   return true;
 }
 
-std::unique_ptr<SdlGameWindow> SdlGameWindow::Open(const GameWindowOptions& options,
-                                                   std::string& error) {
+Result<std::unique_ptr<SdlGameWindow>> SdlGameWindow::Open(const GameWindowOptions& options) {
+  using Opened = Result<std::unique_ptr<SdlGameWindow>>;
   std::unique_ptr<SdlGameWindow> self(new SdlGameWindow(options));
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot start SDL video: ") + SDL_GetError();
-    return nullptr;
+    return Opened::Failure(std::string("cannot start SDL video: ") + SDL_GetError());
   }
   self->video_started_ = true;
   // No sizing border in window mode: the client area is the back buffer, 800 x 600. Full screen
@@ -173,8 +172,7 @@ std::unique_ptr<SdlGameWindow> SdlGameWindow::Open(const GameWindowOptions& opti
   self->window_ =
       SDL_CreateWindow(options.caption.c_str(), x, y, width, height, SDL_WINDOW_HIDDEN);
   if (self->window_ == nullptr) {
-    error = std::string("cannot open the game window: ") + SDL_GetError();
-    return nullptr;
+    return Opened::Failure(std::string("cannot open the game window: ") + SDL_GetError());
   }
   // Full screen is the window manager's to grant. Where no manager runs, nobody would answer the
   // request (SDL would wait for the answer at every showing), and the borderless window over the
@@ -184,15 +182,17 @@ std::unique_ptr<SdlGameWindow> SdlGameWindow::Open(const GameWindowOptions& opti
   } else if (full_screen) {
     SDL_SetWindowBordered(self->window_, SDL_FALSE);
   }
-  if (!self->OpenPresenter(options.present, error)) return nullptr;
+  if (const Status presenter = self->OpenPresenter(options.present); !presenter) {
+    return Opened::Failure(presenter.Error());
+  }
   // The input method's candidate window opens at the chat input line.
   SDL_Rect chat_line{11, 570, 403, 20};
   SDL_SetTextInputRect(&chat_line);
   SDL_StartTextInput();
-  return self;
+  return Opened(std::move(self));
 }
 
-bool SdlGameWindow::OpenPresenter(PresentPath path, std::string& error) {
+Status SdlGameWindow::OpenPresenter(PresentPath path) {
   if (path == PresentPath::kAuto) {
     path = GraphicsCardBacksRenderer(window_) ? PresentPath::kRenderer : PresentPath::kWindowSurface;
   }
@@ -201,25 +201,23 @@ bool SdlGameWindow::OpenPresenter(PresentPath path, std::string& error) {
     // GL driver that this path does without.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_GetWindowSurface(window_) == nullptr) {
-      error = std::string("cannot draw into the game window's surface: ") + SDL_GetError();
-      return false;
+      return Status::Failure(std::string("cannot draw into the game window's surface: ") +
+                             SDL_GetError());
     }
     presenter_ = std::make_unique<SdlSurfacePresenter>(window_);
-    return true;
+    return Status::Success();
   }
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) {
-    error = std::string("cannot create a renderer: ") + SDL_GetError();
-    return false;
+    return Status::Failure(std::string("cannot create a renderer: ") + SDL_GetError());
   }
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                kClientWidth, kClientHeight);
   if (texture_ == nullptr) {
-    error = std::string("cannot create the frame texture: ") + SDL_GetError();
-    return false;
+    return Status::Failure(std::string("cannot create the frame texture: ") + SDL_GetError());
   }
   presenter_ = std::make_unique<SdlRendererPresenter>(window_, renderer_, texture_);
-  return true;
+  return Status::Success();
 }
 
 SdlGameWindow::~SdlGameWindow() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/result.h"
 #include "platform/display/frame_scaler.h"
 #include "platform/display/game_window.h"
 
@@ -89,9 +90,8 @@ class SdlSurfacePresenter final : public SdlPresenter {
 
 class SdlGameWindow final : public GameWindow {
  public:
-  // Null and a message in `error` when SDL cannot make the window or bring frames to it the way
-  // the options ask.
-  static std::unique_ptr<SdlGameWindow> Open(const GameWindowOptions& options, std::string& error);
+  // A failure when SDL cannot make the window or bring frames to it the way the options ask.
+  static Result<std::unique_ptr<SdlGameWindow>> Open(const GameWindowOptions& options);
   ~SdlGameWindow() override;
   SdlGameWindow(const SdlGameWindow&) = delete;
   SdlGameWindow& operator=(const SdlGameWindow&) = delete;
@@ -109,8 +109,8 @@ class SdlGameWindow final : public GameWindow {
  private:
   explicit SdlGameWindow(GameWindowOptions options) : options_(std::move(options)) {}
   bool Translate(const SDL_Event& event, WindowEvent& out) const;
-  // Makes the presenter of the path; false with a message when the path cannot be had.
-  bool OpenPresenter(PresentPath path, std::string& error);
+  // Makes the presenter of the path; a failure when the path cannot be had.
+  Status OpenPresenter(PresentPath path);
   // A mouse position of the window as a frame pixel.
   WindowEvent FrameMouseEvent(WindowEventKind kind, int32_t x, int32_t y) const;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/display/frame_fit.h"
@@ -30,9 +31,9 @@ TEST(SdlWindowTest, OpensOnTheDummyDriverAndPresentsTheFrame) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   for (const PresentPath path : {PresentPath::kAuto, kPaths[0], kPaths[1]}) {
     SCOPED_TRACE(path == PresentPath::kAuto ? "as fits the machine" : Name(path));
-    std::string error;
-    auto window = OpenGameWindow({"Tarvel", true, path}, DisplayBackend::kSdl, error);
-    ASSERT_TRUE(window) << error;
+    auto opened = OpenGameWindow({"Tarvel", true, path}, DisplayBackend::kSdl);
+    ASSERT_TRUE(opened) << opened.Error();
+    std::unique_ptr<GameWindow> window = std::move(opened.Value());
     EXPECT_TRUE(window->IsWindowed());
     EXPECT_EQ(window->ClientAreaOnScreen().Width(), 800);
     EXPECT_GT(window->DesktopBitsPerPixel(), 8u);
@@ -51,10 +52,10 @@ TEST(SdlWindowTest, TheWindowSurfaceShowsTheFrame) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   for (const bool windowed : {true, false}) {
     SCOPED_TRACE(windowed ? "window" : "full screen");
-    std::string error;
-    auto window = OpenGameWindow({"Tarvel", windowed, PresentPath::kWindowSurface},
-                                 DisplayBackend::kSdl, error);
-    ASSERT_TRUE(window) << error;
+    auto opened = OpenGameWindow({"Tarvel", windowed, PresentPath::kWindowSurface},
+                                 DisplayBackend::kSdl);
+    ASSERT_TRUE(opened) << opened.Error();
+    std::unique_ptr<GameWindow> window = std::move(opened.Value());
     auto primary = Surface::Create(800, 600, PixelFormat::kRgb565);
     const Rect top_left{0, 0, 1, 1};
     const Rect bottom_right{799, 599, 800, 600};
@@ -86,10 +87,10 @@ TEST(SdlWindowTest, TheWindowSurfaceShowsTheFrame) {
 // A window that lost its picture (exposed) gets the frame again, although the frame is unchanged.
 TEST(SdlWindowTest, AnExposedWindowSurfaceIsDrawnAgain) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  std::string error;
-  auto window = OpenGameWindow({"Tarvel", true, PresentPath::kWindowSurface},
-                               DisplayBackend::kSdl, error);
-  ASSERT_TRUE(window) << error;
+  auto opened = OpenGameWindow({"Tarvel", true, PresentPath::kWindowSurface},
+                               DisplayBackend::kSdl);
+  ASSERT_TRUE(opened) << opened.Error();
+  std::unique_ptr<GameWindow> window = std::move(opened.Value());
   auto primary = Surface::Create(800, 600, PixelFormat::kRgb565);
   primary->Fill(nullptr, 0xFFFF);
   ASSERT_TRUE(window->GetPresenter().Present(*primary));
@@ -119,9 +120,9 @@ TEST(SdlWindowTest, AnExposedWindowSurfaceIsDrawnAgain) {
 
 TEST(SdlWindowTest, SdlEventsBecomeWindowEvents) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  std::string error;
-  auto window = OpenGameWindow({"Tarvel", true}, DisplayBackend::kSdl, error);
-  ASSERT_TRUE(window) << error;
+  auto opened = OpenGameWindow({"Tarvel", true}, DisplayBackend::kSdl);
+  ASSERT_TRUE(opened) << opened.Error();
+  std::unique_ptr<GameWindow> window = std::move(opened.Value());
   WindowEvent drained;
   while (window->PollEvent(drained)) {
   }
@@ -191,9 +192,9 @@ TEST(SdlWindowTest, TheWindowShowsWithItsFirstFrame) {
   for (const auto& [windowed, path] : {std::pair{true, kPaths[0]}, std::pair{false, kPaths[0]},
                                        std::pair{true, kPaths[1]}, std::pair{false, kPaths[1]}}) {
     SCOPED_TRACE(Name(path));
-    std::string error;
-    auto window = OpenGameWindow({"Tarvel", windowed, path}, DisplayBackend::kSdl, error);
-    ASSERT_TRUE(window) << error;
+    auto opened = OpenGameWindow({"Tarvel", windowed, path}, DisplayBackend::kSdl);
+    ASSERT_TRUE(opened) << opened.Error();
+    std::unique_ptr<GameWindow> window = std::move(opened.Value());
     SDL_Window* sdl_window = OpenedSdlWindow();
     ASSERT_NE(sdl_window, nullptr);
     EXPECT_NE(SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_HIDDEN, 0u) << windowed;
@@ -213,9 +214,9 @@ class SdlPathTest : public ::testing::TestWithParam<PresentPath> {};
 
 TEST_P(SdlPathTest, FullScreenMousePositionsAreFramePixels) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  std::string error;
-  auto window = OpenGameWindow({"Tarvel", false, GetParam()}, DisplayBackend::kSdl, error);
-  if (!window) GTEST_SKIP() << "no offscreen video here: " << error;
+  auto opened = OpenGameWindow({"Tarvel", false, GetParam()}, DisplayBackend::kSdl);
+  if (!opened) GTEST_SKIP() << "no offscreen video here: " << opened.Error();
+  std::unique_ptr<GameWindow> window = std::move(opened.Value());
   SDL_Window* sdl_window = OpenedSdlWindow();
   ASSERT_NE(sdl_window, nullptr);
   int width = 0;
@@ -278,9 +279,9 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, SdlPathTest, ::testing::ValuesIn(kPaths),
                          });
 
 TEST(SdlWindowTest, HeadlessBackendNeedsNoVideo) {
-  std::string error;
-  auto window = OpenGameWindow({"Tarvel", false}, DisplayBackend::kHeadless, error);
-  ASSERT_TRUE(window);
+  auto opened = OpenGameWindow({"Tarvel", false}, DisplayBackend::kHeadless);
+  ASSERT_TRUE(opened) << opened.Error();
+  std::unique_ptr<GameWindow> window = std::move(opened.Value());
   EXPECT_FALSE(window->IsWindowed());
 }
 

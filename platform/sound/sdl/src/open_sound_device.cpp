@@ -9,27 +9,34 @@
 
 namespace wz {
 
-OpenedSoundDevice OpenSoundDevice(const SoundBackendChoice& choice) {
-  if (!choice.error.empty()) return {nullptr, choice.error, {}};
-  if (choice.backend == SoundBackend::kNull) return {OpenNullSoundDevice().device, {}, {}};
-
-  std::shared_ptr<SoundMixer> mixer = SoundMixer::Create();
-  SdlAudioOutput::Opened opened = SdlAudioOutput::Open(mixer);
-  if (!opened.output) {
-    if (choice.named) return {nullptr, "audio backend sdl cannot be opened: " + opened.error, {}};
-    return {OpenNullSoundDevice().device, {},
-            "no sound device (" + opened.error + "); playing without sound"};
+Result<OpenedSoundDevice> OpenSoundDevice(const SoundBackendChoice& choice) {
+  if (choice.backend == SoundBackend::kNull) {
+    return OpenedSoundDevice{OpenNullSoundDevice().device, {}};
   }
-  return {std::make_unique<SoundDevice>(std::move(mixer), std::move(opened.output)), {}, {}};
+  std::shared_ptr<SoundMixer> mixer = SoundMixer::Create();
+  Result<std::unique_ptr<SdlAudioOutput>> output = SdlAudioOutput::Open(mixer);
+  if (!output) {
+    if (choice.named) {
+      return Result<OpenedSoundDevice>::Failure("audio backend sdl cannot be opened: " +
+                                                output.Error());
+    }
+    return OpenedSoundDevice{OpenNullSoundDevice().device,
+                             "no sound device (" + output.Error() + "); playing without sound"};
+  }
+  return OpenedSoundDevice{
+      std::make_unique<SoundDevice>(std::move(mixer), std::move(output.Value())), {}};
 }
 
-SoundBackendChoice ChooseSoundBackendFromEnvironment() {
+Result<OpenedSoundDevice> OpenSoundDeviceFromEnvironment() {
   const auto variable = [](const char* name) -> std::optional<std::string_view> {
     const char* value = std::getenv(name);
     if (value == nullptr) return std::nullopt;
     return std::string_view(value);
   };
-  return ChooseSoundBackend(variable("WZ_AUDIO"), variable("SDL_AUDIODRIVER"));
+  const Result<SoundBackendChoice> choice =
+      ChooseSoundBackend(variable("WZ_AUDIO"), variable("SDL_AUDIODRIVER"));
+  if (!choice) return Result<OpenedSoundDevice>::Failure(choice.Error());
+  return OpenSoundDevice(*choice);
 }
 
 }  // namespace wz

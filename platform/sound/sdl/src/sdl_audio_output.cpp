@@ -36,9 +36,10 @@ void SilenceAlsaMessages() {
 
 }  // namespace
 
-SdlAudioOutput::Opened SdlAudioOutput::Open(std::shared_ptr<SoundMixer> mixer) {
+Result<std::unique_ptr<SdlAudioOutput>> SdlAudioOutput::Open(std::shared_ptr<SoundMixer> mixer) {
+  using Opened = Result<std::unique_ptr<SdlAudioOutput>>;
   SilenceAlsaMessages();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {nullptr, SDL_GetError()};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Opened::Failure(SDL_GetError());
   SDL_AudioSpec wanted{};
   wanted.freq = static_cast<int>(SoundMixer::kOutputRate);
   wanted.format = AUDIO_S16SYS;
@@ -51,11 +52,11 @@ SdlAudioOutput::Opened SdlAudioOutput::Open(std::shared_ptr<SoundMixer> mixer) {
   if (device == 0) {
     std::string error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return {nullptr, error};
+    return Opened::Failure(error);
   }
   std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput(std::move(mixer), device));
   SDL_PauseAudioDevice(device, 0);
-  return {std::move(output), {}};
+  return Opened(std::move(output));
 }
 
 SdlAudioOutput::SdlAudioOutput(std::shared_ptr<SoundMixer> mixer, uint32_t device_id)

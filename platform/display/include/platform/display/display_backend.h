@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include "platform/base/result.h"
 
 namespace wz {
 
@@ -10,13 +8,12 @@ enum class DisplayBackend { kSdl, kHeadless };
 
 // The backend the environment asks for: headless when WZ_HEADLESS is "1" or SDL_VIDEODRIVER is
 // "dummy" (no video device; tests and reviews), else WZ_DISPLAY when set ("sdl" or "headless"),
-// else SDL. An unknown WZ_DISPLAY value is an error (empty result and a message).
-std::optional<DisplayBackend> ChooseDisplayBackend(const char* wz_headless,
-                                                   const char* sdl_videodriver,
-                                                   const char* wz_display, std::string& error);
+// else SDL. An unknown WZ_DISPLAY value is an error.
+Result<DisplayBackend> ChooseDisplayBackend(const char* wz_headless, const char* sdl_videodriver,
+                                            const char* wz_display);
 
 // The same, reading the process environment.
-std::optional<DisplayBackend> DisplayBackendFromEnvironment(std::string& error);
+Result<DisplayBackend> DisplayBackendFromEnvironment();
 
 // How the SDL backend brings a frame to its window. Every pixel is drawn on the CPU already:
 // the window's own surface takes it without a graphics driver; a renderer hands it to the
@@ -28,10 +25,10 @@ enum class PresentPath {
 };
 
 // The path WZ_PRESENT asks for: "surface", "renderer", or automatic when it is unset or empty.
-// Another value is an error (empty result and a message).
-std::optional<PresentPath> ChoosePresentPath(const char* wz_present, std::string& error);
+// Another value is an error.
+Result<PresentPath> ChoosePresentPath(const char* wz_present);
 
 // The same, reading the process environment.
-std::optional<PresentPath> PresentPathFromEnvironment(std::string& error);
+Result<PresentPath> PresentPathFromEnvironment();
 
 }  // namespace wz

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/result.h"
+
 namespace wz {
 
 enum class JobState : uint8_t { kRunning, kDone, kFailed, kCancelled };
@@ -74,8 +76,8 @@ class Unpacker {
 class ProgramStarter {
  public:
   virtual ~ProgramStarter() = default;
-  virtual bool Start(const std::filesystem::path& program, const std::vector<std::string>& args,
-                     const std::filesystem::path& working_dir, std::string& error) = 0;
+  virtual Status Start(const std::filesystem::path& program, const std::vector<std::string>& args,
+                       const std::filesystem::path& working_dir) = 0;
 };
 
 }  // namespace wz

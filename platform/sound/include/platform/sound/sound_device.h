@@ -23,7 +23,7 @@ class SoundDevice {
   SoundDevice& operator=(const SoundDevice&) = delete;
 
   SoundMixer& Mixer() { return *mixer_; }
-  CreatedSoundBuffer CreateBuffer(const WaveFormat& format, size_t bytes) {
+  Result<std::unique_ptr<StaticSoundBuffer>> CreateBuffer(const WaveFormat& format, size_t bytes) {
     return mixer_->CreateBuffer(format, bytes);
   }
   std::string_view BackendName() const { return output_->BackendName(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/result.h"
 #include "platform/sound/static_sound_buffer.h"
 #include "platform/sound/wave_format.h"
 
@@ -17,11 +18,6 @@ struct Voice;
 
 // Largest static buffer, in bytes.
 inline constexpr size_t kMaxSoundBufferBytes = 0x0FFFFFFF;
-
-struct CreatedSoundBuffer {
-  std::unique_ptr<StaticSoundBuffer> buffer;
-  std::string error;  // why there is no buffer
-};
 
 // Mixes every playing buffer into 16-bit stereo at 44,100 Hz. Sources may be 8 or 16 bits, mono or
 // stereo, at any rate; they are converted with linear interpolation and summed with saturation.
@@ -36,7 +32,7 @@ class SoundMixer : public std::enable_shared_from_this<SoundMixer> {
   ~SoundMixer();
 
   // A silent, stopped buffer of `bytes` bytes for samples in `format`, at position 0.
-  CreatedSoundBuffer CreateBuffer(const WaveFormat& format, size_t bytes);
+  Result<std::unique_ptr<StaticSoundBuffer>> CreateBuffer(const WaveFormat& format, size_t bytes);
 
   // Fills `interleaved` (left, right, left, ...) with the next output frames and moves every
   // playing buffer on. Called by the audio backend.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/result.h"
 #include "platform/sound/wave_format.h"
 
 namespace wz {
@@ -38,7 +39,7 @@ struct ParsedWave {
 ParsedWave ParseWave(std::span<const uint8_t> block);
 
 // A PCM RIFF WAVE file: a 16-byte "fmt " chunk, then "data" with the samples and a pad byte when
-// their count is odd. Throws std::length_error when the samples do not fit a RIFF length.
-std::vector<uint8_t> WriteWave(const WaveFormat& format, std::span<const uint8_t> samples);
+// their count is odd. A failure when the samples do not fit a RIFF length.
+Result<std::vector<uint8_t>> WriteWave(const WaveFormat& format, std::span<const uint8_t> samples);
 
 }  // namespace wz

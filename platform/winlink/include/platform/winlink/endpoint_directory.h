@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/result.h"
+
 namespace wz {
 
 // The class and caption by which one program finds another's window.
@@ -19,8 +21,8 @@ struct WindowName {
 // /tmp/tarvel-<uid>/<hash>/ without a runtime folder.
 class EndpointDirectory {
  public:
-  static std::optional<EndpointDirectory> ForInstall(const std::filesystem::path& install_root,
-                                                     std::string* error);
+  // A failure when the folder cannot be made private to this user.
+  static Result<EndpointDirectory> ForInstall(const std::filesystem::path& install_root);
   // A directory the caller has made and owns (tests).
   explicit EndpointDirectory(std::filesystem::path directory) : directory_(std::move(directory)) {}
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/clock.h"
+#include "platform/base/result.h"
 #include "platform/winlink/endpoint_directory.h"
 
 namespace wz {
@@ -41,9 +42,11 @@ class WindowEndpoint {
   static constexpr uint32_t kDefaultReplyTimeoutMs = 5000;
   static constexpr size_t kMaxMessageBytes = 1 << 20;
 
-  static std::unique_ptr<WindowEndpoint> Create(const EndpointDirectory& directory,
-                                                const WindowName& name, CreateResult* result,
-                                                std::string* error);
+  // The window, or a failure that says why; `outcome` tells a second instance of a running
+  // program (kAlreadyRunning) from a window that cannot be made.
+  static Result<std::unique_ptr<WindowEndpoint>> Create(const EndpointDirectory& directory,
+                                                        const WindowName& name,
+                                                        CreateResult* outcome);
   ~WindowEndpoint();
   WindowEndpoint(const WindowEndpoint&) = delete;
   WindowEndpoint& operator=(const WindowEndpoint&) = delete;

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/base/result.h"
 
 namespace wz {
 
@@ -47,15 +50,11 @@ struct ClientGameInfo {
   int32_t report_port = 0;
 };
 
-struct ClientGameInfoResult {
-  ClientGameInfo info;
-  bool foreign = false;  // the title is not GameInfo.ini's: nothing was read
-  std::string error;     // a value outside its field's range; the reading stopped there
-};
-
 // Records that index a club or a server must come after CCNT or SVRCOUNT and name an existing
 // entry; others are ignored. Comments ("*") and keys the client does not use are skipped.
-ClientGameInfoResult ParseClientGameInfo(std::span<const uint8_t> bytes);
+// Nothing when the title is not GameInfo.ini's (nothing is read); a failure naming the field when
+// a value is outside its field's range (the reading stops there).
+std::optional<Result<ClientGameInfo>> ParseClientGameInfo(std::span<const uint8_t> bytes);
 
 // For each display position, the club shown there: the highest club number with that position,
 // 0 when none has it.

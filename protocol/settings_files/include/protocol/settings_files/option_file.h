@@ -40,13 +40,14 @@ std::vector<OptionLine> OptionLines(std::string_view text, OptionLineRule rule);
 
 struct OptionFileContent {
   ClientOptions options;
-  std::string error;  // a LASTLEVL that is not a number; the options are read on regardless
+  // A LASTLEVL that is not a number was met; the options are read on regardless.
+  bool unreadable_level = false;
 };
 // The six options as the file is written (OptionLineRule::kColumns): every line is read, the last
 // one with a key wins and other keys are ignored; a flag is on when its value begins with "1";
 // LASTLEVL is its value's first character, a digit; LANGUAGE is the value's first three
 // characters, upper-cased. A LASTLEVL line that is not a digit leaves the level as it was and sets
-// `error` (the client refuses such a file; a reader of the language alone reads on).
+// `unreadable_level` (the client refuses such a file; a reader of the language alone reads on).
 OptionFileContent ReadOptionFile(std::string_view text);
 
 // Exactly the six lines.

@@ -106,11 +106,11 @@ class FakeStarter final : public ProgramStarter {
     std::vector<std::string> args;
     std::filesystem::path working_dir;
   };
-  bool Start(const std::filesystem::path& program, const std::vector<std::string>& args,
-             const std::filesystem::path& working_dir, std::string& error) override {
+  Status Start(const std::filesystem::path& program, const std::vector<std::string>& args,
+               const std::filesystem::path& working_dir) override {
     starts.push_back({program, args, working_dir});
-    if (!succeed) error = "cannot start " + program.string();
-    return succeed;
+    if (!succeed) return Status::Failure("cannot start " + program.string());
+    return Status::Success();
   }
   std::vector<Start_> starts;
   bool succeed = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/result.h"
 #include "platform/sound/sound_device.h"
 
 namespace wz {
@@ -12,11 +13,8 @@ namespace wz {
 // Plays the mixer through SDL2's default audio device; SDL's audio thread pulls the mix.
 class SdlAudioOutput final : public AudioOutput {
  public:
-  struct Opened {
-    std::unique_ptr<SdlAudioOutput> output;
-    std::string error;  // SDL's reason when there is no output
-  };
-  static Opened Open(std::shared_ptr<SoundMixer> mixer);
+  // A failure with SDL's reason when there is no output.
+  static Result<std::unique_ptr<SdlAudioOutput>> Open(std::shared_ptr<SoundMixer> mixer);
 
   ~SdlAudioOutput() override;
   std::string_view BackendName() const override { return "sdl"; }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
+
+#include "platform/base/result.h"
 
 namespace wz {
 
@@ -11,10 +11,10 @@ inline constexpr const char* kRasterThreadsVariable = "WZ_RENDER_THREADS";
 
 // The thread count a value of the setting names: unset or empty is 1 (the default, and the
 // right choice where the machine has few cores to spare); otherwise a whole number from 1 to
-// kMaxRasterThreads. Anything else gives no count and `error` says why.
-std::optional<uint32_t> ParseRasterThreads(const char* value, std::string& error);
+// kMaxRasterThreads. Anything else is a failure that says why.
+Result<uint32_t> ParseRasterThreads(const char* value);
 
 // ParseRasterThreads of the process environment's WZ_RENDER_THREADS.
-std::optional<uint32_t> RasterThreadsFromEnvironment(std::string& error);
+Result<uint32_t> RasterThreadsFromEnvironment();
 
 }  // namespace wz
