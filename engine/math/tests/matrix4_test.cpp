@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "expect_bits.h"
+
 namespace wz {
 namespace {
 
@@ -27,12 +29,6 @@ void ExpectMatrixBits(const Matrix4& actual, const Matrix4& expected) {
       EXPECT_EQ(actual(r, c), expected(r, c)) << "element " << r << "," << c;
     }
   }
-}
-
-void ExpectBits(const Vector3& actual, const Vector3& expected) {
-  EXPECT_EQ(actual.x, expected.x);
-  EXPECT_EQ(actual.y, expected.y);
-  EXPECT_EQ(actual.z, expected.z);
 }
 
 const Matrix4 kA = FromRows({{1.1f, 2.2f, 3.3f, 0.0f},
@@ -80,7 +76,7 @@ TEST(Matrix4Test, MultiplyIntoItsOwnInput) {
 TEST(Matrix4Test, TransformPointDividesByW) {
   Vector3 out;
   ASSERT_EQ(TransformPoint(out, Vector3(3.5f, -1.25f, 8.0f), kB), kResultOk);
-  ExpectBits(out, Vector3(0x1.5a5fa6p+1f, -0x1.fb6db2p+1f, 0x1.224024p+2f));
+  test::ExpectBits(out, Vector3(0x1.5a5fa6p+1f, -0x1.fb6db2p+1f, 0x1.224024p+2f));
 }
 
 TEST(Matrix4Test, TransformHomogeneousLeavesTheDivideByWToItsCaller) {
@@ -121,7 +117,7 @@ TEST(Matrix4Test, RotateVectorTurnsHeadingTowardPlusX) {
 }
 
 TEST(Matrix4Test, RotateVectorAllThreeAngles) {
-  ExpectBits(RotateVector(Vector3(1.5f, -2.25f, 3.125f), 0.3f, 1.1f, -0.7f),
+  test::ExpectBits(RotateVector(Vector3(1.5f, -2.25f, 3.125f), 0.3f, 1.1f, -0.7f),
              Vector3(0x1.52ef84p+1f, -0x1.8868aep+1f, 0x1.a27dcep-1f));
 }
 

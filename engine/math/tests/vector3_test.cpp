@@ -4,18 +4,14 @@
 
 #include <cmath>
 
+#include "expect_bits.h"
+
 namespace wz {
 namespace {
 
 // Expected values below were worked out separately: each operation in double precision, each
 // stored value rounded to a 32-bit float. Where noted, a float-only evaluation gives another value,
 // so computing in float instead of double makes these tests fail.
-
-void ExpectBits(const Vector3& actual, const Vector3& expected) {
-  EXPECT_EQ(actual.x, expected.x);
-  EXPECT_EQ(actual.y, expected.y);
-  EXPECT_EQ(actual.z, expected.z);
-}
 
 TEST(Vector3Test, DotProductKeepsDoubleIntermediates) {
   const Vector3 a(-0x1.1c9890p+6f, -0x1.31c426p+6f, -0x1.326dd8p+5f);
@@ -35,8 +31,8 @@ TEST(Vector3Test, DistancesCrossNormalize) {
   EXPECT_EQ(Distance3D(a, b), 0x1.1127f6p+8f);
   EXPECT_EQ(DistanceXZ(a, b), 0x1.fbd810p+7f);
   EXPECT_EQ(DotProduct(a, b), -0x1.9d0f16p+9f);
-  ExpectBits(CrossProduct(a, b), Vector3(0x1.8a2592p+14f, 0x1.2e9772p-1f, 0x1.87385ap+9f));
-  ExpectBits(Normalize(b), Vector3(-0x1.fbf43ap-6f, 0x1.b320aep-15f, 0x1.ffc0fep-1f));
+  test::ExpectBits(CrossProduct(a, b), Vector3(0x1.8a2592p+14f, 0x1.2e9772p-1f, 0x1.87385ap+9f));
+  test::ExpectBits(Normalize(b), Vector3(-0x1.fbf43ap-6f, 0x1.b320aep-15f, 0x1.ffc0fep-1f));
 }
 
 TEST(Vector3Test, ValueOperations) {
@@ -62,7 +58,7 @@ TEST(Vector3Test, DegenerateDirectionsAreNotFinite) {
   EXPECT_FALSE(std::isfinite(n.x));
   const Vector3 d = DirectionBetween(Vector3(1.0f, 2.0f, 3.0f), Vector3(1.0f, 2.0f, 3.0f));
   EXPECT_FALSE(std::isfinite(d.z));
-  ExpectBits(DirectionBetween(Vector3(1.0f, 1.0f, 1.0f), Vector3(1.0f, 1.0f, 5.0f)),
+  test::ExpectBits(DirectionBetween(Vector3(1.0f, 1.0f, 1.0f), Vector3(1.0f, 1.0f, 5.0f)),
              Vector3(0.0f, 0.0f, 1.0f));
 }
 

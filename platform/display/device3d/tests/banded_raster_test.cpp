@@ -9,6 +9,7 @@
 #include "platform/display/device3d/device3d.h"
 #include "platform/display/device3d/raster_threads.h"
 #include "platform/display/display_result.h"
+#include "test_scene.h"
 
 namespace wz {
 namespace {
@@ -17,8 +18,8 @@ namespace {
 // exactly. The target is a few bands tall and not a whole number of them, and the scene's
 // triangles cross band edges everywhere: large ones over every band, slivers along the edges,
 // triangles cut by the near plane, overlapping see-through ones whose blend depends on their order.
-constexpr uint32_t kWidth = 83;
-constexpr uint32_t kHeight = 71;
+constexpr uint32_t kBandedWidth = 83;
+constexpr uint32_t kBandedHeight = 71;
 
 struct TargetCase {
   const char* name;
@@ -32,34 +33,8 @@ constexpr TargetCase kTargets[] = {
     {"565 z24", PixelFormat::kRgb565, PixelFormat::kZ24},
 };
 
-class Numbers {
- public:
-  float Next(float low, float high) {
-    state_ = state_ * 1664525u + 1013904223u;
-    return low + (high - low) * static_cast<float>(state_ >> 8) / 16777216.0f;
-  }
-
- private:
-  uint32_t state_ = 777;
-};
-
-std::unique_ptr<Texture3D> MakeTexture(const Device3D& device, PixelFormat format, uint32_t width,
-                                       uint32_t height, uint32_t seed) {
-  std::unique_ptr<Texture3D> texture = device.CreateTexture(width, height, format);
-  Surface& s = texture->Edit();
-  uint32_t value = seed;
-  for (uint32_t y = 0; y < height; ++y) {
-    for (uint32_t x = 0; x < width; ++x) {
-      value = value * 2654435761u + 40503u;
-      const Rect r{int32_t(x), int32_t(y), int32_t(x) + 1, int32_t(y) + 1};
-      s.Fill(&r, (value >> 13) & 0xFFFF);
-    }
-  }
-  return texture;
-}
-
 // Triangles in eye space (w = z): `count` random ones, some cut by the near plane at z = 1.
-std::vector<DeviceVertex> RandomTriangles(Numbers& n, int count, float max_size,
+std::vector<DeviceVertex> RandomTriangles(test::SceneNumbers& n, int count, float max_size,
                                           std::vector<uint16_t>& indices) {
   std::vector<DeviceVertex> vertices;
   for (int t = 0; t < count; ++t) {
@@ -82,12 +57,12 @@ std::vector<DeviceVertex> RandomTriangles(Numbers& n, int count, float max_size,
 std::vector<DeviceVertex> EdgeSlivers(std::vector<uint16_t>& indices) {
   std::vector<DeviceVertex> vertices;
   const float eye_z = 10.0f;
-  for (int edge = 8; edge < static_cast<int>(kHeight); edge += 8) {
+  for (int edge = 8; edge < static_cast<int>(kBandedHeight); edge += 8) {
     for (const float offset : {-0.5f, -0.02f, 0.0f, 0.49f}) {
       const float row = static_cast<float>(edge) + offset;
       // Pixel row y at eye z: clip y = (1 - 2 y / height) x scale_y, eye y = clip y x z / 1.6.
-      const float top = (1.0f - 2.0f * (row - 0.6f) / kHeight) * eye_z / 1.6f;
-      const float bottom = (1.0f - 2.0f * (row + 0.6f) / kHeight) * eye_z / 1.6f;
+      const float top = (1.0f - 2.0f * (row - 0.6f) / kBandedHeight) * eye_z / 1.6f;
+      const float bottom = (1.0f - 2.0f * (row + 0.6f) / kBandedHeight) * eye_z / 1.6f;
       const uint16_t base = static_cast<uint16_t>(vertices.size());
       for (const auto& [x, y] : {std::pair{-9.0f, top}, std::pair{9.0f, top}, std::pair{-9.0f, bottom}}) {
         DeviceVertex v;
@@ -103,7 +78,7 @@ std::vector<DeviceVertex> EdgeSlivers(std::vector<uint16_t>& indices) {
   return vertices;
 }
 
-struct Rendering {
+struct BandedRendering {
   std::vector<uint8_t> pixels;
   std::vector<uint8_t> depths;
   DeviceStats stats;
@@ -119,16 +94,7 @@ std::vector<uint8_t> Bytes(const Surface& s) {
   return bytes;
 }
 
-void UseSeeThrough(Device3D& device, bool on) {
-  device.SetRenderState(RenderState::kAlphaTestEnable, BoolState(on));
-  device.SetRenderState(RenderState::kAlphaRef, 8);
-  device.SetRenderState(RenderState::kAlphaFunc, static_cast<uint32_t>(CompareFunc::kGreaterEqual));
-  device.SetRenderState(RenderState::kAlphaBlendEnable, BoolState(on));
-  device.SetRenderState(RenderState::kSrcBlend, static_cast<uint32_t>(BlendFactor::kSrcAlpha));
-  device.SetRenderState(RenderState::kDestBlend, static_cast<uint32_t>(BlendFactor::kInvSrcAlpha));
-}
-
-void AddScene(Rendering& r, const Device3D& device) {
+void AddScene(BandedRendering& r, const Device3D& device) {
   r.triangles_in += device.Stats().triangles_in;
   r.triangles_drawn += device.Stats().triangles_drawn;
   r.pixels_written += device.Stats().pixels_written;
@@ -136,45 +102,25 @@ void AddScene(Rendering& r, const Device3D& device) {
 
 // Two scenes of several draws with state changes, a clear inside a scene, an inset viewport, a
 // vertex buffer reused between draws and a texture edited between two draws that use it.
-Rendering Render(const TargetCase& target_case, uint32_t threads) {
+BandedRendering RenderOnThreads(const TargetCase& target_case, uint32_t threads) {
   Device3D device;
   EXPECT_EQ(device.SetRasterThreads(threads), kDisplayOk);
-  Surface target = *Surface::Create(kWidth, kHeight, target_case.colour);
-  Surface depth = *Surface::Create(kWidth, kHeight, target_case.depth);
+  Surface target = *Surface::Create(kBandedWidth, kBandedHeight, target_case.colour);
+  Surface depth = *Surface::Create(kBandedWidth, kBandedHeight, target_case.depth);
   EXPECT_EQ(device.SetRenderTarget(&target, &depth), kDisplayOk);
   EXPECT_EQ(device.Clear({}, kClearTarget | kClearZBuffer, 0x336699, 1.0f), kDisplayOk);
 
-  DeviceMatrix projection;  // perspective: w = eye z, near 1, far 60
-  projection.m[0][0] = 1.2f;
-  projection.m[1][1] = 1.6f;
-  projection.m[2][2] = 60.0f / 59.0f;
-  projection.m[3][2] = -60.0f / 59.0f;
-  projection.m[2][3] = 1.0f;
-  device.SetTransform(TransformKind::kProjection, projection);
-  device.SetRenderState(RenderState::kCullMode, static_cast<uint32_t>(CullMode::kNone));
+  test::SetUpFoggedLitPerspective(device);
   device.SetRenderState(RenderState::kDitherEnable, 1);
-  device.SetRenderState(RenderState::kFogEnable, 1);
-  device.SetRenderState(RenderState::kFogVertexMode, static_cast<uint32_t>(FogMode::kLinear));
-  device.SetRenderState(RenderState::kFogColor, 0xC0D0F0);
-  device.SetRenderState(RenderState::kFogStart, FloatState(2.0f));
-  device.SetRenderState(RenderState::kFogEnd, FloatState(45.0f));
-  device.SetRenderState(RenderState::kAmbient, 0x404040);
-  DeviceMaterial material;
-  material.diffuse = {0.9f, 0.8f, 0.7f, 1.0f};
-  material.ambient = {1.0f, 1.0f, 1.0f, 1.0f};
-  device.SetMaterial(material);
-  DeviceLight light;
-  light.type = LightType::kDirectional;
-  light.diffuse = {1.0f, 1.0f, 1.0f, 0.0f};
-  light.direction = {0.3f, -0.5f, 1.0f};
-  device.SetLight(0, light);
-  device.LightEnable(0, true);
 
-  std::unique_ptr<Texture3D> ground = MakeTexture(device, PixelFormat::kRgb565, 16, 8, 0x9E37u);
-  std::unique_ptr<Texture3D> leaves = MakeTexture(device, PixelFormat::kArgb4444, 16, 16, 0x51EDu);
-  std::unique_ptr<Texture3D> odd = MakeTexture(device, PixelFormat::kArgb1555, 12, 6, 0x2545u);
-  Numbers n;
-  Rendering r;
+  std::unique_ptr<Texture3D> ground =
+      test::NoiseTexture(device, PixelFormat::kRgb565, 16, 8, 0x9E37u);
+  std::unique_ptr<Texture3D> leaves =
+      test::NoiseTexture(device, PixelFormat::kArgb4444, 16, 16, 0x51EDu);
+  std::unique_ptr<Texture3D> odd =
+      test::NoiseTexture(device, PixelFormat::kArgb1555, 12, 6, 0x2545u);
+  test::SceneNumbers n(777);
+  BandedRendering r;
 
   EXPECT_EQ(device.BeginScene(), kDisplayOk);
   // Opaque ground, bilinear: large triangles over many bands and small ones.
@@ -197,7 +143,7 @@ Rendering Render(const TargetCase& target_case, uint32_t threads) {
   indices.clear();
   vertices = RandomTriangles(n, 30, 9.0f, indices);
   device.SetTexture(leaves.get());
-  UseSeeThrough(device, true);
+  test::UseSeeThrough(device, true);
   EXPECT_EQ(device.DrawIndexedTriangleList(vertices, indices), kDisplayOk);
   for (DeviceVertex& v : vertices) v.position.x += 1.7f;
   EXPECT_EQ(device.DrawIndexedTriangleList(vertices, indices), kDisplayOk);
@@ -213,7 +159,7 @@ Rendering Render(const TargetCase& target_case, uint32_t threads) {
   EXPECT_EQ(device.DrawIndexedTriangleList(vertices, indices), kDisplayOk);
   device.SetRenderState(RenderState::kZEnable, 1);
   device.SetRenderState(RenderState::kLighting, 1);
-  UseSeeThrough(device, false);
+  test::UseSeeThrough(device, false);
   EXPECT_EQ(device.EndScene(), kDisplayOk);
   AddScene(r, device);
 
@@ -248,13 +194,13 @@ Rendering Render(const TargetCase& target_case, uint32_t threads) {
 TEST(BandedRasterTest, BandsOnSeveralThreadsDrawTheOneThreadPicturesAndDepths) {
   for (const TargetCase& target : kTargets) {
     SCOPED_TRACE(target.name);
-    const Rendering one = Render(target, 1);
+    const BandedRendering one = RenderOnThreads(target, 1);
     // The scenes must write a good share of the target, with overdraw, to mean anything.
-    EXPECT_GT(one.pixels_written, kWidth * kHeight);
+    EXPECT_GT(one.pixels_written, kBandedWidth * kBandedHeight);
     EXPECT_GT(one.triangles_drawn, 100u);
     for (const uint32_t threads : {2u, 3u, 8u}) {
       SCOPED_TRACE(threads);
-      const Rendering banded = Render(target, threads);
+      const BandedRendering banded = RenderOnThreads(target, threads);
       EXPECT_TRUE(banded.pixels == one.pixels);
       EXPECT_TRUE(banded.depths == one.depths);
       EXPECT_EQ(banded.triangles_in, one.triangles_in);
@@ -277,8 +223,8 @@ TEST(BandedRasterTest, TheSceneReachesTheTargetAtEndScene) {
   Device3D device;
   ASSERT_EQ(device.SetRasterThreads(4), kDisplayOk);
   EXPECT_EQ(device.RasterThreads(), 4u);
-  Surface target = *Surface::Create(kWidth, kHeight, PixelFormat::kRgb565);
-  Surface depth = *Surface::Create(kWidth, kHeight, PixelFormat::kZ16);
+  Surface target = *Surface::Create(kBandedWidth, kBandedHeight, PixelFormat::kRgb565);
+  Surface depth = *Surface::Create(kBandedWidth, kBandedHeight, PixelFormat::kZ16);
   ASSERT_EQ(device.SetRenderTarget(&target, &depth), kDisplayOk);
   ASSERT_EQ(device.Clear({}, kClearTarget | kClearZBuffer, 0x000000, 1.0f), kDisplayOk);
   device.SetRenderState(RenderState::kLighting, 0);
@@ -298,7 +244,7 @@ TEST(BandedRasterTest, RowBlocksCoverTheirRowsOnceAfterTheQueuedScene) {
     SCOPED_TRACE(threads);
     Device3D device;
     ASSERT_EQ(device.SetRasterThreads(threads), kDisplayOk);
-    Surface target = *Surface::Create(kWidth, kHeight, PixelFormat::kRgb565);
+    Surface target = *Surface::Create(kBandedWidth, kBandedHeight, PixelFormat::kRgb565);
     ASSERT_EQ(device.SetRenderTarget(&target, nullptr), kDisplayOk);
     ASSERT_EQ(device.Clear({}, kClearTarget, 0x000000, 1.0f), kDisplayOk);
     device.SetRenderState(RenderState::kLighting, 0);
@@ -307,18 +253,20 @@ TEST(BandedRasterTest, RowBlocksCoverTheirRowsOnceAfterTheQueuedScene) {
     // Over the whole target.
     ASSERT_EQ(DrawFlatTriangle(device, {-1.0f, 1.0f, 0.5f}, {3.0f, 1.0f, 0.5f}, {-1.0f, -3.0f, 0.5f}),
               kDisplayOk);
-    std::vector<std::atomic<uint32_t>> visits(kHeight);
+    std::vector<std::atomic<uint32_t>> visits(kBandedHeight);
     std::atomic<uint32_t> unlit_rows_seen{0};
-    const int32_t first = 3, last = static_cast<int32_t>(kHeight) - 2;
+    const int32_t first = 3, last = static_cast<int32_t>(kBandedHeight) - 2;
     device.ForRowBlocks(first, last, [&](int32_t top, int32_t bottom) {
       for (int32_t y = top; y < bottom; ++y) {
         ++visits[static_cast<size_t>(y)];
-        if (target.ReadPixel(static_cast<int32_t>(kWidth) - 1, y) != 0xFFFFu) ++unlit_rows_seen;
+        if (target.ReadPixel(static_cast<int32_t>(kBandedWidth) - 1, y) != 0xFFFFu) {
+          ++unlit_rows_seen;
+        }
       }
     });
     ASSERT_EQ(device.EndScene(), kDisplayOk);
     EXPECT_EQ(unlit_rows_seen, 0u);
-    for (int32_t y = 0; y < static_cast<int32_t>(kHeight); ++y) {
+    for (int32_t y = 0; y < static_cast<int32_t>(kBandedHeight); ++y) {
       EXPECT_EQ(visits[static_cast<size_t>(y)], y >= first && y < last ? 1u : 0u) << y;
     }
   }
