@@ -73,7 +73,7 @@ struct DisplayDevice {
   int32_t bits_per_pixel = kDisplayBitsPerPixel;
   uint8_t hardware_device = 1;  // from the ACC3DOPT option; the software device serves both
   DisplayOptions options;
-  std::array<PaletteImage, kCursorPictureCount> cursor_images;  // CursorImages, decoded
+  std::array<PaletteImage, kCursorPictureCount> cursor_images;  // decoded
   uint8_t edit_box_overdrawn = 0;  // the loading picture covered the chat input box
   ChatEditBox edit_box;
 };

@@ -39,9 +39,9 @@ struct SkyPicture {
 struct HoleScene {
   int32_t course = 0;
   int32_t hole = 0;
-  std::unique_ptr<MeshModel> course_model;      // CourseModel
-  std::unique_ptr<MeshModel> ball_model;        // BallModel; its first group is drawn
-  std::unique_ptr<MeshModel> small_ball_model;  // SmallBallModel; same vertex count
+  std::unique_ptr<MeshModel> course_model;
+  std::unique_ptr<MeshModel> ball_model;        // its first group is drawn
+  std::unique_ptr<MeshModel> small_ball_model;  // as many vertices as the ball model
   std::vector<DeviceMaterial> course_materials;                // one per course material
   std::vector<std::unique_ptr<Texture3D>> material_textures;   // one per course material, or none
   std::array<std::unique_ptr<Texture3D>, kNumberedTextureCount> numbered_textures;
