@@ -75,7 +75,6 @@ int32_t BlitImageRle(Surface& surface, const PaletteImage& image, int32_t x, int
   const uint32_t bpp = info.bytes_per_pixel;
   const int64_t width = image.header.width;
   const int64_t total = width * image.header.height;
-  const std::vector<uint8_t>& data = image.pixels;
 
   // Writes `count` literal indices starting at picture pixel `pos`, a row segment at a time,
   // keeping only what lands on the surface.
@@ -100,22 +99,10 @@ int32_t BlitImageRle(Surface& surface, const PaletteImage& image, int32_t x, int
     }
   };
 
-  int64_t pos = 0;
-  size_t in = 0;
-  bool skip = true;
-  while (in < data.size() && pos < total) {
-    const int64_t count = data[in++];
-    if (skip) {
-      pos += std::min(count, total - pos);
-    } else {
-      const int64_t available = int64_t(data.size() - in);
-      const int64_t n = std::min({count, total - pos, available});
-      write_literal(pos, data.data() + in, n);
-      pos += n;
-      in += size_t(std::min(count, available));
-    }
-    skip = !skip;
-  }
+  ForEachLiteralRun(image.pixels, static_cast<size_t>(total),
+                    [&](size_t pos, const uint8_t* indices, size_t count) {
+                      write_literal(int64_t(pos), indices, int64_t(count));
+                    });
   surface.Unlock();
   return kBlitDrawn;
 }

@@ -69,24 +69,11 @@ int32_t ReadImageFile(PaletteImage& image, const std::filesystem::path& path) {
 std::vector<uint8_t> DecodeRunLength(std::span<const uint8_t> data, uint16_t width,
                                      uint16_t height, uint8_t key_index) {
   const size_t total = size_t{width} * height;
+  // The picture holds the key index everywhere a literal run does not write.
   std::vector<uint8_t> pixels(total, key_index);
-  size_t out = 0;
-  size_t in = 0;
-  bool skip = true;
-  while (in < data.size() && out < total) {
-    const size_t count = data[in++];
-    if (skip) {
-      // The picture already holds the key index everywhere it has not been written.
-      out += std::min(count, total - out);
-    } else {
-      const size_t n = std::min({count, total - out, data.size() - in});
-      std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(in), n,
-                  pixels.begin() + static_cast<std::ptrdiff_t>(out));
-      out += n;
-      in += std::min(count, data.size() - in);
-    }
-    skip = !skip;
-  }
+  ForEachLiteralRun(data, total, [&pixels](size_t position, const uint8_t* indices, size_t count) {
+    std::copy_n(indices, count, pixels.begin() + static_cast<std::ptrdiff_t>(position));
+  });
   return pixels;
 }
 

@@ -7,6 +7,8 @@
 #include <map>
 #include <numbers>
 
+#include "engine/math/height_slope.h"
+
 namespace wz {
 
 namespace {
@@ -93,8 +95,12 @@ class GroundGroups {
         const bool water = material_.kind == SURFACE_WATER;
         const double y = water ? layout.water_level : layout.HeightAt(x, z);
         const double e = 0.5;
-        const double dx = water ? 0 : layout.HeightAt(x + e, z) - layout.HeightAt(x - e, z);
-        const double dz = water ? 0 : layout.HeightAt(x, z + e) - layout.HeightAt(x, z - e);
+        const auto height_at = [&layout](double at_x, double at_z) {
+          return layout.HeightAt(at_x, at_z);
+        };
+        const HeightSlope<double> slope = SampleHeightSlope(height_at, x, z, e);
+        const double dx = water ? 0 : slope.along_x;
+        const double dz = water ? 0 : slope.along_z;
         const double n = std::sqrt(dx * dx + dz * dz + 4 * e * e);
         ModelVertex v;
         v.position = V(x, y, z);

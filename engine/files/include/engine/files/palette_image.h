@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -74,6 +75,28 @@ int32_t ReadImageFile(PaletteImage& image, const std::filesystem::path& path);
 // cut at the end of the picture; a literal run is cut at the end of the data; pixels the data does
 // not reach are the key index. A record already decoded is left as it is.
 int32_t DecodeImage(PaletteImage& image);
+
+// Walks run-length data of a picture of `total` pixels: counts alternate between pixels of the key
+// index, skipped, and literal runs whose indices follow their count, the first count a skip.
+// Calls `literal(position, indices, count)` for every literal run, cut as DecodeImage says.
+template <typename LiteralRun>
+void ForEachLiteralRun(std::span<const uint8_t> data, size_t total, const LiteralRun& literal) {
+  size_t out = 0;
+  size_t in = 0;
+  bool skip = true;
+  while (in < data.size() && out < total) {
+    const size_t count = data[in++];
+    if (skip) {
+      out += std::min(count, total - out);
+    } else {
+      const size_t n = std::min({count, total - out, data.size() - in});
+      literal(out, data.data() + in, n);
+      out += n;
+      in += std::min(count, data.size() - in);
+    }
+    skip = !skip;
+  }
+}
 
 // Decodes run-length data into a width x height picture (see DecodeImage).
 std::vector<uint8_t> DecodeRunLength(std::span<const uint8_t> data, uint16_t width,
