@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "installer/control_identity.h"
-#include "platform/base/install_paths.h"
+#include "platform/base/ascii_case.h"
 
 namespace wz {
 

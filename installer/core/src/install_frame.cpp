@@ -5,6 +5,7 @@
 #include "installer/failure_reasons.h"
 #include "installer/transfer_progress.h"
 #include "installer/transfer_pump.h"
+#include "platform/base/ascii_case.h"
 #include "platform/base/install_paths.h"
 #include "platform/net/program_start.h"
 

@@ -1,6 +1,6 @@
 #include "installer/page_registry.h"
 
-#include "platform/base/install_paths.h"
+#include "platform/base/ascii_case.h"
 #include "platform/registry/registry_file.h"
 
 namespace wz {

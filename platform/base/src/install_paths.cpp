@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/base/ascii_case.h"
+
 namespace wz {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The entry of `dir` whose name equals `component`, exactly or else without regard to case.
 std::optional<std::string> FindEntry(const fs::path& dir, const std::string& component) {
@@ -40,19 +40,12 @@ std::string ShownInstallName(std::string_view relative) {
   return shown;
 }
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  }
-  return true;
-}
-
 bool MatchesWildcard(std::string_view pattern, std::string_view name) {
   // Iterative match with back-tracking to the last '*': linear in practice, no recursion.
   size_t p = 0, n = 0, star = std::string_view::npos, star_n = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
+    if (p < pattern.size() &&
+        (pattern[p] == '?' || LowerAscii(pattern[p]) == LowerAscii(name[n]))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {

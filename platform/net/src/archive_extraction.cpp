@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/base/ascii_case.h"
 #include "platform/base/install_paths.h"
 
 namespace wz {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/install_paths.h"
+#include "platform/base/ascii_case.h"
 
 namespace wz {
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/base/ascii_case.h"
+
 namespace wz {
 
 namespace {
@@ -23,20 +25,11 @@ constexpr std::array<Substitution, 7> kSubstitutions = {{
     {"MS UI Gothic", "IPAPGothic"},
 }};
 
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string SubstituteFace(std::string_view face_utf8) {
   for (const Substitution& s : kSubstitutions) {
-    if (SameIgnoringAsciiCase(face_utf8, s.face)) return std::string(s.family);
+    if (EqualsIgnoringAsciiCase(face_utf8, s.face)) return std::string(s.family);
   }
   return std::string(face_utf8);
 }

@@ -44,8 +44,6 @@ class InstallPaths {
 // when the name is absolute or holds a ".." component.
 std::optional<std::vector<std::string>> SplitInstallName(std::string_view relative);
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
-
 // A name of the install as a user of this system writes it: '/' between its components.
 std::string ShownInstallName(std::string_view relative);
 bool MatchesWildcard(std::string_view pattern, std::string_view name);

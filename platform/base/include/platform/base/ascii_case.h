@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace wz {
+
+// a to z for A to Z; every other byte, a double-byte character's included, stays as it is.
+constexpr char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The same text without regard to the letter case of A to Z.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+}  // namespace wz
