@@ -55,6 +55,13 @@ char* CopyString(const std::string& text) {
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
+}  // namespace
+
+// The types of QVExec's members are not file-local: QVExec itself is global for the C interface,
+// and a global type may not hold members of file-local types once sources are combined. The
+// library exports only the C interface, so these stay inside it.
+namespace wz {
+
 class SiteTimers final : public WindowTimers {
  public:
   void Start(int id, uint32_t interval_ms) override {
@@ -105,6 +112,10 @@ class SinkEvents final : public ControlEvents {
   }
 };
 
+}  // namespace wz
+
+namespace {
+
 // The user's home folder; none when HOME is not set to an absolute path, and then only a drive
 // root from the host lets the control install or start anything.
 std::filesystem::path DefaultDriveRoot() {
@@ -131,8 +142,8 @@ struct QVExec {
   }
 
   std::atomic<uint32_t> references{1};
-  SiteTimers timers;
-  SinkEvents events;
+  wz::SiteTimers timers;
+  wz::SinkEvents events;
   CurlDownloader downloader;
   ZipUnpacker unpacker;
   SpawnProgramStarter starter;
