@@ -10,7 +10,7 @@
 #include "installer/control_members.h"
 #include "installer/views/installer_style.h"
 
-namespace wz {
+namespace wz::installer {
 
 // The control's panel: paints its ground and caption behind the install frame and reports
 // clicks to the control.
@@ -304,4 +304,4 @@ void PageHost::Sleep(int milliseconds) {
   loop.exec();
 }
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -19,9 +19,8 @@
 #include "platform/net/program_start.h"
 #include "registration.h"
 
+namespace wz::installer {
 namespace {
-
-using namespace wz;
 
 QVGuid ToC(const Guid& g) {
   QVGuid out{g.data1, g.data2, g.data3, {}};
@@ -60,7 +59,6 @@ std::string Text(const char* text) { return text != nullptr ? text : ""; }
 // The types of QVExec's members are not file-local: QVExec itself is global for the C interface,
 // and a global type may not hold members of file-local types once sources are combined. The
 // library exports only the C interface, so these stay inside it.
-namespace wz {
 
 class SiteTimers final : public WindowTimers {
  public:
@@ -112,8 +110,6 @@ class SinkEvents final : public ControlEvents {
   }
 };
 
-}  // namespace wz
-
 namespace {
 
 // The user's home folder; none when HOME is not set to an absolute path, and then only a drive
@@ -124,6 +120,10 @@ std::filesystem::path DefaultDriveRoot() {
 }
 
 }  // namespace
+}  // namespace wz::installer
+
+// The C interface's entries below are global; what they call is the installer's.
+using namespace wz::installer;
 
 struct QVClassFactory {
   std::atomic<uint32_t> references{1};
@@ -131,7 +131,7 @@ struct QVClassFactory {
 
 struct QVExec {
   QVExec()
-      : registry(RegistryStore::DefaultFolder()),
+      : registry(wz::RegistryStore::DefaultFolder()),
         control({downloader, unpacker, starter, timers}, registry, Library().busy,
                 ControlSettings{DefaultDriveRoot(), DefaultRegistryScopes()}, [this] {
                   if (timers.site.frame_changed != nullptr) {
@@ -142,12 +142,12 @@ struct QVExec {
   }
 
   std::atomic<uint32_t> references{1};
-  wz::SiteTimers timers;
-  wz::SinkEvents events;
-  CurlDownloader downloader;
-  ZipUnpacker unpacker;
-  SpawnProgramStarter starter;
-  RegistryStore registry;
+  SiteTimers timers;
+  SinkEvents events;
+  wz::CurlDownloader downloader;
+  wz::ZipUnpacker unpacker;
+  wz::SpawnProgramStarter starter;
+  wz::RegistryStore registry;
   QVExecControl control;
   uint32_t next_cookie = 1;
   uint32_t cookie = 0;
@@ -157,6 +157,7 @@ struct QVExec {
   std::string frame_detail;
 };
 
+namespace wz::installer {
 namespace {
 
 // Every entry runs under this guard: an exception becomes a failing result with its message as
@@ -286,6 +287,7 @@ QVResult PutProperty(QVExec* c, const MemberInfo& member, uint16_t flags, const 
 }
 
 }  // namespace
+}  // namespace wz::installer
 
 extern "C" {
 
@@ -308,12 +310,12 @@ QVResult DllRegisterServer(void) {
       info.dli_fname == nullptr) {
     return QV_E_FAIL;
   }
-  RegistryStore store(RegistryStore::DefaultFolder());
+  wz::RegistryStore store(wz::RegistryStore::DefaultFolder());
   return RegisterControl(store, std::filesystem::absolute(info.dli_fname)) ? QV_S_OK : QV_E_FAIL;
 }
 
 QVResult DllUnregisterServer(void) {
-  RegistryStore store(RegistryStore::DefaultFolder());
+  wz::RegistryStore store(wz::RegistryStore::DefaultFolder());
   return UnregisterControl(store) ? QV_S_OK : QV_E_FAIL;
 }
 

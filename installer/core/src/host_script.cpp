@@ -2,7 +2,7 @@
 
 #include "installer/page_parameters.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -52,4 +52,4 @@ HostScript ParseHostScript(std::string_view text) {
   return script;
 }
 
-}  // namespace wz
+}  // namespace wz::installer

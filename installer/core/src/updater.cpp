@@ -9,7 +9,7 @@
 #include "protocol/settings_files/option_file.h"
 #include "protocol/settings_files/version_file.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -289,4 +289,4 @@ void Updater::Changed() {
   if (changed_) changed_();
 }
 
-}  // namespace wz
+}  // namespace wz::installer

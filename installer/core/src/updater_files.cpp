@@ -4,7 +4,7 @@
 
 #include "platform/text/text_lines.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -37,4 +37,4 @@ bool IsSafeVersion(std::string_view version) {
   });
 }
 
-}  // namespace wz
+}  // namespace wz::installer

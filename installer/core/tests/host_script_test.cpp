@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wz {
+namespace wz::installer {
 namespace {
 
 TEST(HostScript, LinesBecomeCommandsWithTheirWords) {
@@ -26,4 +26,4 @@ TEST(HostScript, UnknownVerbsAndWrongCountsStopAtTheLine) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::installer

@@ -7,7 +7,7 @@
 #include "protocol/settings_files/option_file.h"
 #include "protocol/settings_files/version_file.h"
 
-namespace wz {
+namespace wz::installer {
 namespace {
 
 // The language the updater takes from Option.ini.
@@ -58,4 +58,4 @@ TEST(UpdaterTexts, OnlySafeVersionsGoIntoAnAddress) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::installer

@@ -8,7 +8,7 @@
 
 #include "platform/text/face_substitution.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace installer_style {
 
@@ -93,4 +93,4 @@ void SetFittedText(QLabel* label, const QString& text, const QString& detail) {
   label->setToolTip(tip.join('\n'));
 }
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -14,7 +14,7 @@
 #include "tools/kit/kit_writer.h"
 #include "tools/kit/palette_quantizer.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 void BM_LongestHoleModel(benchmark::State& state) {
@@ -53,4 +53,4 @@ void BM_WholeKit(benchmark::State& state) {
 BENCHMARK(BM_WholeKit)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

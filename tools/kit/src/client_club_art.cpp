@@ -11,7 +11,7 @@
 #include "tools/kit/hole_layout.h"
 #include "tools/kit/numbered_name.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 constexpr int32_t kLargeWidth = 128;
@@ -158,4 +158,4 @@ std::vector<ClientPicture> ClubPictures(TextRenderer& text, const Say& say) {
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

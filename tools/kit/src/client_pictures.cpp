@@ -16,7 +16,7 @@
 #include "tools/kit/numbered_name.h"
 #include "tools/kit/settings_and_texts.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 constexpr std::array<ButtonLook, 4> kLooks = {ButtonLook::kNormal, ButtonLook::kHover,
@@ -355,4 +355,4 @@ void WriteClientPictures(KitOutput& out, int32_t golfer_types) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::tools

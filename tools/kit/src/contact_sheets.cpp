@@ -18,7 +18,7 @@
 #include "tools/kit/canvas_text.h"
 #include "tools/kit/palette_quantizer.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -275,4 +275,4 @@ std::string WriteContactSheets(const std::filesystem::path& kit, const std::file
   return {};
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -9,7 +9,7 @@
 
 #include "tools/kit/numbered_name.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -241,4 +241,4 @@ MeshModel BuildHoleModel(const HoleLayout& layout) {
   return model;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -7,7 +7,7 @@
 #include "game/records/club_table.h"
 #include "tools/kit/hud_style.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -264,4 +264,4 @@ std::vector<NamedPicture> HudControls(TextRenderer& text) {
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

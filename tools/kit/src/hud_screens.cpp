@@ -9,7 +9,7 @@
 #include "tools/kit/settings_and_texts.h"
 #include "tools/kit/tile_noise.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -198,4 +198,4 @@ std::vector<NamedPicture> BeginnerGuides(const LanguageTexts& texts) {
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -7,7 +7,7 @@
 
 #include "tools/kit/hud_style.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -254,4 +254,4 @@ std::vector<NamedPicture> HudStrips(TextRenderer& text, const KitRandom& random)
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -14,7 +14,7 @@
 #include "tools/kit/kit_random.h"
 #include "tools/kit/settings_and_texts.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const Kit
   }
 }
 
-}  // namespace wz
+}  // namespace wz::tools

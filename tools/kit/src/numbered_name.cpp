@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace wz {
+namespace wz::tools {
 
 std::string NumberedName(std::string_view stem, int number, std::string_view tail) {
   char digits[16];
@@ -10,4 +10,4 @@ std::string NumberedName(std::string_view stem, int number, std::string_view tai
   return std::string(stem) + digits + std::string(tail);
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -16,7 +16,7 @@
 #include "tools/kit/notice_pages.h"
 #include "tools/kit/service_ports.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -167,4 +167,4 @@ void WriteSettingsAndTexts(KitOutput& out, std::string_view option_language) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::tools

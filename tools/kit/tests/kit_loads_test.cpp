@@ -27,7 +27,7 @@
 #include "tools/kit/kit_writer.h"
 #include "protocol/settings_files/option_file.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 // A kit holding every kind of file: both clubs with their first holes (the first club's holes
@@ -376,4 +376,4 @@ TEST(KitLoads, TheSameSeedWritesTheSameFiles) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

@@ -9,7 +9,7 @@
 #include "hud_screens.h"
 #include "tools/kit/kit_writer.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 // The aim screen with the chat, drawn from a kit in each language: the chat lines stand at their
@@ -60,4 +60,4 @@ TEST(KitScreens, TheAimScreenShowsTheChatInEveryLanguage) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

@@ -7,7 +7,7 @@
 #include "tools/kit/hole_model.h"
 #include "tools/kit/kit_writer.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 constexpr KitScope kOneHole = {1, 1, 1};
@@ -29,4 +29,4 @@ TEST(KitWriter, AFolderThatCannotBeWrittenIsReported) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

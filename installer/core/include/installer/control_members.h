@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace wz {
+namespace wz::installer {
 
 // Dispatch ids of the control's members and events.
 namespace dispid {
@@ -106,4 +106,4 @@ inline constexpr MemberInfo kMembers[] = {
 const MemberInfo* FindMember(int32_t id);
 const MemberInfo* FindMember(std::string_view name);
 
-}  // namespace wz
+}  // namespace wz::installer

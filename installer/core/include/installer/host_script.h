@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wz {
+namespace wz::installer {
 
 // One line of a qvhost script: what a page would do with the control.
 //   set NAME VALUE        put a property (Caption text, Font "face,height", else a number,
@@ -33,4 +33,4 @@ struct HostScript {
 
 HostScript ParseHostScript(std::string_view text);
 
-}  // namespace wz
+}  // namespace wz::installer

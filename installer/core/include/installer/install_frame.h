@@ -11,7 +11,7 @@
 #include "installer/window_timers.h"
 #include "platform/net/job.h"
 
-namespace wz {
+namespace wz::installer {
 
 // "An install is under way": one flag for every control of a loaded library.
 struct InstallBusy {
@@ -139,4 +139,4 @@ class InstallFrame {
   uint64_t fetched_inode_ = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::installer

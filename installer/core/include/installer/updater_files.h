@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+namespace wz::installer {
 
 // The updater's numbered texts, Info\<language>\ATString.ini: entry 0 the update server's host,
 // 1 the packages' base address, 2-6 messages, 7 the window's caption, 8 the message of an update
@@ -39,4 +39,4 @@ UpdaterTextsResult ParseUpdaterTexts(std::string_view text);
 // Letters, digits, '.', '-' and '_' only: what may go into a package address.
 bool IsSafeVersion(std::string_view version);
 
-}  // namespace wz
+}  // namespace wz::installer

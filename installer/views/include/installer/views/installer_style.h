@@ -8,7 +8,7 @@
 #include <QString>
 #include <string_view>
 
-namespace wz {
+namespace wz::installer {
 
 // The look the install frame and the updater share with the game's screens: a navy ground,
 // translucent dark panels with a light rim, text in white and yellow in a narrow sans, and
@@ -44,4 +44,4 @@ void SetBarValues(QProgressBar* bar, int64_t position, int64_t maximum);
 // (a failure's particulars) when there is one.
 void SetFittedText(QLabel* label, const QString& text, const QString& detail = {});
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/text_renderer.h"
 #include "tools/kit/canvas.h"
 
-namespace wz {
-
-class TextRenderer;
+namespace wz::tools {
 
 // A picture on a contact sheet with its label.
 struct SheetTile {
@@ -29,4 +28,4 @@ bool WriteCanvasPng(const Canvas& canvas, const std::filesystem::path& path);
 // an empty text, or what went wrong.
 std::string WriteContactSheets(const std::filesystem::path& kit, const std::filesystem::path& sheets);
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -7,7 +7,7 @@
 
 #include "tools/kit/course_writer.h"
 
-namespace wz {
+namespace wz::tools {
 
 inline constexpr uint64_t kDefaultKitSeed = 1;
 inline constexpr std::string_view kDefaultKitLanguage = "ENG";
@@ -18,4 +18,4 @@ inline constexpr std::string_view kDefaultKitLanguage = "ENG";
 std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const KitScope& scope = {},
                      std::string_view language = kDefaultKitLanguage);
 
-}  // namespace wz
+}  // namespace wz::tools
