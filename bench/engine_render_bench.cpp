@@ -99,7 +99,7 @@ class KitInstall {
   KitInstall() : root_(std::filesystem::temp_directory_path() / ("render-bench-kit-" + std::to_string(::getpid()))) {
     ok_ = tools::WriteKit(root_, tools::kDefaultKitSeed,
                           tools::KitScope{tools::kKitClubCount, tools::kHolesPerClub, 1})
-              .empty();
+              .Ok();
   }
   ~KitInstall() { std::filesystem::remove_all(root_); }
 

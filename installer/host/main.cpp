@@ -68,9 +68,9 @@ int PageHostMain(int argc, char** argv) {
       return 2;
     }
   }
-  const HostScript script = ParseHostScript(text);
-  if (!script.error.empty()) {
-    std::fprintf(stderr, "qvhost: %s\n", script.error.c_str());
+  const Result<HostScript> script = ParseHostScript(text);
+  if (!script) {
+    std::fprintf(stderr, "qvhost: %s\n", script.Error().c_str());
     return 2;
   }
   PageHost host(drive_root, scopes);
@@ -81,7 +81,7 @@ int PageHostMain(int argc, char** argv) {
   host.show();
   int result = 0;
   QTimer::singleShot(0, &host, [&] {
-    result = host.Run(script.commands) && !host.InstallFailed() ? 0 : 1;
+    result = host.Run(script->commands) && !host.InstallFailed() ? 0 : 1;
     if (exit_when_done || host.QuitRequested()) {
       app.exit(result);
       return;

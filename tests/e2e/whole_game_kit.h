@@ -20,7 +20,8 @@ inline constexpr int kWholeGameShortHole = 5;  // a par 3 of the kit's first clu
 inline std::string WriteWholeGameKit(const std::filesystem::path& folder) {
   std::filesystem::remove_all(folder);
   return tools::WriteKit(folder, tools::kDefaultKitSeed,
-                         tools::KitScope{1, kWholeGameShortHole + 1, 1});
+                         tools::KitScope{1, kWholeGameShortHole + 1, 1})
+      .Error();
 }
 
 // One player's install data in `root` (emptied first): a copy of the kit, its servers on the

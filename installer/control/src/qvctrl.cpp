@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -339,7 +340,9 @@ QVResult QVClassFactory_CreateInstance(QVClassFactory* factory, const QVGuid* ii
   }
   try {
     *object = new QVExec;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // No control exists yet to hold the error information, so the reason goes to stderr.
+    std::fprintf(stderr, "QVCtrl: cannot create the control: %s\n", e.what());
     return QV_E_FAIL;
   }
   ++Library().objects;

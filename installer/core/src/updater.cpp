@@ -99,12 +99,12 @@ bool Updater::LoadLanguage() {
     error_ = "Cannot read " + texts_name;
     return false;
   }
-  auto parsed = ParseUpdaterTexts(*texts);
-  if (!parsed.error.empty()) {
-    error_ = "Cannot read " + texts_name + ": " + parsed.error;
+  Result<UpdaterTexts> parsed = ParseUpdaterTexts(*texts);
+  if (!parsed) {
+    error_ = "Cannot read " + texts_name + ": " + parsed.Error();
     return false;
   }
-  texts_ = std::move(parsed.texts);
+  texts_ = std::move(parsed.Value());
   return true;
 }
 

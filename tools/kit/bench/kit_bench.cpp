@@ -46,7 +46,7 @@ BENCHMARK(BM_MusicLoops)->Unit(benchmark::kMillisecond);
 void BM_WholeKit(benchmark::State& state) {
   const auto root = std::filesystem::temp_directory_path() / "wz_bench_kit";
   for (auto _ : state) {
-    if (!WriteKit(root, kDefaultKitSeed).empty()) state.SkipWithError("the kit could not be written");
+    if (!WriteKit(root, kDefaultKitSeed)) state.SkipWithError("the kit could not be written");
   }
   std::filesystem::remove_all(root);
 }

@@ -26,7 +26,8 @@ int CountColour(const Surface& surface, const Rect& area, uint32_t colour) {
 TEST(KitScreens, TheAimScreenShowsTheChatInEveryLanguage) {
   // One kit holds every language; Option.ini picks the one the game shows.
   testing::TempInstall install;
-  ASSERT_EQ(WriteKit(install.Root(), 3, {1, 3, 1}), "");
+  const Status written = WriteKit(install.Root(), 3, {1, 3, 1});
+  ASSERT_TRUE(written) << written.Error();
   for (const char* language : {"KOR", "JPN", "ENG"}) {
     SCOPED_TRACE(language);
     install.Write("Option.ini", WriteOptionFile({.acc_3d = true, .language = language}));

@@ -33,9 +33,9 @@ int WriteSheets(const std::filesystem::path& kit, const std::filesystem::path& s
     std::fprintf(stderr, "makekit: the kit folder %s does not exist\n", kit.string().c_str());
     return 1;
   }
-  const std::string error = WriteContactSheets(kit, sheets);
-  if (!error.empty()) {
-    std::fprintf(stderr, "makekit: %s\n", error.c_str());
+  const Status written = WriteContactSheets(kit, sheets);
+  if (!written) {
+    std::fprintf(stderr, "makekit: %s\n", written.Error().c_str());
     return 1;
   }
   return 0;
@@ -49,10 +49,10 @@ int WriteKitInto(const std::filesystem::path& folder, uint64_t seed, std::string
                  ec ? ec.message().c_str() : "a file of that name is in the way");
     return 1;
   }
-  const std::string error = WriteKit(folder, seed, {}, language);
-  if (!error.empty()) {
+  const Status written = WriteKit(folder, seed, {}, language);
+  if (!written) {
     std::fprintf(stderr, "makekit: cannot write the kit into %s: %s\n", folder.string().c_str(),
-                 error.c_str());
+                 written.Error().c_str());
     return 1;
   }
   return 0;
