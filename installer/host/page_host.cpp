@@ -22,10 +22,7 @@ class PageHost::Panel final : public QFrame {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    installer_style::PaintGround(painter, rect());
-    painter.setPen(installer_style::kWhite);
-    painter.setFont(installer_style::Face("ENG", 14, true));
-    painter.drawText(rect(), Qt::AlignCenter, caption);
+    installer_style::PaintPagePanel(painter, rect(), caption);
   }
   void mousePressEvent(QMouseEvent*) override { QVExec_PanelClick(control_); }
   void mouseDoubleClickEvent(QMouseEvent*) override { QVExec_PanelDblClick(control_); }

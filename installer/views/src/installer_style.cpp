@@ -31,6 +31,13 @@ void PaintPanel(QPainter& painter, const QRectF& area) {
   painter.restore();
 }
 
+void PaintPagePanel(QPainter& painter, const QRect& area, const QString& caption) {
+  PaintGround(painter, area);
+  painter.setPen(kWhite);
+  painter.setFont(Face("ENG", 14, true));
+  painter.drawText(area, Qt::AlignCenter, caption);
+}
+
 QFont Face(std::string_view language, int pixels, bool bold) {
   const std::string_view face = language == "JPN"   ? "MS UI Gothic"
                                 : language == "ENG" ? "Arial"

@@ -111,10 +111,7 @@ class PagePanel final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    installer_style::PaintGround(painter, rect());
-    painter.setPen(installer_style::kWhite);
-    painter.setFont(installer_style::Face("ENG", 14, true));
-    painter.drawText(rect(), Qt::AlignCenter, "Tarvel");
+    installer_style::PaintPagePanel(painter, rect(), "Tarvel");
   }
 };
 

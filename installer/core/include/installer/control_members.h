@@ -50,8 +50,8 @@ enum class MemberKind : uint8_t {
   kShort,  // a 16-bit number (cursor numbers)
   kColor,  // an OLE colour
   kLong,   // a 32-bit number
-  kText,   // Caption
-  kFont,   // Font
+  kText,   // a text (the caption)
+  kFont,   // a face with its height and styles
   kMethod,
 };
 

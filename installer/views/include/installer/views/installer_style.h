@@ -23,6 +23,8 @@ inline const QColor kAlert{0xFF, 0xA0, 0x84};
 void PaintGround(QPainter& painter, const QRect& area);
 // A translucent dark panel with a light rim, as the game's panels are drawn.
 void PaintPanel(QPainter& painter, const QRectF& area);
+// The launcher control's panel as a page shows it: the ground with the page's caption centred.
+void PaintPagePanel(QPainter& painter, const QRect& area, const QString& caption);
 
 // The language's face (Korean and Japanese faces for KOR and JPN, a narrowed sans otherwise) at
 // a cell height in pixels.
