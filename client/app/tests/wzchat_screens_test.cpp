@@ -35,13 +35,13 @@ namespace {
 // and its notice pages on `web_port`, in `language` (the kit's first when empty).
 void WriteClientInstall(const std::filesystem::path& root, uint16_t dispatch_port,
                         uint16_t web_port, std::string_view language) {
-  KitOutput out(root);
-  WriteSettingsAndTexts(out, language);
+  tools::KitOutput out(root);
+  tools::WriteSettingsAndTexts(out, language);
   const std::string web = "http://127.0.0.1:" + std::to_string(web_port) + "/";
   out.WriteText("Url.ini", WriteUrlFile({web + "notice.html", web + "payment.html", web + "lobby.html"}));
-  WriteClientPictures(out, 1);
-  for (const LanguageTexts& texts : KitLanguages()) {
-    std::vector<GameInfoRecord> records = KitGameInfoRecords(texts);
+  tools::WriteClientPictures(out, 1);
+  for (const tools::LanguageTexts& texts : tools::KitLanguages()) {
+    std::vector<GameInfoRecord> records = tools::KitGameInfoRecords(texts);
     for (GameInfoRecord& record : records) {
       if (record.key == "SVRIP") record.d = dispatch_port;
     }
@@ -96,7 +96,7 @@ class ClientScreens : public ::testing::Test {
   static void StartSuite(std::string_view language) {
     install_ = new testing::TempInstall();
     // The service serves the install's own notice pages, which the kit writes next.
-    const std::filesystem::path pages = install_->Root() / kWebPagesFolder;
+    const std::filesystem::path pages = install_->Root() / tools::kWebPagesFolder;
     std::filesystem::create_directories(pages);
     std::optional<ServiceProcess> started =
         ServiceProcess::Start(GAMESERVICE_PROGRAM, {"--web", pages.string()});

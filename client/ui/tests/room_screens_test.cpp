@@ -82,9 +82,9 @@ class RoomScreens : public ::testing::Test {
  protected:
   void SetUp() override {
     App();
-    KitOutput out(install_.Root());
-    WriteSettingsAndTexts(out);
-    WriteClientPictures(out, 8);
+    tools::KitOutput out(install_.Root());
+    tools::WriteSettingsAndTexts(out);
+    tools::WriteClientPictures(out, 8);
     ASSERT_TRUE(out.ok()) << out.error();
     ClientConfigResult loaded = LoadClientConfig(InstallPaths(install_.Root()));
     ASSERT_TRUE(loaded.error.empty()) << loaded.error;

@@ -50,12 +50,12 @@ class SocialViews : public ::testing::Test {
   static void SetUpTestSuite() {
     App();
     folder_ = new TempFolder();
-    KitOutput out(folder_->Root());
-    WriteSettingsAndTexts(out);
-    WriteClientPictures(out, 1);
-    for (const LanguageTexts& texts : KitLanguages()) {
+    tools::KitOutput out(folder_->Root());
+    tools::WriteSettingsAndTexts(out);
+    tools::WriteClientPictures(out, 1);
+    for (const tools::LanguageTexts& texts : tools::KitLanguages()) {
       out.WriteBytes("Info/" + std::string(texts.language) + "/GameInfo.ini",
-                     WriteGameInfo(KitGameInfoRecords(texts)));
+                     WriteGameInfo(tools::KitGameInfoRecords(texts)));
     }
     ASSERT_TRUE(out.ok()) << out.error();
     folder_->Write("Option.ini", "LANGUAGE ENG\r\nLASTLEVL 0\r\n");

@@ -25,9 +25,9 @@ namespace {
 
 int Run(const std::filesystem::path& out) {
   const std::filesystem::path install = out / "install";
-  wz::KitOutput kit(install);
-  wz::WriteSettingsAndTexts(kit);
-  wz::WriteClientPictures(kit, wz::kKitGolferTypes);
+  wz::tools::KitOutput kit(install);
+  wz::tools::WriteSettingsAndTexts(kit);
+  wz::tools::WriteClientPictures(kit, wz::tools::kKitGolferTypes);
   if (!kit.ok()) {
     std::fprintf(stderr, "clientscreens: cannot write the install: %s\n", kit.error().c_str());
     return 1;
@@ -45,7 +45,7 @@ int Run(const std::filesystem::path& out) {
     const std::filesystem::path folder = out / language;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::vector<wz::SheetTile> tiles;
+    std::vector<wz::tools::SheetTile> tiles;
     bool written = true;
     const std::string failed = wz::TourClientScreens(install, [&](const wz::ClientShot& shot) {
       char name[96];
@@ -54,7 +54,7 @@ int Run(const std::filesystem::path& out) {
       if (!shot.desktop.save(QString::fromStdString(file.string()), "PNG")) written = false;
       std::printf("%s\n", file.c_str());
       const QImage rgb = shot.desktop.convertToFormat(QImage::Format_RGB32);
-      wz::Canvas canvas(rgb.width(), rgb.height());
+      wz::tools::Canvas canvas(rgb.width(), rgb.height());
       for (int y = 0; y < rgb.height(); ++y) {
         for (int x = 0; x < rgb.width(); ++x) {
           const QRgb p = rgb.pixel(x, y);
@@ -71,7 +71,8 @@ int Run(const std::filesystem::path& out) {
     const std::filesystem::path sheet = out / (std::string(language) + ".png");
     // Two views to a row.
     constexpr int32_t kSheetWidth = 1680;
-    if (!written || !wz::WriteCanvasPng(wz::PackSheet(tiles, labels, kSheetWidth), sheet)) {
+    if (!written ||
+        !wz::tools::WriteCanvasPng(wz::tools::PackSheet(tiles, labels, kSheetWidth), sheet)) {
       std::fprintf(stderr, "clientscreens: cannot write into %s\n", out.c_str());
       return 1;
     }

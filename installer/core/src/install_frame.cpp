@@ -9,7 +9,7 @@
 #include "platform/base/install_paths.h"
 #include "platform/net/program_start.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -254,4 +254,4 @@ void InstallFrame::Changed() {
   if (changed_) changed_();
 }
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -15,7 +15,7 @@
 #include "tools/kit/kit_output.h"
 #include "tools/kit/settings_and_texts.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 std::map<std::string, const Canvas*> ByName(const std::vector<ClientPicture>& pictures) {
@@ -305,4 +305,4 @@ TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools
