@@ -12,7 +12,7 @@
 namespace wz {
 namespace {
 
-class FakeTransport final : public Transport {
+class RecordingTransport final : public Transport {
  public:
   void Connect(const std::string&, uint16_t) override {
     connected = true;
@@ -50,7 +50,7 @@ class RecordingHandler final : public TPacketHandler {
 };
 
 struct Fixture {
-  FakeTransport transport;
+  RecordingTransport transport;
   RecordingHandler common;
   PacketRouter router{common};
   VirtualClock clock;

@@ -49,7 +49,7 @@ const Refusal& RefusalOf(uint16_t result) {
   return kUnknownRefusal;
 }
 
-bool IsBlank(std::string_view text) {
+bool OnlySpacesAndTabs(std::string_view text) {
   return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
@@ -99,7 +99,7 @@ void LoginScreen::OkClick() {
   ctx_.PlayUISound(UiSound::kButton);
   TMyInfo& my = ctx_.My();
   const CodePage cp = ctx_.Config().Cp();
-  if (IsBlank(user_id_text_)) {
+  if (OnlySpacesAndTabs(user_id_text_)) {
     focus_request_ = true;
     SetMessage(ctx_.String(client_text::kEnterLoginId));
     return;
