@@ -15,7 +15,7 @@
 #include "protocol/link/game_message_codes.h"
 #include "protocol/link/link_envelope.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr int kRoomListLookMs = 1000;
@@ -316,4 +316,4 @@ ScriptedSteps::Outcome ScriptedSteps::StartGame() {
   return client_.My().GameRunning != 0 ? Outcome::kDone : Outcome::kWaiting;
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace wz {
+namespace wz::client {
 
 class ClientCore;
 class GameLink;
@@ -77,4 +77,4 @@ class ScriptedSteps : public QObject {
   int own_shots_ = 0;  // ball stops the own game reported
 };
 
-}  // namespace wz
+}  // namespace wz::client

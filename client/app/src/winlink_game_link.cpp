@@ -6,7 +6,7 @@
 #include "platform/net/program_start.h"
 #include "platform/winlink/window_watch.h"
 
-namespace wz {
+namespace wz::client {
 
 void MarkGameMessage(const StageMarks& stages, std::string_view direction,
                      std::span<const uint8_t> envelope) {
@@ -31,4 +31,4 @@ bool WinlinkGameLink::SendToGame(std::span<const uint8_t> envelope) {
 
 void WinlinkGameLink::CloseGame() { own_window_.SendClose(kGameWindow); }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -8,7 +8,7 @@
 #include "platform/base/stage_marks.h"
 #include "platform/winlink/window_endpoint.h"
 
-namespace wz {
+namespace wz::client {
 
 // The game as the client reaches it on this system: the program WZGame of the install folder,
 // started without a shell, and its window endpoint "TarvelGame"/"Tarvel", found and written to
@@ -42,4 +42,4 @@ class WinlinkGameLink final : public GameLink {
 void MarkGameMessage(const StageMarks& stages, std::string_view direction,
                      std::span<const uint8_t> envelope);
 
-}  // namespace wz
+}  // namespace wz::client

@@ -8,7 +8,7 @@
 #include <thread>
 #include "test_support/temp_folder.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 // A scratch install folder with its own endpoint folder.
@@ -76,4 +76,4 @@ TEST_F(LinkFixture, FindsTheGameWindowAndHandsItEnvelopes) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -28,7 +28,7 @@
 #include "tools/kit/notice_pages.h"
 #include "tools/kit/settings_and_texts.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 // The parts of an install the client's first screens need, with its servers on `dispatch_port`
@@ -304,4 +304,4 @@ TEST_F(WZChatScreens, ASecondClientInTheSameFolderEndsAtOnce) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -2,7 +2,7 @@
 
 #include "client_core_fakes/social_fixture.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::FakeDatagram;
@@ -107,4 +107,4 @@ TEST(AbuseReportSend, TheRoomAndTheGameReportThroughTheRoomScreen) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -6,7 +6,7 @@
 
 #include "client/core/game/game_launcher.h"
 
-namespace wz::testing_client {
+namespace wz::client::testing_client {
 
 // A game program that shows its window when the test says so.
 class FakeGameLink final : public GameLink {
@@ -35,4 +35,4 @@ class FakeGameLink final : public GameLink {
   std::vector<std::vector<uint8_t>> received;
 };
 
-}  // namespace wz::testing_client
+}  // namespace wz::client::testing_client

@@ -7,7 +7,7 @@
 
 #include "fake_game_link.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::FakeGameLink;
@@ -218,4 +218,4 @@ TEST_F(LauncherFixture, AGameClosedWhoseWindowNeverShowsEndsQuietly) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

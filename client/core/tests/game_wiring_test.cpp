@@ -13,7 +13,7 @@
 #include "client_core_fakes/room_fixture.h"
 #include "client_core_fakes/temp_folder.h"
 
-namespace wz::testing_client {
+namespace wz::client::testing_client {
 namespace {
 
 std::vector<uint8_t> GameMessage(const std::string& sender, int32_t code, std::vector<uint8_t> body) {
@@ -497,4 +497,4 @@ TEST(GameWiring, ALostServerConnectionClosesTheRunningGame) {
 }
 
 }  // namespace
-}  // namespace wz::testing_client
+}  // namespace wz::client::testing_client

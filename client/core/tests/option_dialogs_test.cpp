@@ -3,7 +3,7 @@
 #include "client_core_fakes/social_fixture.h"
 #include "client_core_fakes/temp_folder.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::Lines;
@@ -134,4 +134,4 @@ TEST(ObserverList, ClosesWithinASecondOfTheCursorLeavingOnceItWasOverIt) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -9,7 +9,7 @@
 #include "protocol/frame/relay.h"
 #include "protocol/lobby/lobby_records.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 class RecordingTransport final : public Transport {
@@ -175,4 +175,4 @@ TEST(PacketConnection, OnConnectHookRunsAfterTheBufferIsReset) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

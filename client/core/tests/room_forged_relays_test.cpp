@@ -17,7 +17,7 @@
 #include "client_core_fakes/room_fixture.h"
 #include "client_core_fakes/temp_folder.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::FakeGameLink;
@@ -316,4 +316,4 @@ TEST(RoomForgedRelays, EachForgeryIsRefusedAndTheRoomGoesOn) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

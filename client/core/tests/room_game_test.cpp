@@ -9,7 +9,7 @@
 #include "protocol/room/game_payloads.h"
 #include "client_core_fakes/temp_folder.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 ClientGameInfo Clubs() {
@@ -162,4 +162,4 @@ TEST(RoomGameTest, TheOwnStartIniGoesIntoTheLanguageFolderOrFailsWithAReason) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -5,7 +5,7 @@
 #include "client_core_fakes/room_fixture.h"
 #include "client_core_fakes/room_ids.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::CreateRoom;
@@ -377,4 +377,4 @@ TEST_F(RoomProtocol, BrokenRecordsFromTheHostAreDroppedWhole) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

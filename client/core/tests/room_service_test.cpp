@@ -13,7 +13,7 @@
 #include "service_harness/socket_transport.h"
 #include "test_support/wait_until.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::FakeUi;
@@ -162,4 +162,4 @@ TEST_F(RoomsAgainstService, ThreeClientsCreateListJoinAndChatAndSeeALostOneGo) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

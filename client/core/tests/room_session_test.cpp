@@ -16,7 +16,7 @@
 #include "client_core_fakes/room_ids.h"
 #include "client_core_fakes/test_config.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::PlayerIds;
@@ -364,4 +364,4 @@ TEST(RoomSession, AStartWithABetCountsDownAndTellsTheServiceBeforeTheGamesStart)
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

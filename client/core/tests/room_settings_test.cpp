@@ -2,7 +2,7 @@
 
 #include "client_core_fakes/room_fixture.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::CreateRoom;
@@ -335,4 +335,4 @@ TEST_F(RoomSettingsCast, TheSecretBoxAsksForAPasswordAndACancelUnticksIt) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -7,7 +7,7 @@
 #include "protocol/game_info/game_info_file.h"
 #include "client_core_fakes/temp_folder.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::TempFolder;
@@ -184,4 +184,4 @@ TEST(UpdaterCopy, AnExistingUpdaterIsNeverReplaced) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

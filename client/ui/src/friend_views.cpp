@@ -9,7 +9,7 @@
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr QPoint kListPlace{20, 128};
@@ -148,4 +148,4 @@ void TfmAddFriend::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, social_.Friends().Add().change_group ? change_back_ : add_back_);
 }
 
-}  // namespace wz
+}  // namespace wz::client

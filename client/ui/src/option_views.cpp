@@ -8,7 +8,7 @@
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 QCheckBox* Check(QWidget* parent, QRect at, const QString& text) {
@@ -126,4 +126,4 @@ void TfmObserver::Refresh() {
   for (size_t i = list.Rows().size(); i < rows_.size(); ++i) rows_[i]->hide();
 }
 
-}  // namespace wz
+}  // namespace wz::client

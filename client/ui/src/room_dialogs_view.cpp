@@ -8,7 +8,7 @@
 #include "client/ui/stem_button.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 
 // The dialog's rounded corners show the screen behind it.
 PictureDialog::PictureDialog(QWidget* parent, const QPixmap& back)
@@ -210,4 +210,4 @@ void TfrClubSel::paintEvent(QPaintEvent*) {
   painter.drawPixmap(237, 55, title_);
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -30,7 +30,7 @@
 #include "tools/kit/kit_output.h"
 #include "tools/kit/settings_and_texts.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 // Where a small window of the client stands in the main frame; nothing for a window that is not
@@ -382,4 +382,4 @@ TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong)
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

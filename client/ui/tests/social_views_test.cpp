@@ -15,7 +15,7 @@
 #include "tools/kit/kit_output.h"
 #include "tools/kit/settings_and_texts.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::MemoFrom;
@@ -236,4 +236,4 @@ TEST_F(SocialViews, OptionsHotKeysAndTheObserverList) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -15,7 +15,7 @@
 #include "client/ui/user_list_view.h"
 #include "client/ui/web_pane.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 // One application for the whole test program, on the offscreen platform. It stays until the
@@ -220,4 +220,4 @@ TEST(WebPaneWidget, ShowsAPageThatArrivesAndNothingForOneThatDoesNot) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -25,7 +25,7 @@
 #include "fake_game_link.h"
 #include "client_core_fakes/room_fixture.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::FakeGameLink;
@@ -429,4 +429,4 @@ std::string TourClientScreens(const std::filesystem::path& install,
   return tour.Run();
 }
 
-}  // namespace wz
+}  // namespace wz::client

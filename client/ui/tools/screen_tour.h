@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace wz {
+namespace wz::client {
 
 // One view of the tour: the desktop as the player sees it (the main frame and every window of the
 // client over it) and where the main frame stands on it.
@@ -30,4 +30,4 @@ struct ClientShot {
 std::string TourClientScreens(const std::filesystem::path& install,
                               const std::function<void(const ClientShot&)>& shoot);
 
-}  // namespace wz
+}  // namespace wz::client

@@ -231,18 +231,18 @@ TEST(ClientPictures, EachLevelButtonAndTagNamesTheGameLevelItSets) {
 }
 
 // The client's settings as it reads them from the kit's settings and texts.
-ClientConfigResult KitClientConfig(const testing::TempInstall& install) {
+client::ClientConfigResult KitClientConfig(const testing::TempInstall& install) {
   KitOutput out(install.Root());
   WriteSettingsAndTexts(out);
   EXPECT_TRUE(out.ok()) << out.error();
-  return LoadClientConfig(install.Paths());
+  return client::LoadClientConfig(install.Paths());
 }
 
 TEST(ClientTexts, TheEnglishTextsReadRightWhereTheClientShowsThem) {
   testing::TempInstall install;
-  const ClientConfigResult loaded = KitClientConfig(install);
+  const client::ClientConfigResult loaded = KitClientConfig(install);
   ASSERT_EQ(loaded.error, "");
-  const ClientConfig& config = loaded.config;
+  const client::ClientConfig& config = loaded.config;
   ASSERT_EQ(config.Language(), "ENG");
 
   // The user information window's whereabouts of a player choosing a server and of one in the lobby.
@@ -251,20 +251,20 @@ TEST(ClientTexts, TheEnglishTextsReadRightWhereTheClientShowsThem) {
   answer.Sex = 'M';
   answer.Age = 30;
   answer.Location = LOC_NONE;
-  EXPECT_EQ(DescribeUserInfo(config, answer).info, "(Male, 30) Choosing a server");
+  EXPECT_EQ(client::DescribeUserInfo(config, answer).info, "(Male, 30) Choosing a server");
   answer.Location = LOC_LOBBY;
-  EXPECT_EQ(DescribeUserInfo(config, answer).info, "(Male, 30) In the lobby");
+  EXPECT_EQ(client::DescribeUserInfo(config, answer).info, "(Male, 30) In the lobby");
   // The first line of a memo shown in the game: the sender's ID and the memo's caption.
   EXPECT_EQ("BOB" + config.String(85), "BOB's memo:");
   // The last second of the start's countdown.
-  EXPECT_EQ(ReplaceAll(config.String(109), "{SEN}", "1"), "The game starts in 1...");
+  EXPECT_EQ(client::ReplaceAll(config.String(109), "{SEN}", "1"), "The game starts in 1...");
   // The friend window's hint: a click on a friend opens the menu of memo, invitation and more.
   EXPECT_EQ(config.String(71), "Click a friend to send a memo or an invitation.");
 }
 
 TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
   testing::TempInstall install;
-  const ClientConfigResult loaded = KitClientConfig(install);
+  const client::ClientConfigResult loaded = KitClientConfig(install);
   ASSERT_EQ(loaded.error, "");
   EXPECT_GE(loaded.config.game_info.servers.size(), 2u);
   EXPECT_FALSE(loaded.config.abuse_words.empty());
@@ -281,8 +281,8 @@ TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
   for (const LanguageTexts& texts : KitLanguages()) {
     ClientOptions options = loaded.config.options;
     options.language = std::string(texts.language);
-    ASSERT_TRUE(SaveOptions(install.Paths(), options));
-    const ClientConfigResult in_language = LoadClientConfig(install.Paths());
+    ASSERT_TRUE(client::SaveOptions(install.Paths(), options));
+    const client::ClientConfigResult in_language = client::LoadClientConfig(install.Paths());
     ASSERT_EQ(in_language.error, "") << texts.language;
     for (int n : numbers) {
       EXPECT_FALSE(in_language.config.String(static_cast<size_t>(n)).empty())
@@ -292,8 +292,8 @@ TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
   // A Japanese install reads its texts and names in CP932.
   ClientOptions options = loaded.config.options;
   options.language = "JPN";
-  ASSERT_TRUE(SaveOptions(install.Paths(), options));
-  const ClientConfigResult japanese = LoadClientConfig(install.Paths());
+  ASSERT_TRUE(client::SaveOptions(install.Paths(), options));
+  const client::ClientConfigResult japanese = client::LoadClientConfig(install.Paths());
   ASSERT_EQ(japanese.config.Cp(), CodePage::kCp932);
   EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese.config.String(8)), "IDまたはパスワードが違います。");
   ASSERT_EQ(japanese.config.game_info.servers.size(), 3u);

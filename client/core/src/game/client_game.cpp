@@ -8,14 +8,14 @@
 #include "client/core/settings/client_text.h"
 #include "protocol/room/game_payloads.h"
 
-namespace wz {
+namespace wz::client {
 ClientGame::ClientGame(const ScreenContext& ctx, ClientRoom& room, GameLink& link,
                        std::function<void(std::vector<std::string>)> report_chat)
     : ctx_(ctx),
       room_(room),
       report_chat_(std::move(report_chat)),
       launcher_(link, ctx.GetClock()),
-      router_(*this, room.Session(), ctx.String(client_text::kObserverListTitle)),
+      router_(*this, room.Session(), ctx.String(text::kObserverListTitle)),
       poll_(ctx.MakeTimer("game poll", [this] { OnPollTimer(); })) {
   launcher_.SetOnVanished([this] { Vanished(); });
 }
@@ -250,7 +250,7 @@ void ClientGame::Vanished() {
     room_.Apply();
   }
   if (!closed_itself_)
-    ctx_.ShowMsg({ctx_.String(client_text::kGameGone1), ctx_.String(client_text::kGameGone2)});
+    ctx_.ShowMsg({ctx_.String(text::kGameGone1), ctx_.String(text::kGameGone2)});
 }
 
-}  // namespace wz
+}  // namespace wz::client

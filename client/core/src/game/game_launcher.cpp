@@ -1,6 +1,6 @@
 #include "client/core/game/game_launcher.h"
 
-namespace wz {
+namespace wz::client {
 
 GameLauncher::LaunchResult GameLauncher::Launch(std::string& error) {
   if (state_ != State::kIdle) return LaunchResult::kAlreadyRunning;
@@ -110,4 +110,4 @@ void GameLauncher::Close() {
   if (state_ == State::kLooking) close_when_found_ = true;
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -6,7 +6,7 @@
 #include "platform/text/code_page.h"
 #include "protocol/room/game_payloads.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 const TCourseInfo* CourseOf(const TRoomState& room, const ClientGameInfo& info) {
@@ -108,4 +108,4 @@ bool WriteStartIni(const InstallPaths& install, const std::string& language,
   return false;
 }
 
-}  // namespace wz
+}  // namespace wz::client

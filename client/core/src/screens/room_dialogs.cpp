@@ -6,7 +6,7 @@
 #include "platform/text/code_page.h"
 #include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 // The lobby stays under the create dialog and the club picker; its handler takes the answer.
@@ -26,7 +26,7 @@ std::string WithoutLineBreaks(std::string text) {
 
 std::string RoomNumberText(const ScreenContext& ctx, int64_t shown_number) {
   const std::string number = std::to_string(shown_number);
-  const std::string& pattern = ctx.String(client_text::kRoomNumberText);
+  const std::string& pattern = ctx.String(text::kRoomNumberText);
   if (pattern.find("{NO}") == std::string::npos) return number;
   std::string text;
   for (size_t at = 0; at < pattern.size();) {
@@ -42,7 +42,7 @@ std::string RoomNumberText(const ScreenContext& ctx, int64_t shown_number) {
 
 std::string DefaultRoomName(const ScreenContext& ctx) {
   const std::string name =
-      ctx.String(client_text::kDefaultRoomName) + " [" + ctx.My().UserKey.UserID + "]";
+      ctx.String(text::kDefaultRoomName) + " [" + ctx.My().UserKey.UserID + "]";
   return std::string(CutToBytes(ctx.Config().Cp(), name, TRoomSummary::kNameWidth - 1));
 }
 
@@ -107,11 +107,11 @@ void RoomInfoSelDialog::OkClick() {
   const std::string name = WithoutLineBreaks(name_);
   if (TrimBlanks(name).empty()) {
     focus_request_ = true;
-    ctx_.ShowMsg({ctx_.String(client_text::kEmptyName)});
+    ctx_.ShowMsg({ctx_.String(text::kEmptyName)});
     return;
   }
   if (HasForbiddenWord(ctx_.Config(), name)) {
-    ctx_.ShowMsg({ctx_.String(client_text::kForbiddenWord)});
+    ctx_.ShowMsg({ctx_.String(text::kForbiddenWord)});
     return;
   }
   TRoomState& room = ctx_.Room();
@@ -208,11 +208,11 @@ void ClubSelScreen::ClubClick(size_t position) {
     const TMyInfo& my = ctx_.My();
     std::optional<size_t> refusal;
     if (my.MemberClass == "R") {
-      refusal = client_text::kPremiumCreateR;
+      refusal = text::kPremiumCreateR;
     } else if (my.MemberClass == "P" && my.Restricted != 0) {
-      refusal = client_text::kPremiumRestrictedP;
+      refusal = text::kPremiumRestrictedP;
     } else if (my.MemberClass == "T" && my.Restricted != 0) {
-      refusal = client_text::kPremiumRestrictedT;
+      refusal = text::kPremiumRestrictedT;
     }
     if (refusal) {
       ctx_.ShowMsg({ctx_.String(*refusal)});
@@ -282,4 +282,4 @@ void RoomPassDialog::Close(bool ok) {
   ctx_.Nav().After([answered = answered_, ok, password] { answered(ok, password); });
 }
 
-}  // namespace wz
+}  // namespace wz::client

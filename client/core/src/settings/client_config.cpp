@@ -4,7 +4,7 @@
 #include "platform/text/abuse_words.h"
 #include "platform/text/word_filter.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr size_t kMaxSettingsFileBytes = size_t{1} << 20;
@@ -126,4 +126,4 @@ std::vector<std::string> LoadAbuseWords(const InstallPaths& install, std::string
   return std::move(decoded.words);
 }
 
-}  // namespace wz
+}  // namespace wz::client

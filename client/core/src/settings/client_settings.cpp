@@ -4,7 +4,7 @@
 
 #include "protocol/settings_files/version_file.h"
 
-namespace wz {
+namespace wz::client {
 
 Parsed<ClientOptions> ParseClientOptions(std::string_view text) {
   OptionFileContent content = ReadOptionFile(text);
@@ -55,4 +55,4 @@ std::optional<std::string> WidgetFaceOfLanguage(std::string_view language) {
   return std::nullopt;
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -10,7 +10,7 @@
 #include "protocol/frame/relay.h"
 #include "client_core_fakes/client_fixture.h"
 
-namespace wz::testing_client {
+namespace wz::client::testing_client {
 
 // One client of the fake service: its own clock, timers, user interface and connections.
 struct Member {
@@ -237,4 +237,4 @@ struct RoomCast {
   Member& x = service.Add("XAV");
 };
 
-}  // namespace wz::testing_client
+}  // namespace wz::client::testing_client

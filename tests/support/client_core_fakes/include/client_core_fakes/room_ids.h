@@ -5,7 +5,7 @@
 
 #include "protocol/room/room_records.h"
 
-namespace wz::testing_client {
+namespace wz::client::testing_client {
 
 // The ids of a room record's players, slot by slot.
 inline std::vector<std::string> PlayerIds(const TRoomState& room) {
@@ -14,4 +14,4 @@ inline std::vector<std::string> PlayerIds(const TRoomState& room) {
   return ids;
 }
 
-}  // namespace wz::testing_client
+}  // namespace wz::client::testing_client

@@ -14,7 +14,7 @@
 #include "client/core/room/client_room.h"
 #include "protocol/start_ini/start_ini_check.h"
 
-namespace wz {
+namespace wz::client {
 
 // The room's game as the client runs it: the host hands out Start.ini when the start comes, the
 // members start theirs from the host's text, the game program and its window are watched (the
@@ -91,4 +91,4 @@ class ClientGame final : public RoomObserver, private GameRouteOutput {
   bool closed_itself_ = false;
 };
 
-}  // namespace wz
+}  // namespace wz::client

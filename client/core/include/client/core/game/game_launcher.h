@@ -10,7 +10,7 @@
 
 #include "platform/base/clock.h"
 
-namespace wz {
+namespace wz::client {
 
 // The client's hold on its game program: start it, look for its window, hand it a message, close
 // it. Every call returns at once; none waits for the game.
@@ -99,4 +99,4 @@ class GameLauncher {
   std::deque<std::vector<uint8_t>> queue_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

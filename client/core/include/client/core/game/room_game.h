@@ -14,7 +14,7 @@
 #include "protocol/room/room_records.h"
 #include "protocol/start_ini/start_ini_check.h"
 
-namespace wz {
+namespace wz::client {
 
 // The room's game as its Start.ini describes it: the room's settings, the club's name and the
 // course's holes, the commission from the own record, free play for an account of class "E".
@@ -43,4 +43,4 @@ std::optional<std::string> CheckedStartIni(std::string_view text, const std::str
 bool WriteStartIni(const InstallPaths& install, const std::string& language,
                    const std::string& text, std::string& error);
 
-}  // namespace wz
+}  // namespace wz::client

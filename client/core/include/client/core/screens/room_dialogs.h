@@ -9,7 +9,7 @@
 #include "client/core/navigation/screen.h"
 #include "client/core/navigation/screen_context.h"
 
-namespace wz {
+namespace wz::client {
 
 // Making a room, and the dialogs on the way into one: the create-room dialog, the club picker,
 // the beginner dialog and the password prompt.
@@ -134,4 +134,4 @@ class RoomPassDialog final : public Screen {
   std::string password_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

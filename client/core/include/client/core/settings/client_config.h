@@ -10,7 +10,7 @@
 #include "platform/text/code_page.h"
 #include "protocol/game_info/client_game_info.h"
 
-namespace wz {
+namespace wz::client {
 
 // Everything the client reads from its install folder at start, and writes back.
 struct ClientConfig {
@@ -58,4 +58,4 @@ std::optional<std::string> LangImagePath(const InstallPaths& install, std::strin
 // The words of Abuse.qls as the client keeps them: nothing for a missing or foreign file.
 std::vector<std::string> LoadAbuseWords(const InstallPaths& install, std::string_view language);
 
-}  // namespace wz
+}  // namespace wz::client

@@ -12,7 +12,7 @@
 #include "protocol/settings_files/option_file.h"
 #include "protocol/settings_files/url_file.h"
 
-namespace wz {
+namespace wz::client {
 
 // The small text files of the install folder that the client reads at start.
 
@@ -51,4 +51,4 @@ std::optional<LanguageFonts> FontsOfLanguage(std::string_view language);
 // for JPN, the main font's face for ENG; none (they keep the form's) for the other languages.
 std::optional<std::string> WidgetFaceOfLanguage(std::string_view language);
 
-}  // namespace wz
+}  // namespace wz::client

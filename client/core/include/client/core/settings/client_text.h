@@ -3,7 +3,7 @@
 #include <cstddef>
 
 // The numbers of the client's own texts in the language's string table, one name per number.
-namespace wz::client_text {
+namespace wz::client::text {
 
 inline constexpr size_t kEnterLoginId = 2;
 inline constexpr size_t kConnecting = 3;
@@ -90,4 +90,4 @@ inline constexpr size_t kReportNotSent = 151;
 inline constexpr size_t kNoFriendsYet = 152;
 inline constexpr size_t kGameRunsLine = 153;
 
-}  // namespace wz::client_text
+}  // namespace wz::client::text
