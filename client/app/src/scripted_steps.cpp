@@ -7,9 +7,10 @@
 
 #include "client/core/client_core.h"
 #include "client/core/game/game_launcher.h"
+#include "client/core/screens/club_sel_screen.h"
 #include "client/core/screens/lobby_screen.h"
 #include "client/core/screens/login_screen.h"
-#include "client/core/screens/room_dialogs.h"
+#include "client/core/screens/room_info_sel_dialog.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
 #include "protocol/link/game_message_codes.h"

@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "client/core/client_core.h"
+#include "client/core/screens/club_sel_screen.h"
 #include "client/core/screens/lobby_screen.h"
-#include "client/core/screens/room_dialogs.h"
+#include "client/core/screens/room_info_sel_dialog.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
 #include "client_core_fakes/client_fixture.h"

@@ -3,7 +3,10 @@
 #include <QPainter>
 
 #include "client/core/client_core.h"
-#include "client/core/screens/room_dialogs.h"
+#include "client/core/screens/club_sel_screen.h"
+#include "client/core/screens/game_sel_dialog.h"
+#include "client/core/screens/room_info_sel_dialog.h"
+#include "client/core/screens/room_pass_dialog.h"
 #include "client/ui/pictures.h"
 #include "client/ui/stem_button.h"
 #include "client/ui/ui_text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/core/screens/room_dialogs.h"
+#include "client/core/screens/room_creation.h"
 #include "client/core/settings/client_text.h"
 #include "platform/text/code_page.h"
 #include "protocol/frame/packet_codes.h"

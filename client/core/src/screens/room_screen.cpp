@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "client/core/screens/room_dialogs.h"
+#include "client/core/screens/room_creation.h"
 #include "client/core/settings/client_text.h"
 #include "client/core/social/memo_center.h"
 #include "client/core/social/memo_wrap.h"
