@@ -138,7 +138,7 @@ int RunWzChat(int argc, char** argv) {
   }
   if (const std::string script = Environment("WZ_STEPS"); !script.empty()) {
     steps = std::make_unique<ScriptedSteps>(client, game_link, script);
-    if (std::string invalid; !steps->Valid(&invalid)) return Fail("WZ_STEPS: " + invalid);
+    if (const Status valid = steps->Valid(); !valid) return Fail("WZ_STEPS: " + valid.Error());
   }
 
   stages.Mark("frame");

@@ -81,13 +81,12 @@ ScriptedSteps::ScriptedSteps(ClientCore& client, GameLink& game, const std::stri
   connect(&timer_, &QTimer::timeout, this, &ScriptedSteps::Poll);
 }
 
-bool ScriptedSteps::Valid(std::string* error) const {
-  if (error != nullptr) *error = parse_error_;
-  return parse_error_.empty();
+Status ScriptedSteps::Valid() const {
+  return parse_error_.empty() ? Status::Success() : Status::Failure(parse_error_);
 }
 
 void ScriptedSteps::Start() {
-  if (!Valid(nullptr)) {
+  if (!Valid()) {
     std::fprintf(stderr, "steps: %s\n", parse_error_.c_str());
     Finish(3);
     return;

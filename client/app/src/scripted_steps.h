@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/result.h"
+
 namespace wz::client {
 
 class ClientCore;
@@ -41,8 +43,8 @@ class ScriptedSteps : public QObject {
   static constexpr int kStepTimeoutMs = 120000;
 
   ScriptedSteps(ClientCore& client, GameLink& game, const std::string& script);
-  // False with `error` when the script has an unknown step or a wrong argument.
-  bool Valid(std::string* error) const;
+  // A failure naming the first unknown step or wrong argument of the script.
+  Status Valid() const;
   void Start();
   int ExitCode() const { return exit_code_; }
   // Every message the own game sends the client passes here too.

@@ -14,12 +14,16 @@ void MarkGameMessage(const StageMarks& stages, std::string_view direction,
   stages.Mark(std::string(direction) + " " + EnvelopeCodeText(envelope));
 }
 
-bool WinlinkGameLink::StartGame(std::string& error) {
+Status WinlinkGameLink::StartGame() {
   if (stages_ != nullptr) stages_->Mark("spawn game");
   // The game plays through this client's window only when it knows that this client started it.
   const std::string starter =
       std::string(kStarterProcessVariable) + "=" + std::to_string(::getpid());
-  return StartDetachedProgram(install_root_ / "WZGame", {}, install_root_, error, {starter});
+  std::string error;
+  if (!StartDetachedProgram(install_root_ / "WZGame", {}, install_root_, error, {starter})) {
+    return Status::Failure(error);
+  }
+  return Status::Success();
 }
 
 bool WinlinkGameLink::FindGameWindow() { return WindowExists(directory_, kGameWindow); }

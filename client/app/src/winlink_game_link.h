@@ -26,7 +26,7 @@ class WinlinkGameLink final : public GameLink {
   // The game's start and every message handed to it are marked there.
   void SetStageMarks(const StageMarks& stages) { stages_ = &stages; }
 
-  bool StartGame(std::string& error) override;
+  Status StartGame() override;
   bool FindGameWindow() override;
   bool SendToGame(std::span<const uint8_t> envelope) override;
   void CloseGame() override;

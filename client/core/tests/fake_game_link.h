@@ -11,10 +11,9 @@ namespace wz::client::testing_client {
 // A game program that shows its window when the test says so.
 class FakeGameLink final : public GameLink {
  public:
-  bool StartGame(std::string& error) override {
+  Status StartGame() override {
     ++starts;
-    if (!can_start) error = "cannot start WZGame";
-    return can_start;
+    return can_start ? Status::Success() : Status::Failure("cannot start WZGame");
   }
   bool FindGameWindow() override {
     ++looks;

@@ -24,8 +24,9 @@ struct LauncherFixture : ::testing::Test {
     }
   }
   void Launch() {
-    std::string error;
-    ASSERT_EQ(launcher.Launch(error), GameLauncher::LaunchResult::kStarted);
+    const Result<GameLauncher::Launched> launched = launcher.Launch();
+    ASSERT_TRUE(launched) << launched.Error();
+    ASSERT_EQ(*launched, GameLauncher::Launched::kStarted);
   }
 
   VirtualClock clock;
@@ -94,16 +95,17 @@ TEST_F(LauncherFixture, AGameWhoseWindowNeverShowsIsGivenUpAfterTheLaunchTimeOut
 
 TEST_F(LauncherFixture, ASecondStartWhileAGameRunsIsIgnored) {
   Launch();
-  std::string error;
-  EXPECT_EQ(launcher.Launch(error), GameLauncher::LaunchResult::kAlreadyRunning);
+  const Result<GameLauncher::Launched> again = launcher.Launch();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(*again, GameLauncher::Launched::kAlreadyRunning);
   EXPECT_EQ(link.starts, 1);
 }
 
 TEST_F(LauncherFixture, AProgramThatCannotStartLeavesNoGameRunning) {
   link.can_start = false;
-  std::string error;
-  EXPECT_EQ(launcher.Launch(error), GameLauncher::LaunchResult::kFailed);
-  EXPECT_EQ(error, "cannot start WZGame");
+  const Result<GameLauncher::Launched> launched = launcher.Launch();
+  EXPECT_FALSE(launched);
+  EXPECT_EQ(launched.Error(), "cannot start WZGame");
   EXPECT_FALSE(launcher.Running());
 }
 

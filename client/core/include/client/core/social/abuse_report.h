@@ -22,8 +22,8 @@ struct AbuseReport {
   // C: the lines the room's chat window shows; R: every line of the lobby's chat window;
   // G: the game's reported lines, the first one first.
   std::vector<std::string> chat_lines;
-  std::string memo_sender;  // M
-  std::string memo_text;    // M
+  std::string memo_sender;  // M only
+  std::string memo_text;    // M only
 };
 
 inline constexpr size_t kReportChatLineBytes = 1000;
