@@ -83,10 +83,10 @@ int RunWzChat(int argc, char** argv) {
   if (created == CreateResult::kAlreadyRunning) return 0;
   if (!endpoint) return Fail(error);
 
-  ClientConfigResult loaded = LoadClientConfig(install);
-  if (!loaded.error.empty()) return Fail(loaded.error);
-  const std::string language = loaded.config.Language();
-  const LaunchSettings launch = ParseLaunchArgs(args, loaded.config.Cp());
+  Result<ClientConfig> loaded = LoadClientConfig(install);
+  if (!loaded) return Fail(loaded.Error());
+  const std::string language = loaded->Language();
+  const LaunchSettings launch = ParseLaunchArgs(args, loaded->Cp());
   stages.Mark("config");
 
   OpenedSoundDevice sound = OpenSoundDevice(ChooseSoundBackendFromEnvironment());
@@ -102,7 +102,7 @@ int RunWzChat(int argc, char** argv) {
   QtTransport game;
   TfmMain frame(install, language, sounds);
   ClientCore client(ClientServices{install, clock, timers, frame, dispatch, game},
-                        std::move(loaded.config), launch);
+                        std::move(loaded.Value()), launch);
   frame.Attach(client);
   // Memos, friends, the user popup and the other small windows, and the abuse-report sender.
   const Pictures social_pictures(install, language);

@@ -86,9 +86,9 @@ class RoomScreens : public ::testing::Test {
     WriteSettingsAndTexts(out);
     WriteClientPictures(out, 8);
     ASSERT_TRUE(out.ok()) << out.error();
-    ClientConfigResult loaded = LoadClientConfig(InstallPaths(install_.Root()));
-    ASSERT_TRUE(loaded.error.empty()) << loaded.error;
-    config_ = std::move(loaded.config);
+    Result<ClientConfig> loaded = LoadClientConfig(InstallPaths(install_.Root()));
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    config_ = std::move(loaded.Value());
     ASSERT_GE(config_.game_info.clubs.size(), 1u);
     // Beside the test program, so they stay for a look after the run.
     shots_ = std::filesystem::current_path() / "room-shots";

@@ -67,10 +67,10 @@ class SocialViews : public ::testing::Test {
 
   void SetUp() override {
     const InstallPaths install(folder_->Root());
-    ClientConfigResult loaded = LoadClientConfig(install);
-    ASSERT_EQ(loaded.error, "");
-    loaded.config.game_info.servers = testing_client::TestConfig().game_info.servers;
-    f_ = std::make_unique<SocialFixture>(std::move(loaded.config), folder_->Root());
+    Result<ClientConfig> loaded = LoadClientConfig(install);
+    ASSERT_EQ(loaded.Error(), "");
+    loaded.Value().game_info.servers = testing_client::TestConfig().game_info.servers;
+    f_ = std::make_unique<SocialFixture>(std::move(loaded.Value()), folder_->Root());
     pictures_ = std::make_unique<Pictures>(f_->install, "ENG");
     windows_ = std::make_unique<SocialWindows>(*pictures_, f_->social());
     f_->social().SetDialogUi(windows_.get());

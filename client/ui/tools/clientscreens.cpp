@@ -36,9 +36,9 @@ int Run(const std::filesystem::path& out) {
   const InstallPaths paths(install);
   TextRenderer labels("ENG");
   for (const char* language : {"KOR", "JPN", "ENG"}) {
-    ClientConfigResult loaded = LoadClientConfig(paths);
-    loaded.config.options.language = language;
-    if (!loaded.error.empty() || !SaveOptions(paths, loaded.config.options)) {
+    Result<ClientConfig> loaded = LoadClientConfig(paths);
+    if (loaded) loaded.Value().options.language = language;
+    if (!loaded || !SaveOptions(paths, loaded->options)) {
       std::fprintf(stderr, "clientscreens: cannot set the language %s in %s\n", language,
                    install.c_str());
       return 1;

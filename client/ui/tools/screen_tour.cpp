@@ -398,9 +398,9 @@ std::string Tour::Room() {
 }
 
 std::string Tour::Run() {
-  ClientConfigResult loaded = LoadClientConfig(paths_);
-  if (!loaded.error.empty()) return loaded.error;
-  config_ = std::move(loaded.config);
+  Result<ClientConfig> loaded = LoadClientConfig(paths_);
+  if (!loaded) return loaded.Error();
+  config_ = std::move(loaded.Value());
   if (config_.game_info.clubs.empty()) return "the install has no clubs";
   sounds_ = std::make_unique<UiSounds>(paths_, nullptr);
   if (std::string failed = Login(); !failed.empty()) return failed;
