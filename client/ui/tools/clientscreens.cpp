@@ -48,7 +48,7 @@ int Run(const std::filesystem::path& out) {
     std::filesystem::create_directories(folder, error);
     std::vector<SheetTile> tiles;
     bool written = true;
-    const std::string failed = TourClientScreens(install, [&](const ClientShot& shot) {
+    const Status toured = TourClientScreens(install, [&](const ClientShot& shot) {
       char name[96];
       std::snprintf(name, sizeof name, "%02zu-%s.png", tiles.size() + 1, shot.name.c_str());
       const std::filesystem::path file = folder / name;
@@ -65,8 +65,8 @@ int Run(const std::filesystem::path& out) {
       }
       tiles.push_back({std::string(language) + " " + name, std::move(canvas)});
     });
-    if (!failed.empty()) {
-      std::fprintf(stderr, "clientscreens: %s: %s did not show\n", language, failed.c_str());
+    if (!toured) {
+      std::fprintf(stderr, "clientscreens: %s: %s did not show\n", language, toured.Error().c_str());
       return 1;
     }
     const std::filesystem::path sheet = out / (std::string(language) + ".png");
