@@ -1,11 +1,11 @@
 #include "client/core/game/game_launcher.h"
+#include "client_core_fakes/fake_game_link.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fake_game_link.h"
 
 namespace wz::client {
 namespace {

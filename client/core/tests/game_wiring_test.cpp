@@ -9,7 +9,7 @@
 #include "protocol/link/link_envelope.h"
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/room/game_payloads.h"
-#include "fake_game_link.h"
+#include "client_core_fakes/fake_game_link.h"
 #include "client_core_fakes/room_fixture.h"
 #include "client_core_fakes/temp_folder.h"
 

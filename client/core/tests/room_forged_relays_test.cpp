@@ -13,7 +13,7 @@
 #include "platform/base/byte_codec.h"
 #include "protocol/link/link_envelope.h"
 #include "protocol/room/game_payloads.h"
-#include "fake_game_link.h"
+#include "client_core_fakes/fake_game_link.h"
 #include "client_core_fakes/room_fixture.h"
 #include "client_core_fakes/temp_folder.h"
 
