@@ -27,9 +27,12 @@
 #include "tools/kit/kit_output.h"
 #include "tools/kit/notice_pages.h"
 #include "tools/kit/settings_and_texts.h"
+#include "client_ui_fixtures/pixel_share.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
+
+using testing_client::Share;
 
 // The parts of an install the client's first screens need, with its servers on `dispatch_port`
 // and its notice pages on `web_port`, in `language` (the kit's first when empty).
@@ -72,15 +75,6 @@ pid_t StartClient(const std::filesystem::path& folder, const std::vector<std::st
 // slow, shared machine needs.
 int RunClient(const std::filesystem::path& folder, const std::vector<std::string>& extra_env) {
   return test::WaitChild(StartClient(folder, extra_env), std::chrono::seconds(240));
-}
-
-// The share of a rectangle's pixels that pass a test.
-double Share(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
-  int hits = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) hits += test(image.pixelColor(x, y)) ? 1 : 0;
-  }
-  return static_cast<double>(hits) / (area.width() * area.height());
 }
 
 bool NearWhite(QColor c) { return c.red() > 225 && c.green() > 225 && c.blue() > 225; }
@@ -304,4 +298,4 @@ TEST_F(WZChatScreens, ASecondClientInTheSameFolderEndsAtOnce) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client
