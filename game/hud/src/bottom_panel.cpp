@@ -27,8 +27,6 @@ const PaletteImage& ToggleLook(const TogglePictures& toggle, const FrameButton& 
   return Lit(button.on ? toggle.on : toggle.off, button.lit);
 }
 
-int32_t PictureWidth(const PaletteImage& picture) { return picture.header.width; }
-
 void DrawWind(const HudContext& hud) {
   const WindCell cell = ChooseWindCell(hud.game.wind, hud.views.CameraBall(), hud.views.CameraAim());
   const HudPictures& p = hud.pictures;

@@ -257,7 +257,7 @@ void ScreenRig::SetPlayback(int32_t steps) {
 }
 
 void ScreenRig::StopBall() {
-  const TrajectoryPoint& last = playback.path.points[static_cast<size_t>(std::clamp(playback.path.last_index, 0, kTrajectoryPoints - 1))];
+  const TrajectoryPoint& last = LastPoint(playback.path);
   game.shot.ball = last.position;
   game.shot.lie = static_cast<uint8_t>(LieOfGroupKind(last.surface));
   if (PlayerState* shooter = PlayerInGame(game, game.shot.player)) shooter->ball = last.position;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/config/message_box.h"
+#include "game/config/error_boxes.h"
 #include "game/config/option_file.h"
 
 namespace wz {

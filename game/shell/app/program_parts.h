@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/sound/sound.h"
-#include "game/config/message_box.h"
+#include "game/config/error_boxes.h"
 #include "game/link/client_link.h"
 #include "protocol/link/link_envelope.h"
 #include "game/shell/game_session.h"

@@ -8,6 +8,9 @@
 
 namespace wz {
 
+// In team play players 0 and 1 are partners, and players 2 and 3.
+inline constexpr std::array<uint8_t, kMaxPlayers> kTeamPartner = {1, 0, 3, 2};
+
 // The first `count` player numbers ordered by key, `before(a, b)` meaning a goes first. Adjacent
 // exchanges keep equal keys in player order.
 template <typename Key, typename Before>

@@ -7,12 +7,6 @@
 
 namespace wz {
 
-namespace {
-
-constexpr std::array<uint8_t, kMaxPlayers> kPartner = {1, 0, 3, 2};
-
-}  // namespace
-
 void OrderByLastHole(Game& game) {
   MatchState& match = game.match;
   const int32_t count = PlayersInGame(match);
@@ -54,7 +48,7 @@ void NextTeamPlayer(Game& game) {
     team = team_zero > team_one ? 0 : 1;
   }
   // Team orders hold player numbers: set here, by the configuration, or by a checked snapshot.
-  const uint8_t shooter = kPartner[match.team_order[team]];
+  const uint8_t shooter = kTeamPartner[match.team_order[team]];
   match.team_order[team] = shooter;
   game.shot.player = shooter;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/views/views.h"
-#include "game/config/message_box.h"
+#include "game/config/error_boxes.h"
 #include "game/hud/scene_hud_views.h"
 #include "game/shell/auto_player.h"
 #include "game/shell/game_start.h"
@@ -12,51 +12,48 @@
 
 namespace wz::testing {
 
-namespace {
-
-class NoBoxes final : public ErrorBoxes {
- public:
-  void ShowErrorBox(std::string_view) override {}
-};
-
-class SilentSound final : public SoundEffects {
- public:
-  void PlaySoundEffect(int32_t) override {}
-  void StopBackgroundMusic() override {}
-};
-
-// The window of a game in a test: closing marks it, pauses move the shared virtual clock.
-class TestWindow final : public GameWindowControl {
- public:
-  explicit TestWindow(VirtualClock& clock) : clock_(clock) {}
-  void DestroyGameWindow() override { destroyed = true; }
-  void Pause(uint32_t milliseconds) override { clock_.Advance(milliseconds); }
-  void MinimiseGameWindow() override {}
-  bool destroyed = false;
-
- private:
-  VirtualClock& clock_;
-};
-
-// A screen that draws nothing but, as the views do at every turn, puts the overview map's pin
-// and tee markers where the map shows them, so the map clicks aim as on a real screen.
-class MarkerScreen final : public BlankScreen {
- public:
-  void SetGame(GameInstance* game) { game_ = game; }
-  void UpdateCameras() override {
-    if (game_ != nullptr) {
-      KeepOverviewMarkers(game_->own.markers,
-                          OverviewMarkerPositions(ViewInputsOf(game_->game, game_->own)));
-    }
-  }
-
- private:
-  GameInstance* game_ = nullptr;
-};
-
-}  // namespace
-
+// One game of the room with the pieces the harness gives it.
 struct GameHarness::Member {
+  class NoBoxes final : public ErrorBoxes {
+   public:
+    void ShowErrorBox(std::string_view) override {}
+  };
+
+  class SilentSound final : public SoundEffects {
+   public:
+    void PlaySoundEffect(int32_t) override {}
+    void StopBackgroundMusic() override {}
+  };
+
+  // The window of a game in a test: closing marks it, pauses move the shared virtual clock.
+  class TestWindow final : public GameWindowControl {
+   public:
+    explicit TestWindow(VirtualClock& clock) : clock_(clock) {}
+    void DestroyGameWindow() override { destroyed = true; }
+    void Pause(uint32_t milliseconds) override { clock_.Advance(milliseconds); }
+    void MinimiseGameWindow() override {}
+    bool destroyed = false;
+
+   private:
+    VirtualClock& clock_;
+  };
+
+  // A screen that draws nothing but, as the views do at every turn, puts the overview map's pin
+  // and tee markers where the map shows them, so the map clicks aim as on a real screen.
+  class MarkerScreen final : public BlankScreen {
+   public:
+    void SetGame(GameInstance* game) { game_ = game; }
+    void UpdateCameras() override {
+      if (game_ != nullptr) {
+        KeepOverviewMarkers(game_->own.markers,
+                            OverviewMarkerPositions(ViewInputsOf(game_->game, game_->own)));
+      }
+    }
+
+   private:
+    GameInstance* game_ = nullptr;
+  };
+
   TempInstall install;
   InstallPaths files = install.Paths();
   Rand15Generator random;
@@ -121,7 +118,7 @@ void GameHarness::AddMember(const std::string& id, StartSettings start, bool obs
   m.random.SeedRand(static_cast<uint32_t>(1000 + members_.size()));
   // Each player misses the ideal return by its own amount, so players score differently.
   m.player = std::make_unique<AutoPlayer>(static_cast<double>(members_.size() % 3));
-  m.window = std::make_unique<TestWindow>(clock_);
+  m.window = std::make_unique<Member::TestWindow>(clock_);
   WriteGameInstall(m.install, start);
   m.session = std::make_unique<GameSession>(SessionPlatform{
       clock_, m.random, calendar_, m.files, m.course, m.music, m.screen, m.sound, m.holes,
@@ -131,7 +128,7 @@ void GameHarness::AddMember(const std::string& id, StartSettings start, bool obs
       id, observer, [session](std::span<const uint8_t> block) { session->CopyData(block); },
       static_cast<uint32_t>(7 + 31 * members_.size()));
   session->SetTransport(&relay_.TransportOf(m.relay_member));
-  NoBoxes boxes;
+  Member::NoBoxes boxes;
   PrepareGame(session->Instance(), m.files, false, boxes);
   m.screen.SetGame(&session->Instance());
   members_.push_back(std::move(member));

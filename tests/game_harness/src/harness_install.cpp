@@ -11,7 +11,7 @@
 #include "game/config/game_strings.h"
 #include "game/config/option_file.h"
 #include "protocol/settings_files/option_file.h"
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "game/records/hole_record.h"
 #include "protocol/game_info/game_info_file.h"
 

@@ -13,7 +13,7 @@
 #include "engine/sound/sound_id.h"
 #include "engine/views/view_inputs.h"
 #include "game/config/game_config.h"
-#include "game/config/message_box.h"
+#include "game/config/error_boxes.h"
 #include "game/records/hole_record.h"
 #include "game/state/game.h"
 #include "game/state/hole_start.h"

@@ -1,6 +1,6 @@
 #include "game/shell/phases/startup_phase.h"
 
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "game/shell/phases/phase_dispatch.h"
 #include "game/state/hole_start.h"
 

@@ -3,7 +3,7 @@
 #include "game/config/abuse_list.h"
 #include "game/config/game_info.h"
 #include "game/config/game_strings.h"
-#include "game/config/message_box.h"
+#include "game/config/error_boxes.h"
 #include "game/config/option_file.h"
 #include "game/records/match_state.h"
 #include "game/records/player_state.h"

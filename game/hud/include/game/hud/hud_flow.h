@@ -6,7 +6,7 @@
 #include "engine/math/vector3.h"
 #include "game/flight/trajectory.h"
 #include "game/records/shot_record.h"
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "platform/base/clock.h"
 
 namespace wz {

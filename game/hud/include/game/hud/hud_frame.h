@@ -6,7 +6,7 @@
 
 #include "game/hud/hud_flow.h"
 #include "game/hud/hud_hit_areas.h"
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "game/rules/rules_state.h"
 #include "game/state/game.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/chat/chat_drawing.h"
 #include "game/hud/hud_layout.h"
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "game/records/game_limits.h"
 
 namespace wz {

@@ -12,6 +12,10 @@
 
 namespace wz {
 
+// The size of a decoded picture (0 for one not loaded).
+inline int32_t PictureWidth(const PaletteImage& picture) { return picture.header.width; }
+inline int32_t PictureHeight(const PaletteImage& picture) { return picture.header.height; }
+
 // Draws a whole picture at (x, y), clipped to the surface; an empty (unloaded) picture is skipped.
 void DrawPicture(Surface& surface, const PaletteImage& picture, int32_t x, int32_t y);
 

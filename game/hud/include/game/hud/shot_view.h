@@ -40,6 +40,8 @@ void DrawBallPicture(const HudContext& hud, const BallPicture& ball);
 void DrawAimPole(const HudContext& hud, const HudFrame& frame);
 void DrawSmallGolfer(const HudContext& hud);
 void DrawBallCamInset(const HudContext& hud);
+// The ball camera's inset shows once the ball is this far from where the shot started.
+inline constexpr float kInsetAfterYards = 10.0f;
 // One playback frame over the restored rectangles, and the whole frame.
 void DrawFlightScene(const HudContext& hud);
 void DrawFlightFrame(const HudContext& hud);

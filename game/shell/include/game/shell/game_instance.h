@@ -9,7 +9,7 @@
 #include "game/chat/chat_edit_proc.h"
 #include "game/hud/hud_context.h"
 #include "game/hud/hud_flow.h"
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "game/rules/rules_state.h"
 #include "game/state/game.h"
 #include "protocol/link/link_envelope.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/config/message_box.h"
+#include "game/config/error_boxes.h"
 #include "game/shell/game_instance.h"
 #include "platform/base/install_paths.h"
 

@@ -1,4 +1,4 @@
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 
 #include <algorithm>
 #include <cstdio>
