@@ -8,7 +8,7 @@
 #include "game/testing/code_page_text.h"
 #include "game/testing/recording_outbox.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::Cp949;
@@ -237,4 +237,4 @@ TEST_F(ChatEditTest, JapaneseLineIsTypedFilteredAndWrappedOnWholeCharacters) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -7,7 +7,7 @@
 
 #include "game/testing/code_page_text.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::Cp932;
@@ -169,4 +169,4 @@ TEST(ChatLogTest, ClearHidesEverything) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include "platform/base/files.h"
 #include "platform/text/text_lines.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -150,4 +150,4 @@ bool ReadAbuseFile(const InstallPaths& files, ErrorBoxes& boxes, GameConfig& con
 
 void FreeAbuseList(GameConfig& config) { config.abuse.words.clear(); }
 
-}  // namespace wz
+}  // namespace wz::game

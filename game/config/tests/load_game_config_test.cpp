@@ -10,7 +10,7 @@
 #include "protocol/game_info/game_info_file.h"
 #include "protocol/settings_files/option_file.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 class RecordedBoxes final : public ErrorBoxes {
@@ -199,4 +199,4 @@ TEST_F(LoadGameConfigTest, GameInfoFillsTheImpactFrames) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include "game/flight/surface_table.h"
 #include "game/swing/swing.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 // Endless ground of one kind on the plane y = base + slope * z, every point visible.
@@ -287,4 +287,4 @@ TEST(SurfaceTableTest, GroundOfNoKnownKindCountsAsOutOfBounds) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

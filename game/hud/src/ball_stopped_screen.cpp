@@ -10,7 +10,7 @@
 #include "game/hud/score_names.h"
 #include "game/hud/shot_view.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -85,4 +85,4 @@ void DrawBallStoppedScreen(const HudContext& hud) {
   hud.chat.DrawChatLines(hud.back_buffer);
 }
 
-}  // namespace wz
+}  // namespace wz::game

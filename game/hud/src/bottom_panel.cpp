@@ -12,7 +12,7 @@
 #include "game/records/club_table.h"
 #include "platform/base/saturate.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -169,4 +169,4 @@ void DrawBottomPanel(const HudContext& hud, const HudFrame& frame, bool restore)
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -4,7 +4,7 @@
 #include "game/hud/picture_drawing.h"
 #include "game/hud/shot_view.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -54,4 +54,4 @@ void DrawGauge(const HudContext& hud, const HudFrame& frame) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -7,7 +7,7 @@
 #include "game/hud/score_card.h"
 #include "platform/base/saturate.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -139,4 +139,4 @@ void DrawMapMarkers(const HudContext& hud) {
   if (shooter == game.MyNumber()) DrawAimMarker(hud, *map);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -10,7 +10,7 @@
 #include "game/hud/hud_layout.h"
 #include "platform/base/saturate.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::string ScoreAgainstParText(int32_t score) {
   return FormatText("%+d", score);
 }
 
-}  // namespace wz
+}  // namespace wz::game

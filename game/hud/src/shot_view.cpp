@@ -10,7 +10,7 @@
 #include "game/hud/score_card.h"
 #include "game/hud/shot_view.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -162,4 +162,4 @@ void DrawFlightFrame(const HudContext& hud) {
   hud.chat.DrawChatLines(hud.back_buffer);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -13,7 +13,7 @@
 #include "game/hud/shot_view.h"
 #include "hud_rig.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::HudRig;
@@ -320,4 +320,4 @@ TEST(FlightScene, InsetOnlyOnceTheBallIsTenYardsOut) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

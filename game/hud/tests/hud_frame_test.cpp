@@ -4,7 +4,7 @@
 
 #include "engine/geometry/surface_kind.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 constexpr TimeStamp kNow = 50000;
@@ -302,4 +302,4 @@ TEST(HudFrame, TheBeginnerArrowMovesFromTheHintMarkToTheShotButton) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

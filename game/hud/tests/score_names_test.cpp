@@ -5,7 +5,7 @@
 #include "game/hud/score_card.h"
 #include "game/hud/score_names.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 TEST(ScoreNames, NameByParAndStrokesNeverReadsPastTheTables) {
@@ -108,4 +108,4 @@ TEST(ScoreCard, HoleOfTheGameWithItsTrailingBlank) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -21,7 +21,7 @@
 #include "platform/display/png_writer.h"
 #include "protocol/game_setup/game_mode.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -305,7 +305,7 @@ bool ScreenRig::WritePng(const std::filesystem::path& path) {
 
 void ScreenRig::DrawChatInputLine() {
   ChatPen pen{*text, edit_font};
-  wz::DrawChatInputLine(*display_.back_buffer, pen, chat_state.edit, japanese);
+  game::DrawChatInputLine(*display_.back_buffer, pen, chat_state.edit, japanese);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -3,7 +3,7 @@
 #include "game/rules/ball_stopped.h"
 #include "rules_fixture.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::RulesGame;
@@ -167,4 +167,4 @@ TEST(CopyToPartnerTest, PartnerSharesBallAndStrokes) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -5,7 +5,7 @@
 #include "game/rules/settlement.h"
 #include "rules_fixture.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::RulesGame;
@@ -363,4 +363,4 @@ TEST(PlayerLeftTest, ATeamGameEndsAndTheLeavingTeamPays) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -5,7 +5,7 @@
 #include "game/rules/prizes.h"
 #include "rules_fixture.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::RecordingOutbox;
@@ -84,4 +84,4 @@ TEST(PrizesTest, LongestDriveLooksForTheFairway) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

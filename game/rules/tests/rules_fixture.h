@@ -7,7 +7,7 @@
 #include "game/state/game.h"
 #include "game/testing/fake_services.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 class RecordingScreen final : public RulesScreen {
  public:
@@ -67,4 +67,4 @@ inline Game RulesGame(int32_t players, int32_t me, int32_t balls = 100) {
   return game;
 }
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -7,7 +7,7 @@
 #include "game/rules/settlement.h"
 #include "rules_fixture.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::RulesGame;
@@ -246,4 +246,4 @@ TEST(CommissionTest, AtLeastOneBallOnCreditsAboveOne) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

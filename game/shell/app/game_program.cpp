@@ -11,7 +11,7 @@
 #include "platform/display/open_game_window.h"
 #include "platform/sound/open_sound_device.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -193,4 +193,4 @@ int GameProgram::End() {
   return kFailureStatus;
 }
 
-}  // namespace wz
+}  // namespace wz::game

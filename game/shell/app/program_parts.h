@@ -13,7 +13,7 @@
 #include "platform/display/game_window.h"
 #include "platform/winlink/window_endpoint.h"
 
-namespace wz {
+namespace wz::game {
 
 inline const WindowName kGameWindowName{"TarvelGame", "Tarvel"};
 inline const WindowName kClientWindowName{"TfmMain", "Tarvel"};
@@ -100,4 +100,4 @@ class ProgramWindow final : public GameWindowControl {
   Clock& clock_;
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include "platform/display/device3d/raster_threads.h"
 #include "platform/winlink/window_watch.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::optional<ProgramSettings> ReadProgramSettings(int argc, char** argv, std::s
   return settings;
 }
 
-}  // namespace wz
+}  // namespace wz::game

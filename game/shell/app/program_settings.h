@@ -8,7 +8,7 @@
 
 #include "platform/display/display_backend.h"
 
-namespace wz {
+namespace wz::game {
 
 // How this run of the game works, decided once at its start from the command line and the
 // environment: the window, the error boxes and the event loop's waiting all follow it.
@@ -42,4 +42,4 @@ bool PlaysThroughClientWindow(std::optional<pid_t> starter, std::optional<pid_t>
 // be.
 std::optional<ProgramSettings> ReadProgramSettings(int argc, char** argv, std::string& error);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -3,7 +3,7 @@
 #include "game/config/game_config.h"
 #include "game/shell/phases/aim_phase.h"
 
-namespace wz {
+namespace wz::game {
 
 int PrepareGame(GameInstance& instance, const InstallPaths& files, bool windowed_mode,
                 ErrorBoxes& boxes) {
@@ -34,4 +34,4 @@ void ApplyLanguage(LanguageFaces& faces, std::string_view language) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

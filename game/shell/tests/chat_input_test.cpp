@@ -7,7 +7,7 @@
 #include "game/shell/phases/aim_phase.h"
 #include "shell_rig.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 WindowEvent Key(wz::Key key, bool alt = false, char letter = 0) {
@@ -121,4 +121,4 @@ TEST(ChatInput, ClubMenuOpeningRestoresTheViewUnderTheBeginnerGuide) {
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -10,7 +10,7 @@
 #include "game/records/hole_record.h"
 #include "platform/base/files.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -126,4 +126,4 @@ void ResetMaster(MatchState& match) { match.master = 0; }
 
 void FreeCourseData(CourseTerrain& course) { course.Free(); }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -5,7 +5,7 @@
 #include "game/records/hole_record.h"
 #include "game/testing/fake_services.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 HoleRecord SampleHole(uint8_t par) {
@@ -196,4 +196,4 @@ TEST_F(HoleStartTest, ObserverNoticeShowsOnceOnTheFirstHole) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

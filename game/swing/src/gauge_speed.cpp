@@ -3,7 +3,7 @@
 #include "game/swing/swing.h"
 #include "platform/base/saturate.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -74,4 +74,4 @@ void ComputeGaugeSpeed(Game& game, OwnPlay& own) {
   own.swing.gauge_speed = speed;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -5,7 +5,7 @@
 #include "engine/geometry/surface_kind.h"
 #include "game/swing/swing.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 struct GaugeCase {
@@ -85,4 +85,4 @@ TEST(GaugeSpeedBackspinTest, ClubsThatCannotSpinClearTheChoice) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include "game/swing/swing.h"
 #include "game/testing/fake_services.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 // A shot with the gauge at 100 units per second: the first click stops it at `first` units, the
@@ -167,4 +167,4 @@ TEST(ComputeShotWindTest, AClubOutsideTheBagMakesNoShot) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

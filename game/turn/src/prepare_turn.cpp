@@ -11,7 +11,7 @@
 #include "game/turn/turn_control.h"
 #include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -127,4 +127,4 @@ void PrepareTurn(Game& game, OwnPlay& own, GameServices& services) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -5,7 +5,7 @@
 
 #include "game/turn/turn_control.h"
 
-namespace wz {
+namespace wz::game {
 
 void OrderByLastHole(Game& game) {
   MatchState& match = game.match;
@@ -53,4 +53,4 @@ void NextTeamPlayer(Game& game) {
   game.shot.player = shooter;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include "game/testing/fake_services.h"
 #include "game/turn/turn_control.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -189,4 +189,4 @@ TEST_F(PrepareTurnTest, BallOnItsAimPointLiesFlat) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

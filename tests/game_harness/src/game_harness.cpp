@@ -10,7 +10,7 @@
 #include "game/hud/hud_hit_areas.h"
 #include "game_harness/harness_install.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 // One game of the room with the pieces the harness gives it.
 struct GameHarness::Member {
@@ -191,4 +191,4 @@ void GameHarness::Script(Member& m) {
   m.player->Act(session, clock_.TimeMs());
 }
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

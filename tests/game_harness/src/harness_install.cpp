@@ -15,7 +15,7 @@
 #include "game/records/hole_record.h"
 #include "protocol/game_info/game_info_file.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 namespace {
 
@@ -111,4 +111,4 @@ void WriteGameInstall(const TempInstall& install, const StartSettings& start) {
   WriteHoleInstall(install.Root(), scenery, layout);
 }
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

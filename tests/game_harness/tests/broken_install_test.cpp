@@ -7,7 +7,7 @@
 #include "game_harness/harness_install.h"
 #include "test_support/child_process.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 StartSettings SoloGame() {
@@ -116,4 +116,4 @@ TEST(BrokenInstall, AGameStartedOutsideAnInstallFolderSaysWhereItLooked) {
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

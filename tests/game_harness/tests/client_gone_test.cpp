@@ -21,7 +21,7 @@
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 const WindowName kStandInClientWindow{"TfmMain", "Tarvel"};
@@ -125,4 +125,4 @@ TEST_F(ClientAndGame, AKilledClientEndsItsGame) {
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

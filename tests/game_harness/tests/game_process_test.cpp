@@ -15,7 +15,7 @@
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 const WindowName kClientWindow{"TfmMain", "Tarvel"};
@@ -199,4 +199,4 @@ TEST(GameProcess, ASecondGameInTheSameInstallIsRefusedWithAReason) {
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -20,7 +20,7 @@
 #include "tools/kit/kit_writer.h"
 #include "test_support/temp_folder.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 const WindowName kClientWindow{"TfmMain", "Tarvel"};
@@ -75,4 +75,4 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -2,7 +2,7 @@
 
 #include "round_checks.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 TEST(RoomEvents, APlayerLeavingMidHoleLeavesTheOthersPlayingToAnEqualEnd) {
@@ -123,4 +123,4 @@ TEST(RoomEvents, MessagesFromDifferentSendersArriveInADifferentOrderOnEachGame) 
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

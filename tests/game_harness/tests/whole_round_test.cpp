@@ -4,7 +4,7 @@
 #include "game/hud/scene_hud_views.h"
 #include "round_checks.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 struct RoundCase {
@@ -113,4 +113,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

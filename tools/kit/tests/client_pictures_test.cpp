@@ -231,7 +231,7 @@ TEST(ClientPictures, EachLevelButtonAndTagNamesTheGameLevelItSets) {
 }
 
 // The client's settings as it reads them from the kit's settings and texts.
-ClientConfigResult KitClientConfig(const testing::TempInstall& install) {
+ClientConfigResult KitClientConfig(const game::testing::TempInstall& install) {
   KitOutput out(install.Root());
   WriteSettingsAndTexts(out);
   EXPECT_TRUE(out.ok()) << out.error();
@@ -239,7 +239,7 @@ ClientConfigResult KitClientConfig(const testing::TempInstall& install) {
 }
 
 TEST(ClientTexts, TheEnglishTextsReadRightWhereTheClientShowsThem) {
-  testing::TempInstall install;
+  game::testing::TempInstall install;
   const ClientConfigResult loaded = KitClientConfig(install);
   ASSERT_EQ(loaded.error, "");
   const ClientConfig& config = loaded.config;
@@ -263,7 +263,7 @@ TEST(ClientTexts, TheEnglishTextsReadRightWhereTheClientShowsThem) {
 }
 
 TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
-  testing::TempInstall install;
+  game::testing::TempInstall install;
   const ClientConfigResult loaded = KitClientConfig(install);
   ASSERT_EQ(loaded.error, "");
   EXPECT_GE(loaded.config.game_info.servers.size(), 2u);

@@ -4,7 +4,7 @@
 #include "game/shell/phases/phase_dispatch.h"
 #include "game/state/hole_start.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace startup_phase {
 
@@ -33,4 +33,4 @@ void RunStartupPhase(GameInstance& instance, ShellServices& services) {
   EnterPhase(instance, services, STATE_LOAD_HOLE);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -15,7 +15,7 @@
 #include "game_harness/fake_relay.h"
 #include "protocol/start_ini/start_settings.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 // How a room is set up.
 struct RoomSetup {
@@ -78,4 +78,4 @@ class GameHarness {
   std::vector<std::unique_ptr<Member>> members_;
 };
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -9,7 +9,7 @@
 #include "platform/display/rect.h"
 #include "platform/display/surface.h"
 
-namespace wz {
+namespace wz::game {
 
 // Layout of the chat on the 800 x 600 back buffer.
 inline constexpr int32_t kChatLogLeft = 11;
@@ -51,4 +51,4 @@ void DrawChatMenu(Surface& surface, ChatPen& pen, const ChatMacros& macros, int3
 // caret, underlined. Nothing for Japanese, whose input box is painted by the present.
 void DrawChatInputLine(Surface& surface, ChatPen& pen, const ChatEditLine& edit, bool japanese);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -12,7 +12,7 @@
 #include "platform/base/clock.h"
 #include "platform/display/window_events.h"
 
-namespace wz {
+namespace wz::game {
 
 // GameString entries of the chat.
 inline constexpr size_t kTextChatReportSent = 32;
@@ -61,4 +61,4 @@ bool BlockAbusiveLine(ChatState& chat, ChatContext& context, std::string_view te
 // not the chat's does nothing.
 void ChatEditProc(ChatState& chat, ChatContext& context, const WindowEvent& event);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -10,7 +10,7 @@
 #include "platform/base/install_paths.h"
 #include "protocol/start_ini/start_settings.h"
 
-namespace wz {
+namespace wz::game {
 
 // Everything the game reads from its configuration files at start-up.
 struct GameConfig {
@@ -48,4 +48,4 @@ bool ReadAbuseFile(const InstallPaths& files, ErrorBoxes& boxes, GameConfig& con
 
 void FreeAbuseList(GameConfig& config);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -7,7 +7,7 @@
 #include "game/records/shot_record.h"
 #include "game/state/game.h"
 
-namespace wz {
+namespace wz::game {
 
 // Everything a flight depends on besides the course. Every game of a room holds the same inputs
 // for a shot, so every game computes the same path.
@@ -54,4 +54,4 @@ FlightInputs FlightInputsOf(const Game& game, const ShotRecord& shot, uint8_t sh
 // Writes the flight's result into the shot: its lie, ball, holed and gave-up fields.
 void ApplyFlightResult(const FlightResult& result, ShotRecord& shot);
 
-}  // namespace wz
+}  // namespace wz::game

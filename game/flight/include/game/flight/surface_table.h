@@ -5,7 +5,7 @@
 
 #include "engine/geometry/surface_kind.h"
 
-namespace wz {
+namespace wz::game {
 
 // How a ball behaves on one kind of ground.
 struct SurfaceSpec {
@@ -35,4 +35,4 @@ constexpr SurfaceKind LieOfGroupKind(SurfaceKind kind) {
   return kind >= 0 && kind < kSurfaceKindCount ? kind : SURFACE_OUT_OF_BOUNDS;
 }
 
-}  // namespace wz
+}  // namespace wz::game

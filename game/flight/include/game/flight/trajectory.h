@@ -6,7 +6,7 @@
 
 #include "engine/math/vector3.h"
 
-namespace wz {
+namespace wz::game {
 
 // One step of a ball path, as the playback, the HUD and the ball camera read it.
 struct TrajectoryPoint {
@@ -72,4 +72,4 @@ struct FlightState {
   float lip_turn = 0.0f;
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -13,7 +13,7 @@
 #include "platform/display/surface.h"
 #include "platform/text/text_renderer.h"
 
-namespace wz {
+namespace wz::game {
 
 // What the HUD asks of the 3D views.
 class HudViews {
@@ -71,4 +71,4 @@ struct HudContext {
   TimeStamp now = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -9,7 +9,7 @@
 #include "game/hud/hud_picture_set.h"
 #include "platform/base/clock.h"
 
-namespace wz {
+namespace wz::game {
 
 enum ClubMenuPhase : int32_t {
   kClubMenuClosed = 0,
@@ -84,4 +84,4 @@ struct ShotPlayback {
   Vector3 ball_3d;
 };
 
-}  // namespace wz
+}  // namespace wz::game

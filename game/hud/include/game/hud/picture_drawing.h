@@ -10,7 +10,7 @@
 #include "platform/display/rect.h"
 #include "platform/display/surface.h"
 
-namespace wz {
+namespace wz::game {
 
 // The size of a decoded picture (0 for one not loaded).
 inline int32_t PictureWidth(const PaletteImage& picture) { return picture.header.width; }
@@ -68,4 +68,4 @@ void ToggleBeginnerBlink(const HudContext& hud);
 // The score against par: "+n" above 0, "E" for 0, "-n" below.
 std::string ScoreAgainstParText(int32_t score);
 
-}  // namespace wz
+}  // namespace wz::game

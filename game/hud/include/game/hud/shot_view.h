@@ -6,7 +6,7 @@
 #include "game/hud/hud_context.h"
 #include "game/hud/hud_frame.h"
 
-namespace wz {
+namespace wz::game {
 
 // The lie effect of a shot: the strip thrown up by the club and its frame count.
 struct LieEffect {
@@ -50,4 +50,4 @@ void DrawFlightFrame(const HudContext& hud);
 int32_t GaugeValue(const SwingState& swing, bool rising, TimeStamp now);
 void DrawGauge(const HudContext& hud, const HudFrame& frame);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 
 #include "game/records/game_limits.h"
 
-namespace wz {
+namespace wz::game {
 
 // The power gauge, in gauge units. It rises to kGaugeMaximum; a first click at kGaugeFullSwing
 // gives the club's full speed, and on the way back the return click is best at kGaugeReturnMark.
@@ -83,4 +83,4 @@ constexpr bool IsShortClub(int club) { return IsWedge(club) || club == kPutter; 
 // The clubs a backspin can be played with: Iron 6 to the sand wedge.
 constexpr bool CanSpin(int club) { return IsClubBetween(club, kIron6, kSandWedge); }
 
-}  // namespace wz
+}  // namespace wz::game

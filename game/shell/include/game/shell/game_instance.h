@@ -14,7 +14,7 @@
 #include "game/state/game.h"
 #include "protocol/link/link_envelope.h"
 
-namespace wz {
+namespace wz::game {
 
 // Observers that joined and still wait for their snapshot. IDs keep the envelope's width, so a
 // long observer ID is never cut; a join that finds the list full is dropped.
@@ -93,4 +93,4 @@ struct GameInstance {
   HudState hud_state;
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 #include "game/shell/game_instance.h"
 #include "platform/base/install_paths.h"
 
-namespace wz {
+namespace wz::game {
 
 // The command line that asks for a window instead of the full screen, compared exactly.
 inline constexpr std::string_view kWindowModeArgument = "WINDOWMODE";
@@ -20,4 +20,4 @@ int PrepareGame(GameInstance& instance, const InstallPaths& files, bool windowed
 // The faces of the language; only the all-upper-case and all-lower-case names count.
 void ApplyLanguage(LanguageFaces& faces, std::string_view language);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -4,7 +4,7 @@
 #include "game/state/game.h"
 #include "game/state/game_services.h"
 
-namespace wz {
+namespace wz::game {
 
 // The set-up once per game, after the configuration has filled the Start.ini fields. Returns 0.
 int StartNewGame(Game& game, GameServices& services);
@@ -22,4 +22,4 @@ void ResetMaster(MatchState& match);
 
 void FreeCourseData(CourseTerrain& course);
 
-}  // namespace wz
+}  // namespace wz::game

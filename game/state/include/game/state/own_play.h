@@ -5,7 +5,7 @@
 
 #include "platform/base/clock.h"
 
-namespace wz {
+namespace wz::game {
 
 // This game's input and HUD state; every turn preparation resets it.
 struct TurnInput {
@@ -59,4 +59,4 @@ struct OwnPlay {
   bool observer_notice_shown = false;  // the notice that observers may watch, once per game
 };
 
-}  // namespace wz
+}  // namespace wz::game
