@@ -62,7 +62,7 @@ class ScreenRig {
   std::unique_ptr<TextRenderer> text;
   std::string language_font;
   bool japanese = false;
-  std::string edit_font;  // EditFont
+  std::string edit_font;
   ChatState chat_state;
   std::unique_ptr<HudChat> chat;
 

@@ -30,7 +30,7 @@ inline constexpr uint32_t kChatCaret = 0xFFFF00;
 // What the chat draws with: the text renderer of the game's language and the input line's face.
 struct ChatPen {
   TextRenderer& text;
-  std::string_view edit_font;  // EditFont
+  std::string_view edit_font;
 };
 
 // The rectangle of menu item 0..7 (the last item ends with the menu).

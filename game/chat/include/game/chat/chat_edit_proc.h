@@ -42,7 +42,7 @@ struct ChatContext {
   GameOutbox& outbox;  // the chat lines, reports and requests go out here
   ChatWindow& window;
   TimeStamp now;
-  bool& redraw_pending;  // RedrawPending
+  bool& redraw_pending;
 };
 
 // The system code page of the game's language.

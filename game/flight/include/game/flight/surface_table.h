@@ -15,7 +15,7 @@ struct SurfaceSpec {
   float friction;         // rolling friction per second; the slope pull is scaled by 1 - friction
 };
 
-// SurfaceTable: index = SurfaceKind.
+// Indexed by SurfaceKind.
 inline constexpr std::array<SurfaceSpec, kSurfaceKindCount> kSurfaceTable = {{
     {"Tee Shot", 0.3f, 0.75f, 0.7f},
     {"Fairway", 0.3f, 0.75f, 0.7f},

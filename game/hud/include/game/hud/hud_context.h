@@ -56,7 +56,7 @@ struct HudContext {
   const Surface* view_copy = nullptr;     // the last rendered main view
   const Surface* overview_map = nullptr;  // the map, black keyed
   TextRenderer& text;
-  std::string_view language_font;  // LanguageFont
+  std::string_view language_font;
   const InstallPaths& files;
   const HudPictures& pictures;
   HudState& state;

@@ -37,7 +37,7 @@ struct ClubSpec {
   std::array<float, kClubColumnCount> column;
 };
 
-// ClubTable: index = club number.
+// Indexed by club number.
 inline constexpr std::array<ClubSpec, kClubCount> kClubTable = {{
     {"Wood 1", "Driver", "W1", {245, 10, 114.1f, 80, 3, 0.03f, 0.3f, 0.05f, 3, 3.8f, 1}},
     {"Wood 3", "Spoon", "W3", {230, 10.4f, 108.2f, 85, 3, 0.035f, 0.4f, 0.04f, 4, 3.8f, 1.5f}},

@@ -20,7 +20,7 @@ struct ShotRecord {
   uint8_t start_lie = 0;         // lie at the shot's start, kept for drops
   uint8_t lie_difficulty = 0;    // 0 to 7, drawn by the master
   uint8_t club = 0;              // 0 to 13
-  uint8_t swing_kind = 0;        // SwingKind
+  uint8_t swing_kind = 0;        // a SwingKind
   Vector3 aim_point;
   Vector3 ball;        // where the shot starts; after the flight where the ball stopped
   Vector3 shot_start;  // the ball at turn start; the flight leaves it alone

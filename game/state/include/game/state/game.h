@@ -35,7 +35,7 @@ struct HoleData {
 // player of a room in a test).
 struct Game {
   GameConfig config;
-  bool windowed_mode = false;  // WindowedMode
+  bool windowed_mode = false;
 
   PlayerSlots players = {};
   MatchState match;

@@ -11,7 +11,7 @@
 
 namespace wz::game {
 
-// GameSnapshot: the whole shared state of a running game, sent to an observer who joins.
+// The size of the whole shared state of a running game, sent to an observer who joins.
 inline constexpr size_t kGameSnapshotBytes = 550;
 
 // The match and this game's map markers, which the snapshot carries along.
