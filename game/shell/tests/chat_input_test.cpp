@@ -6,6 +6,7 @@
 #include "game/shell/game_start.h"
 #include "game/shell/phases/aim_phase.h"
 #include "shell_rig.h"
+#include "protocol/game_setup/game_level.h"
 
 namespace wz::game::testing {
 namespace {
@@ -107,16 +108,17 @@ TEST(ChatInput, ChatMenuRedrawsWhenTheItemUnderThePointerChanges) {
 }
 
 TEST(ChatInput, ClubMenuOpeningRestoresTheViewUnderTheBeginnerGuide) {
-  for (int32_t level : {1, 2}) {
+  for (const GameLevel level : {GameLevel::kEasy, GameLevel::kBeginner}) {
     ChatRig rig;
-    rig.G().config.start.game_level = level;
+    rig.G().config.start.game_level = LevelNumber(level);
     rig.EnterMyTurn();
     RunFrameFlow(rig.Instance(), rig.session.Services());
     const HitRect club = ButtonHitRect(rig.Instance().hud, kHudClub);
     rig.session.MouseMove(club.left + 1, club.top + 1);
     rig.session.MouseDown(club.left + 1, club.top + 1);
     EXPECT_EQ(rig.Instance().aim.club_menu.state, kClubMenuOpening);
-    EXPECT_EQ(rig.screen.guide_restores, level == 2 ? 1 : 0) << level;
+    EXPECT_EQ(rig.screen.guide_restores, level == GameLevel::kBeginner ? 1 : 0)
+        << int{LevelNumber(level)};
   }
 }
 

@@ -79,8 +79,8 @@ GameHarness::GameHarness(RoomSetup setup) : setup_(setup), relay_(setup.observer
   start.club_name = "Test Club";
   start.start_hole = setup.start_hole;
   start.end_hole = setup.end_hole;
-  start.game_level = setup.game_level;
-  start.game_mode = setup.game_mode;
+  start.game_level = LevelNumber(setup.game_level);
+  start.game_mode = ModeNumber(setup.game_mode);
   start.team_play = setup.team_play;
   start.opt_give = setup.opt_give;
   start.betting = setup.betting;

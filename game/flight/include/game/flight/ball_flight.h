@@ -6,6 +6,7 @@
 #include "game/flight/trajectory.h"
 #include "game/records/shot_record.h"
 #include "game/state/game.h"
+#include "protocol/game_setup/game_level.h"
 
 namespace wz::game {
 
@@ -17,7 +18,7 @@ struct FlightInputs {
   // roll-back).
   uint8_t shot_spare_byte = 0;
   Vector3 pin;
-  int32_t game_level = 0;
+  int32_t game_level = LevelNumber(GameLevel::kHard);
   int32_t strokes = 0;  // the shooter's strokes on this hole before the shot
   int32_t par = 0;
 };
