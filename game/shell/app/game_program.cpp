@@ -40,9 +40,8 @@ int RefuseSecondGame(const ProgramSettings& settings, const std::filesystem::pat
 StartedProgram StartProgram(int argc, char** argv) {
   StageMarks stages = StageMarks::FromEnvironment("WZGame");
   stages.Mark("main");
-  std::string error;
-  const std::optional<ProgramSettings> settings = ReadProgramSettings(argc, argv, error);
-  if (!settings) return {nullptr, FailBeforeConfig(nullptr, error)};
+  const Result<ProgramSettings> settings = ReadProgramSettings(argc, argv);
+  if (!settings) return {nullptr, FailBeforeConfig(nullptr, settings.Error())};
 
   std::error_code folder_error;
   const std::filesystem::path root = std::filesystem::current_path(folder_error);
@@ -50,6 +49,7 @@ StartedProgram StartProgram(int argc, char** argv) {
     return {nullptr, FailBeforeConfig(&*settings, "the working folder cannot be read: " +
                                                       folder_error.message())};
   }
+  std::string error;
   const std::optional<EndpointDirectory> directory = EndpointDirectory::ForInstall(root, &error);
   if (!directory) return {nullptr, FailBeforeConfig(&*settings, error)};
   // One game per install folder, as one per machine.
@@ -124,9 +124,9 @@ GameProgram::GameProgram(StageMarks stages, const ProgramSettings& settings,
 
 std::optional<int> GameProgram::OpenGame() {
   const int boxes_before = report_.BoxesShown();
-  if (PrepareGame(instance_, files_, settings_.windowed, report_) != 0) {
+  if (const Status prepared = PrepareGame(instance_, files_, settings_.windowed, report_); !prepared) {
     // Option.ini has no box of its own; every other file showed one, naming the file already.
-    if (report_.BoxesShown() == boxes_before) report_.ReportFailure(instance_.game.config.failure);
+    if (report_.BoxesShown() == boxes_before) report_.ReportFailure(prepared.Error());
     return kFailureStatus;
   }
   stages_.Mark("config");

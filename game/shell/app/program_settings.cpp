@@ -44,13 +44,14 @@ bool PlaysThroughClientWindow(std::optional<pid_t> starter, std::optional<pid_t>
   return starter && (!window_owner || *window_owner == *starter);
 }
 
-std::optional<ProgramSettings> ReadProgramSettings(int argc, char** argv, std::string& error) {
+Result<ProgramSettings> ReadProgramSettings(int argc, char** argv) {
+  std::string error;
   const std::optional<DisplayBackend> display = DisplayBackendFromEnvironment(error);
-  if (!display) return std::nullopt;
+  if (!display) return Result<ProgramSettings>::Failure(error);
   const std::optional<PresentPath> present = PresentPathFromEnvironment(error);
-  if (!present) return std::nullopt;
+  if (!present) return Result<ProgramSettings>::Failure(error);
   const std::optional<uint32_t> raster_threads = RasterThreadsFromEnvironment(error);
-  if (!raster_threads) return std::nullopt;
+  if (!raster_threads) return Result<ProgramSettings>::Failure(error);
   ProgramSettings settings;
   settings.windowed = argc == 2 && std::string_view(argv[1]) == kWindowModeArgument;
   settings.display = *display;

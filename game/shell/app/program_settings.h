@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/result.h"
 #include "platform/display/display_backend.h"
 
 namespace wz::game {
@@ -37,9 +38,8 @@ struct ProgramSettings {
 // client window open beside a game started otherwise is not this game's: the game plays alone.
 bool PlaysThroughClientWindow(std::optional<pid_t> starter, std::optional<pid_t> window_owner);
 
-// The settings of this run; empty, with the reason in `error`, when the environment asks for a
-// display backend or present path that does not exist or names a raster thread count that cannot
-// be.
-std::optional<ProgramSettings> ReadProgramSettings(int argc, char** argv, std::string& error);
+// The settings of this run; a failure that says why when the environment asks for a display
+// backend or present path that does not exist or names a raster thread count that cannot be.
+Result<ProgramSettings> ReadProgramSettings(int argc, char** argv);
 
 }  // namespace wz::game

@@ -78,7 +78,7 @@ TEST(ChatInput, AJapaneseGameKeepsItsLineInItsOwnCodePage) {
   rig.install.Write("Info\\JPN\\ChatMessage.ini", WriteChatMacros({}));
   rig.install.Write("Info\\JPN\\Abuse.qls", WriteAbuseList({{"baka!", 2}}));
   NoBoxes boxes;
-  ASSERT_EQ(PrepareGame(rig.Instance(), rig.files, true, boxes), 0);
+  ASSERT_TRUE(PrepareGame(rig.Instance(), rig.files, true, boxes).Ok());
   EXPECT_TRUE(boxes.texts.empty());
   rig.session.ChatInput(Typed("ｱい"));
   EXPECT_EQ(rig.Instance().chat.edit.Text(), "\xB1\x82\xA2");

@@ -1,6 +1,7 @@
 #include "game_harness/game_harness.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/views/views.h"
 #include "game/config/error_boxes.h"
@@ -129,7 +130,10 @@ void GameHarness::AddMember(const std::string& id, StartSettings start, bool obs
       static_cast<uint32_t>(7 + 31 * members_.size()));
   session->SetTransport(&relay_.TransportOf(m.relay_member));
   Member::NoBoxes boxes;
-  PrepareGame(session->Instance(), m.files, false, boxes);
+  // Should a test's install not be read, the reason shows on stderr beside the test's failure.
+  if (const Status prepared = PrepareGame(session->Instance(), m.files, false, boxes); !prepared) {
+    std::fprintf(stderr, "game harness: %s\n", prepared.Error().c_str());
+  }
   m.screen.SetGame(&session->Instance());
   members_.push_back(std::move(member));
 }

@@ -135,7 +135,7 @@ void TheGameConfigurationLoadsInEveryLanguage(const std::filesystem::path& root)
     game::GameConfig config;
     game::MatchState match;
     game::PlayerSlots players = {};
-    ASSERT_EQ(game::LoadGameConfig(install.Paths(), true, boxes, config, match, players), 0) << language;
+    ASSERT_TRUE(game::LoadGameConfig(install.Paths(), true, boxes, config, match, players).Ok()) << language;
     EXPECT_TRUE(boxes.texts.empty()) << language << ": " << boxes.texts.front();
     EXPECT_EQ(config.options.language, language);
     EXPECT_FALSE(config.strings[30].empty());
@@ -248,7 +248,7 @@ void EverySkyTheMasterCanDrawExists(const std::filesystem::path& root) {
   game::GameServices services{fake.clock, fake.random, fake.calendar, paths, course,
                         fake.outbox, fake.chat, fake.music, fake.hooks};
   game::Game game;
-  ASSERT_EQ(game::StartNewGame(game, services), 0);
+  game::StartNewGame(game, services);
   EXPECT_EQ(game.sky_picture_count, 4);
   for (int32_t index = 0; index < game.sky_picture_count; ++index) {
     const std::string name =
