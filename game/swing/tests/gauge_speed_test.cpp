@@ -9,9 +9,7 @@
 namespace wz::game {
 namespace {
 
-constexpr GameLevel kHard = GameLevel::kHard;
-constexpr GameLevel kEasy = GameLevel::kEasy;
-constexpr GameLevel kBeginner = GameLevel::kBeginner;
+using enum GameLevel;
 
 struct GaugeCase {
   std::string name;

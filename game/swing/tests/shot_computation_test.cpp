@@ -12,8 +12,7 @@
 namespace wz::game {
 namespace {
 
-constexpr GameLevel kHard = GameLevel::kHard;
-constexpr GameLevel kBeginner = GameLevel::kBeginner;
+using enum GameLevel;
 
 // A shot with the gauge at 100 units per second: the first click stops it at `first` units, the
 // second on its way back at `second`.
