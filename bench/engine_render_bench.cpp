@@ -119,9 +119,9 @@ bool KitHoleShot(const RenderBench& bench, int32_t club, int32_t hole, HoleShot&
   if (!file) return false;
   const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(*file);
   if (!bytes) return false;
-  const HoleParseResult parsed = ParseHoleRecord(*bytes);
-  if (parsed.error != HoleFileError::kNone) return false;
-  const HoleRecord& r = parsed.record;
+  const game::HoleParseResult parsed = game::ParseHoleRecord(*bytes);
+  if (parsed.error != game::HoleFileError::kNone) return false;
+  const game::HoleRecord& r = parsed.record;
   shot.tee = Vector3(r.tee_x, 0.0f, r.tee_z);
   shot.aim = Vector3(r.aim_x, 0.0f, r.aim_z);
   shot.pin = Vector3(r.green_x, 0.0f, r.green_z);

@@ -10,10 +10,10 @@ namespace {
 
 void FlyShot(benchmark::State& state, const Vector3& ball_xz, uint8_t club, float speed,
              float angle) {
-  auto hole = BuildTestHole();
-  Game game = TestHoleGame(*hole);
-  const ShotRecord start = [&] {
-    ShotRecord s = game.shot;
+  auto hole = game::BuildTestHole();
+  game::Game game = TestHoleGame(*hole);
+  const game::ShotRecord start = [&] {
+    game::ShotRecord s = game.shot;
     s.ball = Vector3(ball_xz.x, hole->GroundY(ball_xz.x, ball_xz.z), ball_xz.z);
     s.shot_start = s.ball;
     s.distance_to_pin = DistanceXZ(s.ball, game.pin.position);
@@ -24,7 +24,7 @@ void FlyShot(benchmark::State& state, const Vector3& ball_xz, uint8_t club, floa
   }();
   int32_t steps = 0;
   for (auto _ : state) {
-    const ShotFlight flown = SimulateFlight(FlightInputsOf(game, start, 0), hole->Flight());
+    const game::ShotFlight flown = SimulateFlight(FlightInputsOf(game, start, 0), hole->Flight());
     steps = flown.path.last_index;
     benchmark::DoNotOptimize(steps);
   }
@@ -37,7 +37,7 @@ void BM_SimulateFlightDrive(benchmark::State& state) {
 BENCHMARK(BM_SimulateFlightDrive);
 
 void BM_SimulateFlightLongPutt(benchmark::State& state) {
-  FlyShot(state, Vector3(0.0f, 0.0f, 202.0f), kPutter, 14.0f, 0.0f);
+  FlyShot(state, Vector3(0.0f, 0.0f, 202.0f), game::kPutter, 14.0f, 0.0f);
 }
 BENCHMARK(BM_SimulateFlightLongPutt);
 

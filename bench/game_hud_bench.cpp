@@ -25,7 +25,7 @@
 namespace wz {
 namespace {
 
-class NoChat final : public HudChat {
+class NoChat final : public game::HudChat {
  public:
   void DrawChatLines(Surface&) override {}
   void DrawChatMenu(Surface&) override {}
@@ -53,7 +53,7 @@ class HudBench {
     AimFromTee(inputs_, layout_.tee, layout_.green, layout_.green, layout_.pin);
 
     game_.match.player_count = 1;
-    game_.match.game_state = STATE_AIM;
+    game_.match.game_state = game::STATE_AIM;
     game_.match.pin = layout_.pin;
     game_.hole.tee = layout_.tee;
     game_.hole.par = 4;
@@ -63,12 +63,12 @@ class HudBench {
     game_.shot.aim_point = layout_.green;
     game_.wind = {1.0f, 1.5f};
     own_.input.golfer_shown = 1;
-    LoadHudImages(pictures_, *paths_, "ENG", game_.players, 1);
+    game::LoadHudImages(pictures_, *paths_, "ENG", game_.players, 1);
     views_.emplace(Context());
     views_->SetInputs(inputs_);
     OverviewMarkers markers;
     UpdateCameras(*context_, inputs_, markers);
-    KeepOverviewMarkers(own_.markers, markers);
+    game::KeepOverviewMarkers(own_.markers, markers);
   }
   ~HudBench() {
     FreeHoleModels(scene_);
@@ -81,8 +81,8 @@ class HudBench {
     context_.emplace(ViewContext{device_, display_, scene_, collision_, camera_, *paths_});
     return *context_;
   }
-  HudContext Hud() {
-    return HudContext{*display_.back_buffer, &*display_.view_copy, &*display_.overview_map, text_,
+  game::HudContext Hud() {
+    return game::HudContext{*display_.back_buffer, &*display_.view_copy, &*display_.overview_map, text_,
                       "Arial",               *paths_,             pictures_,                state_,
                       game_,                 own_,                rules_,                   aim_,
                       gauge_,
@@ -90,8 +90,8 @@ class HudBench {
                       clock_.TimeMs()};
   }
   ViewInputs& Inputs() { return inputs_; }
-  Game& GameRecord() { return game_; }
-  AimScreen& Aim() { return aim_; }
+  game::Game& GameRecord() { return game_; }
+  game::AimScreen& Aim() { return aim_; }
   DisplayDevice& Display() { return display_; }
 
  private:
@@ -117,15 +117,15 @@ class HudBench {
   CameraState camera_;
   ViewInputs inputs_;
   std::optional<ViewContext> context_;
-  std::optional<SceneHudViews> views_;
-  Game game_;
-  OwnPlay own_;
-  RulesState rules_;
-  AimScreen aim_;
-  GaugeRun gauge_;
-  ShotPlayback playback_;
-  HudState state_;
-  HudPictures pictures_;
+  std::optional<game::SceneHudViews> views_;
+  game::Game game_;
+  game::OwnPlay own_;
+  game::RulesState rules_;
+  game::AimScreen aim_;
+  game::GaugeRun gauge_;
+  game::ShotPlayback playback_;
+  game::HudState state_;
+  game::HudPictures pictures_;
   NoChat chat_;
   bool ok_ = false;
 };
@@ -150,8 +150,8 @@ void BM_AimChangeFrame(benchmark::State& state) {
     context.camera.aim = inputs.shot_aim;
     SetMainCamera(context.device, context.camera);
     DrawMainView(context, inputs);
-    HudContext hud = bench.Hud();
-    DrawAimHud(hud, HudFrameOf(hud));
+    game::HudContext hud = bench.Hud();
+    game::DrawAimHud(hud, game::HudFrameOf(hud));
     PresentFrame(bench.Display(), {});
   }
 }
@@ -166,14 +166,14 @@ void BM_HoverRedrawsControlPanel(benchmark::State& state) {
     return;
   }
   {
-    HudContext hud = bench.Hud();
-    DrawAimHud(hud, HudFrameOf(hud));
+    game::HudContext hud = bench.Hud();
+    game::DrawAimHud(hud, game::HudFrameOf(hud));
   }
   int step = 0;
   for (auto _ : state) {
-    bench.Aim().hover.button[kHudShot] = static_cast<uint8_t>(++step & 1);
-    HudContext hud = bench.Hud();
-    DrawBottomPanel(hud, HudFrameOf(hud), true);
+    bench.Aim().hover.button[game::kHudShot] = static_cast<uint8_t>(++step & 1);
+    game::HudContext hud = bench.Hud();
+    game::DrawBottomPanel(hud, game::HudFrameOf(hud), true);
   }
 }
 BENCHMARK(BM_HoverRedrawsControlPanel)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -12,12 +12,12 @@ namespace {
 using wz::fuzzing::Seat;
 
 // The hole is only read; building it is most of the cost of a fresh rig.
-std::shared_ptr<wz::TestHole> SharedTestHole() {
-  static const std::shared_ptr<wz::TestHole> hole = wz::BuildTestHole();
+std::shared_ptr<wz::game::TestHole> SharedTestHole() {
+  static const std::shared_ptr<wz::game::TestHole> hole = wz::game::BuildTestHole();
   return hole;
 }
 
-void SeatGame(wz::testing::ShellRig& rig, uint8_t first) {
+void SeatGame(wz::game::testing::ShellRig& rig, uint8_t first) {
   wz::StartSettings& start = rig.G().config.start;
   switch (static_cast<Seat>(first & wz::fuzzing::kSeatMask)) {
     case Seat::kShooter: break;
@@ -33,7 +33,7 @@ void SeatGame(wz::testing::ShellRig& rig, uint8_t first) {
   if (first & wz::fuzzing::kStartAimingBit) {
     rig.EnterMyTurn();
   } else {
-    rig.G().match.game_state = wz::STATE_WAIT;
+    rig.G().match.game_state = wz::game::STATE_WAIT;
   }
 }
 
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::span<const uint8_t> input(data, size);
   // Each input starts from a fresh game, so a finding reproduces from its own input.
-  wz::testing::ShellRig rig(SharedTestHole());
+  wz::game::testing::ShellRig rig(SharedTestHole());
   SeatGame(rig, input[0]);
   size_t pos = 1;
   while (pos + 3 <= input.size() && !rig.session.Closing()) {
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rig.clock.Advance((step >> 1) * wz::fuzzing::kClockUnitMs);
     rig.session.CopyData(block);
     while (!rig.Instance().queues.game_messages.empty() && !rig.session.Closing()) {
-      wz::ProcessGameMessage(rig.Instance(), rig.session.Services());
+      wz::game::ProcessGameMessage(rig.Instance(), rig.session.Services());
     }
     if ((step & wz::fuzzing::kRunFrameBit) && !rig.session.Closing()) rig.session.Frame();
   }

@@ -10,16 +10,16 @@
 // GameString.ini, ChatMessage.ini and Option.ini from the same bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  wz::GameStrings strings;
-  wz::ParseGameStrings(text, wz::CodePage::kCp949, strings);
+  wz::game::GameStrings strings;
+  wz::game::ParseGameStrings(text, wz::CodePage::kCp949, strings);
   for (const auto& entry : strings) {
-    if (entry.size() > wz::kGameStringBytes) __builtin_trap();
+    if (entry.size() > wz::game::kGameStringBytes) __builtin_trap();
   }
   for (const auto& macro : wz::ReadChatMacros(text, wz::CodePage::kCp932)) {
     if (macro.size() > wz::kChatMacroBytes) __builtin_trap();
   }
-  const wz::GameOptions options = wz::ParseOptionFile(text);
-  if (options.language.empty() || options.language.size() > wz::kMaxLanguageBytes ||
+  const wz::game::GameOptions options = wz::game::ParseOptionFile(text);
+  if (options.language.empty() || options.language.size() > wz::game::kMaxLanguageBytes ||
       !wz::IsLettersOnly(wz::CodePage::kCp949, options.language)) {
     __builtin_trap();
   }

@@ -38,8 +38,8 @@ Seed OneMessage(std::string name, Seat seat, bool aiming, std::vector<uint8_t> b
 }
 
 // ALICE's tee shot on the test hole, as her game sends it to the others.
-wz::ShotRecord TeeShot(const wz::Game& game) {
-  wz::ShotRecord shot = game.shot;
+wz::game::ShotRecord TeeShot(const wz::game::Game& game) {
+  wz::game::ShotRecord shot = game.shot;
   shot.club = 0;
   shot.ball_speed = 100.0f;
   shot.launch_angle = 12.0f;
@@ -47,16 +47,16 @@ wz::ShotRecord TeeShot(const wz::Game& game) {
 }
 
 std::vector<Seed> Seeds() {
-  wz::testing::ShellRig rig;
-  const wz::Game& game = rig.G();
-  const wz::ShotRecord shot = TeeShot(game);
-  wz::ShotRecord bobs_turn = game.shot;
+  wz::game::testing::ShellRig rig;
+  const wz::game::Game& game = rig.G();
+  const wz::game::ShotRecord shot = TeeShot(game);
+  wz::game::ShotRecord bobs_turn = game.shot;
   bobs_turn.player = 1;
-  wz::PinRecord pin;
+  wz::game::PinRecord pin;
   pin.position = game.pin.position;
-  wz::WindState wind;
+  wz::game::WindState wind;
   wind.speed = 3.0f;
-  const std::vector<uint8_t> snapshot = wz::SaveSnapshot(game, rig.Instance().own.markers);
+  const std::vector<uint8_t> snapshot = wz::game::SaveSnapshot(game, rig.Instance().own.markers);
 
   std::vector<Seed> seeds = {
       OneMessage("chat", Seat::kShooter, false, Block("BOB", "", wz::TextPayload(wz::GM_CHAT, "hi"))),
@@ -67,13 +67,13 @@ std::vector<Seed> Seeds() {
       OneMessage("warning", Seat::kObserver, false,
                  Block("", "", wz::TextPayload(wz::GM_WARNING, "warning"))),
       OneMessage("turn_begin", Seat::kOtherPlayer, false,
-                 Block("BOB", "", wz::ShotPayload(wz::GM_TURN_BEGIN, bobs_turn))),
+                 Block("BOB", "", wz::game::ShotPayload(wz::GM_TURN_BEGIN, bobs_turn))),
       OneMessage("ready", Seat::kShooter, true,
                  Block("BOB", "", wz::PlayerNumberPayload(wz::GM_READY, 1))),
       OneMessage("aim", Seat::kOtherPlayer, false,
-                 Block("ALICE", "", wz::ShotPayload(wz::GM_AIM, shot))),
+                 Block("ALICE", "", wz::game::ShotPayload(wz::GM_AIM, shot))),
       OneMessage("ball_stopped", Seat::kOtherPlayer, false,
-                 Block("ALICE", "", wz::ShotPayload(wz::GM_BALL_STOPPED, game.shot))),
+                 Block("ALICE", "", wz::game::ShotPayload(wz::GM_BALL_STOPPED, game.shot))),
       OneMessage("give_vote", Seat::kShooter, true,
                  Block("BOB", "", wz::CodeOnlyPayload(wz::GM_GIVE_VOTE))),
       OneMessage("next_hole", Seat::kOtherPlayer, false,
@@ -81,9 +81,9 @@ std::vector<Seed> Seeds() {
       OneMessage("time_out", Seat::kOtherPlayer, false,
                  Block("ALICE", "", wz::PlayerNumberPayload(wz::GM_TIME_OUT, 0))),
       OneMessage("snapshot", Seat::kJoiningObserver, false,
-                 Block("ALICE", "WATCHER", wz::SnapshotPayload(snapshot))),
-      OneMessage("pin", Seat::kOtherPlayer, false, Block("ALICE", "", wz::PinPayload(pin))),
-      OneMessage("wind", Seat::kObserver, false, Block("ALICE", "", wz::WindPayload(wind))),
+                 Block("ALICE", "WATCHER", wz::game::SnapshotPayload(snapshot))),
+      OneMessage("pin", Seat::kOtherPlayer, false, Block("ALICE", "", wz::game::PinPayload(pin))),
+      OneMessage("wind", Seat::kObserver, false, Block("ALICE", "", wz::game::WindPayload(wind))),
       OneMessage("player_left", Seat::kShooter, true,
                  Block("", "BOB", wz::CodeOnlyPayload(wz::GM_PLAYER_LEFT))),
       OneMessage("observer_joined", Seat::kShooter, true,
@@ -99,13 +99,13 @@ std::vector<Seed> Seeds() {
   // A whole turn as BOB's game sees it: ALICE's turn, both ready, her aim and shot, the flight
   // played out over frames, her ball-stopped report.
   Seed turn{"whole_turn", FirstByte(Seat::kOtherPlayer, false)};
-  AppendStep(turn.input, Block("ALICE", "", wz::ShotPayload(wz::GM_TURN_BEGIN, game.shot)));
+  AppendStep(turn.input, Block("ALICE", "", wz::game::ShotPayload(wz::GM_TURN_BEGIN, game.shot)));
   AppendStep(turn.input, Block("ALICE", "", wz::PlayerNumberPayload(wz::GM_READY, 0)));
   AppendStep(turn.input, Block("BOB", "", wz::PlayerNumberPayload(wz::GM_READY, 1)));
-  AppendStep(turn.input, Block("ALICE", "", wz::ShotPayload(wz::GM_AIM, shot)));
-  AppendStep(turn.input, Block("ALICE", "", wz::ShotPayload(wz::GM_SHOT, shot)));
+  AppendStep(turn.input, Block("ALICE", "", wz::game::ShotPayload(wz::GM_AIM, shot)));
+  AppendStep(turn.input, Block("ALICE", "", wz::game::ShotPayload(wz::GM_SHOT, shot)));
   for (int i = 0; i < 8; ++i) AppendStep(turn.input, {}, true, 100);
-  AppendStep(turn.input, Block("ALICE", "", wz::ShotPayload(wz::GM_BALL_STOPPED, shot)), true, 100);
+  AppendStep(turn.input, Block("ALICE", "", wz::game::ShotPayload(wz::GM_BALL_STOPPED, shot)), true, 100);
   seeds.push_back(std::move(turn));
   return seeds;
 }

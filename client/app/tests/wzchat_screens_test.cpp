@@ -88,7 +88,7 @@ bool Gold(QColor c) { return c.red() > 200 && c.green() > 140 && c.green() < 220
 class ClientScreens : public ::testing::Test {
  protected:
   static void StartSuite(std::string_view language) {
-    install_ = new testing::TempInstall();
+    install_ = new game::testing::TempInstall();
     // The service serves the install's own notice pages, which the kit writes next.
     const std::filesystem::path pages = install_->Root() / tools::kWebPagesFolder;
     std::filesystem::create_directories(pages);
@@ -109,7 +109,7 @@ class ClientScreens : public ::testing::Test {
   static const std::filesystem::path& Root() { return install_->Root(); }
 
   static inline ServiceProcess* service_ = nullptr;
-  static inline testing::TempInstall* install_ = nullptr;
+  static inline game::testing::TempInstall* install_ = nullptr;
 };
 
 class WZChatScreens : public ClientScreens {

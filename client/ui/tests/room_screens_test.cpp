@@ -106,7 +106,7 @@ class RoomScreens : public ::testing::Test {
     return image;
   }
 
-  testing::TempInstall install_;
+  game::testing::TempInstall install_;
   ClientConfig config_;
   std::filesystem::path shots_;
 };

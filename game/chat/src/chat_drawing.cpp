@@ -4,7 +4,7 @@
 
 #include "engine/draw/fill.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -78,4 +78,4 @@ void DrawChatInputLine(Surface& surface, ChatPen& pen, const ChatEditLine& edit,
                   kChatCaret);
 }
 
-}  // namespace wz
+}  // namespace wz::game

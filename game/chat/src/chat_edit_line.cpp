@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::string ChatEditLine::ShownText(size_t& shown_caret) const {
   return text_.substr(0, caret_) + composed + text_.substr(caret_);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -2,7 +2,7 @@
 
 #include "platform/text/word_filter.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -95,4 +95,4 @@ void ChatEditProc(ChatState& chat, ChatContext& context, const WindowEvent& even
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::vector<std::string> ChatReportLines(const ChatLog& log) {
   return texts;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -5,7 +5,7 @@
 #include "engine/draw/fill.h"
 #include "engine/draw/pixel_color.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 // An 800 x 600 back buffer of the game, cleared to a colour no chat element uses.
@@ -107,4 +107,4 @@ TEST_F(ChatDrawingTest, JapaneseInputLineIsLeftToThePresent) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

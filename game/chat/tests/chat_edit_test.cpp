@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/testing/code_page_text.h"
 #include "game/testing/recording_outbox.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
-std::string Cp949(std::string_view utf8) { return FromUtf8(CodePage::kCp949, utf8).value(); }
+using testing::Cp949;
 
 class RecordingWindow final : public ChatWindow {
  public:
@@ -236,4 +237,4 @@ TEST_F(ChatEditTest, JapaneseLineIsTypedFilteredAndWrappedOnWholeCharacters) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-namespace wz {
+#include "game/testing/code_page_text.h"
+
+namespace wz::game {
 namespace {
 
-std::string Cp949(std::string_view utf8) { return FromUtf8(CodePage::kCp949, utf8).value(); }
-std::string Cp932(std::string_view utf8) { return FromUtf8(CodePage::kCp932, utf8).value(); }
+using testing::Cp932;
+using testing::Cp949;
 
 // True when every line is whole text of the code page (no character cut in two).
 bool Converts(CodePage cp, std::string_view bytes) { return ToUtf8(cp, bytes).has_value(); }
@@ -167,4 +169,4 @@ TEST(ChatLogTest, ClearHidesEverything) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

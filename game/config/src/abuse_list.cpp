@@ -2,7 +2,7 @@
 
 #include "platform/text/text_lines.h"
 
-namespace wz {
+namespace wz::game {
 
 AbuseDecodeResult DecodeAbuseList(std::span<const uint8_t> bytes) {
   AbuseWords decoded = DecodeAbuseWords(bytes);
@@ -12,4 +12,4 @@ AbuseDecodeResult DecodeAbuseList(std::span<const uint8_t> bytes) {
   return result;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include "platform/base/files.h"
 #include "platform/text/text_lines.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -30,12 +30,12 @@ std::string UnreadableFile(const InstallPaths& files, std::string_view name) {
 
 // Fails the load: the box shows the table's text, or before that table is read (or without the
 // entry) the file and the reason alone.
-int Fail(ErrorBoxes* boxes, GameConfig& config, std::string_view text, std::string failure) {
+Status Fail(ErrorBoxes* boxes, GameConfig& config, std::string_view text, std::string failure) {
   config.failure = std::move(failure);
   if (boxes != nullptr) {
     boxes->ShowErrorBox(text.empty() ? config.failure : std::string(text) + "\n" + config.failure);
   }
-  return kConfigFailure;
+  return Status::Failure(config.failure);
 }
 
 std::string LanguageFile(const GameConfig& config, std::string_view folder,
@@ -60,8 +60,8 @@ void ApplyStartSettings(const StartSettings& start, MatchState& match, PlayerSlo
 
 }  // namespace
 
-int LoadGameConfig(const InstallPaths& files, bool windowed_mode, ErrorBoxes& boxes,
-                   GameConfig& config, MatchState& match, PlayerSlots& players) {
+Status LoadGameConfig(const InstallPaths& files, bool windowed_mode, ErrorBoxes& boxes,
+                      GameConfig& config, MatchState& match, PlayerSlots& players) {
   config.failure.clear();
   const auto option_bytes = ReadInstallFile(files, "Option.ini");
   if (!option_bytes) {
@@ -105,7 +105,7 @@ int LoadGameConfig(const InstallPaths& files, bool windowed_mode, ErrorBoxes& bo
   }
   config.macros = ReadChatMacros(AsText(*macro_bytes), code_page);
 
-  if (!ReadAbuseFile(files, boxes, config)) return kConfigFailure;
+  if (Status words = ReadAbuseFile(files, boxes, config); !words) return words;
 
   if (config.start.team_play) match.team_order = {1, 3};
 
@@ -115,7 +115,7 @@ int LoadGameConfig(const InstallPaths& files, bool windowed_mode, ErrorBoxes& bo
       std::filesystem::remove(*path, ignored);
     }
   }
-  return 0;
+  return Status::Success();
 }
 
 int ReadGameInfoFile(const InstallPaths& files, GameConfig& config) {
@@ -125,19 +125,17 @@ int ReadGameInfoFile(const InstallPaths& files, GameConfig& config) {
   return 0;
 }
 
-bool ReadAbuseFile(const InstallPaths& files, ErrorBoxes& boxes, GameConfig& config) {
+Status ReadAbuseFile(const InstallPaths& files, ErrorBoxes& boxes, GameConfig& config) {
   config.abuse.words.clear();
   const std::string name = LanguageFile(config, "Info", "Abuse.qls");
   const auto bytes = ReadInstallFile(files, name);
   if (!bytes) {
-    Fail(&boxes, config, config.strings[kTextWordListMissing], UnreadableFile(files, name));
-    return false;
+    return Fail(&boxes, config, config.strings[kTextWordListMissing], UnreadableFile(files, name));
   }
   AbuseDecodeResult decoded = DecodeAbuseList(*bytes);
   if (decoded.status == AbuseFileStatus::kForeign) {
-    Fail(&boxes, config, config.strings[kTextWordListForeign],
-         ShownInstallName(name) + ": not a word list, or its word count is outside 1 to 10000");
-    return false;
+    return Fail(&boxes, config, config.strings[kTextWordListForeign],
+                ShownInstallName(name) + ": not a word list, or its word count is outside 1 to 10000");
   }
   config.abuse = std::move(decoded.list);
   if (decoded.status == AbuseFileStatus::kCheckMismatch) {
@@ -145,9 +143,9 @@ bool ReadAbuseFile(const InstallPaths& files, ErrorBoxes& boxes, GameConfig& con
     boxes.ShowErrorBox(text.empty() ? ShownInstallName(name) + ": damaged (its check bytes do not match)"
                                     : text);
   }
-  return true;
+  return Status::Success();
 }
 
 void FreeAbuseList(GameConfig& config) { config.abuse.words.clear(); }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -5,7 +5,7 @@
 
 #include "protocol/game_info/game_info_file.h"
 
-namespace wz {
+namespace wz::game {
 
 void ParseGameInfo(std::span<const uint8_t> bytes, SwingImpactFrames& frames) {
   const std::optional<std::vector<GameInfoRecord>> records = ReadGameInfoRecords(bytes);
@@ -21,4 +21,4 @@ void ParseGameInfo(std::span<const uint8_t> bytes, SwingImpactFrames& frames) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

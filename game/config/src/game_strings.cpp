@@ -5,7 +5,7 @@
 #include "engine/assets/text_utils.h"
 #include "platform/text/text_lines.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::string WriteGameStrings(const std::map<int, std::string>& entries) {
   return text;
 }
 
-}  // namespace wz
+}  // namespace wz::game

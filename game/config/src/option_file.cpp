@@ -5,7 +5,7 @@
 #include "platform/text/word_filter.h"
 #include "protocol/settings_files/option_file.h"
 
-namespace wz {
+namespace wz::game {
 
 GameOptions ParseOptionFile(std::string_view text) {
   GameOptions options;
@@ -21,4 +21,4 @@ GameOptions ParseOptionFile(std::string_view text) {
   return options;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using Words = std::vector<std::string>;
@@ -72,4 +72,4 @@ TEST(AbuseListTest, ForeignFilesAreRefused) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -4,7 +4,7 @@
 
 #include "protocol/game_info/game_info_file.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 TEST(GameInfoTest, FrameRecordsFillTheImpactTable) {
@@ -46,4 +46,4 @@ TEST(GameInfoTest, PartialRecordAtTheEndIsIgnored) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -10,7 +10,7 @@
 #include "protocol/game_info/game_info_file.h"
 #include "protocol/settings_files/option_file.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 class RecordedBoxes final : public ErrorBoxes {
@@ -50,7 +50,7 @@ class LoadGameConfigTest : public ::testing::Test {
     install.Write("Info\\ENG\\Abuse.qls", WriteAbuseList({{"rude!", 3}}));
   }
 
-  int Load(bool windowed = false) {
+  Status Load(bool windowed = false) {
     return LoadGameConfig(install.Paths(), windowed, boxes, config, match, players);
   }
 
@@ -62,7 +62,7 @@ class LoadGameConfigTest : public ::testing::Test {
 };
 
 TEST_F(LoadGameConfigTest, ReadsEveryFileAndDeletesStartIni) {
-  ASSERT_EQ(Load(), 0);
+  ASSERT_TRUE(Load().Ok());
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_EQ(config.options.language, "ENG");
   EXPECT_EQ(config.start, FourPlayerTeams());
@@ -80,13 +80,13 @@ TEST_F(LoadGameConfigTest, ReadsEveryFileAndDeletesStartIni) {
 }
 
 TEST_F(LoadGameConfigTest, WindowModeKeepsStartIni) {
-  ASSERT_EQ(Load(/*windowed=*/true), 0);
+  ASSERT_TRUE(Load(/*windowed=*/true).Ok());
   EXPECT_TRUE(install.Exists("Info\\ENG\\Start.ini"));
 }
 
 TEST_F(LoadGameConfigTest, FilesAreFoundWithoutRegardToCase) {
   std::filesystem::rename(install.PathOf("Info"), install.PathOf("INFO"));
-  ASSERT_EQ(Load(), 0);
+  ASSERT_TRUE(Load().Ok());
   EXPECT_FALSE(install.Exists("INFO\\ENG\\Start.ini"));
 }
 
@@ -105,7 +105,9 @@ class LoadGameConfigFailureTest : public LoadGameConfigTest,
 // them to their text.
 TEST_P(LoadGameConfigFailureTest, FailsAndKeepsStartIni) {
   GetParam().spoil(install);
-  EXPECT_EQ(Load(), kConfigFailure);
+  const Status loaded = Load();
+  EXPECT_FALSE(loaded.Ok());
+  EXPECT_EQ(loaded.Error(), config.failure);
   EXPECT_EQ(boxes.texts, GetParam().boxes);
   EXPECT_EQ(config.failure.rfind(GetParam().failure, 0), 0u) << config.failure;
   if (GetParam().name != "no_start_ini" && GetParam().name != "unknown_language") {
@@ -174,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoadGameConfigTest, FailedStartIniAppliesNothing) {
   install.Write("Info\\ENG\\Start.ini", "MAXPLAYERS 2\r\nMYNO 3\r\nPLAYERBALLS 0 77\r\n");
-  EXPECT_EQ(Load(), kConfigFailure);
+  EXPECT_FALSE(Load().Ok());
   EXPECT_EQ(match.player_count, 0);
   EXPECT_EQ(players[0].balls, 0);
 }
@@ -183,7 +185,7 @@ TEST_F(LoadGameConfigTest, DamagedWordListLoadsAfterItsBox) {
   auto file = WriteAbuseList({{"rude!", 3}});
   file[5] ^= 0xFF;
   install.Write("Info\\ENG\\Abuse.qls", file);
-  ASSERT_EQ(Load(), 0);
+  ASSERT_TRUE(Load().Ok());
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"Word list damaged."});
   EXPECT_EQ(config.abuse.words, std::vector<std::string>{"RUDE"});
   FreeAbuseList(config);
@@ -199,4 +201,4 @@ TEST_F(LoadGameConfigTest, GameInfoFillsTheImpactFrames) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -7,7 +7,7 @@
 #include "game/config/option_file.h"
 #include "protocol/settings_files/option_file.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 TEST(OptionFileTest, ReadsLanguageAndHardwareFlag) {
@@ -97,4 +97,4 @@ TEST(ChatMacrosTest, CutNeverSplitsADoubleByteCharacter) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -10,7 +10,7 @@
 #include "game/records/game_limits.h"
 #include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -362,4 +362,4 @@ void ApplyFlightResult(const FlightResult& result, ShotRecord& shot) {
   shot.gave_up = result.gave_up;
 }
 
-}  // namespace wz
+}  // namespace wz::game

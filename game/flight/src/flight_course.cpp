@@ -2,7 +2,7 @@
 
 #include "engine/geometry/terrain_queries.h"
 
-namespace wz {
+namespace wz::game {
 
 bool CollisionFlightCourse::TestObstacleHit(const Vector3& from, const Vector3& to, Vector3& hit,
                                             Vector3& normal, char& letter) {
@@ -41,4 +41,4 @@ bool CollisionFlightCourse::IsPointVisible(const Vector3& point, int32_t& screen
   return wz::IsPointVisible(*device_, camera_ball_, point, screen_x, screen_y, depth);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -7,8 +7,9 @@
 #include "game/flight/fixtures/test_hole.h"
 #include "game/flight/surface_table.h"
 #include "game/swing/swing.h"
+#include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 // Endless ground of one kind on the plane y = base + slope * z, every point visible.
@@ -58,7 +59,7 @@ class PlaneCourse final : public FlightCourse {
 
 Game PuttGame(float ball_z, float pin_x, float pin_z, float speed) {
   Game game;
-  game.config.start.game_level = 1;
+  game.config.start.game_level = LevelNumber(GameLevel::kEasy);
   game.hole.par = 4;
   game.match.player_count = 1;
   game.players[0].strokes_this_hole = 2;
@@ -145,7 +146,7 @@ TEST(SimulateFlightTest, ShortPuttUsesTheEnlargedCup) {
   // The pin lies 0.095 beside the line: outside the level-0 cup of 0.08 but inside 0.08 x 1.3.
   for (const float start : {9.1f, 8.9f}) {
     Game game = PuttGame(start, 0.095f, 10.0f, 1.5f);
-    game.config.start.game_level = 0;
+    game.config.start.game_level = LevelNumber(GameLevel::kHard);
     PlaneCourse course(SURFACE_GREEN);
     Fly(game, course);
     EXPECT_EQ(game.shot.holed, start > 9.0f ? 1 : 0) << start;
@@ -249,23 +250,24 @@ TEST(SimulateFlightTest, RecordsWhereTheFlightEndedForTheNextLie) {
 
 TEST(BackspinTest, ShooterDecidesTheLevelZeroCancelAndEveryGameFollows) {
   struct Case {
-    int32_t level;
+    GameLevel level;
     float second_click_error;
     uint8_t spare;
   };
-  for (const Case& c : {Case{0, 12.0f, 1}, Case{0, -12.0f, 1}, Case{0, 10.0f, 0},
-                        Case{1, 20.0f, 0}, Case{2, 20.0f, 0}}) {
+  for (const Case& c : {Case{GameLevel::kHard, 12.0f, 1}, Case{GameLevel::kHard, -12.0f, 1},
+                        Case{GameLevel::kHard, 10.0f, 0}, Case{GameLevel::kEasy, 20.0f, 0},
+                        Case{GameLevel::kBeginner, 20.0f, 0}}) {
     Game shooter;
-    shooter.config.start.game_level = c.level;
+    shooter.config.start.game_level = LevelNumber(c.level);
     SwingState swing;
     swing.second_click_error = c.second_click_error;
-    EXPECT_EQ(ShotSpareByte(shooter, swing), c.spare) << c.level << " " << c.second_click_error;
+    EXPECT_EQ(ShotSpareByte(shooter, swing), c.spare) << int{LevelNumber(c.level)} << " " << c.second_click_error;
   }
 
   auto hole = BuildTestHole();
   const auto chip_end = [&hole](uint8_t spare) {
     Game game = TestHoleGame(*hole);
-    game.config.start.game_level = 0;
+    game.config.start.game_level = LevelNumber(GameLevel::kHard);
     ShotRecord& s = game.shot;
     s.ball = Vector3(0.0f, hole->GroundY(0.0f, 185.0f), 185.0f);
     s.aim_point = Vector3(0.0f, 0.0f, 225.0f);
@@ -287,4 +289,4 @@ TEST(SurfaceTableTest, GroundOfNoKnownKindCountsAsOutOfBounds) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace wz::game {
+
 // Hashes of every step of the golden shots, in the order of the shot table.
 inline const std::vector<std::vector<std::string>> kGoldenFlightPaths = {
     {
@@ -136,3 +138,5 @@ inline const std::vector<std::vector<std::string>> kGoldenFlightPaths = {
      "215bb22e", "989971d6", "c67b0fe9", "3981d2a7", "818e5522", "9d453a54", "9660cf3b", "3954eb54", "119951ec", "3dca5be0",
      "ac75db74", "67dfb38f", "5faf48a7", "2b4ce8b3", "3775e67d", "6df1db1d", "682f7d86", "682f7d86",},
 };
+
+}  // namespace wz::game

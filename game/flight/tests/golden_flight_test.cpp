@@ -14,7 +14,7 @@
 #include "game/flight/fixtures/test_hole.h"
 #include "golden_flight_paths.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 struct GoldenShot {
@@ -210,4 +210,4 @@ TEST(GoldenFlightTest, PathsMatchTheStoredBits) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -10,7 +10,7 @@
 #include "game/hud/score_card.h"
 #include "game/hud/shot_view.h"
 
-namespace wz {
+namespace wz::game {
 
 void DrawLoadingPicture(const HudContext& hud, RandomSource& random) {
   FillSurface(hud.back_buffer, kBlack);
@@ -51,4 +51,4 @@ void DrawAimHud(const HudContext& hud, const HudFrame& frame) {
   if (frame.chat_menu_open) hud.chat.DrawChatMenu(hud.back_buffer);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -10,17 +10,9 @@
 #include "game/hud/score_names.h"
 #include "game/hud/shot_view.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
-
-constexpr float kInsetAfterYards = 10.0f;
-
-int32_t Height(const PaletteImage& picture) { return picture.header.height; }
-
-const TrajectoryPoint& LastPoint(const Trajectory& path) {
-  return path.points[static_cast<size_t>(std::clamp(path.last_index, 0, kTrajectoryPoints - 1))];
-}
 
 std::string_view SurfaceName(int32_t surface) {
   return kSurfaceTable[static_cast<size_t>(LieOfGroupKind(surface))].name;
@@ -53,7 +45,7 @@ void DrawStoppedScene(const HudContext& hud) {
   if (game.shot.lie_difficulty == 2) DrawPictureCentred(out, p.divot, kAddress.x, kAddress.y);
   if (game.shot.lie != SURFACE_WATER) DrawBallPicture(hud, PlaybackBall(hud.playback));
   if (p.lie_effect_frames > 0 && !p.lie_effect.IsEmpty()) {
-    const int32_t frame_height = Height(p.lie_effect) / p.lie_effect_frames;
+    const int32_t frame_height = PictureHeight(p.lie_effect) / p.lie_effect_frames;
     DrawPicturePart(out, p.lie_effect, StripRow(p.lie_effect, hud.playback.lie_effect_frame, frame_height),
                     kAddress.x, kAddress.y);
   }
@@ -93,4 +85,4 @@ void DrawBallStoppedScreen(const HudContext& hud) {
   hud.chat.DrawChatLines(hud.back_buffer);
 }
 
-}  // namespace wz
+}  // namespace wz::game

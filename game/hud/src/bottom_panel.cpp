@@ -12,7 +12,7 @@
 #include "game/records/club_table.h"
 #include "platform/base/saturate.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -26,8 +26,6 @@ const PaletteImage& Lit(const ButtonPictures& button, bool lit) {
 const PaletteImage& ToggleLook(const TogglePictures& toggle, const FrameButton& button) {
   return Lit(button.on ? toggle.on : toggle.off, button.lit);
 }
-
-int32_t PictureWidth(const PaletteImage& picture) { return picture.header.width; }
 
 void DrawWind(const HudContext& hud) {
   const WindCell cell = ChooseWindCell(hud.game.wind, hud.views.CameraBall(), hud.views.CameraAim());
@@ -171,4 +169,4 @@ void DrawBottomPanel(const HudContext& hud, const HudFrame& frame, bool restore)
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

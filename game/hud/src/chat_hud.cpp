@@ -1,15 +1,15 @@
 #include "game/hud/chat_hud.h"
 
-namespace wz {
+namespace wz::game {
 
 void ChatHud::DrawChatLines(Surface& surface) {
   ChatPen pen{text_, edit_font_};
-  wz::DrawChatLines(surface, pen, log_);
+  game::DrawChatLines(surface, pen, log_);
 }
 
 void ChatHud::DrawChatMenu(Surface& surface) {
   ChatPen pen{text_, edit_font_};
-  wz::DrawChatMenu(surface, pen, macros_, menu_item_);
+  game::DrawChatMenu(surface, pen, macros_, menu_item_);
 }
 
-}  // namespace wz
+}  // namespace wz::game

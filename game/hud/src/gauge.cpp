@@ -4,15 +4,12 @@
 #include "game/hud/picture_drawing.h"
 #include "game/hud/shot_view.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
 constexpr int32_t kGaugeTop = kGaugePictureCount - 1;
 constexpr HudPoint kArrowAfterClick{652, 381};
-
-int32_t Width(const PaletteImage& picture) { return picture.header.width; }
-int32_t Height(const PaletteImage& picture) { return picture.header.height; }
 
 }  // namespace
 
@@ -48,7 +45,7 @@ void DrawGauge(const HudContext& hud, const HudFrame& frame) {
   switch (frame.gauge_arrow) {
     case GaugeArrow::kAtHintMark: DrawPicture(hud.back_buffer, arrow, at.x, at.y); break;
     case GaugeArrow::kClearHintMark:
-      RestoreViewArea(hud, at.x, at.y, Width(arrow), Height(arrow));
+      RestoreViewArea(hud, at.x, at.y, PictureWidth(arrow), PictureHeight(arrow));
       break;
     case GaugeArrow::kAfterClick:
       DrawPicture(hud.back_buffer, arrow, kArrowAfterClick.x, kArrowAfterClick.y);
@@ -57,4 +54,4 @@ void DrawGauge(const HudContext& hud, const HudFrame& frame) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

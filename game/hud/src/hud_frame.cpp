@@ -11,7 +11,7 @@
 #include "platform/base/saturate.h"
 #include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -191,4 +191,4 @@ AimClick AimClickAt(const HudFrame& frame, int32_t x, int32_t y) {
   return y < kMainViewBottom ? AimClick::kMainView : AimClick::kNone;
 }
 
-}  // namespace wz
+}  // namespace wz::game

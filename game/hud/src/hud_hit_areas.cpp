@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wz {
+namespace wz::game {
 
 bool PointInRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int32_t height) {
   return x >= left && x < left + width && y >= top && y < top + height;
@@ -40,4 +40,4 @@ bool InClubMenuRect(int32_t club, int32_t x, int32_t y) {
                      r.bottom - r.top);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -10,7 +10,7 @@
 #include "game/hud/picture_drawing.h"
 #include "game/hud/score_names.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -120,4 +120,4 @@ void DrawInfoPanel(const HudContext& hud) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -7,12 +7,9 @@
 #include "game/hud/score_card.h"
 #include "platform/base/saturate.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
-
-int32_t Width(const PaletteImage& picture) { return picture.header.width; }
-int32_t Height(const PaletteImage& picture) { return picture.header.height; }
 
 bool OnGreen(const Game& game) { return game.shot.lie == SURFACE_GREEN; }
 
@@ -44,7 +41,7 @@ void DrawPinMarker(const HudContext& hud) {
     DrawPictureCentred(hud.back_buffer, hud.pictures.map_hole, x, y);
   } else {
     const PaletteImage& flag = hud.pictures.map_flag;
-    DrawPicture(hud.back_buffer, flag, x - Width(flag) / 2, y - Height(flag) + 2);
+    DrawPicture(hud.back_buffer, flag, x - PictureWidth(flag) / 2, y - PictureHeight(flag) + 2);
   }
 }
 
@@ -53,15 +50,17 @@ void DrawAimMarker(const HudContext& hud, const MapGeometry& map) {
   const PaletteImage& marker = hud.pictures.map_aim;
   int32_t x = 0, bottom = 0;
   MapPosition(map, game.shot.aim_point, x, bottom);
-  const int32_t left = x - Width(marker) / 2;
-  const int32_t top = bottom - Height(marker);
-  if (left < kOverviewMap.left + kMapMargin || left + Width(marker) > kOverviewMap.right - kMapMargin ||
+  const int32_t left = x - PictureWidth(marker) / 2;
+  const int32_t top = bottom - PictureHeight(marker);
+  if (left < kOverviewMap.left + kMapMargin ||
+      left + PictureWidth(marker) > kOverviewMap.right - kMapMargin ||
       bottom < kOverviewMap.top + kMapMargin || bottom > kOverviewMap.bottom - kMapMargin) {
     return;
   }
   // Near the map's top edge the marker's upper part is cut off.
   const int32_t cut = std::max(0, kMapAimTop - top);
-  DrawPicturePart(hud.back_buffer, marker, {0, cut, Width(marker), Height(marker)}, left, top + cut);
+  DrawPicturePart(hud.back_buffer, marker, {0, cut, PictureWidth(marker), PictureHeight(marker)},
+                  left, top + cut);
 
   const FontState font = HudFont(hud, "Arial", 6, 14, 1);
   const std::string text = FormatDistance(DistanceXZ(game.shot.aim_point, game.shot.ball)) + " yd";
@@ -70,7 +69,7 @@ void DrawAimMarker(const HudContext& hud, const MapGeometry& map) {
   if (x > right_third) {
     DrawShadowedText(hud, font, left - 5, text_y, kYellow, text, kTextAlignRight);
   } else {
-    DrawShadowedText(hud, font, left + Width(marker) + 5, text_y, kYellow, text);
+    DrawShadowedText(hud, font, left + PictureWidth(marker) + 5, text_y, kYellow, text);
   }
 }
 
@@ -109,10 +108,10 @@ void DrawBallMarker(const HudContext& hud, int32_t player) {
   const std::array<int32_t, 2>& at = hud.state.ball_markers[static_cast<size_t>(player)];
   if (!InsideMap(at[0], at[1])) return;
   const PaletteImage& balls = hud.pictures.map_balls;
-  const int32_t frame_width = Width(balls) / kMapBallFrames;
+  const int32_t frame_width = PictureWidth(balls) / kMapBallFrames;
   const int32_t colour = hud.game.players[static_cast<size_t>(player)].colour % kMapBallFrames;
   DrawPicturePart(hud.back_buffer, balls, StripColumn(balls, colour, frame_width),
-                  at[0] - frame_width / 2, at[1] - Height(balls) / 2);
+                  at[0] - frame_width / 2, at[1] - PictureHeight(balls) / 2);
 }
 
 void DrawMapMarkers(const HudContext& hud) {
@@ -140,4 +139,4 @@ void DrawMapMarkers(const HudContext& hud) {
   if (shooter == game.MyNumber()) DrawAimMarker(hud, *map);
 }
 
-}  // namespace wz
+}  // namespace wz::game

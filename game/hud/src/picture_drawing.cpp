@@ -10,15 +10,12 @@
 #include "game/hud/hud_layout.h"
 #include "platform/base/saturate.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
-int32_t Width(const PaletteImage& picture) { return picture.header.width; }
-int32_t Height(const PaletteImage& picture) { return picture.header.height; }
-
 bool Drawable(const PaletteImage& picture) {
-  return !picture.IsEmpty() && Width(picture) > 0 && Height(picture) > 0;
+  return !picture.IsEmpty() && PictureWidth(picture) > 0 && PictureHeight(picture) > 0;
 }
 
 }  // namespace
@@ -29,29 +26,29 @@ void DrawPicture(Surface& surface, const PaletteImage& picture, int32_t x, int32
 }
 
 void DrawPictureCentred(Surface& surface, const PaletteImage& picture, int32_t x, int32_t y) {
-  DrawPicture(surface, picture, x - Width(picture) / 2, y - Height(picture) / 2);
+  DrawPicture(surface, picture, x - PictureWidth(picture) / 2, y - PictureHeight(picture) / 2);
 }
 
 int32_t StripRowCount(const PaletteImage& picture, int32_t frame_height) {
-  return frame_height > 0 ? Height(picture) / frame_height : 0;
+  return frame_height > 0 ? PictureHeight(picture) / frame_height : 0;
 }
 
 int32_t StripColumnCount(const PaletteImage& picture, int32_t frame_width) {
-  return frame_width > 0 ? Width(picture) / frame_width : 0;
+  return frame_width > 0 ? PictureWidth(picture) / frame_width : 0;
 }
 
 Rect StripRow(const PaletteImage& picture, int32_t row, int32_t frame_height) {
   const int32_t rows = StripRowCount(picture, frame_height);
   if (rows <= 0) return {};
   const int32_t r = std::clamp(row, 0, rows - 1);
-  return {0, r * frame_height, Width(picture), (r + 1) * frame_height};
+  return {0, r * frame_height, PictureWidth(picture), (r + 1) * frame_height};
 }
 
 Rect StripColumn(const PaletteImage& picture, int32_t column, int32_t frame_width) {
   const int32_t columns = StripColumnCount(picture, frame_width);
   if (columns <= 0) return {};
   const int32_t c = std::clamp(column, 0, columns - 1);
-  return {c * frame_width, 0, (c + 1) * frame_width, Height(picture)};
+  return {c * frame_width, 0, (c + 1) * frame_width, PictureHeight(picture)};
 }
 
 Rect StripCell(const PaletteImage& picture, int32_t column, int32_t row, int32_t cell_width,
@@ -98,11 +95,11 @@ std::string FormatDistance(float yards) {
   return text;
 }
 
-int32_t LevelIconWidth(const HudContext& hud) { return Width(hud.pictures.levels) + 2; }
+int32_t LevelIconWidth(const HudContext& hud) { return PictureWidth(hud.pictures.levels) + 2; }
 
 void DrawLevelIcon(const HudContext& hud, int32_t level, int32_t x, int32_t y) {
   const PaletteImage& strip = hud.pictures.levels;
-  const Rect frame{x, y, x + Width(strip) + 2, y + kLevelIconHeight + 2};
+  const Rect frame{x, y, x + PictureWidth(strip) + 2, y + kLevelIconHeight + 2};
   FillSurfaceRect(hud.back_buffer, frame, kLevelFrameColour);
   FillSurfaceRect(hud.back_buffer, {frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1},
                   kBlack);
@@ -146,4 +143,4 @@ std::string ScoreAgainstParText(int32_t score) {
   return FormatText("%+d", score);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -3,7 +3,7 @@
 #include "engine/scene/camera.h"
 #include "engine/views/views.h"
 
-namespace wz {
+namespace wz::game {
 
 ViewInputs ViewInputsOf(const Game& game, const OwnPlay& own) {
   ViewInputs inputs;
@@ -51,4 +51,4 @@ void SceneHudViews::DrawBallCamView(const Vector3& p) {
   SetMainCamera(context_.device, context_.camera);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -10,7 +10,7 @@
 #include "game/hud/score_names.h"
 #include "protocol/game_setup/game_mode.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -118,4 +118,4 @@ void DrawScoreCard(const HudContext& hud) {
   hud.chat.DrawChatLines(hud.back_buffer);
 }
 
-}  // namespace wz
+}  // namespace wz::game

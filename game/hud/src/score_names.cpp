@@ -2,7 +2,7 @@
 
 #include "protocol/game_setup/game_mode.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::string_view GameModeName(int32_t mode) {
   return kGameModeNames[static_cast<size_t>(mode)];
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -10,25 +10,17 @@
 #include "game/hud/score_card.h"
 #include "game/hud/shot_view.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
 constexpr size_t kSlopeLeftLabel = 28;
 constexpr size_t kSlopeRightLabel = 29;
-constexpr float kInsetAfterYards = 10.0f;
 constexpr float kNearPinYards = 2.0f;
 constexpr float kNearStartYards = 1.5f;
 
-int32_t Width(const PaletteImage& picture) { return picture.header.width; }
-int32_t Height(const PaletteImage& picture) { return picture.header.height; }
-
 bool SplashRunning(const ShotPlayback& playback) {
   return playback.splash_counter >= 0 && playback.splash_counter < kSplashSteps;
-}
-
-const TrajectoryPoint& LastPoint(const Trajectory& path) {
-  return path.points[static_cast<size_t>(std::clamp(path.last_index, 0, kTrajectoryPoints - 1))];
 }
 
 void DrawSlopePanel(const HudContext& hud) {
@@ -71,7 +63,7 @@ void DrawBallPicture(const HudContext& hud, const BallPicture& ball) {
   }
   const PaletteImage& balls = hud.pictures.balls;
   DrawPicturePart(hud.back_buffer, balls, StripRow(balls, ball.size, kBallRowHeight),
-                  ball.x - Width(balls) / 2, ball.y - kBallRowHeight / 2);
+                  ball.x - PictureWidth(balls) / 2, ball.y - kBallRowHeight / 2);
 }
 
 void DrawAimPole(const HudContext& hud, const HudFrame& frame) {
@@ -83,7 +75,7 @@ void DrawAimPole(const HudContext& hud, const HudFrame& frame) {
 
   const FontState font = HudFont(hud, "Arial", 7, 15, 1);
   const std::string text = FormatDistance(DistanceXZ(game.shot.shot_start, game.shot.aim_point)) + " yard";
-  const int32_t text_y = pole.y + Height(picture) - 20 - (kPoleColumns - pole.column) * 20;
+  const int32_t text_y = pole.y + PictureHeight(picture) - 20 - (kPoleColumns - pole.column) * 20;
   if (pole.x < kScreenMiddleX) {
     DrawShadowedText(hud, font, pole.x + 13, text_y, kYellow, text);
   } else {
@@ -128,13 +120,13 @@ void DrawFlightScene(const HudContext& hud) {
   HudState& s = hud.state;
   Surface& out = hud.back_buffer;
   const int32_t effect_height =
-      p.lie_effect_frames > 0 ? Height(p.lie_effect) / p.lie_effect_frames : 0;
+      p.lie_effect_frames > 0 ? PictureHeight(p.lie_effect) / p.lie_effect_frames : 0;
   const bool effect_on = p.lie_effect_frames > 0 && !p.lie_effect.IsEmpty();
 
-  RestoreViewArea(hud, kSwingPicture.x, kSwingPicture.y, Width(p.swing), kSwingFrameHeight);
-  if (effect_on) RestoreViewArea(hud, kAddress.x, kAddress.y, Width(p.lie_effect), effect_height);
-  RestoreViewArea(hud, s.previous_ball_x - Width(p.balls) / 2, s.previous_ball_y - kBallRowHeight / 2,
-                  Width(p.balls), kBallRowHeight);
+  RestoreViewArea(hud, kSwingPicture.x, kSwingPicture.y, PictureWidth(p.swing), kSwingFrameHeight);
+  if (effect_on) RestoreViewArea(hud, kAddress.x, kAddress.y, PictureWidth(p.lie_effect), effect_height);
+  RestoreViewArea(hud, s.previous_ball_x - PictureWidth(p.balls) / 2,
+                  s.previous_ball_y - kBallRowHeight / 2, PictureWidth(p.balls), kBallRowHeight);
   if (game.shot.lie_difficulty == 2) DrawPictureCentred(out, p.divot, kAddress.x, kAddress.y);
   if (hud.playback.ball_visible) RestoreViewRect(hud, kBallCamRestore);
 
@@ -170,4 +162,4 @@ void DrawFlightFrame(const HudContext& hud) {
   hud.chat.DrawChatLines(hud.back_buffer);
 }
 
-}  // namespace wz
+}  // namespace wz::game

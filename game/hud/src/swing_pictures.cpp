@@ -9,7 +9,7 @@
 #include "game/hud/picture_drawing.h"
 #include "game/hud/shot_view.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -77,4 +77,4 @@ void FreeSwingPictures(HudPictures& pictures) {
   pictures.lie_effect_frames = 0;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -12,8 +12,9 @@
 #include "game/hud/score_card.h"
 #include "game/hud/shot_view.h"
 #include "hud_rig.h"
+#include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::HudRig;
@@ -201,7 +202,7 @@ TEST(Gauge, NeverBeyondItsLastPictureNorBelowTheFirst) {
   DrawGauge(hud, HudFrameOf(hud));
   EXPECT_EQ(rig->Pixel(kGaugeOrigin.x + 5, kGaugeOrigin.y + 5), rig->PixelOf(kGreen));
   // The power hint arrow at a mark outside 0..8 stays on its table.
-  rig->game.config.start.game_level = 2;
+  rig->game.config.start.game_level = LevelNumber(GameLevel::kBeginner);
   rig->own.swing.power_hint_mark = 40;
   rig->gauge.running = 1;
   DrawGauge(hud, HudFrameOf(hud));
@@ -320,4 +321,4 @@ TEST(FlightScene, InsetOnlyOnceTheBallIsTenYardsOut) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

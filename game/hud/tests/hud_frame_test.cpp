@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/geometry/surface_kind.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 constexpr TimeStamp kNow = 50000;
@@ -39,7 +41,7 @@ struct FrameRig {
   void PuttToGive() {
     OthersTurn();
     game.config.start.opt_give = true;
-    game.config.start.game_mode = 1;
+    game.config.start.game_mode = ModeNumber(GameMode::kSkins);
     own.input.give_vote_available = 1;
     game.shot.distance_to_pin = 0.8f;
     game.players[0].holed = 1;
@@ -291,7 +293,7 @@ TEST(HudFrame, TheBeginnerArrowMovesFromTheHintMarkToTheShotButton) {
   FrameRig rig;
   rig.gauge.running = 1;
   EXPECT_EQ(rig.Frame().gauge_arrow, GaugeArrow::kNone);
-  rig.game.config.start.game_level = 2;
+  rig.game.config.start.game_level = LevelNumber(GameLevel::kBeginner);
   EXPECT_EQ(rig.Frame().gauge_arrow, GaugeArrow::kAtHintMark);
   rig.gauge.running = 0;
   EXPECT_EQ(rig.Frame().gauge_arrow, GaugeArrow::kClearHintMark);
@@ -302,4 +304,4 @@ TEST(HudFrame, TheBeginnerArrowMovesFromTheHintMarkToTheShotButton) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

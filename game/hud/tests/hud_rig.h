@@ -9,7 +9,7 @@
 #include "engine/files/image_writer.h"
 #include "game/hud/hud_context.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 // A picture of one colour (index 1; index 0 is the key), decoded unless coded is asked for.
 inline PaletteImage Solid(uint16_t width, uint16_t height, uint32_t rgb, bool coded = false) {
@@ -118,4 +118,4 @@ struct HudRig {
   TimeStamp now = 50000;
 };
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

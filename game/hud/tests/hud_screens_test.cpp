@@ -14,7 +14,7 @@
 #include "tools/kit/kit_writer.h"
 #include "test_support/temp_folder.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 struct Rgb {
@@ -208,4 +208,4 @@ TEST(HudScreens, EveryScreenAtItsLayoutPositions) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -4,8 +4,9 @@
 #include "game/hud/picture_drawing.h"
 #include "game/hud/score_card.h"
 #include "game/hud/score_names.h"
+#include "protocol/game_setup/game_mode.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 TEST(ScoreNames, NameByParAndStrokesNeverReadsPastTheTables) {
@@ -29,8 +30,8 @@ TEST(ScoreNames, OrdinalSuffixAndModeNamesStayInTheirTables) {
   EXPECT_EQ(OrdinalSuffix(11), "th");
   EXPECT_EQ(OrdinalSuffix(0), "th");
   EXPECT_EQ(OrdinalSuffix(-5), "th");
-  EXPECT_EQ(GameModeName(0), "Stroke Play");
-  EXPECT_EQ(GameModeName(2), "Vegas Match Play");
+  EXPECT_EQ(GameModeName(ModeNumber(GameMode::kStrokePlay)), "Stroke Play");
+  EXPECT_EQ(GameModeName(ModeNumber(GameMode::kVegas)), "Vegas Match Play");
   EXPECT_EQ(GameModeName(3), "");
   EXPECT_EQ(GameModeName(-1), "");
 }
@@ -108,4 +109,4 @@ TEST(ScoreCard, HoleOfTheGameWithItsTrailingBlank) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

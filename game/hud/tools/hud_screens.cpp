@@ -6,7 +6,7 @@
 #include "game/hud/shot_view.h"
 #include "platform/base/rand15.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -188,4 +188,4 @@ std::vector<HudScreen> HudScreenList() {
   };
 }
 
-}  // namespace wz
+}  // namespace wz::game

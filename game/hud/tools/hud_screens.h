@@ -5,7 +5,7 @@
 
 #include "screen_rig.h"
 
-namespace wz {
+namespace wz::game {
 
 // One screen a player sees, drawn by the HUD over the rig's game. Screens run in the list's order
 // and each sets the part of the game it shows.
@@ -16,4 +16,4 @@ struct HudScreen {
 
 std::vector<HudScreen> HudScreenList();
 
-}  // namespace wz
+}  // namespace wz::game

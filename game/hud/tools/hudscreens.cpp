@@ -12,12 +12,15 @@
 
 #include "hud_screens.h"
 
-int main(int argc, char** argv) {
+namespace wz::game {
+namespace {
+
+int WriteHudScreens(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: hudscreens INSTALL_DIR OUT_DIR\n");
     return 2;
   }
-  wz::ScreenRig rig(argv[1]);
+  ScreenRig rig(argv[1]);
   if (!rig.Error().empty()) {
     std::fprintf(stderr, "hudscreens: %s\n", rig.Error().c_str());
     return 1;
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(out, error);
   int number = 1;
-  for (const wz::HudScreen& screen : wz::HudScreenList()) {
+  for (const HudScreen& screen : HudScreenList()) {
     screen.draw(rig);
     char name[96];
     std::snprintf(name, sizeof name, "%02d-%.*s.png", number++, static_cast<int>(screen.name.size()),
@@ -39,3 +42,8 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+}  // namespace wz::game
+
+int main(int argc, char** argv) { return wz::game::WriteHudScreens(argc, argv); }

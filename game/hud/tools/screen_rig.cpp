@@ -21,7 +21,7 @@
 #include "platform/display/png_writer.h"
 #include "protocol/game_setup/game_mode.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -257,7 +257,7 @@ void ScreenRig::SetPlayback(int32_t steps) {
 }
 
 void ScreenRig::StopBall() {
-  const TrajectoryPoint& last = playback.path.points[static_cast<size_t>(std::clamp(playback.path.last_index, 0, kTrajectoryPoints - 1))];
+  const TrajectoryPoint& last = LastPoint(playback.path);
   game.shot.ball = last.position;
   game.shot.lie = static_cast<uint8_t>(LieOfGroupKind(last.surface));
   if (PlayerState* shooter = PlayerInGame(game, game.shot.player)) shooter->ball = last.position;
@@ -305,7 +305,7 @@ bool ScreenRig::WritePng(const std::filesystem::path& path) {
 
 void ScreenRig::DrawChatInputLine() {
   ChatPen pen{*text, edit_font};
-  wz::DrawChatInputLine(*display_.back_buffer, pen, chat_state.edit, japanese);
+  game::DrawChatInputLine(*display_.back_buffer, pen, chat_state.edit, japanese);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -16,7 +16,7 @@
 #include "game/state/model_course.h"
 #include "platform/display/game_window.h"
 
-namespace wz {
+namespace wz::game {
 
 // A four-player Vegas game on the third of nine holes of an install, with its hole loaded on a
 // headless display, ready for the HUD to draw any screen of it.
@@ -62,7 +62,7 @@ class ScreenRig {
   std::unique_ptr<TextRenderer> text;
   std::string language_font;
   bool japanese = false;
-  std::string edit_font;  // EditFont
+  std::string edit_font;
   ChatState chat_state;
   std::unique_ptr<HudChat> chat;
 
@@ -83,4 +83,4 @@ class ScreenRig {
   std::unique_ptr<SceneHudViews> views_;
 };
 
-}  // namespace wz
+}  // namespace wz::game

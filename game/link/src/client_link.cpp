@@ -3,7 +3,7 @@
 #include "game/link/record_payloads.h"
 #include "protocol/link/message_payloads.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -113,4 +113,4 @@ void ClientLink::SendChatReport(std::span<const std::string> lines) {
   SendToClient(OwnEnvelopeId(game_), {}, ChatReportPayload(lines));
 }
 
-}  // namespace wz
+}  // namespace wz::game

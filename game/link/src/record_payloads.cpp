@@ -2,7 +2,7 @@
 
 #include "protocol/link/message_payloads.h"
 
-namespace wz {
+namespace wz::game {
 
 std::vector<uint8_t> ShotPayload(GameMessageCode code, const ShotRecord& shot,
                                  uint8_t spare_byte) {
@@ -21,4 +21,4 @@ std::vector<uint8_t> SnapshotPayload(std::span<const uint8_t> snapshot) {
   return RecordPayload(GM_SNAPSHOT, snapshot);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -4,7 +4,7 @@
 
 #include "protocol/link/message_payloads.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 class CapturingTransport final : public LinkTransport {
@@ -91,4 +91,4 @@ TEST(ClientLink, SnapshotGoesToTheObserverFromAnEmptySenderOnAPlayersGame) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

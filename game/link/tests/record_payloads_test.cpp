@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 TEST(RecordPayloads, LengthsOfTheRecordsTheGameSends) {
@@ -22,4 +22,4 @@ TEST(RecordPayloads, LengthsOfTheRecordsTheGameSends) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

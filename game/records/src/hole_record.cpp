@@ -5,7 +5,7 @@
 #include "game/records/game_limits.h"
 #include "game/records/record_codec.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace ho = hole_offsets;
 
@@ -56,4 +56,4 @@ std::vector<uint8_t> WriteHoleRecord(const HoleRecord& r) {
   return writer.Take();
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace wz {
+namespace wz::game {
 
 ByteWriter FixedRecordWriter(size_t size) {
   ByteWriter writer(size);
@@ -25,4 +25,4 @@ bool IsFinite(const Vector3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 #include "game/records/record_codec.h"
 #include "game/records/swing_kind.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace so = shot_offsets;
 
@@ -89,4 +89,4 @@ std::optional<ShotRecord> DecodeShotRecord(std::span<const uint8_t> bytes) {
   return shot;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -5,7 +5,7 @@
 #include "engine/math/angles.h"
 #include "game/records/record_codec.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 constexpr float kMaxWindSpeed = 3.0f;
@@ -72,4 +72,4 @@ std::optional<PinRecord> DecodePinRecord(std::span<const uint8_t> bytes,
   return pin;
 }
 
-}  // namespace wz
+}  // namespace wz::game

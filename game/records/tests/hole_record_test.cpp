@@ -7,7 +7,7 @@
 
 #include "game/records/game_limits.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 HoleRecord SampleHole() {
@@ -83,4 +83,4 @@ TEST(HoleRecordTest, NameWithoutNulEndsInsideItsField) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

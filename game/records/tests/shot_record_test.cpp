@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 void PutF32(std::vector<uint8_t>& bytes, size_t offset, float value) {
@@ -110,4 +110,4 @@ TEST(ShotRecordTest, LongerPayloadDecodesItsFirst102Bytes) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

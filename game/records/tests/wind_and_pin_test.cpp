@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 TEST(WindAndPinTest, RecordsRoundTripAtTheirOffsets) {
@@ -34,4 +34,4 @@ TEST(WindAndPinTest, OutOfRangeValuesAreRefused) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 #include "protocol/game_setup/game_level.h"
 #include "rule_texts.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -109,4 +109,4 @@ void CopyToPartner(Game& game) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -2,7 +2,7 @@
 
 #include "game/records/game_limits.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -16,4 +16,4 @@ bool ClubOffered(int32_t club, uint8_t lie_difficulty) {
   return true;
 }
 
-}  // namespace wz
+}  // namespace wz::game

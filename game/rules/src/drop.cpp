@@ -7,7 +7,7 @@
 #include "game/rules/ball_stopped.h"
 #include "platform/base/saturate.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -110,4 +110,4 @@ void ApplyDrop(Game& game, CourseTerrain& course) {
   shot.lie = static_cast<uint8_t>(lie.kind);
 }
 
-}  // namespace wz
+}  // namespace wz::game

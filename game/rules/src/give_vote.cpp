@@ -5,7 +5,7 @@
 #include "protocol/game_setup/game_mode.h"
 #include "rule_texts.h"
 
-namespace wz {
+namespace wz::game {
 
 int32_t CountGiveVotes(const Game& game) {
   int32_t votes = 0;
@@ -71,4 +71,4 @@ void HandleGiveVote(Game& game, RulesState& rules, RulesServices& services,
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 #include "protocol/game_setup/game_mode.h"
 #include "rule_texts.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -237,4 +237,4 @@ void HandlePlayerLeft(Game& game, RulesState& rules, RulesServices& services,
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -7,7 +7,7 @@
 #include "protocol/game_setup/game_mode.h"
 #include "rule_texts.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -67,4 +67,4 @@ void FindLongestDrive(Game& game, GameOutbox& outbox) {
                   {SURFACE_FAIRWAY, &MatchState::longest_winner, kTextLongestWinner});
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -7,7 +7,7 @@
 #include "engine/assets/text_utils.h"
 #include "game/state/game.h"
 
-namespace wz {
+namespace wz::game {
 
 // The game texts the rules show and announce.
 inline constexpr size_t kTextPenaltyBall = 0;
@@ -33,4 +33,4 @@ inline std::string TextWithIdAndBalls(const Game& game, size_t text, std::string
   return ReplaceNumber("{ballcount}", TextWithId(game, text, id), balls);
 }
 
-}  // namespace wz
+}  // namespace wz::game

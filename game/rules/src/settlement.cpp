@@ -7,7 +7,7 @@
 #include "protocol/game_setup/game_level.h"
 #include "protocol/game_setup/game_mode.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -230,4 +230,4 @@ GameResult BuildGameResult(const Game& game, const RulesState& rules) {
   return result;
 }
 
-}  // namespace wz
+}  // namespace wz::game

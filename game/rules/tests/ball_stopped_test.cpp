@@ -2,8 +2,9 @@
 
 #include "game/rules/ball_stopped.h"
 #include "rules_fixture.h"
+#include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::RulesGame;
@@ -59,7 +60,7 @@ TEST(OnBallStoppedTest, PenaltyAndPowerBallCostOnEveryGameSentOnlyByTheShooters)
 TEST(OnBallStoppedTest, BeginnerLevelNamesThePenaltyEvenWithoutABall) {
   RulesHarness h;
   Game game = RulesGame(1, 0, 0);
-  game.config.start.game_level = 2;
+  game.config.start.game_level = LevelNumber(GameLevel::kBeginner);
   RulesState rules;
   StopOnFairway(game, h);
   game.shot.lie = SURFACE_OUT_OF_BOUNDS;
@@ -167,4 +168,4 @@ TEST(CopyToPartnerTest, PartnerSharesBallAndStrokes) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -3,7 +3,7 @@
 #include "game/rules/ball_stopped.h"
 #include "rules_fixture.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::FakeCourse;
@@ -114,4 +114,4 @@ TEST(ApplyDropTest, CartWayWithNothingPlayableNearbyKeepsTheBall) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -4,8 +4,9 @@
 #include "game/rules/give_and_leave.h"
 #include "game/rules/settlement.h"
 #include "rules_fixture.h"
+#include "protocol/game_setup/game_mode.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::RulesGame;
@@ -26,7 +27,7 @@ Game Putting(int32_t me) {
 TEST(GiveVoteTest, GiveRuleNeedsEveryOtherPlayerHoledAndTheShooterAtTheCup) {
   Game game = RulesGame(2, 0);
   game.config.start.opt_give = true;
-  game.config.start.game_mode = 1;
+  game.config.start.game_mode = ModeNumber(GameMode::kSkins);
   TurnInput input;
   input.give_vote_available = 1;
   game.shot.player = 1;
@@ -123,7 +124,7 @@ TEST(GiveVoteTest, AVoteFromAStrangerIsIgnored) {
 }
 
 struct Leaver {
-  int32_t mode;
+  GameMode mode;
   int32_t hole;
   int16_t leaver_strokes;
   int32_t leaver_balls;
@@ -134,19 +135,19 @@ struct Leaver {
 TEST(PlayerLeftTest, StakesByModeAndMoment) {
   const std::vector<Leaver> cases = {
       // Stroke play: the stake joins the pot; before his second stroke on the first hole: none.
-      {0, 0, 1, 100, 0, {100, 100}},
-      {0, 0, 2, 100, 10, {100, 100}},
-      {1, 3, 0, 7, 7, {100, 100}},
+      {GameMode::kStrokePlay, 0, 1, 100, 0, {100, 100}},
+      {GameMode::kStrokePlay, 0, 2, 100, 10, {100, 100}},
+      {GameMode::kSkins, 3, 0, 7, 7, {100, 100}},
       // Vegas: up to four bets to each remaining player, in order, from what the leaver holds.
-      {2, 3, 1, 100, 0, {140, 140}},
-      {2, 3, 1, 55, 0, {140, 115}},
-      {2, 0, 1, 100, 0, {100, 100}},
+      {GameMode::kVegas, 3, 1, 100, 0, {140, 140}},
+      {GameMode::kVegas, 3, 1, 55, 0, {140, 115}},
+      {GameMode::kVegas, 0, 1, 100, 0, {100, 100}},
   };
   for (const Leaver& c : cases) {
     for (const int32_t me : {0, 2, kObserverNumber}) {
       RulesHarness h;
       Game game = RulesGame(3, me);
-      game.config.start.game_mode = c.mode;
+      game.config.start.game_mode = ModeNumber(c.mode);
       game.match.current_hole = c.hole;
       game.match.current_player = 0;
       game.players[1].strokes_this_hole = c.leaver_strokes;
@@ -154,10 +155,10 @@ TEST(PlayerLeftTest, StakesByModeAndMoment) {
       RulesState rules;
       HandlePlayerLeft(game, rules, h.services, "BOB", false);
       ASSERT_EQ(game.match.player_count, 2);
-      EXPECT_EQ(game.match.pot, c.pot_after) << c.mode << " game " << me;
+      EXPECT_EQ(game.match.pot, c.pot_after) << int{ModeNumber(c.mode)} << " game " << me;
       EXPECT_EQ((std::vector<int32_t>{game.players[0].balls, game.players[1].balls}),
                 c.balls_after)
-          << c.mode << " game " << me;
+          << int{ModeNumber(c.mode)} << " game " << me;
     }
   }
 }
@@ -168,7 +169,7 @@ TEST(PlayerLeftTest, TransfersAreSentOnceAcrossTheRoom) {
   for (const int32_t me : {0, 2, kObserverNumber}) {
     RulesHarness h;
     Game game = RulesGame(3, me);
-    game.config.start.game_mode = 2;
+    game.config.start.game_mode = ModeNumber(GameMode::kVegas);
     game.match.current_hole = 3;
     RulesState rules;
     HandlePlayerLeft(game, rules, h.services, "BOB", false);
@@ -290,7 +291,7 @@ TEST(PlayerLeftTest, WhenEverybodyLeftHasHoledTheHoleIsSettled) {
   for (const bool ball_stop_seen : {false, true}) {
     RulesHarness h;
     Game game = RulesGame(3, 0);
-    game.config.start.game_mode = 2;
+    game.config.start.game_mode = ModeNumber(GameMode::kVegas);
     game.match.current_hole = 4;
     game.match.current_player = 1;
     game.players[0].holed = 1;
@@ -363,4 +364,4 @@ TEST(PlayerLeftTest, ATeamGameEndsAndTheLeavingTeamPays) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

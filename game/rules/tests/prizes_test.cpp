@@ -4,8 +4,10 @@
 
 #include "game/rules/prizes.h"
 #include "rules_fixture.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::RecordingOutbox;
@@ -14,7 +16,7 @@ using testing::RulesGame;
 // Three players after their first shots on a skins game; the pin at (0, 5, 200).
 Game AfterFirstShots(int32_t me) {
   Game game = RulesGame(3, me);
-  game.config.start.game_mode = 1;
+  game.config.start.game_mode = ModeNumber(GameMode::kSkins);
   const Vector3 balls[3] = {{0, 5, 190}, {3, 5, 196}, {0, 5, 204}};
   for (size_t i = 0; i < 3; ++i) {
     game.players[i].strokes_this_hole = 1;
@@ -56,8 +58,8 @@ TEST(PrizesTest, NoWinnerWithoutCandidatesOrOnceSomebodyHoled) {
       {"nobody on the green", [](Game& g) {
          for (size_t i = 0; i < 3; ++i) g.players[i].lie = SURFACE_ROUGH;
        }},
-      {"stroke play", [](Game& g) { g.config.start.game_mode = 0; }},
-      {"beginner level", [](Game& g) { g.config.start.game_level = 2; }},
+      {"stroke play", [](Game& g) { g.config.start.game_mode = ModeNumber(GameMode::kStrokePlay); }},
+      {"beginner level", [](Game& g) { g.config.start.game_level = LevelNumber(GameLevel::kBeginner); }},
       {"no bet", [](Game& g) { g.config.start.betting = 0; }},
   };
   for (const Case& c : cases) {
@@ -72,7 +74,7 @@ TEST(PrizesTest, NoWinnerWithoutCandidatesOrOnceSomebodyHoled) {
 
 TEST(PrizesTest, LongestDriveLooksForTheFairway) {
   Game game = AfterFirstShots(0);
-  game.config.start.game_mode = 2;
+  game.config.start.game_mode = ModeNumber(GameMode::kVegas);
   game.players[0].lie = SURFACE_FAIRWAY;
   game.players[1].lie = SURFACE_ROUGH;
   game.players[2].lie = SURFACE_FAIRWAY;
@@ -84,4 +86,4 @@ TEST(PrizesTest, LongestDriveLooksForTheFairway) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -6,8 +6,9 @@
 #include "game/rules/rules_services.h"
 #include "game/state/game.h"
 #include "game/testing/fake_services.h"
+#include "protocol/game_setup/game_level.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 class RecordingScreen final : public RulesScreen {
  public:
@@ -45,7 +46,7 @@ inline const char* const kPlayerIds[kMaxPlayers] = {"ALICE", "BOB", "CAROL", "DA
 inline Game RulesGame(int32_t players, int32_t me, int32_t balls = 100) {
   Game game;
   StartSettings& start = game.config.start;
-  start.game_level = 1;
+  start.game_level = LevelNumber(GameLevel::kEasy);
   start.betting = 10;
   start.max_players = players;
   start.my_no = me;
@@ -67,4 +68,4 @@ inline Game RulesGame(int32_t players, int32_t me, int32_t balls = 100) {
   return game;
 }
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -6,17 +6,19 @@
 
 #include "game/rules/settlement.h"
 #include "rules_fixture.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::RulesGame;
 using testing::RulesHarness;
 using testing::SentTransfer;
 
-constexpr int32_t kStroke = 0;
-constexpr int32_t kSkins = 1;
-constexpr int32_t kVegas = 2;
+constexpr GameMode kStroke = GameMode::kStrokePlay;
+constexpr GameMode kSkins = GameMode::kSkins;
+constexpr GameMode kVegas = GameMode::kVegas;
 
 // Every game of a room (each player's and an observer's) with the same records.
 struct Room {
@@ -71,7 +73,7 @@ void HoleOut(Game& game, std::vector<int16_t> strokes) {
 
 struct SettleCase {
   const char* name;
-  int32_t mode;
+  GameMode mode;
   std::vector<int16_t> strokes;
   std::vector<int32_t> balls;
   int32_t commission;
@@ -110,7 +112,7 @@ TEST(SettleHoleTest, EachModeSettlesTheSameOnEveryGameAndBooksEachTransferOnce) 
   for (const SettleCase& c : cases) {
     const int32_t players = static_cast<int32_t>(c.strokes.size());
     Room room(players, [&](Game& game) {
-      game.config.start.game_mode = c.mode;
+      game.config.start.game_mode = ModeNumber(c.mode);
       game.config.start.commission = c.commission;
       game.match.pot = c.pot;
       for (int32_t i = 0; i < players; ++i) {
@@ -140,7 +142,7 @@ TEST(SettleHoleTest, EachModeSettlesTheSameOnEveryGameAndBooksEachTransferOnce) 
 
 TEST(SettleHoleTest, OnlyThePayerOfRecordsGameReports) {
   Room room(3, [](Game& game) {
-    game.config.start.game_mode = kVegas;
+    game.config.start.game_mode = ModeNumber(kVegas);
     HoleOut(game, {5, 3, 6});
   });
   room.SettleEverywhere();
@@ -151,7 +153,7 @@ TEST(SettleHoleTest, OnlyThePayerOfRecordsGameReports) {
 
 TEST(SettleHoleTest, SkinsPointsCarryOverTheHolesAndPayOnTheEndHole) {
   Room room(3, [](Game& game) {
-    game.config.start.game_mode = kSkins;
+    game.config.start.game_mode = ModeNumber(kSkins);
     game.config.start.end_hole = 1;
   });
   for (int32_t hole = 0; hole < 2; ++hole) {
@@ -178,7 +180,7 @@ TEST(SettleHoleTest, PrizeWinnerGetsAStrokeOffUnlessOverParOrNobodyWon) {
   // Player 1 ties player 0 on 4; with the bonus he beats him by one.
   for (const Case& c : {Case{1, 4, {90, 110}}, Case{-1, 4, {100, 100}}, Case{1, 5, {110, 90}}}) {
     Room room(2, [&](Game& game) {
-      game.config.start.game_mode = kVegas;
+      game.config.start.game_mode = ModeNumber(kVegas);
       game.config.start.opt_near = true;
       game.match.nearest_winner = c.nearest;
       HoleOut(game, {4, c.winner_strokes});
@@ -191,7 +193,7 @@ TEST(SettleHoleTest, PrizeWinnerGetsAStrokeOffUnlessOverParOrNobodyWon) {
 TEST(SettleHoleTest, BeginnerLevelSettlesOnlyAPot) {
   for (const int32_t pot : {0, 7}) {
     Room room(2, [&](Game& game) {
-      game.config.start.game_level = 2;
+      game.config.start.game_level = LevelNumber(GameLevel::kBeginner);
       game.match.pot = pot;
       HoleOut(game, {4, 5});
     });
@@ -225,7 +227,7 @@ TEST(SettleHoleTest, ReportsHoleScoresAndOnTheEndHoleTheResultFromEveryGame) {
 
 TEST(SettleHoleTest, NothingIsSettledWhileAPlayerIsStillOut) {
   Room room(2, [](Game& game) {
-    game.config.start.game_mode = kVegas;
+    game.config.start.game_mode = ModeNumber(kVegas);
     HoleOut(game, {4, 6});
     game.players[1].holed = 0;
   });
@@ -246,4 +248,4 @@ TEST(CommissionTest, AtLeastOneBallOnCreditsAboveOne) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

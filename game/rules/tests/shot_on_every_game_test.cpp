@@ -7,7 +7,7 @@
 #include "game/state/model_course.h"
 #include "rules_fixture.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using testing::RulesHarness;
@@ -77,4 +77,4 @@ TEST(ShotOnEveryGameTest, PathsRecordsAndTransfersAgree) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

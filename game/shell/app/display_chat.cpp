@@ -4,7 +4,7 @@
 #include "engine/display/present.h"
 #include "game/chat/chat_drawing.h"
 
-namespace wz {
+namespace wz::game {
 
 void DisplayScreen::DrawChatInputLine() {
   if (instance_ == nullptr || text_ == nullptr || !display_.back_buffer) return;
@@ -17,7 +17,7 @@ void DisplayScreen::DrawChatInputLine() {
     return;
   }
   ChatPen pen{*text_, instance_->faces.edit_font};
-  wz::DrawChatInputLine(*display_.back_buffer, pen, edit, false);
+  game::DrawChatInputLine(*display_.back_buffer, pen, edit, false);
 }
 
 void DisplayScreen::DrawChatMenu() {
@@ -26,4 +26,4 @@ void DisplayScreen::DrawChatMenu() {
   chat_->DrawChatMenu(*display_.back_buffer);
 }
 
-}  // namespace wz
+}  // namespace wz::game

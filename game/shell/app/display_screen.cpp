@@ -13,7 +13,7 @@
 #include "game/hud/shot_view.h"
 #include "scene_holes.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -47,33 +47,33 @@ void DisplayScreen::WithHud(Draw draw) {
 }
 
 void DisplayScreen::DrawLoadingPicture() {
-  WithHud([&](const HudContext& hud) { wz::DrawLoadingPicture(hud, loading_random_); });
+  WithHud([&](const HudContext& hud) { game::DrawLoadingPicture(hud, loading_random_); });
 }
 
 void DisplayScreen::DrawAimHud() {
-  WithHud([](const HudContext& hud) { wz::DrawAimHud(hud, HudFrameOf(hud)); });
+  WithHud([](const HudContext& hud) { game::DrawAimHud(hud, HudFrameOf(hud)); });
 }
 
 void DisplayScreen::DrawBottomPanel(bool restore) {
   WithHud([restore](const HudContext& hud) {
-    wz::DrawBottomPanel(hud, HudFrameOf(hud), restore);
+    game::DrawBottomPanel(hud, HudFrameOf(hud), restore);
   });
 }
 
 void DisplayScreen::DrawGauge() {
-  WithHud([](const HudContext& hud) { wz::DrawGauge(hud, HudFrameOf(hud)); });
+  WithHud([](const HudContext& hud) { game::DrawGauge(hud, HudFrameOf(hud)); });
 }
 
 void DisplayScreen::DrawFlightFrame() {
-  WithHud([](const HudContext& hud) { wz::DrawFlightFrame(hud); });
+  WithHud([](const HudContext& hud) { game::DrawFlightFrame(hud); });
 }
 
 void DisplayScreen::DrawBallStoppedScreen() {
-  WithHud([](const HudContext& hud) { wz::DrawBallStoppedScreen(hud); });
+  WithHud([](const HudContext& hud) { game::DrawBallStoppedScreen(hud); });
 }
 
 void DisplayScreen::DrawScoreCard() {
-  WithHud([](const HudContext& hud) { wz::DrawScoreCard(hud); });
+  WithHud([](const HudContext& hud) { game::DrawScoreCard(hud); });
 }
 
 void DisplayScreen::RestoreBeginnerGuideArea() {
@@ -88,11 +88,11 @@ void DisplayScreen::LoadSwingPictures(int32_t& swing_frames, int32_t& lie_effect
   swing_frames = 1;
   lie_effect_frames = 0;
   if (instance_ == nullptr) return;
-  wz::LoadSwingPictures(instance_->hud, files_, instance_->game, swing_frames, lie_effect_frames);
+  game::LoadSwingPictures(instance_->hud, files_, instance_->game, swing_frames, lie_effect_frames);
 }
 
 void DisplayScreen::FreeSwingPictures() {
-  if (instance_ != nullptr) wz::FreeSwingPictures(instance_->hud);
+  if (instance_ != nullptr) game::FreeSwingPictures(instance_->hud);
 }
 
 void DisplayScreen::PresentFrame() {
@@ -157,4 +157,4 @@ bool DisplayScreen::ScreenToWorld(int32_t x, int32_t y, Vector3& point) {
   return wz::ScreenToWorld(holes_.View(), x, y, point);
 }
 
-}  // namespace wz
+}  // namespace wz::game

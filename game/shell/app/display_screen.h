@@ -10,7 +10,7 @@
 #include "platform/base/rand15.h"
 #include "platform/base/stage_marks.h"
 
-namespace wz {
+namespace wz::game {
 
 class SceneHoles;
 
@@ -77,4 +77,4 @@ class DisplayScreen final : public GameScreen {
   GameState shown_state_ = static_cast<GameState>(-1);  // none yet
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 #include "platform/display/message_box.h"
 #include "platform/text/code_page.h"
 
-namespace wz {
+namespace wz::game {
 
 void ErrorReport::Show(const std::string& utf8_text) {
   ++boxes_shown_;
@@ -27,4 +27,4 @@ void ErrorReport::ReportWarning(std::string_view what) {
   std::fprintf(stderr, "WZGame: %.*s\n", static_cast<int>(what.size()), what.data());
 }
 
-}  // namespace wz
+}  // namespace wz::game

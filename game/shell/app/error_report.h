@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/config/message_box.h"
+#include "game/config/error_boxes.h"
 #include "game/config/option_file.h"
 
-namespace wz {
+namespace wz::game {
 
 // Tells the player what went wrong. Every message goes to the error stream; with a display it is
 // also a message box (the player started from the client never sees the stream).
@@ -33,4 +33,4 @@ class ErrorReport final : public ErrorBoxes {
   int boxes_shown_ = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::game

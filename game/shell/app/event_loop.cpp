@@ -6,7 +6,7 @@
 #include "game/shell/frame_tick.h"
 #include "game_program.h"
 
-namespace wz {
+namespace wz::game {
 
 void GameProgram::RecreateDisplay() {
   instance_.window.window_active = true;
@@ -66,4 +66,4 @@ void GameProgram::RunEventLoop() {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

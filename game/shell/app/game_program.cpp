@@ -11,7 +11,7 @@
 #include "platform/display/open_game_window.h"
 #include "platform/sound/open_sound_device.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -40,9 +40,8 @@ int RefuseSecondGame(const ProgramSettings& settings, const std::filesystem::pat
 StartedProgram StartProgram(int argc, char** argv) {
   StageMarks stages = StageMarks::FromEnvironment("WZGame");
   stages.Mark("main");
-  std::string error;
-  const std::optional<ProgramSettings> settings = ReadProgramSettings(argc, argv, error);
-  if (!settings) return {nullptr, FailBeforeConfig(nullptr, error)};
+  const Result<ProgramSettings> settings = ReadProgramSettings(argc, argv);
+  if (!settings) return {nullptr, FailBeforeConfig(nullptr, settings.Error())};
 
   std::error_code folder_error;
   const std::filesystem::path root = std::filesystem::current_path(folder_error);
@@ -125,9 +124,9 @@ GameProgram::GameProgram(StageMarks stages, const ProgramSettings& settings,
 
 std::optional<int> GameProgram::OpenGame() {
   const int boxes_before = report_.BoxesShown();
-  if (PrepareGame(instance_, files_, settings_.windowed, report_) != 0) {
+  if (const Status prepared = PrepareGame(instance_, files_, settings_.windowed, report_); !prepared) {
     // Option.ini has no box of its own; every other file showed one, naming the file already.
-    if (report_.BoxesShown() == boxes_before) report_.ReportFailure(instance_.game.config.failure);
+    if (report_.BoxesShown() == boxes_before) report_.ReportFailure(prepared.Error());
     return kFailureStatus;
   }
   stages_.Mark("config");
@@ -194,4 +193,4 @@ int GameProgram::End() {
   return kFailureStatus;
 }
 
-}  // namespace wz
+}  // namespace wz::game

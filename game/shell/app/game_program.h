@@ -20,7 +20,7 @@
 #include "program_settings.h"
 #include "scene_holes.h"
 
-namespace wz {
+namespace wz::game {
 
 // The running game program in its three phases: start-up (`StartProgram`, then `OpenGame`), the
 // event loop (`RunEventLoop`) and the teardown (`End`). Its parts are made in the order below and
@@ -96,4 +96,4 @@ struct StartedProgram {
 };
 StartedProgram StartProgram(int argc, char** argv);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/sound/sound.h"
-#include "game/config/message_box.h"
+#include "game/config/error_boxes.h"
 #include "game/link/client_link.h"
 #include "protocol/link/link_envelope.h"
 #include "game/shell/game_session.h"
@@ -13,7 +13,7 @@
 #include "platform/display/game_window.h"
 #include "platform/winlink/window_endpoint.h"
 
-namespace wz {
+namespace wz::game {
 
 inline const WindowName kGameWindowName{"TarvelGame", "Tarvel"};
 inline const WindowName kClientWindowName{"TfmMain", "Tarvel"};
@@ -100,4 +100,4 @@ class ProgramWindow final : public GameWindowControl {
   Clock& clock_;
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include "platform/display/device3d/raster_threads.h"
 #include "platform/winlink/window_watch.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -44,22 +44,13 @@ bool PlaysThroughClientWindow(std::optional<pid_t> starter, std::optional<pid_t>
   return starter && (!window_owner || *window_owner == *starter);
 }
 
-std::optional<ProgramSettings> ReadProgramSettings(int argc, char** argv, std::string& error) {
+Result<ProgramSettings> ReadProgramSettings(int argc, char** argv) {
   const Result<DisplayBackend> display = DisplayBackendFromEnvironment();
-  if (!display) {
-    error = display.Error();
-    return std::nullopt;
-  }
+  if (!display) return Result<ProgramSettings>::Failure(display.Error());
   const Result<PresentPath> present = PresentPathFromEnvironment();
-  if (!present) {
-    error = present.Error();
-    return std::nullopt;
-  }
+  if (!present) return Result<ProgramSettings>::Failure(present.Error());
   const Result<uint32_t> raster_threads = RasterThreadsFromEnvironment();
-  if (!raster_threads) {
-    error = raster_threads.Error();
-    return std::nullopt;
-  }
+  if (!raster_threads) return Result<ProgramSettings>::Failure(raster_threads.Error());
   ProgramSettings settings;
   settings.windowed = argc == 2 && std::string_view(argv[1]) == kWindowModeArgument;
   settings.display = *display;
@@ -71,4 +62,4 @@ std::optional<ProgramSettings> ReadProgramSettings(int argc, char** argv, std::s
   return settings;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,9 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/result.h"
 #include "platform/display/display_backend.h"
 
-namespace wz {
+namespace wz::game {
 
 // How this run of the game works, decided once at its start from the command line and the
 // environment: the window, the error boxes and the event loop's waiting all follow it.
@@ -37,9 +38,8 @@ struct ProgramSettings {
 // client window open beside a game started otherwise is not this game's: the game plays alone.
 bool PlaysThroughClientWindow(std::optional<pid_t> starter, std::optional<pid_t> window_owner);
 
-// The settings of this run; empty, with the reason in `error`, when the environment asks for a
-// display backend or present path that does not exist or names a raster thread count that cannot
-// be.
-std::optional<ProgramSettings> ReadProgramSettings(int argc, char** argv, std::string& error);
+// The settings of this run; a failure that says why when the environment asks for a display
+// backend or present path that does not exist or names a raster thread count that cannot be.
+Result<ProgramSettings> ReadProgramSettings(int argc, char** argv);
 
-}  // namespace wz
+}  // namespace wz::game

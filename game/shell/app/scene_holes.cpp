@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset_paths.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::vector<std::string> SceneHoles::TakeNewUnreadableTextures() {
   return named;
 }
 
-}  // namespace wz
+}  // namespace wz::game

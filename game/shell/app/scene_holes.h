@@ -13,7 +13,7 @@
 #include "game/shell/shell_services.h"
 #include "game/state/model_course.h"
 
-namespace wz {
+namespace wz::game {
 
 // The hole's 3D scene: its models, textures and cameras on the game's 3D device. The course model
 // also serves the terrain queries, and the flight reads the trees' real textures and the screen
@@ -50,4 +50,4 @@ class SceneHoles final : public HoleModels {
   std::set<std::string> reported_textures_;
 };
 
-}  // namespace wz
+}  // namespace wz::game

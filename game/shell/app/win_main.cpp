@@ -7,7 +7,7 @@
 // the stages of the start in FILE (measurements).
 #include "game_program.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 int WinMain(int argc, char** argv) {
@@ -20,6 +20,6 @@ int WinMain(int argc, char** argv) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game
 
-int main(int argc, char** argv) { return wz::WinMain(argc, argv); }
+int main(int argc, char** argv) { return wz::game::WinMain(argc, argv); }

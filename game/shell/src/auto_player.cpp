@@ -7,7 +7,7 @@
 #include "game/rules/club_choice.h"
 #include "game/hud/hud_hit_areas.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -125,4 +125,4 @@ void AutoPlayer::ActOnGauge(GameSession& session, TimeStamp now) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -2,25 +2,25 @@
 
 #include "game/shell/game_instance.h"
 
-namespace wz {
+namespace wz::game {
 
 void ChatLines::ClearChatLog() {
-  wz::ClearChatLog(instance_.chat.log);
+  game::ClearChatLog(instance_.chat.log);
   redraw_requested_ = true;
 }
 
 void ChatLines::AddChatLine(std::string_view text, ChatColour colour) {
-  wz::AddChatLine(instance_.chat.log, {}, text, colour, clock_.TimeMs(),
+  game::AddChatLine(instance_.chat.log, {}, text, colour, clock_.TimeMs(),
                   ChatCodePage(instance_.game.config), redraw_requested_);
 }
 
 void ChatLines::AddSenderLine(std::string_view sender, std::string_view text) {
-  wz::AddChatLine(instance_.chat.log, sender, text, ChatColour::kWhite, clock_.TimeMs(),
+  game::AddChatLine(instance_.chat.log, sender, text, ChatColour::kWhite, clock_.TimeMs(),
                   ChatCodePage(instance_.game.config), redraw_requested_);
 }
 
 void ChatLines::AgeChatLines() {
-  wz::AgeChatLines(instance_.chat.log, clock_.TimeMs(), redraw_requested_);
+  game::AgeChatLines(instance_.chat.log, clock_.TimeMs(), redraw_requested_);
 }
 
 bool ChatLines::TakeRedrawRequest() {
@@ -36,4 +36,4 @@ void ChatLines::HandleInput(const WindowEvent& event, GameOutbox& outbox, ChatWi
 
 const ChatLog& ChatLines::Log() const { return instance_.chat.log; }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -1,6 +1,6 @@
 #include "game/shell/close_window.h"
 
-namespace wz {
+namespace wz::game {
 
 void CloseGameWindow(WindowFlags& window, GameWindowControl& control) {
   if (window.game_closing) return;
@@ -8,4 +8,4 @@ void CloseGameWindow(WindowFlags& window, GameWindowControl& control) {
   control.DestroyGameWindow();
 }
 
-}  // namespace wz
+}  // namespace wz::game

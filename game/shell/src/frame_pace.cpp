@@ -5,7 +5,7 @@
 #include "game/shell/frame_tick.h"
 #include "game/shell/phases/phase_dispatch.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -31,4 +31,4 @@ uint32_t FrameWaitMs(const GameInstance& instance, TimeStamp frame_start, TimeSt
   return wait;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -2,7 +2,7 @@
 
 #include "game/shell/phases/phase_dispatch.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -55,4 +55,4 @@ void HandleMouseDown(GameInstance& instance, ShellServices& services, uint16_t x
   if (phase.click != nullptr) phase.click(instance, services, x, y);
 }
 
-}  // namespace wz
+}  // namespace wz::game

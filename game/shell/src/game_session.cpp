@@ -5,7 +5,7 @@
 #include "game/shell/frame_tick.h"
 #include "game/shell/link_receive.h"
 
-namespace wz {
+namespace wz::game {
 
 GameSession::GameSession(SessionPlatform platform)
     : link_(instance_.game, nullptr),
@@ -51,7 +51,7 @@ void GameSession::RulesBridge::PlayNotifySound() {
 }
 
 void GameSession::RulesBridge::RedrawForState() {
-  wz::RedrawForState(session_.instance_.game, session_.services_.screen);
+  game::RedrawForState(session_.instance_.game, session_.services_.screen);
 }
 
 void GameSession::RulesBridge::PresentFrame() { session_.services_.screen.PresentFrame(); }
@@ -65,11 +65,11 @@ void GameSession::RulesBridge::DestroyGameWindow() {
 }
 
 void GameSession::RulesBridge::FindNearestToPin() {
-  wz::FindNearestToPin(session_.instance_.game, session_.link_);
+  game::FindNearestToPin(session_.instance_.game, session_.link_);
 }
 
 void GameSession::RulesBridge::FindLongestDrive() {
-  wz::FindLongestDrive(session_.instance_.game, session_.link_);
+  game::FindLongestDrive(session_.instance_.game, session_.link_);
 }
 
-}  // namespace wz
+}  // namespace wz::game

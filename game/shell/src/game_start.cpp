@@ -3,22 +3,22 @@
 #include "game/config/game_config.h"
 #include "game/shell/phases/aim_phase.h"
 
-namespace wz {
+namespace wz::game {
 
-int PrepareGame(GameInstance& instance, const InstallPaths& files, bool windowed_mode,
-                ErrorBoxes& boxes) {
+Status PrepareGame(GameInstance& instance, const InstallPaths& files, bool windowed_mode,
+                   ErrorBoxes& boxes) {
   Game& game = instance.game;
   game.windowed_mode = windowed_mode;
   instance.cursor.visible = 0;
-  if (LoadGameConfig(files, windowed_mode, boxes, game.config, game.match, game.players) != 0) {
-    return kConfigFailure;
-  }
+  const Status config =
+      LoadGameConfig(files, windowed_mode, boxes, game.config, game.match, game.players);
+  if (!config) return config;
   ApplyLanguage(instance.faces, game.config.options.language);
   instance.chat.edit = ChatEditLine(ChatCodePage(game.config));
   ResetPowerBalls(instance.own.input);
   instance.window.display_ready = true;
   game.match.game_state = STATE_STARTUP;
-  return 0;
+  return Status::Success();
 }
 
 void ApplyLanguage(LanguageFaces& faces, std::string_view language) {
@@ -34,4 +34,4 @@ void ApplyLanguage(LanguageFaces& faces, std::string_view language) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset_paths.h"
 
-namespace wz {
+namespace wz::game {
 
 FileHoleModels::~FileHoleModels() { FreeHoleModels(); }
 
@@ -25,4 +25,4 @@ void FileHoleModels::FreeHoleModels() {
   model_.reset();
 }
 
-}  // namespace wz
+}  // namespace wz::game

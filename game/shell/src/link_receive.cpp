@@ -14,7 +14,7 @@
 #include "game/turn/turn_control.h"
 #include "protocol/link/message_payloads.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -231,4 +231,4 @@ void ProcessGameMessage(GameInstance& instance, ShellServices& services) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -2,10 +2,10 @@
 
 #include "game/turn/turn_control.h"
 
-namespace wz {
+namespace wz::game {
 
-void TurnControlFlow::BeginTurn() { wz::BeginTurn(game_, services_); }
+void TurnControlFlow::BeginTurn() { game::BeginTurn(game_, services_); }
 
-void TurnControlFlow::OrderByLastHole() { wz::OrderByLastHole(game_); }
+void TurnControlFlow::OrderByLastHole() { game::OrderByLastHole(game_); }
 
-}  // namespace wz
+}  // namespace wz::game

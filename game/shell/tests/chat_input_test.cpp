@@ -6,8 +6,9 @@
 #include "game/shell/game_start.h"
 #include "game/shell/phases/aim_phase.h"
 #include "shell_rig.h"
+#include "protocol/game_setup/game_level.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 WindowEvent Key(wz::Key key, bool alt = false, char letter = 0) {
@@ -77,7 +78,7 @@ TEST(ChatInput, AJapaneseGameKeepsItsLineInItsOwnCodePage) {
   rig.install.Write("Info\\JPN\\ChatMessage.ini", WriteChatMacros({}));
   rig.install.Write("Info\\JPN\\Abuse.qls", WriteAbuseList({{"baka!", 2}}));
   NoBoxes boxes;
-  ASSERT_EQ(PrepareGame(rig.Instance(), rig.files, true, boxes), 0);
+  ASSERT_TRUE(PrepareGame(rig.Instance(), rig.files, true, boxes).Ok());
   EXPECT_TRUE(boxes.texts.empty());
   rig.session.ChatInput(Typed("ｱい"));
   EXPECT_EQ(rig.Instance().chat.edit.Text(), "\xB1\x82\xA2");
@@ -107,18 +108,19 @@ TEST(ChatInput, ChatMenuRedrawsWhenTheItemUnderThePointerChanges) {
 }
 
 TEST(ChatInput, ClubMenuOpeningRestoresTheViewUnderTheBeginnerGuide) {
-  for (int32_t level : {1, 2}) {
+  for (const GameLevel level : {GameLevel::kEasy, GameLevel::kBeginner}) {
     ChatRig rig;
-    rig.G().config.start.game_level = level;
+    rig.G().config.start.game_level = LevelNumber(level);
     rig.EnterMyTurn();
     RunFrameFlow(rig.Instance(), rig.session.Services());
     const HitRect club = ButtonHitRect(rig.Instance().hud, kHudClub);
     rig.session.MouseMove(club.left + 1, club.top + 1);
     rig.session.MouseDown(club.left + 1, club.top + 1);
     EXPECT_EQ(rig.Instance().aim.club_menu.state, kClubMenuOpening);
-    EXPECT_EQ(rig.screen.guide_restores, level == 2 ? 1 : 0) << level;
+    EXPECT_EQ(rig.screen.guide_restores, level == GameLevel::kBeginner ? 1 : 0)
+        << int{LevelNumber(level)};
   }
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -12,7 +12,7 @@
 #include "protocol/link/message_payloads.h"
 #include "shell_rig.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 // Runs the game's frames every `step` ms for `ms` ms.
@@ -209,4 +209,4 @@ TEST(FrameFlow, BallPictureSizeNeverDividesByZeroOrConvertsANonFiniteValue) {
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -6,7 +6,7 @@
 
 #include "game/shell/frame_tick.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 struct PaceCase {
@@ -73,4 +73,4 @@ TEST(FramePace, TheLoopWaitsOnlyWhileNothingIsDue) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

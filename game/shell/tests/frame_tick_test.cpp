@@ -5,7 +5,7 @@
 #include "game/shell/phases/phase_dispatch.h"
 #include "shell_rig.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 TEST(FrameTick, WaitingBoxShowsAfterTenSecondsOfWaitingAndThenEveryTenSeconds) {
@@ -149,4 +149,4 @@ TEST(FrameTick, EveryStateIsDispatchedToAPhaseOfItsOwn) {
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -6,7 +6,7 @@
 #include "game/state/snapshot.h"
 #include "shell_rig.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 TEST(LinkReceive, ChatIsShownOnArrivalAndGameMessagesWaitForTheirFrame) {
@@ -215,4 +215,4 @@ TEST(LinkReceive, ForcedEndTellsEverybodyPausesAndCloses) {
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

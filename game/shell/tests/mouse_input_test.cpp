@@ -6,7 +6,7 @@
 #include "game/shell/phases/phase_dispatch.h"
 #include "shell_rig.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 TEST(MouseInput, PointInRectTakesTheLeftAndTopEdgesOnly) {
@@ -141,4 +141,4 @@ TEST(MouseInput, MapClickAimsOnlyNearerThePinAndNeverWithoutAScale) {
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -13,7 +13,7 @@
 #include "game/testing/fake_services.h"
 #include "protocol/link/message_payloads.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 class CapturingTransport final : public LinkTransport {
  public:
@@ -136,4 +136,4 @@ struct ShellRig {
                                       holes, window}};
 };
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -3,7 +3,7 @@
 #include "engine/math/angles.h"
 #include "engine/math/matrix4.h"
 
-namespace wz {
+namespace wz::game {
 
 GroundCross SampleGroundCross(CourseTerrain& course, const Vector3& centre,
                               const Vector3& direction, float reach) {
@@ -17,4 +17,4 @@ GroundCross SampleGroundCross(CourseTerrain& course, const Vector3& centre,
   return cross;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -10,7 +10,7 @@
 #include "game/records/hole_record.h"
 #include "platform/base/files.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr size_t kObserverNoticeText = 9;
 
 }  // namespace
 
-int StartNewGame(Game& game, GameServices& services) {
+void StartNewGame(Game& game, GameServices& services) {
   MatchState& match = game.match;
   match.next_hole_sent = 0;
   match.current_hole = game.config.start.start_hole;
@@ -40,7 +40,6 @@ int StartNewGame(Game& game, GameServices& services) {
   match.players_at_start = match.player_count;
   services.chat.ClearChatLog();
   game.sky_picture_count = static_cast<int32_t>(services.files.Glob("Sky\\sky*.qli").size());
-  return 0;
 }
 
 int ReadHoleFile(Game& game, GameServices& services) {
@@ -74,7 +73,7 @@ int ReadHoleFile(Game& game, GameServices& services) {
   return 0;
 }
 
-int StartHolePlay(Game& game, OwnPlay& own, GameServices& services) {
+void StartHolePlay(Game& game, OwnPlay& own, GameServices& services) {
   // Values all games share are drawn only by the master and the shooter and travel in messages;
   // this seed only feeds this game's own draws.
   services.random.SeedRand(services.calendar.SecondsNow());
@@ -119,11 +118,10 @@ int StartHolePlay(Game& game, OwnPlay& own, GameServices& services) {
 
   match.shot_counter = 0;
   ResetMaster(match);
-  return 0;
 }
 
 void ResetMaster(MatchState& match) { match.master = 0; }
 
 void FreeCourseData(CourseTerrain& course) { course.Free(); }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -3,7 +3,7 @@
 #include "engine/geometry/obstacles.h"
 #include "engine/geometry/terrain_queries.h"
 
-namespace wz {
+namespace wz::game {
 
 void ModelCourse::SetCourseModel(MeshModel* model) {
   if (model != model_) Free();
@@ -34,4 +34,4 @@ SurfaceKind ModelCourse::SurfaceKindOfGroup(uint16_t group) const {
   return model_ != nullptr ? wz::SurfaceKindOfGroup(*model_, group) : SURFACE_NONE;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -7,7 +7,7 @@
 #include "game/records/game_phase.h"
 #include "game/records/record_codec.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -224,4 +224,4 @@ bool RestoreSnapshot(Game& game, MapMarkers& markers, std::span<const uint8_t> b
   return true;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 // A tilted plane: rising 0.1 per yard towards +x and 0.2 per yard towards +z.
@@ -36,4 +36,4 @@ TEST(GroundCrossTest, SamplesAheadBehindAndBothSidesOnTheGround) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -5,7 +5,7 @@
 #include "game/records/hole_record.h"
 #include "game/testing/fake_services.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 HoleRecord SampleHole(uint8_t par) {
@@ -54,7 +54,7 @@ TEST_F(HoleStartTest, NewGameSetsOrdersAndCountsSkies) {
   fake.install.Write("Sky\\cloud.qli", "x");
   game.players[1].total_strokes = 9;
   game.match.next_hole_sent = 1;
-  EXPECT_EQ(StartNewGame(game, fake.services), 0);
+  StartNewGame(game, fake.services);
   EXPECT_EQ(game.match.current_hole, 2);
   EXPECT_EQ(game.match.next_hole_sent, 0);
   EXPECT_EQ(game.match.tee_order, (std::array<uint8_t, 4>{0, 1, 2, 0}));
@@ -143,7 +143,7 @@ TEST_F(HoleStartTest, HolePlayPutsPointsOnTheCourseAndResetsPlayers) {
   own.input.power_ball_allowed = 0;
   own.swing.power_hint_mark = 2;
 
-  EXPECT_EQ(StartHolePlay(game, own, fake.services), 0);
+  StartHolePlay(game, own, fake.services);
   EXPECT_EQ(fake.course.builds, 1);
   EXPECT_EQ(game.hole.tee.y, 4.0f);
   EXPECT_EQ(game.hole.aim_point.y, 6.0f);
@@ -196,4 +196,4 @@ TEST_F(HoleStartTest, ObserverNoticeShowsOnceOnTheFirstHole) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -4,7 +4,7 @@
 
 #include "game/records/game_limits.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 // A flat square ground group of the model, two triangles facing up.
@@ -43,4 +43,4 @@ TEST(ModelCourseTest, AnswersFromTheLoadedCourseModel) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 // This game's map markers, which the snapshot carries along.
@@ -161,4 +161,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -9,7 +9,7 @@
 #include "game/swing/swing.h"
 #include "platform/base/saturate.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -90,4 +90,4 @@ void SampleGreenSlope(const Game& game, SwingState& swing, CourseTerrain& course
       SaturatingToInt32((double{ground.behind.y} - ground.ahead.y) * kSlopeScale);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -2,8 +2,9 @@
 #include "game/records/club_table.h"
 #include "game/swing/swing.h"
 #include "platform/base/saturate.h"
+#include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -45,14 +46,12 @@ void ComputeGaugeSpeed(Game& game, OwnPlay& own) {
 
   Scale(speed, LieFactor(difficulty, club));
 
-  switch (game.config.start.game_level) {
-    case 1:
-    case 2: Scale(speed, 0.4); break;
-    case 0:
-      Scale(speed, 0.8);
-      if (difficulty == 7 && shot.distance_to_pin <= 1.5f) Scale(speed, 0.8);
-      break;
-    default: break;
+  const int32_t level = game.config.start.game_level;
+  if (level == GameLevel::kEasy || level == GameLevel::kBeginner) {
+    Scale(speed, 0.4);
+  } else if (level == GameLevel::kHard) {
+    Scale(speed, 0.8);
+    if (difficulty == 7 && shot.distance_to_pin <= 1.5f) Scale(speed, 0.8);
   }
 
   if (shot.power_ball) Scale(speed, 1.5);
@@ -74,4 +73,4 @@ void ComputeGaugeSpeed(Game& game, OwnPlay& own) {
   own.swing.gauge_speed = speed;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -9,7 +9,7 @@
 #include "platform/base/rand15.h"
 #include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -230,4 +230,4 @@ uint8_t ShotSpareByte(const Game& game, const SwingState& swing) {
              : 0;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include "game/swing/swing.h"
 #include "game/testing/fake_services.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 struct ClubCase {
@@ -100,4 +100,4 @@ TEST(ClubTableTest, SwingKindsAndGroups) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

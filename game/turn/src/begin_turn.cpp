@@ -8,7 +8,7 @@
 #include "platform/base/saturate.h"
 #include "player_order.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -151,4 +151,4 @@ void BeginTurn(Game& game, GameServices& services) {
   services.outbox.SendTurnBegin(game.shot);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,10 @@
 
 #include "game/records/game_limits.h"
 
-namespace wz {
+namespace wz::game {
+
+// In team play players 0 and 1 are partners, and players 2 and 3.
+inline constexpr std::array<uint8_t, kMaxPlayers> kTeamPartner = {1, 0, 3, 2};
 
 // The first `count` player numbers ordered by key, `before(a, b)` meaning a goes first. Adjacent
 // exchanges keep equal keys in player order.
@@ -22,4 +25,4 @@ std::array<uint8_t, kMaxPlayers> OrderPlayers(const std::array<Key, kMaxPlayers>
   return order;
 }
 
-}  // namespace wz
+}  // namespace wz::game

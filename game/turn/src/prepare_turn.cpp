@@ -2,6 +2,8 @@
 #include <array>
 #include <cmath>
 
+#include "player_order.h"
+
 #include "engine/geometry/surface_kind.h"
 #include "game/records/swing_kind.h"
 #include "game/state/ground_cross.h"
@@ -9,12 +11,11 @@
 #include "game/turn/turn_control.h"
 #include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
 constexpr float kSlopeReach = 2.0f;
-constexpr std::array<uint8_t, kMaxPlayers> kPartner = {1, 0, 3, 2};
 
 // The angle of the ground between two course points 4 yards apart, signed by which is higher.
 float SlopeBetween(float high_side, float low_side) {
@@ -57,7 +58,7 @@ void PrepareTurn(Game& game, OwnPlay& own, GameServices& services) {
   PlayerState& shooter = game.players[shooter_number];
   shooter.strokes_this_hole = static_cast<int16_t>(shooter.strokes_this_hole + 1);
   if (match.team_play) {
-    game.players[kPartner[shooter_number]].strokes_this_hole = shooter.strokes_this_hole;
+    game.players[kTeamPartner[shooter_number]].strokes_this_hole = shooter.strokes_this_hole;
   }
 
   // Where the ball lies and where it aims.
@@ -126,4 +127,4 @@ void PrepareTurn(Game& game, OwnPlay& own, GameServices& services) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -5,13 +5,7 @@
 
 #include "game/turn/turn_control.h"
 
-namespace wz {
-
-namespace {
-
-constexpr std::array<uint8_t, kMaxPlayers> kPartner = {1, 0, 3, 2};
-
-}  // namespace
+namespace wz::game {
 
 void OrderByLastHole(Game& game) {
   MatchState& match = game.match;
@@ -54,9 +48,9 @@ void NextTeamPlayer(Game& game) {
     team = team_zero > team_one ? 0 : 1;
   }
   // Team orders hold player numbers: set here, by the configuration, or by a checked snapshot.
-  const uint8_t shooter = kPartner[match.team_order[team]];
+  const uint8_t shooter = kTeamPartner[match.team_order[team]];
   match.team_order[team] = shooter;
   game.shot.player = shooter;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -3,7 +3,7 @@
 #include "game/turn/turn_control.h"
 #include "platform/base/rand15.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -40,4 +40,4 @@ void TickWind(Game& game, GameServices& services) {
   services.outbox.SendWind(game.wind);
 }
 
-}  // namespace wz
+}  // namespace wz::game

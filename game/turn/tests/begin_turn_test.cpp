@@ -6,7 +6,7 @@
 #include "game/testing/fake_services.h"
 #include "game/turn/turn_control.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -277,4 +277,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

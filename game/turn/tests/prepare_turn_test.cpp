@@ -7,8 +7,9 @@
 #include "game/records/swing_kind.h"
 #include "game/testing/fake_services.h"
 #include "game/turn/turn_control.h"
+#include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -137,7 +138,7 @@ TEST_F(PrepareTurnTest, PrizeChecksAfterEveryFirstShot) {
 }
 
 TEST_F(PrepareTurnTest, BeginnerLevelChoosesTheClub) {
-  game.config.start.game_level = 2;
+  game.config.start.game_level = LevelNumber(GameLevel::kBeginner);
   PrepareTurn(game, own, fake.services);
   EXPECT_EQ(game.shot.club, 3);  // 350 yards from the fairway
   EXPECT_EQ(game.shot.swing_kind, SWING_DRIVER);
@@ -189,4 +190,4 @@ TEST_F(PrepareTurnTest, BallOnItsAimPointLiesFlat) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include "game/testing/fake_services.h"
 #include "game/turn/turn_control.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 // Two games of one room, each with its own services and files: only the master draws for the
@@ -89,4 +89,4 @@ TEST_F(TwoGamesTest, BothGamesPrepareTheSameTurn) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

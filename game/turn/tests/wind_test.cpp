@@ -3,7 +3,7 @@
 #include "game/testing/fake_services.h"
 #include "game/turn/turn_control.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 struct WindCase {
@@ -28,7 +28,7 @@ TEST(ChangeWindTest, DrawsAndWalks) {
       {"walk_past_two_pi_wraps", {6.2f, 1.0f}, false, 16384, 32767, 1.0000076f, 0.0738940f},
   };
   for (const WindCase& c : cases) {
-    testing::ScriptedRandom random{c.speed_draw, c.direction_draw};
+    wz::testing::ScriptedRandom random{c.speed_draw, c.direction_draw};
     Game game;
     game.wind = c.before;
     ChangeWind(game, random, c.full);
@@ -67,4 +67,4 @@ TEST(TickWindTest, OtherGamesLeaveTheWindAlone) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

@@ -19,9 +19,8 @@
 #include "platform/winlink/window_endpoint.h"
 #include "protocol/link/link_envelope.h"
 
+namespace wz::game {
 namespace {
-
-using namespace wz;
 
 const WindowName kGameWindow{"TarvelGame", "Tarvel"};
 const WindowName kClientWindow{"TfmMain", "Tarvel"};
@@ -51,7 +50,7 @@ std::string Hex(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunRelay(int argc, char** argv) {
   if (argc < 5 || (argc - 3) % 2 != 0) {
     std::fprintf(stderr, "usage: game_test_relay LEDGER TIMEOUT_MS INSTALL ID [INSTALL ID ...]\n");
     return 1;
@@ -124,3 +123,7 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "game_test_relay: timed out\n");
   return 2;
 }
+
+}  // namespace wz::game
+
+int main(int argc, char** argv) { return wz::game::RunRelay(argc, argv); }

@@ -2,7 +2,7 @@
 
 #include "protocol/link/client_envelopes.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 size_t FakeRelay::AddMember(std::string id, bool observer, Deliver deliver, uint32_t seed) {
   Member member;
@@ -84,4 +84,4 @@ void FakeRelay::SendForcedEnd() {
   }
 }
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

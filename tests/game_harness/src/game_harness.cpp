@@ -1,62 +1,60 @@
 #include "game_harness/game_harness.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/views/views.h"
-#include "game/config/message_box.h"
+#include "game/config/error_boxes.h"
 #include "game/hud/scene_hud_views.h"
 #include "game/shell/auto_player.h"
 #include "game/shell/game_start.h"
 #include "game/hud/hud_hit_areas.h"
 #include "game_harness/harness_install.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
-namespace {
-
-class NoBoxes final : public ErrorBoxes {
- public:
-  void ShowErrorBox(std::string_view) override {}
-};
-
-class SilentSound final : public SoundEffects {
- public:
-  void PlaySoundEffect(int32_t) override {}
-  void StopBackgroundMusic() override {}
-};
-
-// The window of a game in a test: closing marks it, pauses move the shared virtual clock.
-class TestWindow final : public GameWindowControl {
- public:
-  explicit TestWindow(VirtualClock& clock) : clock_(clock) {}
-  void DestroyGameWindow() override { destroyed = true; }
-  void Pause(uint32_t milliseconds) override { clock_.Advance(milliseconds); }
-  void MinimiseGameWindow() override {}
-  bool destroyed = false;
-
- private:
-  VirtualClock& clock_;
-};
-
-// A screen that draws nothing but, as the views do at every turn, puts the overview map's pin
-// and tee markers where the map shows them, so the map clicks aim as on a real screen.
-class MarkerScreen final : public BlankScreen {
- public:
-  void SetGame(GameInstance* game) { game_ = game; }
-  void UpdateCameras() override {
-    if (game_ != nullptr) {
-      KeepOverviewMarkers(game_->own.markers,
-                          OverviewMarkerPositions(ViewInputsOf(game_->game, game_->own)));
-    }
-  }
-
- private:
-  GameInstance* game_ = nullptr;
-};
-
-}  // namespace
-
+// One game of the room with the pieces the harness gives it.
 struct GameHarness::Member {
+  class NoBoxes final : public ErrorBoxes {
+   public:
+    void ShowErrorBox(std::string_view) override {}
+  };
+
+  class SilentSound final : public SoundEffects {
+   public:
+    void PlaySoundEffect(int32_t) override {}
+    void StopBackgroundMusic() override {}
+  };
+
+  // The window of a game in a test: closing marks it, pauses move the shared virtual clock.
+  class TestWindow final : public GameWindowControl {
+   public:
+    explicit TestWindow(VirtualClock& clock) : clock_(clock) {}
+    void DestroyGameWindow() override { destroyed = true; }
+    void Pause(uint32_t milliseconds) override { clock_.Advance(milliseconds); }
+    void MinimiseGameWindow() override {}
+    bool destroyed = false;
+
+   private:
+    VirtualClock& clock_;
+  };
+
+  // A screen that draws nothing but, as the views do at every turn, puts the overview map's pin
+  // and tee markers where the map shows them, so the map clicks aim as on a real screen.
+  class MarkerScreen final : public BlankScreen {
+   public:
+    void SetGame(GameInstance* game) { game_ = game; }
+    void UpdateCameras() override {
+      if (game_ != nullptr) {
+        KeepOverviewMarkers(game_->own.markers,
+                            OverviewMarkerPositions(ViewInputsOf(game_->game, game_->own)));
+      }
+    }
+
+   private:
+    GameInstance* game_ = nullptr;
+  };
+
   TempInstall install;
   InstallPaths files = install.Paths();
   Rand15Generator random;
@@ -82,8 +80,8 @@ GameHarness::GameHarness(RoomSetup setup) : setup_(setup), relay_(setup.observer
   start.club_name = "Test Club";
   start.start_hole = setup.start_hole;
   start.end_hole = setup.end_hole;
-  start.game_level = setup.game_level;
-  start.game_mode = setup.game_mode;
+  start.game_level = LevelNumber(setup.game_level);
+  start.game_mode = ModeNumber(setup.game_mode);
   start.team_play = setup.team_play;
   start.opt_give = setup.opt_give;
   start.betting = setup.betting;
@@ -121,7 +119,7 @@ void GameHarness::AddMember(const std::string& id, StartSettings start, bool obs
   m.random.SeedRand(static_cast<uint32_t>(1000 + members_.size()));
   // Each player misses the ideal return by its own amount, so players score differently.
   m.player = std::make_unique<AutoPlayer>(static_cast<double>(members_.size() % 3));
-  m.window = std::make_unique<TestWindow>(clock_);
+  m.window = std::make_unique<Member::TestWindow>(clock_);
   WriteGameInstall(m.install, start);
   m.session = std::make_unique<GameSession>(SessionPlatform{
       clock_, m.random, calendar_, m.files, m.course, m.music, m.screen, m.sound, m.holes,
@@ -131,8 +129,11 @@ void GameHarness::AddMember(const std::string& id, StartSettings start, bool obs
       id, observer, [session](std::span<const uint8_t> block) { session->CopyData(block); },
       static_cast<uint32_t>(7 + 31 * members_.size()));
   session->SetTransport(&relay_.TransportOf(m.relay_member));
-  NoBoxes boxes;
-  PrepareGame(session->Instance(), m.files, false, boxes);
+  Member::NoBoxes boxes;
+  // Should a test's install not be read, the reason shows on stderr beside the test's failure.
+  if (const Status prepared = PrepareGame(session->Instance(), m.files, false, boxes); !prepared) {
+    std::fprintf(stderr, "game harness: %s\n", prepared.Error().c_str());
+  }
   m.screen.SetGame(&session->Instance());
   members_.push_back(std::move(member));
 }
@@ -194,4 +195,4 @@ void GameHarness::Script(Member& m) {
   m.player->Act(session, clock_.TimeMs());
 }
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

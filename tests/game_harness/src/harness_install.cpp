@@ -11,11 +11,11 @@
 #include "game/config/game_strings.h"
 #include "game/config/option_file.h"
 #include "protocol/settings_files/option_file.h"
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "game/records/hole_record.h"
 #include "protocol/game_info/game_info_file.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 namespace {
 
@@ -111,4 +111,4 @@ void WriteGameInstall(const TempInstall& install, const StartSettings& start) {
   WriteHoleInstall(install.Root(), scenery, layout);
 }
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

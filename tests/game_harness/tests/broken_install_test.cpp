@@ -6,14 +6,15 @@
 
 #include "game_harness/harness_install.h"
 #include "test_support/child_process.h"
+#include "protocol/game_setup/game_level.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 StartSettings SoloGame() {
   StartSettings start;
   start.club_code = kTestClub;
-  start.game_level = 1;
+  start.game_level = LevelNumber(GameLevel::kEasy);
   start.max_players = 1;
   start.players[0] = {"P1", 1, 0, 0, 0, 200};
   return start;
@@ -116,4 +117,4 @@ TEST(BrokenInstall, AGameStartedOutsideAnInstallFolderSaysWhereItLooked) {
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

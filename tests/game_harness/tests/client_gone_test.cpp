@@ -20,8 +20,9 @@
 #include "platform/winlink/window_watch.h"
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
+#include "protocol/game_setup/game_level.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 const WindowName kStandInClientWindow{"TfmMain", "Tarvel"};
@@ -33,7 +34,7 @@ class ClientAndGame : public ::testing::Test {
   void SetUp() override {
     StartSettings start;
     start.club_code = kTestClub;
-    start.game_level = 1;
+    start.game_level = LevelNumber(GameLevel::kEasy);
     start.max_players = 1;
     start.players[0] = {"P1", 1, 0, 0, 0, 200};
     WriteGameInstall(install_, start);
@@ -126,4 +127,4 @@ TEST_F(ClientAndGame, AKilledClientEndsItsGame) {
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

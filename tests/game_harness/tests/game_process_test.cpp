@@ -14,8 +14,10 @@
 #include "protocol/link/game_message_codes.h"
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 const WindowName kClientWindow{"TfmMain", "Tarvel"};
@@ -24,8 +26,8 @@ const WindowName kGameWindow{"TarvelGame", "Tarvel"};
 StartSettings TwoPlayerHole(int my_no) {
   StartSettings start;
   start.club_code = kTestClub;
-  start.game_level = 1;
-  start.game_mode = 1;
+  start.game_level = LevelNumber(GameLevel::kEasy);
+  start.game_mode = ModeNumber(GameMode::kSkins);
   start.betting = 10;
   start.max_players = 2;
   start.my_no = my_no;
@@ -200,4 +202,4 @@ TEST(GameProcess, ASecondGameInTheSameInstallIsRefusedWithAReason) {
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -19,8 +19,9 @@
 #include "test_support/wait_until.h"
 #include "tools/kit/kit_writer.h"
 #include "test_support/temp_folder.h"
+#include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::game {
 namespace {
 
 const WindowName kClientWindow{"TfmMain", "Tarvel"};
@@ -34,7 +35,7 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
   start.game_name = "Solo";
   start.club_code = 0;
   start.club_name = "Tarvel Hills";
-  start.game_level = 1;
+  start.game_level = LevelNumber(GameLevel::kEasy);
   start.max_players = 1;
   start.players[0] = {"SOLO", 5, 0, 0, 0, 500};
   const std::filesystem::path start_file = root / "Info" / "ENG" / "Start.ini";
@@ -76,4 +77,4 @@ TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::game

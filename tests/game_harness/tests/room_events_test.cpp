@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "round_checks.h"
+#include "protocol/game_setup/game_mode.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 TEST(RoomEvents, APlayerLeavingMidHoleLeavesTheOthersPlayingToAnEqualEnd) {
   RoomSetup setup;
   setup.players = 3;
-  setup.game_mode = 1;
+  setup.game_mode = GameMode::kSkins;
   setup.end_hole = 1;
   GameHarness harness(setup);
   // The third player plays its tee shot, then quits at its next turn.
@@ -110,7 +111,7 @@ TEST(RoomEvents, AForcedEndClosesEveryGameAfterItsNotice) {
 TEST(RoomEvents, MessagesFromDifferentSendersArriveInADifferentOrderOnEachGame) {
   RoomSetup setup;
   setup.players = 4;
-  setup.game_mode = 2;
+  setup.game_mode = GameMode::kVegas;
   GameHarness harness(setup);
   ASSERT_TRUE(harness.Run(2'000'000));
   std::set<std::vector<size_t>> orders;
@@ -123,4 +124,4 @@ TEST(RoomEvents, MessagesFromDifferentSendersArriveInADifferentOrderOnEachGame) 
 }
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -10,7 +10,7 @@
 #include "game_harness/game_harness.h"
 #include "protocol/link/message_payloads.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 // Every field of two paths, floats compared bit for bit.
 inline bool SamePathBits(const Trajectory& a, const Trajectory& b) {
@@ -55,4 +55,4 @@ inline std::vector<const LedgerEntry*> LedgerOf(const GameHarness& harness, Game
   return entries;
 }
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -3,14 +3,15 @@
 #include "engine/views/views.h"
 #include "game/hud/scene_hud_views.h"
 #include "round_checks.h"
+#include "protocol/game_setup/game_mode.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 namespace {
 
 struct RoundCase {
   const char* name;
   int players;
-  int game_mode;
+  GameMode game_mode;
   int holes;
   bool team_play;
 };
@@ -103,14 +104,14 @@ TEST_P(WholeRound, EveryGameEndsEqualAndEveryReportReachesTheLedgerOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, WholeRound,
-    ::testing::Values(RoundCase{"OnePlayerStrokeOneHole", 1, 0, 1, false},
-                      RoundCase{"TwoPlayersSkinsOneHole", 2, 1, 1, false},
-                      RoundCase{"FourPlayersVegasOneHole", 4, 2, 1, false},
-                      RoundCase{"OnePlayerStrokeThreeHoles", 1, 0, 3, false},
-                      RoundCase{"TwoPlayersStrokeThreeHoles", 2, 0, 3, false},
-                      RoundCase{"FourPlayersSkinsTwoHoles", 4, 1, 2, false},
-                      RoundCase{"FourPlayersTeamVegasTwoHoles", 4, 2, 2, true}),
+    ::testing::Values(RoundCase{"OnePlayerStrokeOneHole", 1, GameMode::kStrokePlay, 1, false},
+                      RoundCase{"TwoPlayersSkinsOneHole", 2, GameMode::kSkins, 1, false},
+                      RoundCase{"FourPlayersVegasOneHole", 4, GameMode::kVegas, 1, false},
+                      RoundCase{"OnePlayerStrokeThreeHoles", 1, GameMode::kStrokePlay, 3, false},
+                      RoundCase{"TwoPlayersStrokeThreeHoles", 2, GameMode::kStrokePlay, 3, false},
+                      RoundCase{"FourPlayersSkinsTwoHoles", 4, GameMode::kSkins, 2, false},
+                      RoundCase{"FourPlayersTeamVegasTwoHoles", 4, GameMode::kVegas, 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace wz::testing
+}  // namespace wz::game::testing

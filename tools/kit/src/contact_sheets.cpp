@@ -117,9 +117,9 @@ double TopY(double z) { return (kH - (z - kZ0)) / 2.0; }
 void MarkHolePoints(Canvas& view, const std::filesystem::path& hole_file) {
   const auto bytes = ReadFileBytes(hole_file);
   if (!bytes) return;
-  const HoleParseResult hole = ParseHoleRecord(*bytes);
-  if (hole.error != HoleFileError::kNone) return;
-  const HoleRecord& r = hole.record;
+  const game::HoleParseResult hole = game::ParseHoleRecord(*bytes);
+  if (hole.error != game::HoleFileError::kNone) return;
+  const game::HoleRecord& r = hole.record;
   view.FillCircle(TopX(r.tee_x), TopY(r.tee_z), 2.5, {255, 255, 255, 255});
   view.FillCircle(TopX(r.aim_x), TopY(r.aim_z), 2.5, {255, 230, 0, 255});
   view.FrameRect(static_cast<int32_t>(TopX(r.green_x - 5)), static_cast<int32_t>(TopY(r.green_z + 5)), 6, 6,

@@ -53,8 +53,8 @@ MeshModel BallModel(float radius) {
   return model;
 }
 
-HoleRecord MakeHoleRecord(const HoleLayout& layout) {
-  HoleRecord record;
+game::HoleRecord MakeHoleRecord(const HoleLayout& layout) {
+  game::HoleRecord record;
   const std::string_view name = layout.plan.name;
   for (size_t i = 0; i < name.size() && i + 1 < record.name.size(); ++i) record.name[i] = name[i];
   record.length_yards = layout.plan.length_yards;
@@ -103,7 +103,7 @@ void WriteCourses(KitOutput& out, const KitRandom& random, const KitScope& scope
       const HoleLayout layout =
           PlanHole(club.holes[static_cast<size_t>(h)], club.links, hole_random.Fork(1));
       const std::string folder = HoleFolder(c, h);
-      out.WriteBytes(folder + "Hole.ini", WriteHoleRecord(MakeHoleRecord(layout)));
+      out.WriteBytes(folder + "Hole.ini", game::WriteHoleRecord(MakeHoleRecord(layout)));
       out.WriteModel(folder + "HoleData.qlx", BuildHoleModel(layout));
       out.WriteImage(folder + "BHills.qli",
                      ToPaletteImage(HillsBackdrop(hole_random.Fork(2), club.links ? 0.8 : 0.2)));

@@ -35,7 +35,7 @@ void ArcBand(Canvas& c, double from, double to, double radius, double width, Rgb
 
 // A mark across the track at a gauge value.
 void GaugeMark(Canvas& c, int32_t value, Rgba colour) {
-  const double a = ArcAngle(double(value) / kGaugeMaximum);
+  const double a = ArcAngle(double(value) / game::kGaugeMaximum);
   c.Line(kDialX + std::cos(a) * (kGaugeRadius - 7), kDialY + std::sin(a) * (kGaugeRadius - 7),
          kDialX + std::cos(a) * (kGaugeRadius + 6), kDialY + std::sin(a) * (kGaugeRadius + 6), 3,
          colour);
@@ -47,21 +47,21 @@ Canvas ShotDial(TextRenderer& text, bool lit, int32_t gauge) {
   // clicks count best: the gold one is the full swing, the white one the return click.
   ArcBand(c, ArcAngle(0), ArcAngle(1), kGaugeRadius, 11, {10, 14, 34, 230});
   if (gauge > 0) {
-    const double f = double(std::min(gauge, kGaugeMaximum)) / kGaugeMaximum;
-    const double full = double(kGaugeFullSwing) / kGaugeMaximum;
+    const double f = double(std::min(gauge, game::kGaugeMaximum)) / game::kGaugeMaximum;
+    const double full = double(game::kGaugeFullSwing) / game::kGaugeMaximum;
     const int steps = std::max(1, gauge);
     for (int i = 0; i < steps; ++i) {
-      const double t = double(i) / kGaugeMaximum;
+      const double t = double(i) / game::kGaugeMaximum;
       const Rgba colour = t < full / 2 ? Mix({60, 220, 90, 255}, {250, 230, 60, 255}, t * 2 / full)
                          : t < full   ? Mix({250, 230, 60, 255}, {250, 120, 40, 255},
                                             (t - full / 2) * 2 / full)
                                       : Rgba{240, 40, 40, 255};
-      ArcBand(c, ArcAngle(t), ArcAngle(std::min(f, t + 1.0 / kGaugeMaximum)), kGaugeRadius, 9,
+      ArcBand(c, ArcAngle(t), ArcAngle(std::min(f, t + 1.0 / game::kGaugeMaximum)), kGaugeRadius, 9,
               colour);
     }
   }
-  GaugeMark(c, kGaugeReturnMark, kHudWhite);
-  GaugeMark(c, kGaugeFullSwing, kHudGold);
+  GaugeMark(c, game::kGaugeReturnMark, kHudWhite);
+  GaugeMark(c, game::kGaugeFullSwing, kHudGold);
   // The arrow ring and the button.
   c.Ring(kDialX, kDialY, 40, 3, {150, 170, 220, 200});
   c.FillCircle(kDialX + 1, kDialY + 2, 28, kHudShadow);
@@ -122,7 +122,7 @@ Canvas Selector(bool curve, int value) {
 struct ClubSpot {
   int left, top, right, bottom;
 };
-constexpr std::array<ClubSpot, kClubCount> kClubSpots = {{
+constexpr std::array<ClubSpot, game::kClubCount> kClubSpots = {{
     {144, 41, 182, 66}, {206, 4, 239, 31}, {234, 34, 272, 62}, {235, 70, 273, 94},
     {131, 75, 157, 103}, {166, 79, 186, 113}, {190, 86, 210, 121}, {216, 92, 234, 126},
     {131, 118, 163, 149}, {167, 123, 191, 157}, {195, 128, 218, 162}, {133, 158, 165, 182},
@@ -140,7 +140,7 @@ Canvas ClubMenu(TextRenderer& text, int lit_club) {
   c.FillRoundRect(124, 20, 156, 186, 30, {92, 36, 30, 255});
   c.FillRoundRect(132, 28, 140, 170, 26, {150, 56, 44, 255});
   c.FillRect(126, 110, 152, 10, {220, 190, 120, 255});
-  for (int club = 0; club < kClubCount; ++club) {
+  for (int club = 0; club < game::kClubCount; ++club) {
     const ClubSpot s = kClubSpots[static_cast<size_t>(club)];
     const double cx = (s.left + s.right) / 2.0;
     const double cy = (s.top + s.bottom) / 2.0;
@@ -151,7 +151,7 @@ Canvas ClubMenu(TextRenderer& text, int lit_club) {
                                                                        : Rgba{200, 205, 215, 255};
     c.FillRoundRect(s.left, s.top, w, h, 6, Shade(head, club == lit_club ? 1.25 : 1.0));
     c.FrameRect(s.left, s.top, static_cast<int32_t>(w), static_cast<int32_t>(h), {20, 20, 20, 140});
-    const std::string code(kClubTable[static_cast<size_t>(club)].code);
+    const std::string code(game::kClubTable[static_cast<size_t>(club)].code);
     DrawCaptionCentred(c, text, HudCaption(12, club < 4 ? kHudWhite : Rgba{20, 24, 50, 255}, true),
                        code, static_cast<int32_t>(cx), static_cast<int32_t>(cy));
   }
@@ -198,7 +198,7 @@ std::vector<NamedPicture> HudControls(TextRenderer& text) {
   std::vector<NamedPicture> out;
   out.emplace_back("BShot", ShotDial(text, false, 0));
   out.emplace_back("BShotOn", ShotDial(text, true, 0));
-  for (int v = 0; v <= kGaugeMaximum; ++v) {
+  for (int v = 0; v <= game::kGaugeMaximum; ++v) {
     char name[24];
     std::snprintf(name, sizeof name, "Shot/AShot%03d", v);
     out.emplace_back(name, ShotDial(text, true, v));
@@ -208,7 +208,7 @@ std::vector<NamedPicture> HudControls(TextRenderer& text) {
   out.emplace_back("BClubOn", HudButton(text, 64, 54, "CLUB", ButtonLook::kHover, 14));
   const Canvas menu = ClubMenu(text, -1);
   out.emplace_back("BClubBk", menu);
-  for (int club = 0; club < kClubCount; ++club) {
+  for (int club = 0; club < game::kClubCount; ++club) {
     char name[16];
     std::snprintf(name, sizeof name, "BClub_%02d", club);
     out.emplace_back(name, ClubMenu(text, club));

@@ -66,7 +66,7 @@ std::vector<AbuseEntry> AbuseEntries(const LanguageTexts& texts) {
 
 void WriteLanguage(KitOutput& out, const LanguageTexts& texts) {
   const std::string lang(texts.language);
-  out.WriteText("Image/" + lang + "/GameString.ini", WriteGameStrings(InCodePage(texts, texts.game)));
+  out.WriteText("Image/" + lang + "/GameString.ini", game::WriteGameStrings(InCodePage(texts, texts.game)));
   out.WriteText("ChatImg/" + lang + "/String.ini",
                 WriteClientStrings(InCodePage(texts, texts.client)));
 

@@ -231,7 +231,7 @@ TEST(ClientPictures, EachLevelButtonAndTagNamesTheGameLevelItSets) {
 }
 
 // The client's settings as it reads them from the kit's settings and texts.
-Result<client::ClientConfig> KitClientConfig(const testing::TempInstall& install) {
+Result<client::ClientConfig> KitClientConfig(const game::testing::TempInstall& install) {
   KitOutput out(install.Root());
   WriteSettingsAndTexts(out);
   EXPECT_TRUE(out.ok()) << out.error();
@@ -239,7 +239,7 @@ Result<client::ClientConfig> KitClientConfig(const testing::TempInstall& install
 }
 
 TEST(ClientTexts, TheEnglishTextsReadRightWhereTheClientShowsThem) {
-  testing::TempInstall install;
+  game::testing::TempInstall install;
   const Result<client::ClientConfig> loaded = KitClientConfig(install);
   ASSERT_EQ(loaded.Error(), "");
   const client::ClientConfig& config = *loaded;
@@ -263,7 +263,7 @@ TEST(ClientTexts, TheEnglishTextsReadRightWhereTheClientShowsThem) {
 }
 
 TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
-  testing::TempInstall install;
+  game::testing::TempInstall install;
   const Result<client::ClientConfig> loaded = KitClientConfig(install);
   ASSERT_EQ(loaded.Error(), "");
   EXPECT_GE(loaded->game_info.servers.size(), 2u);

@@ -13,7 +13,7 @@
 #include "engine/sound/sound_id.h"
 #include "engine/views/view_inputs.h"
 #include "game/config/game_config.h"
-#include "game/config/message_box.h"
+#include "game/config/error_boxes.h"
 #include "game/records/hole_record.h"
 #include "game/state/game.h"
 #include "game/state/hole_start.h"
@@ -34,7 +34,7 @@ namespace {
 // include a par 3 with water, a par 5 and a dog-leg), one golfer type, everything else in full.
 constexpr KitScope kSampleScope = {2, 4, 1};
 
-class RecordedErrorBoxes final : public ErrorBoxes {
+class RecordedErrorBoxes final : public game::ErrorBoxes {
  public:
   void ShowErrorBox(std::string_view text) override { texts.emplace_back(text); }
   std::vector<std::string> texts;
@@ -118,7 +118,7 @@ void EveryWaveParsesWithSound(const std::filesystem::path& root) {
 // ChatMessage.ini and Abuse.qls, then GameInfo.ini; every language of the kit must pass.
 void TheGameConfigurationLoadsInEveryLanguage(const std::filesystem::path& root) {
   for (const char* language : {"ENG", "KOR", "JPN"}) {
-    testing::TempInstall install;
+    game::testing::TempInstall install;
     std::filesystem::copy(root, install.Root(), std::filesystem::copy_options::recursive |
                                                       std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(WriteFileAtomic(install.Root() / "Option.ini",
@@ -132,16 +132,16 @@ void TheGameConfigurationLoadsInEveryLanguage(const std::filesystem::path& root)
     ASSERT_TRUE(WriteFileAtomic(install.Root() / "Info" / language / "Start.ini", WriteStartFile(start)));
 
     RecordedErrorBoxes boxes;
-    GameConfig config;
-    MatchState match;
-    PlayerSlots players = {};
-    ASSERT_EQ(LoadGameConfig(install.Paths(), true, boxes, config, match, players), 0) << language;
+    game::GameConfig config;
+    game::MatchState match;
+    game::PlayerSlots players = {};
+    ASSERT_TRUE(game::LoadGameConfig(install.Paths(), true, boxes, config, match, players).Ok()) << language;
     EXPECT_TRUE(boxes.texts.empty()) << language << ": " << boxes.texts.front();
     EXPECT_EQ(config.options.language, language);
     EXPECT_FALSE(config.strings[30].empty());
     EXPECT_FALSE(config.macros[0].empty());
     EXPECT_FALSE(config.abuse.words.empty());
-    ASSERT_EQ(ReadGameInfoFile(install.Paths(), config), 0);
+    ASSERT_EQ(game::ReadGameInfoFile(install.Paths(), config), 0);
     EXPECT_EQ(config.impact_frames[1][0][0], kSwingTimings[0].impact);
   }
 }
@@ -160,18 +160,18 @@ void EveryHoleReadsAndItsPointsLieOnTheirSurfaces(const std::filesystem::path& r
         if (IsBackgroundGroup(NameOf(g.name))) continue;
         for (const ModelVertex& v : g.vertices) ASSERT_GT(v.position.y, 0.0f) << NameOf(g.name);
       }
-      ModelCourse course;
+      game::ModelCourse course;
       course.SetCourseModel(model.get());
       course.Build();
 
-      testing::FakeServices fake;
+      game::testing::FakeServices fake;
       InstallPaths paths(root);
-      GameServices services{fake.clock, fake.random, fake.calendar, paths, course,
+      game::GameServices services{fake.clock, fake.random, fake.calendar, paths, course,
                             fake.outbox, fake.chat, fake.music, fake.hooks};
-      Game game;
+      game::Game game;
       game.config.start.club_code = club;
       game.match.current_hole = static_cast<uint8_t>(hole);
-      ASSERT_EQ(ReadHoleFile(game, services), 0);
+      ASSERT_EQ(game::ReadHoleFile(game, services), 0);
       const HolePlan& plan = KitClubs()[size_t(club)].holes[size_t(hole)];
       EXPECT_EQ(game.hole.par, plan.par);
 
@@ -242,13 +242,13 @@ void EveryMaterialTextureExists(const std::filesystem::path& root) {
 // count, and the main view shows the picture numbered one above the index: every index must name
 // a picture that loads.
 void EverySkyTheMasterCanDrawExists(const std::filesystem::path& root) {
-  testing::FakeServices fake;
+  game::testing::FakeServices fake;
   InstallPaths paths(root);
-  ModelCourse course;
-  GameServices services{fake.clock, fake.random, fake.calendar, paths, course,
+  game::ModelCourse course;
+  game::GameServices services{fake.clock, fake.random, fake.calendar, paths, course,
                         fake.outbox, fake.chat, fake.music, fake.hooks};
-  Game game;
-  ASSERT_EQ(StartNewGame(game, services), 0);
+  game::Game game;
+  game::StartNewGame(game, services);
   EXPECT_EQ(game.sky_picture_count, 4);
   for (int32_t index = 0; index < game.sky_picture_count; ++index) {
     const std::string name =
@@ -328,7 +328,7 @@ void EveryHudPictureIsThere(const std::filesystem::path& root) {
 
 // One kit serves every check: writing it is the slow part.
 TEST(KitLoads, AWrittenKitLoadsThroughTheGameReaders) {
-  testing::TempInstall install;
+  game::testing::TempInstall install;
   const Status written = WriteKit(install.Root(), 7, kSampleScope);
   ASSERT_TRUE(written) << written.Error();
   {
@@ -370,8 +370,8 @@ TEST(KitLoads, AWrittenKitLoadsThroughTheGameReaders) {
 }
 
 TEST(KitLoads, TheSameSeedWritesTheSameFiles) {
-  testing::TempInstall first, second;
-  for (const testing::TempInstall* install : {&first, &second}) {
+  game::testing::TempInstall first, second;
+  for (const game::testing::TempInstall* install : {&first, &second}) {
     const Status written = WriteKit(install->Root(), 7, {1, 1, 1});
     ASSERT_TRUE(written) << written.Error();
   }

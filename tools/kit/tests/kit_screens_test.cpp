@@ -25,17 +25,17 @@ int CountColour(const Surface& surface, const Rect& area, uint32_t colour) {
 
 TEST(KitScreens, TheAimScreenShowsTheChatInEveryLanguage) {
   // One kit holds every language; Option.ini picks the one the game shows.
-  testing::TempInstall install;
+  game::testing::TempInstall install;
   const Status written = WriteKit(install.Root(), 3, {1, 3, 1});
   ASSERT_TRUE(written) << written.Error();
   for (const char* language : {"KOR", "JPN", "ENG"}) {
     SCOPED_TRACE(language);
     install.Write("Option.ini", WriteOptionFile({.acc_3d = true, .language = language}));
-    ScreenRig rig(install.Root());
+    game::ScreenRig rig(install.Root());
     ASSERT_TRUE(rig.Error().empty()) << rig.Error();
-    const auto screens = HudScreenList();
+    const auto screens = game::HudScreenList();
     const auto chat = std::find_if(screens.begin(), screens.end(),
-                                   [](const HudScreen& s) { return s.name == "aim-chat-lines"; });
+                                   [](const game::HudScreen& s) { return s.name == "aim-chat-lines"; });
     ASSERT_NE(chat, screens.end());
     chat->draw(rig);
     const Surface& back = rig.BackBuffer();

@@ -21,7 +21,7 @@ TEST(KitWriter, AnotherSeedLaysOutAnotherHole) {
 }
 
 TEST(KitWriter, AFolderThatCannotBeWrittenIsReported) {
-  testing::TempInstall install;
+  game::testing::TempInstall install;
   // A file where the kit needs a folder: the kit stops there and names it.
   ASSERT_TRUE(WriteFileAtomic(install.Root() / "Info", std::string("not a folder")));
   const Status written = WriteKit(install.Root(), 1, kOneHole);

@@ -110,14 +110,14 @@ TEST(ShotDial, ItsMarksSitWhereTheSwingsClicksCountBest) {
   const Canvas& idle = dial.at("BShot");
   const double kNear = 2.5;
 
-  const std::optional<Spot> full = stands_at(kGaugeFullSwing);
+  const std::optional<Spot> full = stands_at(game::kGaugeFullSwing);
   const std::optional<Spot> gold = Centre(idle, [&](int32_t x, int32_t y) { return idle.At(x, y) == kHudGold; });
   ASSERT_TRUE(full && gold);
   EXPECT_LT(std::hypot(full->x - gold->x, full->y - gold->y), kNear)
       << "gold mark at (" << gold->x << ", " << gold->y << "), full swing at (" << full->x << ", "
       << full->y << ")";
 
-  const std::optional<Spot> back = stands_at(kGaugeReturnMark);
+  const std::optional<Spot> back = stands_at(game::kGaugeReturnMark);
   ASSERT_TRUE(back);
   const std::optional<Spot> white = Centre(idle, [&](int32_t x, int32_t y) {
     return idle.At(x, y) == kHudWhite && std::hypot(x - back->x, y - back->y) < 12;

@@ -58,10 +58,10 @@ TEST(KitTexts, EveryLanguageHasTheSameEntriesWithTheSamePlaceholders) {
 
 TEST(KitTexts, GameTextsCoverEveryEntryAndFitTheirFields) {
   for (const LanguageTexts& texts : KitLanguages()) {
-    for (size_t n = 0; n < kGameStringCount; ++n) {
+    for (size_t n = 0; n < game::kGameStringCount; ++n) {
       ASSERT_TRUE(texts.game.contains(static_cast<int>(n))) << texts.language << " " << n;
       EXPECT_LE(ToLanguageCodePage(texts, texts.game.at(static_cast<int>(n))).size(),
-                kGameStringBytes);
+                game::kGameStringBytes);
     }
     for (const std::string& macro : texts.chat_macros) {
       EXPECT_LE(ToLanguageCodePage(texts, macro).size(), kChatMacroBytes);
@@ -82,21 +82,21 @@ TEST(KitTexts, SlopeLabelsFitTheirBoxes) {
 }
 
 TEST(KitTexts, WrittenFilesReadBackThroughTheGameReaders) {
-  testing::TempInstall install;
+  game::testing::TempInstall install;
   KitOutput out(install.Root());
   WriteSettingsAndTexts(out);
   ASSERT_TRUE(out.ok()) << out.error();
 
-  const GameOptions options = ParseOptionFile(ReadText(install.Root() / "Option.ini"));
+  const game::GameOptions options = game::ParseOptionFile(ReadText(install.Root() / "Option.ini"));
   EXPECT_EQ(options.language, "ENG");
   EXPECT_TRUE(options.hardware_3d);
 
   for (const LanguageTexts& texts : KitLanguages()) {
     const std::string lang(texts.language);
-    GameStrings strings;
-    ParseGameStrings(ReadText(install.Root() / "Image" / lang / "GameString.ini"),
+    game::GameStrings strings;
+    game::ParseGameStrings(ReadText(install.Root() / "Image" / lang / "GameString.ini"),
                      CodePageOfLanguage(lang), strings);
-    for (size_t n = 0; n < kGameStringCount; ++n) {
+    for (size_t n = 0; n < game::kGameStringCount; ++n) {
       EXPECT_EQ(strings[n], ToLanguageCodePage(texts, texts.game.at(static_cast<int>(n))));
     }
 
@@ -106,15 +106,15 @@ TEST(KitTexts, WrittenFilesReadBackThroughTheGameReaders) {
 
     const auto abuse = ReadFileBytes(install.Root() / "Info" / lang / "Abuse.qls");
     ASSERT_TRUE(abuse.has_value());
-    const AbuseDecodeResult decoded = DecodeAbuseList(*abuse);
+    const game::AbuseDecodeResult decoded = game::DecodeAbuseList(*abuse);
     EXPECT_EQ(decoded.status, AbuseFileStatus::kLoaded);
     ASSERT_EQ(decoded.list.words.size(), texts.forbidden_words.size());
     EXPECT_EQ(decoded.list.words[0], "IDIOT");
 
     const auto info = ReadFileBytes(install.Root() / "Info" / lang / "GameInfo.ini");
     ASSERT_TRUE(info.has_value());
-    SwingImpactFrames frames = {};
-    ParseGameInfo(*info, frames);
+    game::SwingImpactFrames frames = {};
+    game::ParseGameInfo(*info, frames);
     for (int sex = 0; sex < kGolferSexes; ++sex) {
       for (int type = 0; type < kKitGolferTypes; ++type) {
         for (int kind = 0; kind < kKitSwingKinds; ++kind) {
@@ -126,14 +126,14 @@ TEST(KitTexts, WrittenFilesReadBackThroughTheGameReaders) {
 }
 
 TEST(KitTexts, OptionFileNamesTheLanguageAskedFor) {
-  testing::TempInstall install;
+  game::testing::TempInstall install;
   KitOutput out(install.Root());
   WriteSettingsAndTexts(out, "JPN");
   ASSERT_TRUE(out.ok()) << out.error();
-  EXPECT_EQ(ParseOptionFile(ReadText(install.Root() / "Option.ini")).language, "JPN");
+  EXPECT_EQ(game::ParseOptionFile(ReadText(install.Root() / "Option.ini")).language, "JPN");
   // The Japanese files are CP932: a kana text reads back as the same characters.
-  GameStrings strings;
-  ParseGameStrings(ReadText(install.Root() / "Image/JPN/GameString.ini"), CodePage::kCp932,
+  game::GameStrings strings;
+  game::ParseGameStrings(ReadText(install.Root() / "Image/JPN/GameString.ini"), CodePage::kCp932,
                    strings);
   EXPECT_EQ(ToUtf8(CodePage::kCp932, strings[39]), "言葉づかいに気をつけてください。");
   const ChatMacros macros =
@@ -145,7 +145,7 @@ TEST(KitTexts, OptionFileNamesTheLanguageAskedFor) {
 // String.ini and ATString.ini as the client and the updater read them: a number, a blank, the
 // text from column 6 (client) or column 4 (updater).
 TEST(KitTexts, ClientAndUpdaterLinesKeepTheirColumns) {
-  testing::TempInstall install;
+  game::testing::TempInstall install;
   KitOutput out(install.Root());
   WriteSettingsAndTexts(out);
   ASSERT_TRUE(out.ok()) << out.error();
@@ -163,7 +163,7 @@ TEST(KitTexts, ClientAndUpdaterLinesKeepTheirColumns) {
 // language the kit's Option.ini names.
 TEST(KitTexts, UrlIniNamesTheKitsOwnPagesInItsLanguage) {
   for (const std::string_view language : {"ENG", "JPN"}) {
-    testing::TempInstall install;
+    game::testing::TempInstall install;
     KitOutput out(install.Root());
     WriteSettingsAndTexts(out, language);
     ASSERT_TRUE(out.ok()) << out.error();

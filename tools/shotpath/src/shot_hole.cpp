@@ -24,16 +24,16 @@ class LoadedShotHole final : public ShotHole {
   }
 
   std::string Load(int32_t club, int32_t hole);
-  ShotFlight Fly(const ShotpathRequest& request) override;
+  game::ShotFlight Fly(const ShotpathRequest& request) override;
 
  private:
   InstallPaths paths_;
   Device3D device_;
   HoleScene scene_;
   CameraState camera_;
-  ModelCourse course_;
+  game::ModelCourse course_;
   SceneTexels texels_;
-  HoleRecord record_;
+  game::HoleRecord record_;
   Vector3 green_point_;
 };
 
@@ -42,10 +42,10 @@ std::string LoadedShotHole::Load(int32_t club, int32_t hole) {
   where.append(std::to_string(club)).append(" hole ").append(std::to_string(hole));
   where.append(" of ").append(paths_.Root().string());
   const auto hole_file = paths_.Resolve(MakeHolePath(club, hole, "Hole.ini"));
-  const auto bytes = hole_file ? ReadFileBytes(*hole_file, kMaxHoleFileBytes) : std::nullopt;
+  const auto bytes = hole_file ? ReadFileBytes(*hole_file, game::kMaxHoleFileBytes) : std::nullopt;
   if (!bytes) return where + ": its Hole.ini is missing or cannot be read";
-  const HoleParseResult parsed = ParseHoleRecord(*bytes);
-  if (parsed.error != HoleFileError::kNone) return where + ": its Hole.ini is damaged";
+  const game::HoleParseResult parsed = game::ParseHoleRecord(*bytes);
+  if (parsed.error != game::HoleFileError::kNone) return where + ": its Hole.ini is damaged";
   record_ = parsed.record;
 
   if (wz::LoadHoleModels(scene_, device_, paths_, club, hole, camera_) != 0) {
@@ -59,8 +59,8 @@ std::string LoadedShotHole::Load(int32_t club, int32_t hole) {
   return {};
 }
 
-ShotFlight LoadedShotHole::Fly(const ShotpathRequest& request) {
-  FlightInputs inputs;
+game::ShotFlight LoadedShotHole::Fly(const ShotpathRequest& request) {
+  game::FlightInputs inputs;
   inputs.shot = request.shot;
   inputs.shot_spare_byte = request.shot_spare_byte;
   inputs.pin = request.pin.value_or(green_point_);
@@ -72,8 +72,8 @@ ShotFlight LoadedShotHole::Fly(const ShotpathRequest& request) {
   camera_.aim = request.camera_aim.value_or(request.shot.aim_point);
   FaceBillboards(scene_, camera_, course_.Collision(), inputs.pin);
   // No device view: the screen positions of the points are not part of the path.
-  CollisionFlightCourse course(course_.Collision(), *scene_.course_model, texels_);
-  return SimulateFlight(inputs, course);
+  game::CollisionFlightCourse course(course_.Collision(), *scene_.course_model, texels_);
+  return game::SimulateFlight(inputs, course);
 }
 
 }  // namespace

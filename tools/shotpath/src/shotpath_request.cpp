@@ -46,7 +46,7 @@ std::string Join(std::initializer_list<std::string_view> parts) {
   for (const std::string_view part : parts) text.append(part);
   return text;
 }
-constexpr size_t kShotPayloadBytes = kPayloadCodeBytes + kShotRecordBytes + 1;
+constexpr size_t kShotPayloadBytes = kPayloadCodeBytes + game::kShotRecordBytes + 1;
 
 Result<int32_t> ParseInteger(std::string_view what, std::string_view text, int32_t low,
                              int32_t high) {
@@ -123,10 +123,10 @@ Result<Vector3> ParseVectorText(std::string_view text) {
 }
 
 Result<HexShot> ParseShotHex(std::string_view hex) {
-  if (hex.size() != 2 * kShotRecordBytes && hex.size() != 2 * kShotPayloadBytes) {
+  if (hex.size() != 2 * game::kShotRecordBytes && hex.size() != 2 * kShotPayloadBytes) {
     return Result<HexShot>::Failure(Join(
-        {"the shot must be ", std::to_string(2 * kShotRecordBytes), " hex digits (the ",
-         std::to_string(kShotRecordBytes), "-byte record) or ",
+        {"the shot must be ", std::to_string(2 * game::kShotRecordBytes), " hex digits (the ",
+         std::to_string(game::kShotRecordBytes), "-byte record) or ",
          std::to_string(2 * kShotPayloadBytes), " (the ", std::to_string(kShotPayloadBytes),
          "-byte GM_SHOT payload), not ", std::to_string(hex.size())}));
   }
@@ -149,10 +149,10 @@ Result<HexShot> ParseShotHex(std::string_view hex) {
       return Result<HexShot>::Failure(Join({"the payload's code is ", std::to_string(code),
                                             ", not GM_SHOT (", std::to_string(GM_SHOT), ")"}));
     }
-    record = record.subspan(kPayloadCodeBytes, kShotRecordBytes);
+    record = record.subspan(kPayloadCodeBytes, game::kShotRecordBytes);
     parsed.spare_byte = bytes.back();
   }
-  const std::optional<ShotRecord> shot = DecodeShotRecord(record);
+  const std::optional<game::ShotRecord> shot = game::DecodeShotRecord(record);
   if (!shot || shot->lie >= kSurfaceKindCount || shot->start_lie >= kSurfaceKindCount) {
     return Result<HexShot>::Failure(
         "the shot record is not one a game would play (a field outside its table or a float "
@@ -219,11 +219,11 @@ Result<ShotpathRequest> ParseShotpathArguments(std::span<const std::string_view>
   return request;
 }
 
-std::string FormatShotpath(const ShotFlight& flown) {
+std::string FormatShotpath(const game::ShotFlight& flown) {
   std::string out;
-  const int32_t last = std::min(flown.path.last_index, kTrajectoryPoints - 1);
+  const int32_t last = std::min(flown.path.last_index, game::kTrajectoryPoints - 1);
   for (int32_t i = 0; i <= last; ++i) {
-    const TrajectoryPoint& p = flown.path.points[static_cast<size_t>(i)];
+    const game::TrajectoryPoint& p = flown.path.points[static_cast<size_t>(i)];
     const Vector3& v = p.position;
     char letter[2] = {p.impact_letter != 0 ? static_cast<char>(p.impact_letter) : '-', 0};
     out += Join({std::to_string(i), " ", Bits(v.x), " ", Bits(v.y), " ", Bits(v.z), " ",
@@ -231,7 +231,7 @@ std::string FormatShotpath(const ShotFlight& flown) {
                  std::to_string(p.surface), " bounce ", std::to_string(p.bounce), " impact ",
                  std::to_string(p.impact), " letter ", letter, "\n"});
   }
-  const FlightResult& r = flown.result;
+  const game::FlightResult& r = flown.result;
   out += Join({"last_index ", std::to_string(flown.path.last_index), "\n"});
   out += Join({"lie ", std::to_string(r.lie), "\n"});
   out += Join({"ball ", Bits(r.ball.x), " ", Bits(r.ball.y), " ", Bits(r.ball.z), "\n"});

@@ -79,13 +79,13 @@ class ShotpathOnAKitHole : public ::testing::Test {
     course_.Build();
     const auto bytes = ReadFileBytes(*paths.Resolve(MakeHolePath(kClub, kHole, "Hole.ini")));
     ASSERT_TRUE(bytes);
-    const HoleRecord record = ParseHoleRecord(*bytes).record;
+    const game::HoleRecord record = game::ParseHoleRecord(*bytes).record;
     game_.hole.par = record.par;
     game_.match.player_count = 1;
     game_.config.start.game_level = 1;
     game_.pin.position = {record.green_x, 0.0f, record.green_z};
     course_.DropToTerrain(game_.pin.position);
-    ShotRecord& shot = game_.shot;
+    game::ShotRecord& shot = game_.shot;
     shot.ball = {record.tee_x, 0.0f, record.tee_z};
     course_.DropToTerrain(shot.ball);
     shot.shot_start = shot.ball;
@@ -101,10 +101,10 @@ class ShotpathOnAKitHole : public ::testing::Test {
     FreeHoleModels(scene_);
   }
 
-  ShotFlight GameFlight(uint8_t spare) {
+  game::ShotFlight GameFlight(uint8_t spare) {
     camera_ = {game_.shot.ball, game_.shot.aim_point};
     FaceBillboards(scene_, camera_, course_.Collision(), game_.pin.position);
-    CollisionFlightCourse course(course_.Collision(), *scene_.course_model, texels_);
+    game::CollisionFlightCourse course(course_.Collision(), *scene_.course_model, texels_);
     return SimulateFlight(FlightInputsOf(game_, game_.shot, spare), course);
   }
 
@@ -120,20 +120,20 @@ class ShotpathOnAKitHole : public ::testing::Test {
   Device3D device_;
   HoleScene scene_;
   CameraState camera_;
-  ModelCourse course_;
+  game::ModelCourse course_;
   SceneTexels texels_{scene_};
-  Game game_;
+  game::Game game_;
 };
 
 test::TempFolder* ShotpathOnAKitHole::kit_folder_ = nullptr;
 std::filesystem::path* ShotpathOnAKitHole::kit_ = nullptr;
 
 TEST_F(ShotpathOnAKitHole, PrintsThePathTheGameComputes) {
-  const ShotFlight expected = GameFlight(0);
+  const game::ShotFlight expected = GameFlight(0);
   ASSERT_GT(expected.path.last_index, 20);
   int status = -1;
   const std::string listing =
-      RunProgram(kit_->string() + " 0 0 " + Hex(EncodeShotRecord(game_.shot)) + " --level 1 --pin " +
+      RunProgram(kit_->string() + " 0 0 " + Hex(game::EncodeShotRecord(game_.shot)) + " --level 1 --pin " +
                      Bits(game_.pin.position),
                  status);
   EXPECT_EQ(status, 0) << listing;
@@ -147,10 +147,10 @@ TEST_F(ShotpathOnAKitHole, TheGmShotPayloadCarriesTheRollBackCancel) {
   game_.shot.ball_speed = 30.0f;
   game_.shot.launch_angle = 37.7f;
   game_.players[0].strokes_this_hole = 3;
-  const ShotFlight expected = GameFlight(1);
+  const game::ShotFlight expected = GameFlight(1);
   int status = -1;
   const std::string listing = RunProgram(
-      kit_->string() + " 0 0 " + Hex(ShotPayload(GM_SHOT, game_.shot, 1)) + " --strokes 3 --pin " +
+      kit_->string() + " 0 0 " + Hex(game::ShotPayload(GM_SHOT, game_.shot, 1)) + " --strokes 3 --pin " +
           Bits(game_.pin.position),
       status);
   EXPECT_EQ(status, 0) << listing;
@@ -160,7 +160,7 @@ TEST_F(ShotpathOnAKitHole, TheGmShotPayloadCarriesTheRollBackCancel) {
 TEST_F(ShotpathOnAKitHole, AHoleTheInstallDoesNotHoldIsNamed) {
   int status = -1;
   const std::string listing =
-      RunProgram(kit_->string() + " 0 5 " + Hex(EncodeShotRecord(game_.shot)), status);
+      RunProgram(kit_->string() + " 0 5 " + Hex(game::EncodeShotRecord(game_.shot)), status);
   EXPECT_NE(status, 0);
   EXPECT_NE(listing.find("club 0 hole 5"), std::string::npos) << listing;
   EXPECT_NE(listing.find("Hole.ini is missing"), std::string::npos) << listing;

@@ -21,8 +21,8 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
   return text;
 }
 
-ShotRecord SampleShot() {
-  ShotRecord shot;
+game::ShotRecord SampleShot() {
+  game::ShotRecord shot;
   shot.player = 1;
   shot.club = 8;
   shot.ball = Vector3(1.5f, 2.0f, -3.25f);
@@ -38,7 +38,7 @@ Result<ShotpathRequest> Parse(std::vector<std::string> texts) {
 }
 
 TEST(ShotpathArguments, AWholeRequestIsRead) {
-  const std::string record = Hex(EncodeShotRecord(SampleShot()));
+  const std::string record = Hex(game::EncodeShotRecord(SampleShot()));
   const auto request =
       Parse({"kit", "1", "17", record, "--pin", "0x42c80000,1.5,-3", "--level", "2", "--strokes",
              "7", "--par", "5", "--camera-ball", "1,2,3", "--camera-aim", "4,5,6"});
@@ -57,7 +57,7 @@ TEST(ShotpathArguments, AWholeRequestIsRead) {
 }
 
 TEST(ShotpathArguments, UnsetOptionsAreLeftToTheHole) {
-  const auto request = Parse({"kit", "0", "0", Hex(EncodeShotRecord(SampleShot()))});
+  const auto request = Parse({"kit", "0", "0", Hex(game::EncodeShotRecord(SampleShot()))});
   ASSERT_TRUE(request) << request.Error();
   EXPECT_FALSE(request->pin.has_value());
   EXPECT_FALSE(request->par.has_value());
@@ -68,20 +68,20 @@ TEST(ShotpathArguments, UnsetOptionsAreLeftToTheHole) {
 TEST(ShotpathArguments, TheGmShotPayloadBringsItsSpareByteAsTheCancel) {
   for (const uint8_t spare : {0, 1}) {
     const auto request =
-        Parse({"kit", "0", "0", Hex(ShotPayload(GM_SHOT, SampleShot(), spare))});
+        Parse({"kit", "0", "0", Hex(game::ShotPayload(GM_SHOT, SampleShot(), spare))});
     ASSERT_TRUE(request) << request.Error();
     EXPECT_EQ(request->shot, SampleShot());
     EXPECT_EQ(request->shot_spare_byte, spare);
   }
   const auto cancelled = Parse(
-      {"kit", "0", "0", Hex(EncodeShotRecord(SampleShot())), "--rollback-cancel"});
+      {"kit", "0", "0", Hex(game::EncodeShotRecord(SampleShot())), "--rollback-cancel"});
   ASSERT_TRUE(cancelled);
   EXPECT_EQ(cancelled->shot_spare_byte, 1);
 }
 
 TEST(ShotpathArguments, BadArgumentsSayWhatIsWrong) {
-  const std::string record = Hex(EncodeShotRecord(SampleShot()));
-  ShotRecord bad_club = SampleShot();
+  const std::string record = Hex(game::EncodeShotRecord(SampleShot()));
+  game::ShotRecord bad_club = SampleShot();
   bad_club.club = 14;
   std::string bad_digit = record;
   bad_digit[7] = 'g';
@@ -98,7 +98,7 @@ TEST(ShotpathArguments, BadArgumentsSayWhatIsWrong) {
       {{"kit", "0", "0", record.substr(2)}, "not 202"},
       {{"kit", "0", "0", bad_digit}, "no hex digit at 7"},
       {{"kit", "0", "0", Hex(EncodeShotRecord(bad_club))}, "not one a game would play"},
-      {{"kit", "0", "0", Hex(ShotPayload(GM_AIM, SampleShot()))}, "not GM_SHOT"},
+      {{"kit", "0", "0", Hex(game::ShotPayload(GM_AIM, SampleShot()))}, "not GM_SHOT"},
       {{"kit", "0", "0", record, "--pin", "1,2"}, "--pin: \"1,2\" is not three numbers"},
       {{"kit", "0", "0", record, "--pin", "1,2,3,4"}, "not three numbers"},
       {{"kit", "0", "0", record, "--camera-aim", "1,nan,3"}, "\"nan\" in \"1,nan,3\""},
@@ -118,7 +118,7 @@ TEST(ShotpathArguments, BadArgumentsSayWhatIsWrong) {
 }
 
 TEST(ShotpathListing, EveryPointShowsItsBitsAndTheResultFollows) {
-  ShotFlight flown;
+  game::ShotFlight flown;
   flown.path.last_index = 1;
   flown.path.points[0].position = Vector3(1.0f, -2.5f, 0.1f);
   flown.path.points[0].surface = -1;

@@ -11,7 +11,7 @@
 #include "game/swing/swing.h"
 #include "game/turn/turn_control.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace aim_phase {
 
@@ -188,4 +188,4 @@ void EnterAimState(GameInstance& instance, ShellServices& services) {
 
 void ResetPowerBalls(TurnInput& input) { input.power_balls_left = kPowerBallStock; }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -16,7 +16,7 @@
 // The aim screen under the pointer: the hover of its buttons and menus, and what a click on them
 // does.
 
-namespace wz {
+namespace wz::game {
 
 namespace aim_phase_pointer {
 
@@ -346,4 +346,4 @@ void MapClickToAim(Game& game, const MapMarkers& markers, ShellServices& service
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -5,7 +5,7 @@
 #include "game/state/hole_start.h"
 #include "game/turn/turn_control.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace ball_stopped_phase {
 
@@ -63,4 +63,4 @@ const Phase kBallStoppedPhase = {
     .has_scene = true,
 };
 
-}  // namespace wz
+}  // namespace wz::game

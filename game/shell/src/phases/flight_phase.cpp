@@ -11,7 +11,7 @@
 #include "game/shell/phases/phase_support.h"
 #include "platform/base/saturate.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace flight_phase {
 
@@ -185,4 +185,4 @@ int32_t BallPictureSize(float start_depth, float depth, int32_t sizes) {
   return std::clamp(SaturatingToInt32(scaled), 0, sizes - 1);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 #include "game/shell/phases/phase_dispatch.h"
 #include "game/swing/swing.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace gauge_phase {
 
@@ -81,4 +81,4 @@ const Phase kGaugePhase = {
     .pace = gauge_phase::Pace,
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include "game/state/hole_start.h"
 #include "game/turn/turn_control.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace load_hole_phase {
 
@@ -61,4 +61,4 @@ void RunLoadHolePhase(GameInstance& instance, ShellServices& services) {
   EnterPhase(instance, services, STATE_WAIT);
 }
 
-}  // namespace wz
+}  // namespace wz::game

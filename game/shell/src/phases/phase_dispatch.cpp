@@ -9,7 +9,7 @@
 #include "game/shell/phases/startup_phase.h"
 #include "game/shell/phases/wait_phase.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -47,4 +47,4 @@ void RunFrameFlow(GameInstance& instance, ShellServices& services) {
   if (phase.flow != nullptr) phase.flow(instance, services, services.game_services.clock.TimeMs());
 }
 
-}  // namespace wz
+}  // namespace wz::game

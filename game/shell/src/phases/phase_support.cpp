@@ -3,7 +3,7 @@
 #include "game/hud/hud_layout.h"
 #include "game/shell/phases/phase_dispatch.h"
 
-namespace wz {
+namespace wz::game {
 
 void PutBallAtAddress(ShotPlayback& playback, const Vector3& position) {
   playback.ball_picture_size = 0;
@@ -21,4 +21,4 @@ void LeaveStopScreen(GameInstance& instance, ShellServices& services) {
   instance.stops.score_card_started = 0;
 }
 
-}  // namespace wz
+}  // namespace wz::game

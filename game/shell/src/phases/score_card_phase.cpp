@@ -5,7 +5,7 @@
 #include "game/state/hole_start.h"
 #include "game/turn/turn_control.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace score_card_phase {
 
@@ -55,4 +55,4 @@ const Phase kScoreCardPhase = {
     .chat_input_line = true,
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -1,10 +1,10 @@
 #include "game/shell/phases/startup_phase.h"
 
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "game/shell/phases/phase_dispatch.h"
 #include "game/state/hole_start.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace startup_phase {
 
@@ -33,4 +33,4 @@ void RunStartupPhase(GameInstance& instance, ShellServices& services) {
   EnterPhase(instance, services, STATE_LOAD_HOLE);
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -3,7 +3,7 @@
 #include "game/shell/link_receive.h"
 #include "game/shell/shell_texts.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace wait_phase {
 
@@ -41,4 +41,4 @@ void DrawWaitingBox(const Game& game, GameScreen& screen) {
                         game.config.strings[kTextWaitingSecond]);
 }
 
-}  // namespace wz
+}  // namespace wz::game

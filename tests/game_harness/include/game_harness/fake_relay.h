@@ -12,7 +12,7 @@
 #include "game/link/client_link.h"
 #include "platform/base/rand15.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 // A message one of the room's clients answered itself instead of relaying it.
 struct LedgerEntry {
@@ -88,4 +88,4 @@ class FakeRelay {
   std::vector<LedgerEntry> ledger_;
 };
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

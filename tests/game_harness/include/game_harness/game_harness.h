@@ -14,17 +14,19 @@
 #include "game/testing/temp_install.h"
 #include "game_harness/fake_relay.h"
 #include "protocol/start_ini/start_settings.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 // How a room is set up.
 struct RoomSetup {
   int players = 2;
-  int game_mode = 0;  // 0 stroke play, 1 skins, 2 Vegas
+  GameMode game_mode = GameMode::kStrokePlay;
   int start_hole = 0;
   int end_hole = 0;
   int betting = 10;
-  int game_level = 1;
+  GameLevel game_level = GameLevel::kEasy;
   bool team_play = false;
   bool observers_allowed = false;
   bool opt_give = false;
@@ -78,4 +80,4 @@ class GameHarness {
   std::vector<std::unique_ptr<Member>> members_;
 };
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -7,7 +7,7 @@
 #include "game/testing/temp_install.h"
 #include "protocol/start_ini/start_settings.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 // The club every test course belongs to.
 inline constexpr int kTestClub = 1;
@@ -31,4 +31,4 @@ inline std::string Numbered(std::string_view prefix, size_t number) {
   return text;
 }
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -11,7 +11,7 @@
 
 #include "protocol/link/game_message_codes.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 // Each code's messages in the order they came: the member whose game sent it, and its body in hex.
 using RelayLedger = std::map<GameMessageCode, std::vector<std::pair<int, std::string>>>;
@@ -31,4 +31,4 @@ inline RelayLedger ReadRelayLedger(const std::filesystem::path& file) {
   return ledger;
 }
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -9,7 +9,7 @@
 #include "platform/display/rect.h"
 #include "platform/display/surface.h"
 
-namespace wz {
+namespace wz::game {
 
 // Layout of the chat on the 800 x 600 back buffer.
 inline constexpr int32_t kChatLogLeft = 11;
@@ -30,7 +30,7 @@ inline constexpr uint32_t kChatCaret = 0xFFFF00;
 // What the chat draws with: the text renderer of the game's language and the input line's face.
 struct ChatPen {
   TextRenderer& text;
-  std::string_view edit_font;  // EditFont
+  std::string_view edit_font;
 };
 
 // The rectangle of menu item 0..7 (the last item ends with the menu).
@@ -51,4 +51,4 @@ void DrawChatMenu(Surface& surface, ChatPen& pen, const ChatMacros& macros, int3
 // caret, underlined. Nothing for Japanese, whose input box is painted by the present.
 void DrawChatInputLine(Surface& surface, ChatPen& pen, const ChatEditLine& edit, bool japanese);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 
 #include "platform/text/code_page.h"
 
-namespace wz {
+namespace wz::game {
 
 // The chat input can hold 49 bytes in the system code page.
 inline constexpr size_t kChatEditLimit = 49;
@@ -52,4 +52,4 @@ class ChatEditLine {
   std::string composition_;
 };
 
-}  // namespace wz
+}  // namespace wz::game

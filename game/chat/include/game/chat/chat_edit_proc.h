@@ -12,7 +12,7 @@
 #include "platform/base/clock.h"
 #include "platform/display/window_events.h"
 
-namespace wz {
+namespace wz::game {
 
 // GameString entries of the chat.
 inline constexpr size_t kTextChatReportSent = 32;
@@ -42,7 +42,7 @@ struct ChatContext {
   GameOutbox& outbox;  // the chat lines, reports and requests go out here
   ChatWindow& window;
   TimeStamp now;
-  bool& redraw_pending;  // RedrawPending
+  bool& redraw_pending;
 };
 
 // The system code page of the game's language.
@@ -61,4 +61,4 @@ bool BlockAbusiveLine(ChatState& chat, ChatContext& context, std::string_view te
 // not the chat's does nothing.
 void ChatEditProc(ChatState& chat, ChatContext& context, const WindowEvent& event);
 
-}  // namespace wz
+}  // namespace wz::game

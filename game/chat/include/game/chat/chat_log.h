@@ -11,7 +11,7 @@
 #include "platform/base/clock.h"
 #include "platform/text/code_page.h"
 
-namespace wz {
+namespace wz::game {
 
 inline constexpr size_t kChatLineCount = 15;
 inline constexpr size_t kChatTextBytes = 73;
@@ -58,4 +58,4 @@ void AgeChatLines(ChatLog& log, TimeStamp now, bool& redraw_pending);
 // The texts of lines 0 to 14, a hidden line empty, as an abuse report carries them.
 std::vector<std::string> ChatReportLines(const ChatLog& log);
 
-}  // namespace wz
+}  // namespace wz::game

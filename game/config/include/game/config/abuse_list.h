@@ -6,7 +6,7 @@
 
 #include "platform/text/abuse_words.h"
 
-namespace wz {
+namespace wz::game {
 
 // The forbidden words of Info\<LANGUAGE>\Abuse.qls as the game keeps them: upper-cased.
 struct AbuseList {
@@ -21,4 +21,4 @@ struct AbuseDecodeResult {
 // The shared decoding of the file, with a-z of every word upper-cased.
 AbuseDecodeResult DecodeAbuseList(std::span<const uint8_t> bytes);
 
-}  // namespace wz
+}  // namespace wz::game

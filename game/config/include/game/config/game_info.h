@@ -7,7 +7,7 @@
 
 #include "game/records/swing_kind.h"
 
-namespace wz {
+namespace wz::game {
 
 // The frame of each golfer's swing animation at which the ball starts to move, indexed
 // [sex][golfer type][swing kind]; 0 where no FRAMECNT record of GameInfo.ini says otherwise.
@@ -21,4 +21,4 @@ using SwingImpactFrames =
 // without the title is read as one without records.
 void ParseGameInfo(std::span<const uint8_t> bytes, SwingImpactFrames& frames);
 
-}  // namespace wz
+}  // namespace wz::game

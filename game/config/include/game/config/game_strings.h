@@ -10,7 +10,7 @@
 // The chat macros of Info\<LANGUAGE>\ChatMessage.ini, which the game reads beside these texts.
 #include "protocol/settings_files/chat_macros_file.h"
 
-namespace wz {
+namespace wz::game {
 
 // The game's numbered texts from Image\<LANGUAGE>\GameString.ini; entries without a line stay
 // empty.
@@ -35,4 +35,4 @@ void ParseGameStrings(std::string_view text, CodePage code_page, GameStrings& st
 // "0033 text" lines with CR LF, in the order of the numbers.
 std::string WriteGameStrings(const std::map<int, std::string>& entries);
 
-}  // namespace wz
+}  // namespace wz::game

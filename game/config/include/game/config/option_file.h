@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+namespace wz::game {
 
 // What the game takes from the user's Option.ini.
 struct GameOptions {
@@ -24,4 +24,4 @@ inline constexpr size_t kMaxLanguageBytes = 11;
 // skipped; the last line of a key wins.
 GameOptions ParseOptionFile(std::string_view text);
 
-}  // namespace wz
+}  // namespace wz::game

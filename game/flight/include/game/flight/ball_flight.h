@@ -6,8 +6,9 @@
 #include "game/flight/trajectory.h"
 #include "game/records/shot_record.h"
 #include "game/state/game.h"
+#include "protocol/game_setup/game_level.h"
 
-namespace wz {
+namespace wz::game {
 
 // Everything a flight depends on besides the course. Every game of a room holds the same inputs
 // for a shot, so every game computes the same path.
@@ -17,7 +18,7 @@ struct FlightInputs {
   // roll-back).
   uint8_t shot_spare_byte = 0;
   Vector3 pin;
-  int32_t game_level = 0;
+  int32_t game_level = LevelNumber(GameLevel::kHard);
   int32_t strokes = 0;  // the shooter's strokes on this hole before the shot
   int32_t par = 0;
 };
@@ -54,4 +55,4 @@ FlightInputs FlightInputsOf(const Game& game, const ShotRecord& shot, uint8_t sh
 // Writes the flight's result into the shot: its lie, ball, holed and gave-up fields.
 void ApplyFlightResult(const FlightResult& result, ShotRecord& shot);
 
-}  // namespace wz
+}  // namespace wz::game

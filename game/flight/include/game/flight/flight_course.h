@@ -9,7 +9,7 @@
 #include "engine/math/screen_projection.h"
 #include "engine/math/vector3.h"
 
-namespace wz {
+namespace wz::game {
 
 // The questions the ball flight asks about the current hole and the screen.
 class FlightCourse {
@@ -60,4 +60,4 @@ class CollisionFlightCourse final : public FlightCourse {
   Vector3 camera_ball_;
 };
 
-}  // namespace wz
+}  // namespace wz::game

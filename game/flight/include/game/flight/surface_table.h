@@ -5,7 +5,7 @@
 
 #include "engine/geometry/surface_kind.h"
 
-namespace wz {
+namespace wz::game {
 
 // How a ball behaves on one kind of ground.
 struct SurfaceSpec {
@@ -15,7 +15,7 @@ struct SurfaceSpec {
   float friction;         // rolling friction per second; the slope pull is scaled by 1 - friction
 };
 
-// SurfaceTable: index = SurfaceKind.
+// Indexed by SurfaceKind.
 inline constexpr std::array<SurfaceSpec, kSurfaceKindCount> kSurfaceTable = {{
     {"Tee Shot", 0.3f, 0.75f, 0.7f},
     {"Fairway", 0.3f, 0.75f, 0.7f},
@@ -35,4 +35,4 @@ constexpr SurfaceKind LieOfGroupKind(SurfaceKind kind) {
   return kind >= 0 && kind < kSurfaceKindCount ? kind : SURFACE_OUT_OF_BOUNDS;
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "engine/math/vector3.h"
 
-namespace wz {
+namespace wz::game {
 
 // One step of a ball path, as the playback, the HUD and the ball camera read it.
 struct TrajectoryPoint {
@@ -31,6 +32,11 @@ struct Trajectory {
   std::array<TrajectoryPoint, kTrajectoryPoints> points = {};
   int32_t last_index = 0;  // at most 299
 };
+
+// The point where the path ends, the ball's rest.
+inline const TrajectoryPoint& LastPoint(const Trajectory& path) {
+  return path.points[static_cast<size_t>(std::clamp(path.last_index, 0, kTrajectoryPoints - 1))];
+}
 
 // The ball while its path is computed.
 struct FlightState {
@@ -66,4 +72,4 @@ struct FlightState {
   float lip_turn = 0.0f;
 };
 
-}  // namespace wz
+}  // namespace wz::game

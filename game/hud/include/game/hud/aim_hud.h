@@ -8,7 +8,7 @@
 #include "game/records/wind_and_pin.h"
 #include "platform/base/rand15.h"
 
-namespace wz {
+namespace wz::game {
 
 // The wind picture's cell: the strength column 0..4, or -1 for the calm picture, and the
 // direction row 0..15 on the screen as the camera looks from the ball to the aim point.
@@ -35,4 +35,4 @@ void DrawBottomPanel(const HudContext& hud, const HudFrame& frame, bool restore)
 // The whole aim screen.
 void DrawAimHud(const HudContext& hud, const HudFrame& frame);
 
-}  // namespace wz
+}  // namespace wz::game

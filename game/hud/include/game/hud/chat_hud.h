@@ -6,7 +6,7 @@
 #include "game/chat/chat_drawing.h"
 #include "game/hud/hud_context.h"
 
-namespace wz {
+namespace wz::game {
 
 // The HUD's chat: the game's chat log and its macro menu, drawn by the chat module.
 class ChatHud final : public HudChat {
@@ -27,4 +27,4 @@ class ChatHud final : public HudChat {
   const uint8_t& menu_item_;
 };
 
-}  // namespace wz
+}  // namespace wz::game

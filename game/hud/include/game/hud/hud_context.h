@@ -6,14 +6,14 @@
 
 #include "engine/math/vector3.h"
 #include "game/hud/hud_flow.h"
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "game/rules/rules_state.h"
 #include "game/state/game.h"
 #include "platform/base/install_paths.h"
 #include "platform/display/surface.h"
 #include "platform/text/text_renderer.h"
 
-namespace wz {
+namespace wz::game {
 
 // What the HUD asks of the 3D views.
 class HudViews {
@@ -56,7 +56,7 @@ struct HudContext {
   const Surface* view_copy = nullptr;     // the last rendered main view
   const Surface* overview_map = nullptr;  // the map, black keyed
   TextRenderer& text;
-  std::string_view language_font;  // LanguageFont
+  std::string_view language_font;
   const InstallPaths& files;
   const HudPictures& pictures;
   HudState& state;
@@ -71,4 +71,4 @@ struct HudContext {
   TimeStamp now = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::game

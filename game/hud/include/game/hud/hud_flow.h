@@ -6,10 +6,10 @@
 #include "engine/math/vector3.h"
 #include "game/flight/trajectory.h"
 #include "game/records/shot_record.h"
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "platform/base/clock.h"
 
-namespace wz {
+namespace wz::game {
 
 enum ClubMenuPhase : int32_t {
   kClubMenuClosed = 0,
@@ -20,7 +20,7 @@ enum ClubMenuPhase : int32_t {
 
 // The club menu of the aim screen, which opens and closes over three pictures.
 struct ClubMenu {
-  int32_t state = kClubMenuClosed;  // ClubMenuState
+  int32_t state = kClubMenuClosed;
   int32_t frame = 0;
   TimeStamp frame_time = 0;
   uint8_t hover = 0;  // the pointer is over an offered club
@@ -54,7 +54,7 @@ struct AimScreen {
 
 // The power gauge between the shot button and the second click.
 struct GaugeRun {
-  int32_t running = 0;  // GaugeRunning: rising toward its top, before the first click
+  int32_t running = 0;  // rising toward its top, before the first click
   // The gauge has been drawn falling back after the first click; until then the beginner arrow's
   // place at the power hint mark is still to be cleared.
   uint8_t first_frame_drawn = 0;
@@ -66,7 +66,7 @@ struct ShotPlayback {
   ShotRecord shot;
   uint8_t shot_spare_byte = 0;  // the byte after the record in its GM_SHOT
   Trajectory path;
-  TimeStamp clock = 0;  // PlaybackClock
+  TimeStamp clock = 0;
   int32_t swing_step = 0;
   int32_t ball_index = 0;
   int32_t swing_frame = 0;
@@ -84,4 +84,4 @@ struct ShotPlayback {
   Vector3 ball_3d;
 };
 
-}  // namespace wz
+}  // namespace wz::game

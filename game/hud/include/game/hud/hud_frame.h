@@ -6,11 +6,11 @@
 
 #include "game/hud/hud_flow.h"
 #include "game/hud/hud_hit_areas.h"
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "game/rules/rules_state.h"
 #include "game/state/game.h"
 
-namespace wz {
+namespace wz::game {
 
 // A world point as the main view shows it: its pixel, its depth, and whether it lies in front of
 // the eye.
@@ -119,4 +119,4 @@ int32_t ClubAt(const HudFrame& frame, int32_t x, int32_t y);
 enum class AimClick { kNone, kMap, kMainView };
 AimClick AimClickAt(const HudFrame& frame, int32_t x, int32_t y);
 
-}  // namespace wz
+}  // namespace wz::game

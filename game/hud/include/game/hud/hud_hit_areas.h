@@ -5,10 +5,10 @@
 
 #include "game/chat/chat_drawing.h"
 #include "game/hud/hud_layout.h"
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "game/records/game_limits.h"
 
-namespace wz {
+namespace wz::game {
 
 // Where the pointer hits the aim screen, in back-buffer pixels.
 
@@ -62,4 +62,4 @@ int32_t ChatMenuItemAtY(int32_t y);
 bool InMapClickArea(int32_t x, int32_t y);
 bool InClubMenuRect(int32_t club, int32_t x, int32_t y);
 
-}  // namespace wz
+}  // namespace wz::game

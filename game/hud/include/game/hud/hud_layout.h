@@ -5,7 +5,7 @@
 
 #include "platform/display/rect.h"
 
-namespace wz {
+namespace wz::game {
 
 // The fixed layout of the HUD in back-buffer pixels; a position is a top-left corner.
 struct HudPoint {
@@ -99,4 +99,4 @@ inline constexpr uint32_t kYellow = 0xFFFF00;
 // The colour swatch of each player colour index: blue, red, white, yellow.
 inline constexpr std::array<uint32_t, 4> kPlayerColours = {0x0000FF, 0xFF0000, 0xFFFFFF, 0xFFFF00};
 
-}  // namespace wz
+}  // namespace wz::game

@@ -10,7 +10,11 @@
 #include "platform/display/rect.h"
 #include "platform/display/surface.h"
 
-namespace wz {
+namespace wz::game {
+
+// The size of a decoded picture (0 for one not loaded).
+inline int32_t PictureWidth(const PaletteImage& picture) { return picture.header.width; }
+inline int32_t PictureHeight(const PaletteImage& picture) { return picture.header.height; }
 
 // Draws a whole picture at (x, y), clipped to the surface; an empty (unloaded) picture is skipped.
 void DrawPicture(Surface& surface, const PaletteImage& picture, int32_t x, int32_t y);
@@ -64,4 +68,4 @@ void ToggleBeginnerBlink(const HudContext& hud);
 // The score against par: "+n" above 0, "E" for 0, "-n" below.
 std::string ScoreAgainstParText(int32_t score);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -4,7 +4,7 @@
 #include "engine/views/view_inputs.h"
 #include "game/hud/hud_context.h"
 
-namespace wz {
+namespace wz::game {
 
 // What the views read of the game's records: the current shot, the hole, the players' balls and
 // the slope-grid toggle.
@@ -33,4 +33,4 @@ class SceneHudViews final : public HudViews {
   ViewInputs inputs_;
 };
 
-}  // namespace wz
+}  // namespace wz::game

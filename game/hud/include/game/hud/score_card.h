@@ -6,7 +6,7 @@
 
 #include "game/hud/hud_context.h"
 
-namespace wz {
+namespace wz::game {
 
 // The overview map's scale and reference: the tee marker and tee point, or, while the shooter's
 // ball lies on the green, the pin marker and pin.
@@ -42,4 +42,4 @@ void DrawBallStoppedScreen(const HudContext& hud);
 std::string ScoreCardHoleText(const Game& game);
 void DrawScoreCard(const HudContext& hud);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace wz {
+namespace wz::game {
 
 // The score names for par 3, 4 and 5 (par - 3 picks the table), by the strokes of the hole;
 // index 0 and strokes past twice the par are empty.
@@ -32,4 +32,4 @@ std::string_view OrdinalSuffix(int32_t number);
 // "Stroke Play", "Skins Match Play", "Vegas Match Play" for game modes 0..2; empty otherwise.
 std::string_view GameModeName(int32_t mode);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 #include "game/hud/hud_context.h"
 #include "game/hud/hud_frame.h"
 
-namespace wz {
+namespace wz::game {
 
 // The lie effect of a shot: the strip thrown up by the club and its frame count.
 struct LieEffect {
@@ -40,6 +40,8 @@ void DrawBallPicture(const HudContext& hud, const BallPicture& ball);
 void DrawAimPole(const HudContext& hud, const HudFrame& frame);
 void DrawSmallGolfer(const HudContext& hud);
 void DrawBallCamInset(const HudContext& hud);
+// The ball camera's inset shows once the ball is this far from where the shot started.
+inline constexpr float kInsetAfterYards = 10.0f;
 // One playback frame over the restored rectangles, and the whole frame.
 void DrawFlightScene(const HudContext& hud);
 void DrawFlightFrame(const HudContext& hud);
@@ -48,4 +50,4 @@ void DrawFlightFrame(const HudContext& hud);
 int32_t GaugeValue(const SwingState& swing, bool rising, TimeStamp now);
 void DrawGauge(const HudContext& hud, const HudFrame& frame);
 
-}  // namespace wz
+}  // namespace wz::game

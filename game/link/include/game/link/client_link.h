@@ -10,7 +10,7 @@
 #include "game/state/game_outbox.h"
 #include "protocol/link/link_envelope.h"
 
-namespace wz {
+namespace wz::game {
 
 // Where the game's link messages go: the lobby client's window, or the game's own window when it
 // plays alone. The call returns once the receiver has taken (copied) the block.
@@ -68,4 +68,4 @@ class ClientLink final : public GameOutbox {
 EnvelopeId OwnEnvelopeId(const Game& game);
 std::string OwnIdText(const Game& game);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include "game/records/wind_and_pin.h"
 #include "protocol/link/game_message_codes.h"
 
-namespace wz {
+namespace wz::game {
 
 // The payloads that carry the game's own records, which only games read: the code, the record and
 // a spare byte.
@@ -20,4 +20,4 @@ std::vector<uint8_t> PinPayload(const PinRecord& pin);
 std::vector<uint8_t> WindPayload(const WindState& wind);
 std::vector<uint8_t> SnapshotPayload(std::span<const uint8_t> snapshot);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 
 #include "game/records/game_limits.h"
 
-namespace wz {
+namespace wz::game {
 
 // The power gauge, in gauge units. It rises to kGaugeMaximum; a first click at kGaugeFullSwing
 // gives the club's full speed, and on the way back the return click is best at kGaugeReturnMark.
@@ -37,7 +37,7 @@ struct ClubSpec {
   std::array<float, kClubColumnCount> column;
 };
 
-// ClubTable: index = club number.
+// Indexed by club number.
 inline constexpr std::array<ClubSpec, kClubCount> kClubTable = {{
     {"Wood 1", "Driver", "W1", {245, 10, 114.1f, 80, 3, 0.03f, 0.3f, 0.05f, 3, 3.8f, 1}},
     {"Wood 3", "Spoon", "W3", {230, 10.4f, 108.2f, 85, 3, 0.035f, 0.4f, 0.04f, 4, 3.8f, 1.5f}},
@@ -83,4 +83,4 @@ constexpr bool IsShortClub(int club) { return IsWedge(club) || club == kPutter; 
 // The clubs a backspin can be played with: Iron 6 to the sand wedge.
 constexpr bool CanSpin(int club) { return IsClubBetween(club, kIron6, kSandWedge); }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace wz {
+namespace wz::game {
 
 // The phase of the game (GameState), with the numbers a snapshot carries. 1, 3 and 9 are never
 // used.
@@ -49,4 +49,4 @@ constexpr std::string_view GameStateName(GameState value) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wz {
+namespace wz::game {
 
 // The whole content of a hole's Hole.ini.
 struct HoleRecord {
@@ -59,4 +59,4 @@ HoleParseResult ParseHoleRecord(std::span<const uint8_t> bytes);
 // The file bytes of a record: the magic with its NUL, the fields, 0 in the bytes never read.
 std::vector<uint8_t> WriteHoleRecord(const HoleRecord& record);
 
-}  // namespace wz
+}  // namespace wz::game

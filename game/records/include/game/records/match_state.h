@@ -7,7 +7,7 @@
 #include "game/records/game_limits.h"
 #include "game/records/game_phase.h"
 
-namespace wz {
+namespace wz::game {
 
 // The shared state of the round; every game of the room keeps an equal copy.
 struct MatchState {
@@ -33,4 +33,4 @@ struct MatchState {
   friend bool operator==(const MatchState&, const MatchState&) = default;
 };
 
-}  // namespace wz
+}  // namespace wz::game

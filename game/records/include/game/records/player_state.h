@@ -6,7 +6,7 @@
 #include "engine/math/vector3.h"
 #include "game/records/game_limits.h"
 
-namespace wz {
+namespace wz::game {
 
 // One player slot. Only the first `player count` slots are in use.
 struct PlayerState {
@@ -36,4 +36,4 @@ struct PlayerState {
 
 using PlayerSlots = std::array<PlayerState, kMaxPlayers>;
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 #include "platform/base/byte_codec.h"
 #include "platform/base/char_field.h"
 
-namespace wz {
+namespace wz::game {
 
 // Records of a fixed layout are read and written with the byte codec at their fields' offsets
 // (ByteReader::At, ByteWriter::At): a field outside the bytes fails the reader, so a decoder reads
@@ -21,4 +21,4 @@ void WriteVector3(ByteWriter& writer, const Vector3& value);
 
 bool IsFinite(const Vector3& v);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/math/vector3.h"
+#include "platform/base/byte_codec.h"
 
-namespace wz {
+namespace wz::game {
 
 // The record of the current shot. Every game of the room holds one; the turn, aim, shot and
 // ball-stopped messages carry it whole, so all games hold the same one.
@@ -19,7 +20,7 @@ struct ShotRecord {
   uint8_t start_lie = 0;         // lie at the shot's start, kept for drops
   uint8_t lie_difficulty = 0;    // 0 to 7, drawn by the master
   uint8_t club = 0;              // 0 to 13
-  uint8_t swing_kind = 0;        // SwingKind
+  uint8_t swing_kind = 0;        // a SwingKind
   Vector3 aim_point;
   Vector3 ball;        // where the shot starts; after the flight where the ball stopped
   Vector3 shot_start;  // the ball at turn start; the flight leaves it alone
@@ -74,9 +75,6 @@ inline constexpr size_t kGroundNormal = 90;
 }  // namespace shot_offsets
 static_assert(shot_offsets::kGroundNormal + 12 == kShotRecordBytes);
 
-class ByteReader;
-class ByteWriter;
-
 // Field by field at `offset` of a larger record (the snapshot holds one at offset 8).
 void WriteShotRecordAt(ByteWriter& writer, size_t offset, const ShotRecord& shot);
 ShotRecord ReadShotRecordAt(ByteReader& reader, size_t offset);
@@ -91,4 +89,4 @@ std::optional<ShotRecord> DecodeShotRecord(std::span<const uint8_t> bytes);
 // The checks of DecodeShotRecord on a record in memory.
 bool IsValidShotRecord(const ShotRecord& shot);
 
-}  // namespace wz
+}  // namespace wz::game

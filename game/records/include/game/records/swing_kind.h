@@ -5,7 +5,7 @@
 
 #include "game/records/game_limits.h"
 
-namespace wz {
+namespace wz::game {
 
 // How the golfer swings; picks the swing animation and its impact frame.
 using SwingKind = int32_t;
@@ -22,4 +22,4 @@ inline constexpr std::array<SwingKind, kClubCount> kClubSwingKinds = {
     SWING_IRON,   SWING_IRON,   SWING_IRON,   SWING_IRON,   SWING_LOFT, SWING_LOFT, SWING_PUTT};
 static_assert(kClubSwingKinds.size() == kClubCount);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/math/vector3.h"
+#include "platform/base/byte_codec.h"
 
-namespace wz {
+namespace wz::game {
 
 // The wind that every game of the room shares; the master changes it.
 struct WindState {
@@ -28,9 +29,6 @@ struct PinRecord {
 };
 inline constexpr size_t kPinRecordBytes = 13;
 
-class ByteReader;
-class ByteWriter;
-
 void WriteWindStateAt(ByteWriter& writer, size_t offset, const WindState& wind);
 WindState ReadWindStateAt(ByteReader& reader, size_t offset);
 void WritePinRecordAt(ByteWriter& writer, size_t offset, const PinRecord& pin);
@@ -48,4 +46,4 @@ std::optional<PinRecord> DecodePinRecord(std::span<const uint8_t> bytes, int32_t
 bool IsValidWindState(const WindState& wind);
 bool IsValidPinRecord(const PinRecord& pin, int32_t sky_picture_count);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -4,7 +4,7 @@
 #include "game/rules/rules_state.h"
 #include "game/state/game.h"
 
-namespace wz {
+namespace wz::game {
 
 // GM_TURN_BEGIN: a new turn may stop its ball once.
 void OnTurnBegin(RulesState& rules);
@@ -28,4 +28,4 @@ void ApplyDrop(Game& game, CourseTerrain& course);
 // Team play: the shooter's partner shares the ball and the strokes.
 void CopyToPartner(Game& game);
 
-}  // namespace wz
+}  // namespace wz::game

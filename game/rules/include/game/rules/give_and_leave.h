@@ -6,7 +6,7 @@
 #include "game/rules/rules_state.h"
 #include "game/state/game.h"
 
-namespace wz {
+namespace wz::game {
 
 // Whether the shooter's putt is up for a give on this game: a give option of a stroke or skins
 // game with others in it, a player's game other than the shooter's, every other player holed in no
@@ -28,4 +28,4 @@ void HandleGiveVote(Game& game, RulesState& rules, RulesServices& services,
 void HandlePlayerLeft(Game& game, RulesState& rules, RulesServices& services,
                       std::string_view leaver_id, bool ball_stop_seen);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -3,7 +3,7 @@
 #include "game/rules/rules_services.h"
 #include "game/state/game.h"
 
-namespace wz {
+namespace wz::game {
 
 // Once every player has played the first shot of a par 3: the player nearest the pin on the
 // green. Only in skins and Vegas with bets and two or more players, and only while nobody has
@@ -13,4 +13,4 @@ void FindNearestToPin(Game& game, GameOutbox& outbox);
 // The same for the longest first shot on the fairway of a par 5.
 void FindLongestDrive(Game& game, GameOutbox& outbox);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -9,7 +9,7 @@
 #include "game/state/game_services.h"
 #include "protocol/link/ball_transfer_kind.h"
 
-namespace wz {
+namespace wz::game {
 
 // What the rules do to the screen and the window.
 class RulesScreen {
@@ -40,4 +40,4 @@ struct RulesServices {
   TurnFlow& turns;
 };
 
-}  // namespace wz
+}  // namespace wz::game

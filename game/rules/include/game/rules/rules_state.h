@@ -6,7 +6,7 @@
 #include "game/records/game_limits.h"
 #include "protocol/link/game_result.h"
 
-namespace wz {
+namespace wz::game {
 
 // A player who left the running game, kept for the final result.
 struct LeftPlayer {
@@ -28,4 +28,4 @@ struct RulesState {
   int32_t left_count = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 #include "game/rules/rules_state.h"
 #include "game/state/game.h"
 
-namespace wz {
+namespace wz::game {
 
 // When every player has holed: settles the bets by game mode, reports the transfers once (from
 // the payer of record's game), the hole score and, on the end hole, the result; marks the hole
@@ -29,4 +29,4 @@ void AddBalls(int32_t& balls, int64_t delta);
 // The final result: the players still in the game, then those who left, as absent.
 GameResult BuildGameResult(const Game& game, const RulesState& rules);
 
-}  // namespace wz
+}  // namespace wz::game

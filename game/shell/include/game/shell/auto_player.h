@@ -4,7 +4,7 @@
 
 #include "game/shell/game_session.h"
 
-namespace wz {
+namespace wz::game {
 
 // A player at the mouse for unattended runs (tests and reviews): on its game's turn it chooses a
 // club for the distance from the club menu, aims at the pin on the overview map when the map has
@@ -30,4 +30,4 @@ class AutoPlayer {
   int32_t wanted_club_ = -1;
 };
 
-}  // namespace wz
+}  // namespace wz::game

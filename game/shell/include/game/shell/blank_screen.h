@@ -2,7 +2,7 @@
 
 #include "game/shell/shell_services.h"
 
-namespace wz {
+namespace wz::game {
 
 // The screen of a game that draws nothing: no view, so no click finds a course point, and no swing
 // strip, so a swing lasts one frame.
@@ -36,4 +36,4 @@ class BlankScreen : public GameScreen {
   int guide_restores = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::game

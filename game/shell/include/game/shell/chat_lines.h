@@ -7,7 +7,7 @@
 #include "platform/base/clock.h"
 #include "platform/display/window_events.h"
 
-namespace wz {
+namespace wz::game {
 
 struct GameInstance;
 
@@ -34,4 +34,4 @@ class ChatLines final : public ShellChat {
   bool redraw_requested_ = false;
 };
 
-}  // namespace wz
+}  // namespace wz::game

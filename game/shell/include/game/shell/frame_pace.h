@@ -5,7 +5,7 @@
 #include "game/shell/game_instance.h"
 #include "platform/base/clock.h"
 
-namespace wz {
+namespace wz::game {
 
 // Frames of moving screens (the gauge, the flight, the club menu opening) come at most this often:
 // more would show nothing a screen can.
@@ -19,4 +19,4 @@ inline constexpr uint32_t kStillFrameMs = 40;
 // frame will take).
 uint32_t FrameWaitMs(const GameInstance& instance, TimeStamp frame_start, TimeStamp now);
 
-}  // namespace wz
+}  // namespace wz::game

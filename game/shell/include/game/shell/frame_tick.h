@@ -6,7 +6,7 @@
 #include "game/shell/game_instance.h"
 #include "game/shell/shell_services.h"
 
-namespace wz {
+namespace wz::game {
 
 // The cursor shows its next picture after this long.
 inline constexpr uint32_t kCursorFrameMs = 125;
@@ -23,4 +23,4 @@ void ReloadSceneForState(const Game& game, GameScreen& screen);
 void HandleMouseMove(GameInstance& instance, ShellServices& services, uint16_t x, uint16_t y);
 void HandleMouseDown(GameInstance& instance, ShellServices& services, uint16_t x, uint16_t y);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -9,12 +9,12 @@
 #include "game/chat/chat_edit_proc.h"
 #include "game/hud/hud_context.h"
 #include "game/hud/hud_flow.h"
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 #include "game/rules/rules_state.h"
 #include "game/state/game.h"
 #include "protocol/link/link_envelope.h"
 
-namespace wz {
+namespace wz::game {
 
 // Observers that joined and still wait for their snapshot. IDs keep the envelope's width, so a
 // long observer ID is never cut; a join that finds the list full is dropped.
@@ -29,16 +29,16 @@ struct PendingSnapshots {
 // The messages that came from the client and wait: chat and notices are shown on arrival, the
 // others are handled one per frame.
 struct LinkQueues {
-  std::deque<LinkEnvelope> chat_messages;  // ChatMessageQueue
-  std::deque<LinkEnvelope> game_messages;  // GameMessageQueue
+  std::deque<LinkEnvelope> chat_messages;
+  std::deque<LinkEnvelope> game_messages;
   PendingSnapshots pending_snapshots;
 };
 
 // The game window as the program's event loop and the frame see it.
 struct WindowFlags {
-  bool display_ready = false;  // DisplayReady
-  bool window_active = true;   // WindowActive
-  bool game_closing = false;   // GameClosing
+  bool display_ready = false;
+  bool window_active = true;
+  bool game_closing = false;
   // What stopped the game when it could not go on (a hole that cannot be loaded): the file and
   // why. The program then tells the player and ends with a failure status.
   std::string failure;
@@ -46,8 +46,8 @@ struct WindowFlags {
 
 // The faces and the input of the game's language.
 struct LanguageFaces {
-  std::string language_font;  // LanguageFont
-  std::string edit_font;      // EditFont
+  std::string language_font;
+  std::string edit_font;
   bool japanese = false;
   bool english = false;
 };
@@ -60,7 +60,7 @@ struct WaitingBox {
 
 // The pauses on the ball-stopped screen and the score card after a shot.
 struct StopScreens {
-  int32_t ball_stop_seen = 0;  // BallStopSeen: this turn's ball-stopped screen was reached
+  int32_t ball_stop_seen = 0;  // this turn's ball-stopped screen was reached
   TimeStamp ball_stopped_start = 0;
   uint8_t ball_stopped_started = 0;
   TimeStamp score_card_start = 0;
@@ -93,4 +93,4 @@ struct GameInstance {
   HudState hud_state;
 };
 
-}  // namespace wz
+}  // namespace wz::game

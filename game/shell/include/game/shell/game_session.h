@@ -10,7 +10,7 @@
 #include "game/shell/game_instance.h"
 #include "game/shell/shell_services.h"
 
-namespace wz {
+namespace wz::game {
 
 // What one game is given from outside: time, randomness, files, the course, the screen, the sound,
 // the hole models and the window.
@@ -91,4 +91,4 @@ class GameSession {
   ShellServices services_;
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -8,7 +8,7 @@
 #include "game/state/model_course.h"
 #include "platform/base/install_paths.h"
 
-namespace wz {
+namespace wz::game {
 
 // The hole's course model read from its folder and handed to the terrain queries and the flight.
 // Until the hole scene serves the course textures, trees are tested by their shapes alone.
@@ -38,4 +38,4 @@ class FileHoleModels final : public HoleModels {
   std::string failure_;
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 #include "game/shell/game_instance.h"
 #include "game/shell/shell_services.h"
 
-namespace wz {
+namespace wz::game {
 
 // The copy-data handler of the game window: checks and copies the block, queues it (chat and
 // notices apart from the rest) and shows the next chat message. A block that does not hold a whole
@@ -21,4 +21,4 @@ void ShowNextChatMessage(LinkQueues& queues, ShellServices& services);
 // its table is dropped whole.
 void ProcessGameMessage(GameInstance& instance, ShellServices& services);
 
-}  // namespace wz
+}  // namespace wz::game

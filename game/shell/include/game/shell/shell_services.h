@@ -10,7 +10,7 @@
 #include "game/rules/rules_services.h"
 #include "game/state/game_services.h"
 
-namespace wz {
+namespace wz::game {
 
 // What the shell asks of the screen: the 3D views, the HUD, the score card and the present. A game
 // that draws nothing (a headless run) answers with nothing drawn.
@@ -97,4 +97,4 @@ struct ShellServices {
   ShellChat& chat;
 };
 
-}  // namespace wz
+}  // namespace wz::game

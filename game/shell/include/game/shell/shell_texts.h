@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace wz {
+namespace wz::game {
 
 // The GameString entries the shell, the mouse input and the frame flow show.
 inline constexpr size_t kTextFreeModeNoSpin = 2;
@@ -21,4 +21,4 @@ inline constexpr size_t kTextWaitingFirst = 30;
 inline constexpr size_t kTextWaitingSecond = 31;
 inline constexpr size_t kTextForcedEnd = 40;
 
-}  // namespace wz
+}  // namespace wz::game

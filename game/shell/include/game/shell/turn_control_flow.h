@@ -4,7 +4,7 @@
 #include "game/state/game.h"
 #include "game/state/game_services.h"
 
-namespace wz {
+namespace wz::game {
 
 // The turn steps the rules start, carried out by the game's turn control.
 class TurnControlFlow final : public TurnFlow {
@@ -18,4 +18,4 @@ class TurnControlFlow final : public TurnFlow {
   GameServices& services_;
 };
 
-}  // namespace wz
+}  // namespace wz::game

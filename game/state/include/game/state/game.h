@@ -15,7 +15,7 @@
 #include "game/state/own_play.h"
 #include "platform/base/clock.h"
 
-namespace wz {
+namespace wz::game {
 
 // The current hole's data from its Hole.ini, with tee, aim and green points put on the course.
 struct HoleData {
@@ -35,7 +35,7 @@ struct HoleData {
 // player of a room in a test).
 struct Game {
   GameConfig config;
-  bool windowed_mode = false;  // WindowedMode
+  bool windowed_mode = false;
 
   PlayerSlots players = {};
   MatchState match;
@@ -82,4 +82,4 @@ inline const PlayerState* PlayerInGame(const Game& game, int32_t player) {
 // Whether this game is the shooter's: the one that swings, times the turn and reports the stop.
 inline bool IsShootersGame(const Game& game) { return game.shot.player == game.MyNumber(); }
 
-}  // namespace wz
+}  // namespace wz::game

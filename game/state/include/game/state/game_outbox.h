@@ -12,7 +12,7 @@
 #include "protocol/link/game_result.h"
 #include "protocol/link/link_envelope.h"
 
-namespace wz {
+namespace wz::game {
 
 // Every game message this game sends to its client, whoever sends it: the turn control, the
 // swing, the rules, the mouse, the chat and the frame. The sender is this game's own ID; the
@@ -49,4 +49,4 @@ class GameOutbox {
   virtual void SendChatReport(std::span<const std::string> lines) = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::game

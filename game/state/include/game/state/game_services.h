@@ -12,7 +12,7 @@
 #include "platform/base/install_paths.h"
 #include "platform/base/rand15.h"
 
-namespace wz {
+namespace wz::game {
 
 // The terrain queries of the current hole's course.
 class CourseTerrain {
@@ -76,4 +76,4 @@ struct GameServices {
   TurnHooks& hooks;
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -3,7 +3,7 @@
 #include "engine/math/vector3.h"
 #include "game/state/game_services.h"
 
-namespace wz {
+namespace wz::game {
 
 // Four course points around a centre, `reach` away ahead and behind along a direction on the
 // ground and right and left across it, each dropped onto the terrain; their heights give the
@@ -18,4 +18,4 @@ struct GroundCross {
 GroundCross SampleGroundCross(CourseTerrain& course, const Vector3& centre,
                               const Vector3& direction, float reach);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -4,10 +4,10 @@
 #include "game/state/game.h"
 #include "game/state/game_services.h"
 
-namespace wz {
+namespace wz::game {
 
-// The set-up once per game, after the configuration has filled the Start.ini fields. Returns 0.
-int StartNewGame(Game& game, GameServices& services);
+// The set-up once per game, after the configuration has filled the Start.ini fields.
+void StartNewGame(Game& game, GameServices& services);
 
 // Reads the current hole's Hole.ini into the hole data and the pin. Returns 0, or 1 when the file
 // cannot be read, is shorter than its record, has another magic or a coordinate that is not a
@@ -15,11 +15,11 @@ int StartNewGame(Game& game, GameServices& services);
 // previous hole's data.
 int ReadHoleFile(Game& game, GameServices& services);
 
-// Prepares play on the hole whose record and course model are loaded. Returns 0.
-int StartHolePlay(Game& game, OwnPlay& own, GameServices& services);
+// Prepares play on the hole whose record and course model are loaded.
+void StartHolePlay(Game& game, OwnPlay& own, GameServices& services);
 
 void ResetMaster(MatchState& match);
 
 void FreeCourseData(CourseTerrain& course);
 
-}  // namespace wz
+}  // namespace wz::game

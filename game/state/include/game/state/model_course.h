@@ -4,7 +4,7 @@
 #include "engine/geometry/course_collision.h"
 #include "game/state/game_services.h"
 
-namespace wz {
+namespace wz::game {
 
 // The terrain queries over the course model of the loaded hole. The hole scene hands over its
 // course model; the grid and the obstacle records built from it live here until the next hole.
@@ -28,4 +28,4 @@ class ModelCourse final : public CourseTerrain {
   CourseCollision collision_;
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -5,12 +5,12 @@
 
 #include "platform/base/clock.h"
 
-namespace wz {
+namespace wz::game {
 
 // This game's input and HUD state; every turn preparation resets it.
 struct TurnInput {
-  uint8_t my_turn = 0;  // MyTurn
-  uint8_t forced_swing = 0;  // ForcedSwing
+  uint8_t my_turn = 0;
+  uint8_t forced_swing = 0;  // the turn timed out (GM_TIME_OUT): the swing starts by itself
   TimeStamp turn_start_time = 0;
   int32_t hint_phase = 0;
   TimeStamp hint_timer = 1;
@@ -23,7 +23,7 @@ struct TurnInput {
   uint8_t selectors_shown = 1;
   uint8_t power_ball_allowed = 1;
   uint8_t power_ball_hover = 0;
-  int32_t power_balls_left = 0;  // PowerBallsLeft
+  int32_t power_balls_left = 0;
   uint8_t give_vote_available = 0; // this game may send one give vote
 };
 
@@ -59,4 +59,4 @@ struct OwnPlay {
   bool observer_notice_shown = false;  // the notice that observers may watch, once per game
 };
 
-}  // namespace wz
+}  // namespace wz::game

@@ -9,9 +9,9 @@
 
 #include "game/state/game.h"
 
-namespace wz {
+namespace wz::game {
 
-// GameSnapshot: the whole shared state of a running game, sent to an observer who joins.
+// The size of the whole shared state of a running game, sent to an observer who joins.
 inline constexpr size_t kGameSnapshotBytes = 550;
 
 // The match and this game's map markers, which the snapshot carries along.
@@ -48,4 +48,4 @@ void ApplySnapshot(Game& game, MapMarkers& markers, const CheckedSnapshot& snaps
 // is left unchanged and the result is false.
 bool RestoreSnapshot(Game& game, MapMarkers& markers, std::span<const uint8_t> bytes);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -6,7 +6,7 @@
 #include "game/state/game.h"
 #include "game/state/game_services.h"
 
-namespace wz {
+namespace wz::game {
 
 // Sets the gauge speed from the shot's club, lie, lie difficulty and distance, the power ball and
 // backspin choices, the selectors and the game level. Clubs that cannot spin clear the backspin.
@@ -40,4 +40,4 @@ void ComputePowerHint(const Game& game, SwingState& swing);
 void SampleGreenSlope(const Game& game, SwingState& swing, CourseTerrain& course,
                       const Vector3& camera_ball, const Vector3& camera_aim);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -9,7 +9,7 @@
 #include "game/testing/temp_install.h"
 #include "test_support/scripted_random.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 // A course of axis-aligned patches, each one surface kind on a plane y = base + slope_x * x +
 // slope_z * z. The first patch holding a point answers for it; its index is the group number.
@@ -100,7 +100,7 @@ struct FakeServices {
   TempInstall install;
   InstallPaths paths = install.Paths();
   VirtualClock clock{100000};
-  ScriptedRandom random;
+  wz::testing::ScriptedRandom random;
   FixedCalendar calendar;
   FakeCourse course;
   RecordingOutbox outbox;
@@ -110,4 +110,4 @@ struct FakeServices {
   GameServices services{clock, random, calendar, paths, course, outbox, chat, music, hooks};
 };
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

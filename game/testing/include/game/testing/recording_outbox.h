@@ -6,7 +6,7 @@
 
 #include "game/state/game_outbox.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 struct SentTransfer {
   std::string id;
@@ -103,4 +103,4 @@ class RecordingOutbox final : public GameOutbox {
   int observer_requests = 0;
 };
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -10,7 +10,7 @@
 #include "platform/base/install_paths.h"
 #include "test_support/temp_folder.h"
 
-namespace wz::testing {
+namespace wz::game::testing {
 
 // A scratch install folder for one test, removed with everything in it when the test ends.
 class TempInstall {
@@ -42,4 +42,4 @@ class TempInstall {
   test::TempFolder folder_{"wz-install"};
 };
 
-}  // namespace wz::testing
+}  // namespace wz::game::testing

@@ -3,7 +3,7 @@
 #include "game/state/game.h"
 #include "game/state/game_services.h"
 
-namespace wz {
+namespace wz::game {
 
 // The wind: a full change draws a new one, otherwise it walks a little from where it is.
 void ChangeWind(Game& game, RandomSource& random, bool full);
@@ -32,4 +32,4 @@ void PrepareTurn(Game& game, OwnPlay& own, GameServices& services);
 // How far the pin draw looks for green around the green point before it settles on the point.
 inline constexpr int kMaxPinDraws = 1000;
 
-}  // namespace wz
+}  // namespace wz::game

@@ -18,7 +18,7 @@ class ShotHole {
 
   // Turns the trees to the camera of the request (as the game does at turn start) and flies its
   // shot with the request's pin, level, strokes and par, each defaulting as the usage says.
-  virtual ShotFlight Fly(const ShotpathRequest& request) = 0;
+  virtual game::ShotFlight Fly(const ShotpathRequest& request) = 0;
 };
 
 Result<std::unique_ptr<ShotHole>> LoadShotHole(const std::string& install, int32_t club,

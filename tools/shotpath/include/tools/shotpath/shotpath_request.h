@@ -19,7 +19,7 @@ struct ShotpathRequest {
   std::string install;
   int32_t club = 0;
   int32_t hole = 0;
-  ShotRecord shot;
+  game::ShotRecord shot;
   uint8_t shot_spare_byte = 0;  // from a GM_SHOT payload or --rollback-cancel
   std::optional<Vector3> pin;
   int32_t game_level = 0;
@@ -38,7 +38,7 @@ Result<ShotpathRequest> ParseShotpathArguments(std::span<const std::string_view>
 // A shot given in hex: the 102-byte record, or the 107-byte GM_SHOT payload (code, record, spare
 // byte), whose spare byte is then returned too.
 struct HexShot {
-  ShotRecord shot;
+  game::ShotRecord shot;
   uint8_t spare_byte = 0;
 };
 Result<HexShot> ParseShotHex(std::string_view hex);
@@ -47,6 +47,6 @@ Result<HexShot> ParseShotHex(std::string_view hex);
 Result<Vector3> ParseVectorText(std::string_view text);
 
 // The listing: one line per path point, then the result lines.
-std::string FormatShotpath(const ShotFlight& flown);
+std::string FormatShotpath(const game::ShotFlight& flown);
 
 }  // namespace wz::tools

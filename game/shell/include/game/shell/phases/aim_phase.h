@@ -5,7 +5,7 @@
 #include "game/hud/hud_frame.h"
 #include "game/shell/phases/phase.h"
 
-namespace wz {
+namespace wz::game {
 
 // A turn is on: the shooter aims and chooses club, spin, angle, curve and power ball; every game
 // keeps the turn clock, takes one game message a frame and shows the aim screen.
@@ -30,4 +30,4 @@ HudFrame PointerFrame(const GameInstance& instance, TimeStamp now);
 void MapClickToAim(Game& game, const MapMarkers& markers, ShellServices& services, int32_t x,
                    int32_t y);
 
-}  // namespace wz
+}  // namespace wz::game

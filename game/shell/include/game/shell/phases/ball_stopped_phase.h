@@ -2,10 +2,10 @@
 
 #include "game/shell/phases/phase.h"
 
-namespace wz {
+namespace wz::game {
 
 // The ball is at rest: the ball-stopped screen with its caption for 2000 ms; then the score card
 // when the hole is over, else the next turn.
 extern const Phase kBallStoppedPhase;
 
-}  // namespace wz
+}  // namespace wz::game

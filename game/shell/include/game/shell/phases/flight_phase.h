@@ -4,7 +4,7 @@
 
 #include "game/shell/phases/phase.h"
 
-namespace wz {
+namespace wz::game {
 
 // Playback runs in steps of 1000 / 15 ms against the playback clock.
 inline constexpr uint32_t kPlaybackStepMs = 1000 / 15;
@@ -17,4 +17,4 @@ extern const Phase kFlightPhase;
 // The ball picture's size index for a path point: 0 at the start, larger as the ball comes nearer.
 int32_t BallPictureSize(float start_depth, float depth, int32_t sizes);
 
-}  // namespace wz
+}  // namespace wz::game

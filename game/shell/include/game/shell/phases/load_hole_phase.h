@@ -5,7 +5,7 @@
 
 #include "game/shell/phases/phase.h"
 
-namespace wz {
+namespace wz::game {
 
 // The current hole loads behind the loading picture; the master then begins its first turn and
 // every game waits for it.
@@ -18,4 +18,4 @@ void RunLoadHolePhase(GameInstance& instance, ShellServices& services);
 // Why the hole's Hole.ini could not be read: its name and the reason, in English.
 std::string HoleFileFailure(const InstallPaths& files, int32_t club, int32_t hole);
 
-}  // namespace wz
+}  // namespace wz::game

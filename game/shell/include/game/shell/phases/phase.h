@@ -6,7 +6,7 @@
 #include "game/shell/shell_services.h"
 #include "platform/base/clock.h"
 
-namespace wz {
+namespace wz::game {
 
 // How soon a phase wants its next frame.
 enum class FramePace {
@@ -38,4 +38,4 @@ struct Phase {
   bool has_scene = false;        // it shows the hole's 3D scene, rebuilt with a new display
 };
 
-}  // namespace wz
+}  // namespace wz::game

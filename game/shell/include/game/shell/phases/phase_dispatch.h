@@ -2,7 +2,7 @@
 
 #include "game/shell/phases/phase.h"
 
-namespace wz {
+namespace wz::game {
 
 // The phase of a game state. A state that names no phase (only a broken record could hold one)
 // gets a phase that does nothing.
@@ -14,4 +14,4 @@ void EnterPhase(GameInstance& instance, ShellServices& services, GameState next)
 // The timed steps of the current phase, once per frame.
 void RunFrameFlow(GameInstance& instance, ShellServices& services);
 
-}  // namespace wz
+}  // namespace wz::game

@@ -4,7 +4,7 @@
 #include "game/shell/game_instance.h"
 #include "game/shell/shell_services.h"
 
-namespace wz {
+namespace wz::game {
 
 // What several phases do alike. No phase's handlers are here: a phase reaches another only
 // through EnterPhase.
@@ -17,4 +17,4 @@ void PutBallAtAddress(ShotPlayback& playback, const Vector3& position);
 // the game waits for the next message.
 void LeaveStopScreen(GameInstance& instance, ShellServices& services);
 
-}  // namespace wz
+}  // namespace wz::game

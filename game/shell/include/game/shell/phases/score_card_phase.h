@@ -2,9 +2,9 @@
 
 #include "game/shell/phases/phase.h"
 
-namespace wz {
+namespace wz::game {
 
 // The hole's score card for 5000 ms; then the next hole, or after the end hole the game closes.
 extern const Phase kScoreCardPhase;
 
-}  // namespace wz
+}  // namespace wz::game

@@ -2,7 +2,7 @@
 
 #include "game/shell/phases/phase.h"
 
-namespace wz {
+namespace wz::game {
 
 // Start-up: the loading picture, the game information, the HUD pictures and the new game; then
 // the first hole loads.
@@ -10,4 +10,4 @@ extern const Phase kStartupPhase;
 
 void RunStartupPhase(GameInstance& instance, ShellServices& services);
 
-}  // namespace wz
+}  // namespace wz::game

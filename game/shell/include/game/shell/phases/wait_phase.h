@@ -2,7 +2,7 @@
 
 #include "game/shell/phases/phase.h"
 
-namespace wz {
+namespace wz::game {
 
 // Waiting for the next game message (normally the next turn): one message a frame, and the box
 // that asks the players to wait when none came for a while.
@@ -10,4 +10,4 @@ extern const Phase kWaitPhase;
 
 void DrawWaitingBox(const Game& game, GameScreen& screen);
 
-}  // namespace wz
+}  // namespace wz::game

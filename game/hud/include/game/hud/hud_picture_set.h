@@ -10,7 +10,7 @@
 #include "platform/base/install_paths.h"
 #include "protocol/start_ini/start_settings.h"
 
-namespace wz {
+namespace wz::game {
 
 // The buttons of the aim screen whose pictures the mouse input tests against.
 enum HudButton : size_t {
@@ -153,4 +153,4 @@ PaletteImage LoadPicture(const InstallPaths& files, std::string_view path, bool 
 size_t GolferSexIndex(const PlayerState& player);
 size_t GolferTypeIndex(const PlayerState& player);
 
-}  // namespace wz
+}  // namespace wz::game

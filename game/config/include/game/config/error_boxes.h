@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace wz {
+namespace wz::game {
 
 // The game's error boxes: a plain message box on the game window with the error icon and the
 // caption "Error". The shell shows them; tests record them.
@@ -14,4 +14,4 @@ class ErrorBoxes {
 
 inline constexpr std::string_view kErrorCaption = "Error";
 
-}  // namespace wz
+}  // namespace wz::game

@@ -1,4 +1,4 @@
-#include "game/hud/hud_pictures.h"
+#include "game/hud/hud_picture_set.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "engine/assets/asset_paths.h"
 
-namespace wz {
+namespace wz::game {
 
 namespace {
 
@@ -140,4 +140,4 @@ void LoadHudImages(HudPictures& pictures, const InstallPaths& files, std::string
 
 void FreeHudImages(HudPictures& pictures) { pictures = HudPictures{}; }
 
-}  // namespace wz
+}  // namespace wz::game
