@@ -4,6 +4,7 @@
 
 #include "net/peer_address.h"
 #include "protocol/lobby/login_records.h"
+#include "service/login_result.h"
 
 namespace wz {
 
