@@ -8,7 +8,7 @@
 
 #include "sqlite_statement.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr std::string_view kSchema = R"sql(
@@ -336,4 +336,4 @@ void AccountStore::DeleteFriend(std::string_view owner, std::string_view user_id
         "DELETE FROM friends WHERE owner = ?1 AND friend = ?2", {owner, user_id});
 }
 
-}  // namespace wz
+}  // namespace wz::service

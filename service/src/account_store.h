@@ -14,7 +14,7 @@
 #include "password_hash.h"
 #include "store_failures.h"
 
-namespace wz {
+namespace wz::service {
 
 struct Account {
   std::string user_id;
@@ -127,4 +127,4 @@ class AccountStore {
   int32_t starting_balls_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -8,7 +8,7 @@
 #include "printable_text.h"
 #include "service_core.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -78,4 +78,4 @@ std::string RunAdminCommand(ServiceCore& core, const AdminCommand& command) {
   return "ok " + std::to_string(reached);
 }
 
-}  // namespace wz
+}  // namespace wz::service

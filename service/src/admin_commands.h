@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-namespace wz {
+namespace wz::service {
 
 class ServiceCore;
 
@@ -28,4 +28,4 @@ std::variant<AdminCommand, std::string> ParseAdminCommand(std::string_view line)
 // Runs a command; the answer line ("ok N" with the connections reached, or "error: ...").
 std::string RunAdminCommand(ServiceCore& core, const AdminCommand& command);
 
-}  // namespace wz
+}  // namespace wz::service

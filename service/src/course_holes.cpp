@@ -2,7 +2,7 @@
 
 #include "platform/base/files.h"
 
-namespace wz {
+namespace wz::service {
 
 CourseHoles::CourseHoles(const ClientGameInfo& info) {
   for (size_t club = 0; club < info.clubs.size(); ++club) {
@@ -41,4 +41,4 @@ std::optional<CourseHoles> LoadCourseHoles(const std::string& path, std::string&
   return CourseHoles(parsed.info);
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -8,7 +8,7 @@
 
 #include "protocol/game_info/client_game_info.h"
 
-namespace wz {
+namespace wz::service {
 
 // The first and last hole of a course. The game numbers the holes of every course within 0 to 17.
 struct HoleRange {
@@ -40,4 +40,4 @@ class CourseHoles {
 // be read or is not a GameInfo.ini.
 std::optional<CourseHoles> LoadCourseHoles(const std::string& path, std::string& error);
 
-}  // namespace wz
+}  // namespace wz::service

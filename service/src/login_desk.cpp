@@ -8,7 +8,7 @@
 #include "service/login_result.h"
 #include "user_ids.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr char kOrdinaryClass = 'N';
@@ -197,4 +197,4 @@ void LoginDesk::KeepAlive(int32_t conn, Session& session, std::span<const uint8_
   }
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -14,7 +14,7 @@
 #include "session_registry.h"
 #include "slow_work.h"
 
-namespace wz {
+namespace wz::service {
 
 // Logins and what keeps a login alive: the password check away from the loop (the hash on the
 // slow work, the limits on guessing), the take-over of a user's older connection, and the
@@ -49,4 +49,4 @@ class LoginDesk {
   LoginLimits login_limits_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -18,6 +18,7 @@
 #include "options.h"
 #include "service_core.h"
 
+namespace wz::service {
 namespace {
 
 constexpr int32_t kStartingBalls = 10000;
@@ -59,18 +60,18 @@ int Fail(const std::string& error) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const auto parsed = wz::ParseServiceOptions(std::vector<std::string>(argv + 1, argv + argc));
+int RunService(const std::vector<std::string>& args) {
+  const auto parsed = ParseServiceOptions(args);
   if (std::holds_alternative<std::string>(parsed)) {
-    std::cerr << "gameservice: " << std::get<std::string>(parsed) << "\n" << wz::ServiceUsage();
+    std::cerr << "gameservice: " << std::get<std::string>(parsed) << "\n" << ServiceUsage();
     return 2;
   }
-  const wz::ServiceOptions& options = std::get<wz::ServiceOptions>(parsed);
+  const ServiceOptions& options = std::get<ServiceOptions>(parsed);
   if (options.help) {
-    std::cout << wz::ServiceUsage();
+    std::cout << ServiceUsage();
     return 0;
   }
-  wz::ConnectionLimits limits;
+  ConnectionLimits limits;
   limits.max_connections = RaiseDescriptorLimit(limits.max_connections);
 
   std::string error;
@@ -81,45 +82,45 @@ int main(int argc, char** argv) {
   if (!throw_away && !MakeParentFolder(options.db_path, error)) return Fail(error);
   if (!MakeParentFolder(options.report_log_path, error)) return Fail(error);
   if (!MakeParentFolder(options.admin_path, error, true)) return Fail(error);
-  std::unique_ptr<wz::AccountStore> accounts = wz::AccountStore::Open(
-      options.db_path, throw_away ? wz::HashCost::kThrowAway : wz::HashCost::kStored,
+  std::unique_ptr<AccountStore> accounts = AccountStore::Open(
+      options.db_path, throw_away ? HashCost::kThrowAway : HashCost::kStored,
       kStartingBalls, error);
   if (!accounts) return Fail(error);
 
-  wz::ServiceSettings settings;
+  ServiceSettings settings;
   settings.server_index = options.server_index;
   if (!options.game_info_path.empty()) {
-    std::optional<wz::CourseHoles> courses = wz::LoadCourseHoles(options.game_info_path, error);
+    std::optional<CourseHoles> courses = LoadCourseHoles(options.game_info_path, error);
     if (!courses) return Fail(error);
     settings.courses = std::move(*courses);
   }
 
   asio::io_context io(1);
-  wz::SystemClock clock;
-  wz::GameServer game(io, clock, limits);
+  SystemClock clock;
+  GameServer game(io, clock, limits);
   if (!game.Listen({address, options.game_port}, error)) return Fail(error);
   // Password hashes run on every core, below the loop, and their answers come back to it.
-  wz::HashPoolLimits pool_limits;
+  HashPoolLimits pool_limits;
   pool_limits.threads = std::max(std::thread::hardware_concurrency(), 1u);
   pool_limits.taken_per_sender = limits.per_address.unfinished_logins;
-  wz::HashPool hash_pool(pool_limits, [&io](std::function<void()> done) {
+  HashPool hash_pool(pool_limits, [&io](std::function<void()> done) {
     asio::post(io, std::move(done));
   });
-  wz::ServiceCore core(*accounts, game, clock, wz::LocalCalendarDays, std::move(settings),
+  ServiceCore core(*accounts, game, clock, LocalCalendarDays, std::move(settings),
                        &hash_pool);
-  wz::DispatchServer dispatch(io, options.host, game.Port());
+  DispatchServer dispatch(io, options.host, game.Port());
   if (!dispatch.Listen({address, options.dispatch_port}, error)) return Fail(error);
-  wz::ReportSinkSettings report_settings;
+  ReportSinkSettings report_settings;
   report_settings.log_path = options.report_log_path;
   report_settings.log_max_bytes = options.report_log_max_bytes;
   report_settings.limits.lines_per_second = options.report_rate;
-  wz::ReportSink reports(io, clock, report_settings);
+  ReportSink reports(io, clock, report_settings);
   if (!reports.Open({address, options.report_port}, error)) {
     return Fail(error);
   }
-  wz::AdminSocket admin(io, core);
+  AdminSocket admin(io, core);
   if (!admin.Open(options.admin_path, error)) return Fail(error);
-  std::optional<wz::WebServer> web;
+  std::optional<WebServer> web;
   if (!options.web_root.empty()) {
     std::error_code folder_error;
     if (!std::filesystem::is_directory(options.web_root, folder_error)) {
@@ -142,4 +143,10 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   io.run();
   return 0;
+}
+
+}  // namespace wz::service
+
+int main(int argc, char** argv) {
+  return wz::service::RunService(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -8,7 +8,7 @@
 #include "printable_text.h"
 #include "service/service_defaults.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 std::optional<uint16_t> ParsePort(const std::string& text) {
@@ -165,4 +165,4 @@ std::variant<ServiceOptions, std::string> ParseServiceOptions(
   return options;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-namespace wz {
+namespace wz::service {
 
 struct ServiceOptions {
   std::string host;
@@ -36,4 +36,4 @@ std::string DefaultDataFolder();
 // $XDG_RUNTIME_DIR/tarvel/gameservice.sock (else /tmp/tarvel-<uid>/gameservice.sock).
 std::string DefaultAdminPath();
 
-}  // namespace wz
+}  // namespace wz::service

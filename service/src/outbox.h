@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace wz {
+namespace wz::service {
 
 // Where the service's answers go: the network layer frames each body for its connection.
 class Outbox {
@@ -15,4 +15,4 @@ class Outbox {
   virtual void Resume(int32_t /*conn*/) {}
 };
 
-}  // namespace wz
+}  // namespace wz::service

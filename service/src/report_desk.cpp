@@ -6,7 +6,7 @@
 #include "protocol/room/bet_caps.h"
 #include "user_ids.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // What the shooter's own game pays for a penalty ball and for a power ball.
@@ -123,4 +123,4 @@ void ReportDesk::BookSettlement(const Session& session, RoomGame& game, const st
   }
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -13,7 +13,7 @@
 #include "room_registry.h"
 #include "session_registry.h"
 
-namespace wz {
+namespace wz::service {
 
 // What the games report and what it books: results, hole scores, the balls a shot costs and the
 // settlements between players, each taken only from a client that may report for that game, and
@@ -46,4 +46,4 @@ class ReportDesk {
   GameBooks books_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -14,7 +14,7 @@
 #include "protocol/start_ini/start_settings.h"
 #include "relay_rules.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // A member whose ring neighbour has had no heartbeat from it for a minute reports it gone.
@@ -280,4 +280,4 @@ bool RoomDesk::CarryGameMessage(const RoomRegistry::Room& room, int32_t conn,
   return (receiver & kPartyObserver) == 0 || room.summary.ObserversAllowed != 0;
 }
 
-}  // namespace wz
+}  // namespace wz::service

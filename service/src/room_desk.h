@@ -13,7 +13,7 @@
 #include "service_settings.h"
 #include "session_registry.h"
 
-namespace wz {
+namespace wz::service {
 
 // Rooms and what their members relay to each other: rooms made, reported and listed, and each
 // relay checked against what its sender may say to its receiver in their room before it goes on.
@@ -60,4 +60,4 @@ class RoomDesk {
   std::map<int32_t, SendLimit> join_limits_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

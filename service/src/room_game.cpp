@@ -5,7 +5,7 @@
 
 #include "user_ids.h"
 
-namespace wz {
+namespace wz::service {
 
 RoomGame::RoomGame(const Course& course, const std::vector<Entrant>& entrants,
                    const RoomTerms& terms)
@@ -266,4 +266,4 @@ void RoomGame::Lost(std::string_view user_id, int64_t amount) {
   if (Player* player = Find(user_id)) player->lost += amount;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -12,7 +12,7 @@
 #include "room_terms.h"
 #include "settlement_pot.h"
 
-namespace wz {
+namespace wz::service {
 
 // One booking of a game in a player's record: a finished round with its total, or a game left.
 struct GameBooking {
@@ -171,4 +171,4 @@ class RoomGame {
   SettlementPot pot_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -1,6 +1,6 @@
 #include "room_terms.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr uint8_t kVegas = 2;
@@ -25,4 +25,4 @@ int64_t LossBound(const RoomTerms& terms, size_t players_at_start, uint8_t holes
   return bet * others * (kMostHoleStrokes * holes + kVegasForfeitBets);
 }
 
-}  // namespace wz
+}  // namespace wz::service

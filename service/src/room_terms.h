@@ -4,7 +4,7 @@
 
 #include "protocol/room/room_records.h"
 
-namespace wz {
+namespace wz::service {
 
 // What a game of a room is played for: its mode and its bet in balls, and the options that change
 // who wins what.
@@ -25,4 +25,4 @@ RoomTerms TermsOf(const TRoomState& room);
 // most four bets to each player who stays.
 int64_t LossBound(const RoomTerms& terms, size_t players_at_start, uint8_t holes);
 
-}  // namespace wz
+}  // namespace wz::service

@@ -5,7 +5,7 @@
 #include "platform/base/clock.h"
 #include "token_bucket.h"
 
-namespace wz {
+namespace wz::service {
 
 // What one connection may send of one kind, in a burst and per minute. A sender whose sends are
 // dropped is told so once, until one passes again.
@@ -34,4 +34,4 @@ class SendLimit {
   bool told_ = false;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -5,7 +5,7 @@
 #include "protocol/frame/packet_codes.h"
 #include "user_ids.h"
 
-namespace wz {
+namespace wz::service {
 
 double LocalCalendarDays() {
   constexpr double kDaysFrom1899To1970 = 25569.0;
@@ -97,4 +97,4 @@ bool ServiceCore::DisconnectUser(std::string_view user_id) {
   return true;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -19,7 +19,7 @@
 #include "slow_work.h"
 #include "social_desk.h"
 
-namespace wz {
+namespace wz::service {
 
 double LocalCalendarDays();
 
@@ -66,4 +66,4 @@ class ServiceCore {
   LoginDesk login_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -6,7 +6,7 @@
 #include "course_holes.h"
 #include "login_limits.h"
 
-namespace wz {
+namespace wz::service {
 
 struct ServiceSettings {
   uint16_t server_index = 0;        // this game server's entry in the clients' server table
@@ -28,4 +28,4 @@ struct ServiceSettings {
 // Days since 30 December 1899 in local time, the time stamp of memos.
 using CalendarClock = std::function<double()>;
 
-}  // namespace wz
+}  // namespace wz::service

@@ -1,6 +1,6 @@
 #include "session_registry.h"
 
-namespace wz {
+namespace wz::service {
 
 void SessionRegistry::Open(int32_t conn, std::string address) {
   Session session;
@@ -54,4 +54,4 @@ void SessionRegistry::LogOut(int32_t conn) {
   if (Session* session = Find(conn)) session->logged_in = false;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -9,7 +9,7 @@
 
 #include "protocol/lobby/user_records.h"
 
-namespace wz {
+namespace wz::service {
 
 // What the service knows of one open connection, whichever desk it speaks to.
 struct Session {
@@ -54,4 +54,4 @@ class SessionRegistry {
   std::map<std::string, int32_t, std::less<>> online_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -8,7 +8,7 @@
 #include "protocol/lobby/social_records.h"
 #include "user_ids.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // The service speaks in its own name, one the client privileges and no account may carry.
@@ -209,4 +209,4 @@ void SocialDesk::FriendDelete(const Session& session, std::span<const uint8_t> b
   if (!user_id.empty()) accounts_.DeleteFriend(session.key.UserID, user_id);
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -13,7 +13,7 @@
 #include "service_settings.h"
 #include "session_registry.h"
 
-namespace wz {
+namespace wz::service {
 
 // Users among themselves: the lobby's chat, memos, friend lists, and what one user may learn of
 // another (info, the list of who is where). Each connection sends lobby lines and memos at a
@@ -57,4 +57,4 @@ class SocialDesk {
   std::map<int32_t, Limits> limits_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -4,7 +4,7 @@
 
 #include "protocol/lobby/user_records.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // ADMIN, and the staff names of the clients' text tables: GM and OPERATOR, the Korean table's
@@ -34,4 +34,4 @@ bool IsReservedUserId(std::string_view normalized_id) {
   return false;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 std::string Response(std::string_view status, std::string_view type, const std::string& body,
@@ -143,4 +143,4 @@ std::string AnswerWebRequest(std::string_view head, const std::filesystem::path&
   return Response("200 OK", ContentType(*file), body, method == "GET");
 }
 
-}  // namespace wz
+}  // namespace wz::service

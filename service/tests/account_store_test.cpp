@@ -8,7 +8,7 @@
 
 #include "service_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 std::string StoredHashOf(const std::string& db_path, const std::string& user_id) {
@@ -157,4 +157,4 @@ TEST(StoreFailures, EachCauseIsSaidOnceAndAgainAtEachTenfoldCount) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

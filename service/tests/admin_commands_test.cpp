@@ -5,7 +5,7 @@
 #include "net/report_sink.h"
 #include "options.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 TEST(AdminCommands, ParsesEachCommandWithAnOptionalUser) {
@@ -83,4 +83,4 @@ TEST(ReportLog, ControlBytesAreEscapedAndTheLineEndsAtItsNul) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -6,7 +6,7 @@
 #include "protocol/game_info/game_info_file.h"
 #include "service_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 GameInfoRecord Record(const std::string& key, int32_t a, int32_t b = 0, int32_t c = 0,
@@ -54,4 +54,4 @@ TEST(CourseHoles, AFileThatIsNoGameInfoIsRefusedWithItsReason) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -7,7 +7,7 @@
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/lobby/login_records.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // The game port in-process, with time that moves only when the test says so.
@@ -178,4 +178,4 @@ TEST_F(GameServerTest, ALoginWaitingForItsCheckIsNotCutAtTheLoginOrIdleDeadline)
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -2,7 +2,7 @@
 
 #include "service_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 using LoginDeskTest = ServiceCoreTest;
@@ -23,4 +23,4 @@ TEST_F(LoginDeskTest, ASecondLoginTakesOverAndTheOldConnectionsEndLeavesItAlone)
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

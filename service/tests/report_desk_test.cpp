@@ -5,7 +5,7 @@
 #include "protocol/lobby/report_records.h"
 #include "service_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // A and B play a game of stroke play for 100 balls in a room hosted by A on a server whose bet
@@ -362,4 +362,4 @@ TEST_F(GameReportsTest, AWinnerIsToldItsNewBallCountOnceItIsPaid) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

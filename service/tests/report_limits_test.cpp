@@ -9,7 +9,7 @@
 #include "printable_text.h"
 #include "report_limiter.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 TEST(ReportRateLimiter, ABurstPassesThenTheRateHoldsAndDropsAreCounted) {
@@ -72,4 +72,4 @@ TEST(PrintableText, EchoesOnlyPrintableBytes) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -7,7 +7,7 @@
 #include "protocol/start_ini/start_settings.h"
 #include "service_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // A hosts a room that B and C play in and W watches, on a server whose bet tables allow the bets
@@ -184,4 +184,4 @@ TEST_F(RoomDeskTest, RelaysGoOnlyBetweenLoggedInConnections) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 TEST(SendLimitTest, ABurstPassesThenTheSenderIsToldOnceUntilOnePassesAgain) {
@@ -22,4 +22,4 @@ TEST(SendLimitTest, ABurstPassesThenTheSenderIsToldOnceUntilOnePassesAgain) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

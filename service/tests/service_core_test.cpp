@@ -4,7 +4,7 @@
 
 #include "service_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 TEST_F(ServiceCoreTest, LoggingOutFreesTheIdAndLeavesTheRoom) {
@@ -17,4 +17,4 @@ TEST_F(ServiceCoreTest, LoggingOutFreesTheIdAndLeavesTheRoom) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -19,7 +19,7 @@
 #include "protocol/room/room_records.h"
 #include "service_core.h"
 
-namespace wz {
+namespace wz::service {
 
 // A folder under /tmp that is removed with everything in it when the test ends.
 class TempFolder {
@@ -193,4 +193,4 @@ inline int64_t CountRows(const std::string& db_path, const char* sql, const std:
   return count;
 }
 
-}  // namespace wz
+}  // namespace wz::service

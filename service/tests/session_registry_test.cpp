@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 TEST(SessionRegistryTest, ALoginOnASecondConnectionTakesTheUserOverAndTheOldOnesCloseKeepsIt) {
@@ -28,4 +28,4 @@ TEST(SessionRegistryTest, ALoginOnASecondConnectionTakesTheUserOverAndTheOldOnes
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -3,7 +3,7 @@
 #include "protocol/lobby/social_records.h"
 #include "service_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 using SocialDeskTest = ServiceCoreTest;
@@ -114,4 +114,4 @@ TEST_F(SocialDeskTest, HonestTypingNeverMeetsTheLimitsAndAFloodIsToldOnce) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // A folder of pages beside a file outside it, with a link inside that leads out.
@@ -103,4 +103,4 @@ TEST_F(WebPages, NamesTheLengthAndTheKindOfAPage) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -8,7 +8,7 @@
 
 #include "admin_commands.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr size_t kMaxCommandBytes = 1024;
@@ -93,4 +93,4 @@ void AdminSocket::Accept(asio::local::stream_protocol::socket socket) {
   if (PeerIsOwnUser(socket)) std::make_shared<AdminSession>(std::move(socket), core_)->Start();
 }
 
-}  // namespace wz
+}  // namespace wz::service

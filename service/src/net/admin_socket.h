@@ -6,7 +6,7 @@
 
 #include "net/accept_loop.h"
 
-namespace wz {
+namespace wz::service {
 
 class ServiceCore;
 
@@ -33,4 +33,4 @@ class AdminSocket {
   std::string path_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

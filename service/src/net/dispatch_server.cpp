@@ -6,7 +6,7 @@
 #include "protocol/frame/frame.h"
 #include "protocol/lobby/login_records.h"
 
-namespace wz {
+namespace wz::service {
 
 bool DispatchServer::Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error) {
   asio::error_code ec;
@@ -34,4 +34,4 @@ void DispatchServer::Accept(asio::ip::tcp::socket socket) {
   });
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -6,7 +6,7 @@
 
 #include "net/accept_loop.h"
 
-namespace wz {
+namespace wz::service {
 
 // The dispatch port: every connection gets one PKT_DISPATCH naming the game server and is then
 // closed. Nothing is read from it.
@@ -30,4 +30,4 @@ class DispatchServer {
   uint16_t game_port_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -6,7 +6,7 @@
 #include "protocol/lobby/login_records.h"
 #include "service/login_result.h"
 
-namespace wz {
+namespace wz::service {
 
 GameServer::GameServer(asio::io_context& io, Clock& clock, ConnectionLimits limits)
     : io_(io),
@@ -221,4 +221,4 @@ void GameServer::Sweep() {
   });
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -14,7 +14,7 @@
 #include "protocol/frame/frame.h"
 #include "service_core.h"
 
-namespace wz {
+namespace wz::service {
 
 struct ConnectionLimits {
   size_t max_queued_bytes = size_t{1} << 20;  // a peer that lets more pile up is disconnected
@@ -91,4 +91,4 @@ class GameServer final : public Outbox {
   std::map<int32_t, std::shared_ptr<Connection>> connections_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

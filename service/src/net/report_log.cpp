@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace wz {
+namespace wz::service {
 
 bool ReportLog::Open(const std::string& path, uint64_t max_bytes, std::string& error) {
   path_ = path;
@@ -40,4 +40,4 @@ bool ReportLog::Append(std::string_view line) {
   return static_cast<bool>(file_);
 }
 
-}  // namespace wz
+}  // namespace wz::service

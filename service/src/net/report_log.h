@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+namespace wz::service {
 
 // The abuse-report log with a size cap: a line that would take the file past the cap first moves
 // the file to PATH.1 (replacing the one before) and starts a new one, so the two files together
@@ -25,4 +25,4 @@ class ReportLog {
   std::ofstream file_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -5,7 +5,7 @@
 
 #include "platform/text/code_page.h"
 
-namespace wz {
+namespace wz::service {
 
 namespace {
 
@@ -84,4 +84,4 @@ void ReportSink::Receive() {
       });
 }
 
-}  // namespace wz
+}  // namespace wz::service

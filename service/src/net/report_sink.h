@@ -9,7 +9,7 @@
 #include "platform/base/clock.h"
 #include "report_limiter.h"
 
-namespace wz {
+namespace wz::service {
 
 struct ReportSinkSettings {
   std::string log_path;
@@ -52,4 +52,4 @@ class ReportSink {
 // never forge a line of its own.
 std::string ReportLogText(std::string_view datagram);
 
-}  // namespace wz
+}  // namespace wz::service

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+namespace wz::service {
 
 // Opens, binds and listens on a TCP port; false with "<what> port N: reason" in `error`.
 inline bool ListenTcp(asio::ip::tcp::acceptor& acceptor, const asio::ip::tcp::endpoint& endpoint,
@@ -19,4 +19,4 @@ inline bool ListenTcp(asio::ip::tcp::acceptor& acceptor, const asio::ip::tcp::en
   return !ec;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -6,7 +6,7 @@
 #include "net/tcp_listen.h"
 #include "web_pages.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 class WebSession : public std::enable_shared_from_this<WebSession> {
@@ -81,4 +81,4 @@ void WebServer::Accept(asio::ip::tcp::socket socket) {
   std::make_shared<WebSession>(io_, std::move(socket), root_, std::move(release))->Start();
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -9,7 +9,7 @@
 #include "address_quota.h"
 #include "net/accept_loop.h"
 
-namespace wz {
+namespace wz::service {
 
 // The web port: answers each connection's one request from the pages of a folder (web_pages.h)
 // and closes it. A request head that does not arrive whole within the deadline, or grows past its
@@ -51,4 +51,4 @@ class WebServer {
   std::shared_ptr<Sessions> sessions_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -18,7 +18,7 @@
 #include "service_harness/service_process.h"
 #include "service_harness/test_client.h"
 
-namespace wz {
+namespace wz::service {
 
 // The game modes as the rooms of these tests carry them.
 inline constexpr uint8_t kStrokePlay = ModeNumber(GameMode::kStrokePlay);
@@ -159,4 +159,4 @@ std::vector<uint8_t> GameMessage(uint16_t room, const std::string& sender,
 // The Start.ini text of the room's game for its player `my_no`, as the host writes it.
 std::string StartText(const TRoomState& state, int32_t my_no);
 
-}  // namespace wz
+}  // namespace wz::service
