@@ -1,7 +1,5 @@
 #include "room_desk.h"
 
-#include <algorithm>
-
 #include "platform/base/byte_codec.h"
 #include "platform/text/code_page.h"
 #include "protocol/frame/packet_codes.h"
@@ -11,6 +9,7 @@
 #include "protocol/link/link_envelope.h"
 #include "protocol/room/bet_caps.h"
 #include "protocol/room/game_payloads.h"
+#include "protocol/room/room_members.h"
 #include "protocol/start_ini/start_settings.h"
 #include "relay_rules.h"
 
@@ -30,15 +29,8 @@ bool IsOwnKey(const TUserKey& key, const TUserKey& own) {
 }
 
 bool ListsJoiner(const TJoinAnswer& answer, const std::string& user_id) {
-  const TRoomState& room = answer.Room;
-  if (answer.Observer != 0) {
-    const size_t count = std::min<size_t>(room.ObserverCount, kRoomObservers);
-    return std::any_of(room.Observers.begin(), room.Observers.begin() + count,
-                       [&](const TUserKey& key) { return key.UserID == user_id; });
-  }
-  const size_t count = std::min<size_t>(room.PlayerCount, kRoomPlayers);
-  return std::any_of(room.Players.begin(), room.Players.begin() + count,
-                     [&](const TPlayerSlot& slot) { return slot.Key.UserID == user_id; });
+  return answer.Observer != 0 ? ObserverEntryOf(answer.Room, user_id).has_value()
+                              : PlayerSlotOf(answer.Room, user_id).has_value();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/text/text_lines.h"
 #include "protocol/lobby/user_records.h"
 
 namespace wz::service {
@@ -20,7 +21,7 @@ std::string NormalizeUserId(std::string_view user_id) {
   for (const char c : user_id) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte <= 0x20 || byte == 0x7F) return {};
-    id.push_back(byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : c);
+    id.push_back(UpperAscii(c));
   }
   return id;
 }
