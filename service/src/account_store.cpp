@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 
+#include "protocol/game_setup/game_level.h"
 #include "sqlite_statement.h"
 
 namespace wz::service {
@@ -264,8 +265,8 @@ bool AccountStore::CountGame(std::string_view user_id, uint8_t level,
                              std::optional<int32_t> total_strokes) {
   // A game left counts as a game played, not as a round for the average.
   const int64_t round = total_strokes ? 1 : 0;
-  const int64_t hard = level == 0 ? round : 0;
-  const int64_t easy = level == 1 ? round : 0;
+  const int64_t hard = level == GameLevel::kHard ? round : 0;
+  const int64_t easy = level == GameLevel::kEasy ? round : 0;
   return Execute(
              "UPDATE accounts SET games = games + 1, "
              "hard_games = hard_games + ?2, hard_strokes = hard_strokes + ?2 * ?4, "

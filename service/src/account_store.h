@@ -96,7 +96,7 @@ class AccountStore {
   std::map<int64_t, std::vector<PotRow>> OpenPots();
 
   // Books one game of a player: a finished round, whose strokes count for the level's average
-  // (levels 0 and 1; the beginner level only counts as a game), or, without strokes, a game the
+  // (at the hard and easy levels; at the beginner level it only counts as a game), or, without strokes, a game the
   // player left, which counts only as a game.
   bool RecordGame(std::string_view user_id, uint8_t level, std::optional<int32_t> total_strokes);
   bool RecordHoleScore(std::string_view user_id, uint16_t room, uint8_t level, uint16_t club,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/game_setup/game_level.h"
 #include "protocol/lobby/report_records.h"
 #include "protocol/room/bet_caps.h"
 #include "user_ids.h"
@@ -38,7 +39,7 @@ void ReportDesk::GameResult(int32_t conn, const Session& session,
   RoomRegistry::Room* room = rooms_.Find(result->room_number);
   if (room == nullptr || !room->IsHost(conn)) return;
   RoomGame& game = room->game;
-  if (game.Level() == RoomGame::kBeginnerLevel || game.Closed() ||
+  if (game.Level() == GameLevel::kBeginner || game.Closed() ||
       !game.PlaysOn(result->game_level, result->club, result->course)) {
     return;
   }
@@ -93,7 +94,7 @@ void ReportDesk::BallTransfer(int32_t conn, const Session& session,
       break;
     }
     case TRANSFER_SETTLEMENT:
-      if (game->Level() != RoomGame::kBeginnerLevel) {
+      if (game->Level() != GameLevel::kBeginner) {
         BookSettlement(session, *game, user_id, *transfer);
       }
       break;

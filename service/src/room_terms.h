@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "protocol/game_setup/game_mode.h"
 #include "protocol/room/room_records.h"
 
 namespace wz::service {
@@ -9,7 +10,7 @@ namespace wz::service {
 // What a game of a room is played for: its mode and its bet in balls, and the options that change
 // who wins what.
 struct RoomTerms {
-  uint8_t mode = 0;  // 0 stroke play, 1 skins, 2 Vegas
+  uint8_t mode = ModeNumber(GameMode::kStrokePlay);  // as the room record carries it
   uint16_t bet = 0;
   bool team_play = false;
   bool prizes = false;  // nearest to the pin or longest drive lowers a winner's strokes by one

@@ -22,8 +22,9 @@ class RoomRelaysTest : public ServiceCoreTest {
     b_ = Login(2, "B");
     c_ = Login(3, "C");
     w_ = Login(4, "W");
-    room_ = RoomWith({a_, b_, c_}, ROOMSTATE_WAITING, {}, RoomTerms{0, 100});
-    Join(room_, a_, w_, true, RoomTerms{0, 100});
+    const RoomTerms terms{ModeNumber(GameMode::kStrokePlay), 100};
+    room_ = RoomWith({a_, b_, c_}, ROOMSTATE_WAITING, {}, terms);
+    Join(room_, a_, w_, true, terms);
     outbox_.sent.clear();
   }
 

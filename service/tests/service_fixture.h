@@ -14,6 +14,8 @@
 #include "platform/base/byte_codec.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/lobby/login_records.h"
 #include "protocol/room/room_records.h"
@@ -66,7 +68,7 @@ class RecordingOutbox final : public Outbox {
 
 // What a room's host reports of its game.
 struct RoomGameSetting {
-  uint8_t level = 0;
+  GameLevel level = GameLevel::kHard;
   uint8_t club = 1;
   uint8_t course = 2;
 };
@@ -156,7 +158,7 @@ class ServiceCoreTest : public testing::Test {
     update.room_number = number;
     update.state = state;
     update.room.MaxPlayers = 4;
-    update.room.GameLevel = setting.level;
+    update.room.GameLevel = LevelNumber(setting.level);
     update.room.Club = setting.club;
     update.room.Course = setting.course;
     for (size_t i = 0; i < players.size(); ++i) update.room.PlayerKeys[i] = players[i];

@@ -36,7 +36,7 @@ struct TestRoom {
 
 // What a room plays for: its mode and bet, at the hard level on one hole.
 struct RoomBet {
-  uint8_t mode = 0;
+  uint8_t mode = kStrokePlay;
   uint16_t bet = 0;
 };
 
