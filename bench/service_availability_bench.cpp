@@ -362,16 +362,18 @@ void BM_ServiceUnderStorm(benchmark::State& state) {
   }
   std::vector<RawClient> players;
   std::vector<RawClient> askers;
-  std::vector<uint16_t> rooms;
-  std::string error;
-  if (!LoginClients(service->GamePort(), kRoomPlayers, "PLAYER", players, error) ||
-      !JoinPairs(players, rooms, error) ||
-      !LoginClients(service->GamePort(), 1, "ASKER", askers, error)) {
-    Fail(state, error);
+  const Status players_in = LoginClients(service->GamePort(), kRoomPlayers, "PLAYER", players);
+  Result<std::vector<uint16_t>> paired =
+      players_in ? JoinPairs(players) : Result<std::vector<uint16_t>>::Failure(players_in.Error());
+  const Status asker_in = paired ? LoginClients(service->GamePort(), 1, "ASKER", askers)
+                                 : Status::FailureOf(paired);
+  if (!asker_in) {
+    Fail(state, asker_in.Error());
     CloseAll(players);
     CloseAll(askers);
     return;
   }
+  std::vector<uint16_t> rooms = std::move(paired.Value());
   for (auto _ : state) {
     RoomTraffic traffic(players, rooms, askers[0], service->Pid());
     std::this_thread::sleep_for(kIdleTime);

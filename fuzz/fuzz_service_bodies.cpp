@@ -22,10 +22,10 @@ class NullOutbox final : public wz::service::Outbox {
 // then that many bytes, the first byte picking the sending connection) and handed to the service.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A fresh store for every input, so a finding reproduces from its own input alone.
-  std::string error;
-  const std::unique_ptr<wz::service::AccountStore> accounts =
-      wz::service::AccountStore::Open(":memory:", wz::service::HashCost::kThrowAway, 1000, error);
-  if (!accounts) __builtin_trap();
+  wz::Result<std::unique_ptr<wz::service::AccountStore>> opened =
+      wz::service::AccountStore::Open(":memory:", wz::service::HashCost::kThrowAway, 1000);
+  if (!opened) __builtin_trap();
+  const std::unique_ptr<wz::service::AccountStore> accounts = std::move(opened.Value());
   NullOutbox outbox;
   wz::VirtualClock clock;
   wz::service::ServiceCore core(*accounts, outbox, clock, [] { return 0.0; }, wz::service::ServiceSettings{});

@@ -62,25 +62,25 @@ float Average(int64_t strokes, int64_t games) {
 
 }  // namespace
 
-std::unique_ptr<AccountStore> AccountStore::Open(const std::string& path, HashCost cost,
-                                                 int32_t starting_balls, std::string& error) {
-  if (sodium_init() < 0) {
-    error = "libsodium cannot be initialised";
-    return nullptr;
-  }
+Result<std::unique_ptr<AccountStore>> AccountStore::Open(const std::string& path, HashCost cost,
+                                                         int32_t starting_balls) {
+  using Opened = Result<std::unique_ptr<AccountStore>>;
+  if (sodium_init() < 0) return Opened::Failure("libsodium cannot be initialised");
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
-    error = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    std::string error =
+        "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close(db);
-    return nullptr;
+    return Opened::Failure(std::move(error));
   }
   char* message = nullptr;
   if (sqlite3_exec(db, std::string(kSchema).c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-    error = "cannot set up database " + path + ": " + (message ? message : "unknown error");
+    std::string error =
+        "cannot set up database " + path + ": " + (message ? message : "unknown error");
     sqlite3_free(message);
     sqlite3_close(db);
-    return nullptr;
+    return Opened::Failure(std::move(error));
   }
   sqlite3_busy_timeout(db, 2000);
   return std::unique_ptr<AccountStore>(new AccountStore(db, cost, starting_balls));

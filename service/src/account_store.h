@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "password_hash.h"
+#include "platform/base/result.h"
 #include "store_failures.h"
 
 namespace wz::service {
@@ -52,10 +53,10 @@ enum class HouseTaking : uint8_t { kCommission = 0, kPenaltyBall = 1, kPowerBall
 // bound parameters; passwords are kept only as libsodium password hashes.
 class AccountStore {
  public:
-  // Opens (and creates when needed) the database; ":memory:" keeps nothing. Empty with a reason in
-  // `error` when the file cannot be opened or set up.
-  static std::unique_ptr<AccountStore> Open(const std::string& path, HashCost cost,
-                                            int32_t starting_balls, std::string& error);
+  // Opens (and creates when needed) the database; ":memory:" keeps nothing. Fails when the file
+  // cannot be opened or set up.
+  static Result<std::unique_ptr<AccountStore>> Open(const std::string& path, HashCost cost,
+                                                    int32_t starting_balls);
   ~AccountStore();
   AccountStore(const AccountStore&) = delete;
   AccountStore& operator=(const AccountStore&) = delete;

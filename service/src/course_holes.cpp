@@ -23,21 +23,12 @@ HoleRange CourseHoles::Of(uint16_t club, uint8_t course) const {
   return found == courses_.end() ? HoleRange{} : found->second;
 }
 
-std::optional<CourseHoles> LoadCourseHoles(const std::string& path, std::string& error) {
+Result<CourseHoles> LoadCourseHoles(const std::string& path) {
   const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path);
-  if (!bytes) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
+  if (!bytes) return Result<CourseHoles>::Failure("cannot read " + path);
   const ClientGameInfoResult parsed = ParseClientGameInfo(*bytes);
-  if (parsed.foreign) {
-    error = path + " is not a GameInfo.ini";
-    return std::nullopt;
-  }
-  if (!parsed.error.empty()) {
-    error = path + ": " + parsed.error;
-    return std::nullopt;
-  }
+  if (parsed.foreign) return Result<CourseHoles>::Failure(path + " is not a GameInfo.ini");
+  if (!parsed.error.empty()) return Result<CourseHoles>::Failure(path + ": " + parsed.error);
   return CourseHoles(parsed.info);
 }
 

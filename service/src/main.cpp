@@ -41,16 +41,16 @@ size_t RaiseDescriptorLimit(size_t wanted) {
 }
 
 // Creates the folder a file goes in. A folder made for the admin socket is the owner's alone.
-bool MakeParentFolder(const std::string& path, std::string& error, bool owner_only = false) {
+Status MakeParentFolder(const std::string& path, bool owner_only = false) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (parent.empty()) return true;
+  if (parent.empty()) return Status::Success();
   std::error_code ec;
   const bool created = std::filesystem::create_directories(parent, ec);
   if (!ec && created && owner_only) {
     std::filesystem::permissions(parent, std::filesystem::perms::owner_all, ec);
   }
-  if (ec) error = "cannot create " + parent.string() + ": " + ec.message();
-  return !ec;
+  if (!ec) return Status::Success();
+  return Status::Failure("cannot create " + parent.string() + ": " + ec.message());
 }
 
 int Fail(const std::string& error) {
@@ -61,12 +61,12 @@ int Fail(const std::string& error) {
 }  // namespace
 
 int RunService(const std::vector<std::string>& args) {
-  const auto parsed = ParseServiceOptions(args);
-  if (std::holds_alternative<std::string>(parsed)) {
-    std::cerr << "gameservice: " << std::get<std::string>(parsed) << "\n" << ServiceUsage();
+  const Result<ServiceOptions> parsed = ParseServiceOptions(args);
+  if (!parsed) {
+    std::cerr << "gameservice: " << parsed.Error() << "\n" << ServiceUsage();
     return 2;
   }
-  const ServiceOptions& options = std::get<ServiceOptions>(parsed);
+  const ServiceOptions& options = *parsed;
   if (options.help) {
     std::cout << ServiceUsage();
     return 0;
@@ -74,31 +74,38 @@ int RunService(const std::vector<std::string>& args) {
   ConnectionLimits limits;
   limits.max_connections = RaiseDescriptorLimit(limits.max_connections);
 
-  std::string error;
   asio::error_code ec;
   const asio::ip::address address = asio::ip::make_address(options.host, ec);
   if (ec) return Fail("bad host address " + options.host);
   const bool throw_away = options.db_path == ":memory:";
-  if (!throw_away && !MakeParentFolder(options.db_path, error)) return Fail(error);
-  if (!MakeParentFolder(options.report_log_path, error)) return Fail(error);
-  if (!MakeParentFolder(options.admin_path, error, true)) return Fail(error);
-  std::unique_ptr<AccountStore> accounts = AccountStore::Open(
-      options.db_path, throw_away ? HashCost::kThrowAway : HashCost::kStored,
-      kStartingBalls, error);
-  if (!accounts) return Fail(error);
+  if (!throw_away) {
+    if (const Status made = MakeParentFolder(options.db_path); !made) return Fail(made.Error());
+  }
+  if (const Status made = MakeParentFolder(options.report_log_path); !made) {
+    return Fail(made.Error());
+  }
+  if (const Status made = MakeParentFolder(options.admin_path, true); !made) {
+    return Fail(made.Error());
+  }
+  Result<std::unique_ptr<AccountStore>> opened = AccountStore::Open(
+      options.db_path, throw_away ? HashCost::kThrowAway : HashCost::kStored, kStartingBalls);
+  if (!opened) return Fail(opened.Error());
+  const std::unique_ptr<AccountStore> accounts = std::move(opened.Value());
 
   ServiceSettings settings;
   settings.server_index = options.server_index;
   if (!options.game_info_path.empty()) {
-    std::optional<CourseHoles> courses = LoadCourseHoles(options.game_info_path, error);
-    if (!courses) return Fail(error);
-    settings.courses = std::move(*courses);
+    Result<CourseHoles> courses = LoadCourseHoles(options.game_info_path);
+    if (!courses) return Fail(courses.Error());
+    settings.courses = std::move(courses.Value());
   }
 
   asio::io_context io(1);
   SystemClock clock;
   GameServer game(io, clock, limits);
-  if (!game.Listen({address, options.game_port}, error)) return Fail(error);
+  if (const Status listening = game.Listen({address, options.game_port}); !listening) {
+    return Fail(listening.Error());
+  }
   // Password hashes run on every core, below the loop, and their answers come back to it.
   HashPoolLimits pool_limits;
   pool_limits.threads = std::max(std::thread::hardware_concurrency(), 1u);
@@ -109,17 +116,21 @@ int RunService(const std::vector<std::string>& args) {
   ServiceCore core(*accounts, game, clock, LocalCalendarDays, std::move(settings),
                        &hash_pool);
   DispatchServer dispatch(io, options.host, game.Port());
-  if (!dispatch.Listen({address, options.dispatch_port}, error)) return Fail(error);
+  if (const Status listening = dispatch.Listen({address, options.dispatch_port}); !listening) {
+    return Fail(listening.Error());
+  }
   ReportSinkSettings report_settings;
   report_settings.log_path = options.report_log_path;
   report_settings.log_max_bytes = options.report_log_max_bytes;
   report_settings.limits.lines_per_second = options.report_rate;
   ReportSink reports(io, clock, report_settings);
-  if (!reports.Open({address, options.report_port}, error)) {
-    return Fail(error);
+  if (const Status opened_reports = reports.Open({address, options.report_port}); !opened_reports) {
+    return Fail(opened_reports.Error());
   }
   AdminSocket admin(io, core);
-  if (!admin.Open(options.admin_path, error)) return Fail(error);
+  if (const Status opened_admin = admin.Open(options.admin_path); !opened_admin) {
+    return Fail(opened_admin.Error());
+  }
   std::optional<WebServer> web;
   if (!options.web_root.empty()) {
     std::error_code folder_error;
@@ -127,7 +138,9 @@ int RunService(const std::vector<std::string>& args) {
       return Fail("no folder " + options.web_root + " for --web");
     }
     web.emplace(io, options.web_root);
-    if (!web->Listen({address, options.web_port}, error)) return Fail(error);
+    if (const Status listening = web->Listen({address, options.web_port}); !listening) {
+      return Fail(listening.Error());
+    }
   }
 
   game.Start(core);

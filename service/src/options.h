@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "platform/base/result.h"
 
 namespace wz::service {
 
@@ -27,7 +28,7 @@ struct ServiceOptions {
 
 // The options, or the reason they were refused. Defaults for the paths come from the user's
 // data and runtime folders.
-std::variant<ServiceOptions, std::string> ParseServiceOptions(const std::vector<std::string>& args);
+Result<ServiceOptions> ParseServiceOptions(const std::vector<std::string>& args);
 
 std::string ServiceUsage();
 

@@ -41,6 +41,18 @@ class TempFolder {
   std::string path_;
 };
 
+// An account store for a test; null, with the reason as a failure of the test, when it cannot be
+// opened.
+inline std::unique_ptr<AccountStore> OpenTestStore(const std::string& path, HashCost cost,
+                                                   int32_t starting_balls) {
+  Result<std::unique_ptr<AccountStore>> opened = AccountStore::Open(path, cost, starting_balls);
+  if (!opened) {
+    ADD_FAILURE() << opened.Error();
+    return nullptr;
+  }
+  return std::move(opened.Value());
+}
+
 class RecordingOutbox final : public Outbox {
  public:
   void Send(int32_t conn, std::vector<uint8_t> body) override {
@@ -79,9 +91,8 @@ class ServiceCoreTest : public testing::Test {
   void SetUp() override { OpenService(":memory:"); }
 
   void OpenService(const std::string& db_path, ServiceSettings settings = {}) {
-    std::string error;
-    accounts_ = AccountStore::Open(db_path, HashCost::kThrowAway, 10000, error);
-    ASSERT_TRUE(accounts_) << error;
+    accounts_ = OpenTestStore(db_path, HashCost::kThrowAway, 10000);
+    ASSERT_TRUE(accounts_);
     core_ = std::make_unique<ServiceCore>(
         *accounts_, outbox_, clock_, [] { return 45000.25; }, std::move(settings));
   }

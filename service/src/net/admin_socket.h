@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/accept_loop.h"
+#include "platform/base/result.h"
 
 namespace wz::service {
 
@@ -18,7 +19,7 @@ class AdminSocket {
   AdminSocket(asio::io_context& io, ServiceCore& core) : acceptor_(io), core_(core) {}
   ~AdminSocket();
 
-  bool Open(const std::string& path, std::string& error);
+  Status Open(const std::string& path);
   void Start() {
     accept_loop_.Start(
         [this](asio::local::stream_protocol::socket socket) { Accept(std::move(socket)); });

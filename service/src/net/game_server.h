@@ -11,6 +11,7 @@
 #include "address_quota.h"
 #include "net/accept_loop.h"
 #include "platform/base/clock.h"
+#include "platform/base/result.h"
 #include "protocol/frame/frame.h"
 #include "service_core.h"
 
@@ -35,7 +36,7 @@ class GameServer final : public Outbox {
   ~GameServer() override;
 
   // Binds and listens; false with a reason on failure.
-  bool Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error);
+  Status Listen(const asio::ip::tcp::endpoint& endpoint);
   uint16_t Port() const;
   void Start(ServiceCore& core);
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/result.h"
+
 namespace wz::service {
 
 // The abuse-report log with a size cap: a line that would take the file past the cap first moves
@@ -12,7 +14,7 @@ namespace wz::service {
 // never hold more than twice the cap.
 class ReportLog {
  public:
-  bool Open(const std::string& path, uint64_t max_bytes, std::string& error);
+  Status Open(const std::string& path, uint64_t max_bytes);
   // Appends one line (its line feed is added); false when the file cannot be written.
   bool Append(std::string_view line);
 

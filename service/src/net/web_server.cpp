@@ -58,8 +58,8 @@ class WebSession : public std::enable_shared_from_this<WebSession> {
 
 }  // namespace
 
-bool WebServer::Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error) {
-  return ListenTcp(acceptor_, endpoint, "web", error);
+Status WebServer::Listen(const asio::ip::tcp::endpoint& endpoint) {
+  return ListenTcp(acceptor_, endpoint, "web");
 }
 
 uint16_t WebServer::Port() const {

@@ -8,6 +8,7 @@
 
 #include "address_quota.h"
 #include "net/accept_loop.h"
+#include "platform/base/result.h"
 
 namespace wz::service {
 
@@ -28,7 +29,7 @@ class WebServer {
         root_(std::move(root)),
         sessions_(std::make_shared<Sessions>(kPerAddress)) {}
 
-  bool Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error);
+  Status Listen(const asio::ip::tcp::endpoint& endpoint);
   uint16_t Port() const;
   void Start() {
     accept_loop_.Start([this](asio::ip::tcp::socket socket) { Accept(std::move(socket)); });
