@@ -32,6 +32,9 @@ class ServiceCore {
   // Password hashes run on `slow_work` when given, else at once on the caller's thread.
   ServiceCore(AccountStore& accounts, Outbox& outbox, Clock& clock, CalendarClock calendar,
               ServiceSettings settings, SlowWork* slow_work = nullptr);
+  // The desks keep references to the core's settings, sessions and rooms.
+  ServiceCore(const ServiceCore&) = delete;
+  ServiceCore& operator=(const ServiceCore&) = delete;
 
   // A connection from `address` (its sender for the limits that stand per address).
   void OnOpened(int32_t conn, std::string address = {});
