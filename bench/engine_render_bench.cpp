@@ -97,7 +97,9 @@ const BenchmarkHoleInstall& BenchmarkHole() {
 class KitInstall {
  public:
   KitInstall() : root_(std::filesystem::temp_directory_path() / ("render-bench-kit-" + std::to_string(::getpid()))) {
-    ok_ = WriteKit(root_, kDefaultKitSeed, KitScope{kKitClubCount, kHolesPerClub, 1}).empty();
+    ok_ = tools::WriteKit(root_, tools::kDefaultKitSeed,
+                          tools::KitScope{tools::kKitClubCount, tools::kHolesPerClub, 1})
+              .Ok();
   }
   ~KitInstall() { std::filesystem::remove_all(root_); }
 
@@ -188,10 +190,10 @@ void BM_KitMainView(benchmark::State& state, int32_t club, int32_t hole) {
 // Of each club of the kit, the longest hole (the most ground and trees to draw) and the shortest
 // over water (the view most filled by near ground and sky).
 const bool kKitHolesRegistered = [] {
-  for (int32_t club = 0; club < kKitClubCount; ++club) {
-    const auto& holes = KitClubs()[size_t(club)].holes;
+  for (int32_t club = 0; club < tools::kKitClubCount; ++club) {
+    const auto& holes = tools::KitClubs()[size_t(club)].holes;
     int32_t longest = 0, short_water = -1;
-    for (int32_t h = 0; h < kHolesPerClub; ++h) {
+    for (int32_t h = 0; h < tools::kHolesPerClub; ++h) {
       if (holes[size_t(h)].length_yards > holes[size_t(longest)].length_yards) longest = h;
       if (holes[size_t(h)].water &&
           (short_water < 0 || holes[size_t(h)].length_yards < holes[size_t(short_water)].length_yards)) {

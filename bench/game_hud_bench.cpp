@@ -96,11 +96,11 @@ class HudBench {
 
  private:
   bool WriteHudPictures() {
-    KitOutput out(root_);
-    const KitRandom random(1);
-    for (const auto& [name, canvas] : HudControls(text_)) out.WriteImage("Image/" + name + ".qli", ToPaletteImage(canvas));
-    for (const auto& [name, canvas] : HudStrips(text_, random)) out.WriteImage("Image/" + name + ".qli", ToPaletteImage(canvas));
-    for (const auto& [name, canvas] : GolferPictures(1)) out.WriteImage(name + ".qli", ToPaletteImage(canvas));
+    tools::KitOutput out(root_);
+    const tools::KitRandom random(1);
+    for (const auto& [name, canvas] : tools::HudControls(text_)) out.WriteImage("Image/" + name + ".qli", tools::ToPaletteImage(canvas));
+    for (const auto& [name, canvas] : tools::HudStrips(text_, random)) out.WriteImage("Image/" + name + ".qli", tools::ToPaletteImage(canvas));
+    for (const auto& [name, canvas] : tools::GolferPictures(1)) out.WriteImage(name + ".qli", tools::ToPaletteImage(canvas));
     return out.ok();
   }
 

@@ -5,6 +5,14 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
   add_compile_options(-msse2 -mfpmath=sse)
 endif()
 
+# lld links the many test programs of a sanitizer build in a third of the time; the programs are
+# the same either way.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld wz_have_lld)
+if(wz_have_lld)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(WZ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)

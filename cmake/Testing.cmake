@@ -19,8 +19,12 @@ endif()
 
 # wz_add_test(NAME <target> LABEL <unit|integration|e2e> SOURCES ... LIBS ... [TIMEOUT s]
 #             [PROPERTIES <name> <value>...])
-# One GoogleTest program; every test case becomes a CTest test with the label, a timeout and the
-# given properties (one variable at most in ENVIRONMENT, see below).
+# One GoogleTest program with the label, a timeout and the given properties (one variable at most
+# in ENVIRONMENT, see below). A unit program is one CTest test named after the program: its cases
+# are short, and under the sanitizers starting and ending a process costs more than most of them,
+# so a program runs them all in one process (GTEST_FILTER in the environment picks some, as the
+# tsan and release-tests presets do). Every case of an integration or end-to-end program is a
+# CTest test of its own, named after the case: they run long and side by side.
 # The headless backends are chosen through the environment so no test opens a window or a device.
 function(wz_add_test)
   cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;PROPERTIES" ${ARGN})
@@ -40,12 +44,21 @@ function(wz_add_test)
   # The test properties of discovered tests are passed on as a flat list, so an ENVIRONMENT of
   # several variables would keep only the first; the program runs under env(1) instead (not
   # `cmake -E env`, which takes twenty times as long to start, once per test case).
-  set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
-    "${WZ_ENV_PROGRAM};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WZ_HEADLESS=1;QT_QPA_PLATFORM=offscreen")
+  set(headless SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy WZ_HEADLESS=1 QT_QPA_PLATFORM=offscreen)
+  if(T_LABEL STREQUAL "unit")
+    add_test(NAME ${T_NAME} COMMAND ${WZ_ENV_PROGRAM} ${headless} $<TARGET_FILE:${T_NAME}>)
+    # A whole program under a loaded sanitizer build: the time-out only ends a hang.
+    set_tests_properties(${T_NAME} PROPERTIES LABELS unit TIMEOUT 900 COST ${T_TIMEOUT}
+                                              ${T_PROPERTIES})
+    return()
+  endif()
+  set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${WZ_ENV_PROGRAM};${headless}")
   # A program given a longer time-out has cases that run long: they start first, so that a
   # parallel run does not end waiting on one of them.
+  # Every case is listed whatever GTEST_FILTER a preset sets for the unit programs.
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
+    TEST_FILTER *
     PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT} ${T_PROPERTIES})
 endfunction()

@@ -13,7 +13,10 @@
 // names inside a package, and what a page hands the launcher control.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  wz::ParseUpdaterTexts(text);
+  // A refused text always says why.
+  if (const auto texts = wz::installer::ParseUpdaterTexts(text); !texts && texts.Error().empty()) {
+    __builtin_trap();
+  }
   if (wz::ReadOptionFile(text).options.language.size() > 3) __builtin_trap();
   wz::LastVersionLine(text);
   if (const auto parts = wz::SplitEntryName(text)) {
@@ -23,10 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
-  if (wz::IsBareFileName(text) && text.find_first_of("/\\") != std::string_view::npos) {
+  if (wz::installer::IsBareFileName(text) && text.find_first_of("/\\") != std::string_view::npos) {
     __builtin_trap();
   }
-  wz::SplitCommandLine(text);
-  wz::ParseHostScript(text);
+  wz::installer::SplitCommandLine(text);
+  if (const auto script = wz::installer::ParseHostScript(text); !script && script.Error().empty()) {
+    __builtin_trap();
+  }
   return 0;
 }

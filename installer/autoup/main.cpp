@@ -16,7 +16,10 @@
 #include "platform/net/http_download.h"
 #include "platform/net/program_start.h"
 
-int main(int argc, char** argv) {
+namespace wz::installer {
+namespace {
+
+int UpdaterMain(int argc, char** argv) {
   // Taken before Qt reads its own options, so the client gets exactly what we were given.
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   QApplication app(argc, argv);
@@ -25,15 +28,15 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = program.parent_path();
   std::filesystem::current_path(folder, ec);
 
-  wz::UpdaterWindow window;
-  wz::CurlDownloader downloader;
-  wz::ZipUnpacker unpacker;
-  wz::SpawnProgramStarter starter;
-  std::unique_ptr<wz::Updater> updater;
-  wz::QtWindowTimers timers([&](int id) { updater->OnTimer(id); });
-  updater = std::make_unique<wz::Updater>(
-      wz::Updater::Services{downloader, unpacker, starter, timers},
-      wz::Updater::Setup{folder, program, arguments}, [&] { window.ShowLook(updater->Look()); },
+  UpdaterWindow window;
+  CurlDownloader downloader;
+  ZipUnpacker unpacker;
+  SpawnProgramStarter starter;
+  std::unique_ptr<Updater> updater;
+  QtWindowTimers timers([&](int id) { updater->OnTimer(id); });
+  updater = std::make_unique<Updater>(
+      Updater::Services{downloader, unpacker, starter, timers},
+      Updater::Setup{folder, program, arguments}, [&] { window.ShowLook(updater->Look()); },
       [&] { window.close(); },
       [](const std::string& reason) { std::fprintf(stderr, "WZAutoUp: %s\n", reason.c_str()); });
   window.show();
@@ -41,3 +44,8 @@ int main(int argc, char** argv) {
   const int status = app.exec();
   return status == 0 && updater->Error().empty() ? 0 : 1;
 }
+
+}  // namespace
+}  // namespace wz::installer
+
+int main(int argc, char** argv) { return wz::installer::UpdaterMain(argc, argv); }

@@ -14,6 +14,7 @@
 #include "installer/host_script.h"
 #include "page_host.h"
 
+namespace wz::installer {
 namespace {
 
 constexpr const char* kUsage =
@@ -28,9 +29,7 @@ constexpr const char* kUsage =
     "  -e COMMAND        one command, after the script's\n"
     "  --exit            close when the commands are done\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int PageHostMain(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
       std::fputs(kUsage, stdout);
@@ -69,12 +68,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const wz::HostScript script = wz::ParseHostScript(text);
-  if (!script.error.empty()) {
-    std::fprintf(stderr, "qvhost: %s\n", script.error.c_str());
+  const Result<HostScript> script = ParseHostScript(text);
+  if (!script) {
+    std::fprintf(stderr, "qvhost: %s\n", script.Error().c_str());
     return 2;
   }
-  wz::PageHost host(drive_root, scopes);
+  PageHost host(drive_root, scopes);
   if (!host.Ready()) {
     std::fprintf(stderr, "qvhost: the control could not be created\n");
     return 1;
@@ -82,7 +81,7 @@ int main(int argc, char** argv) {
   host.show();
   int result = 0;
   QTimer::singleShot(0, &host, [&] {
-    result = host.Run(script.commands) && !host.InstallFailed() ? 0 : 1;
+    result = host.Run(script->commands) && !host.InstallFailed() ? 0 : 1;
     if (exit_when_done || host.QuitRequested()) {
       app.exit(result);
       return;
@@ -95,3 +94,8 @@ int main(int argc, char** argv) {
   const int code = app.exec();
   return code != 0 ? code : result;
 }
+
+}  // namespace
+}  // namespace wz::installer
+
+int main(int argc, char** argv) { return wz::installer::PageHostMain(argc, argv); }

@@ -10,7 +10,7 @@
 #include "installer/control_members.h"
 #include "installer/views/installer_style.h"
 
-namespace wz {
+namespace wz::installer {
 
 // The control's panel: paints its ground and caption behind the install frame and reports
 // clicks to the control.
@@ -22,10 +22,7 @@ class PageHost::Panel final : public QFrame {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    installer_style::PaintGround(painter, rect());
-    painter.setPen(installer_style::kWhite);
-    painter.setFont(installer_style::Face("ENG", 14, true));
-    painter.drawText(rect(), Qt::AlignCenter, caption);
+    installer_style::PaintPagePanel(painter, rect(), caption);
   }
   void mousePressEvent(QMouseEvent*) override { QVExec_PanelClick(control_); }
   void mouseDoubleClickEvent(QMouseEvent*) override { QVExec_PanelDblClick(control_); }
@@ -304,4 +301,4 @@ void PageHost::Sleep(int milliseconds) {
   loop.exec();
 }
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -10,7 +10,7 @@
 #include "installer/views/qt_window_timers.h"
 #include "qvctrl/qvctrl.h"
 
-namespace wz {
+namespace wz::installer {
 
 // The page's side of qvhost: a window with the control's panel, the control made through the
 // library's class object, and the script's commands run against it.
@@ -60,4 +60,4 @@ class PageHost final : public QWidget {
   std::function<void(int)> close_;
 };
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -19,7 +19,9 @@ inline constexpr int kWholeGameShortHole = 5;  // a par 3 of the kit's first clu
 // Writes the kit into `folder` (emptied first). Returns an empty text, or the first failure.
 inline std::string WriteWholeGameKit(const std::filesystem::path& folder) {
   std::filesystem::remove_all(folder);
-  return WriteKit(folder, kDefaultKitSeed, KitScope{1, kWholeGameShortHole + 1, 1});
+  return tools::WriteKit(folder, tools::kDefaultKitSeed,
+                         tools::KitScope{1, kWholeGameShortHole + 1, 1})
+      .Error();
 }
 
 // One player's install data in `root` (emptied first): a copy of the kit, its servers on the
@@ -29,8 +31,8 @@ inline void WriteWholeGameInstallData(const std::filesystem::path& kit,
                                       const std::filesystem::path& root, uint16_t dispatch_port) {
   std::filesystem::remove_all(root);
   std::filesystem::copy(kit, root, std::filesystem::copy_options::recursive);
-  for (const LanguageTexts& texts : KitLanguages()) {
-    std::vector<GameInfoRecord> records = KitGameInfoRecords(texts);
+  for (const tools::LanguageTexts& texts : tools::KitLanguages()) {
+    std::vector<GameInfoRecord> records = tools::KitGameInfoRecords(texts);
     for (GameInfoRecord& record : records) {
       if (record.key == "SVRIP") record.d = dispatch_port;
       if (record.key == "COURSE" && record.a == 0 && record.b == 0) {

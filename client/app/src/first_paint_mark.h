@@ -7,7 +7,7 @@
 
 #include "platform/base/stage_marks.h"
 
-namespace wz {
+namespace wz::client {
 
 // Marks a stage when the widget it watches is first painted: the moment a screen reaches the
 // player, for measuring the start (WZ_STAGES).
@@ -30,4 +30,4 @@ class FirstPaintMark final : public QObject {
   std::string stage_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -32,9 +32,10 @@
 #include "shot_walk.h"
 #include "winlink_game_link.h"
 
+namespace wz::client {
 namespace {
 
-const wz::WindowName kMainWindow{"TfmMain", "Tarvel"};
+const WindowName kMainWindow{"TfmMain", "Tarvel"};
 
 // The user ID and password of a MULTI start are read first; then the password is wiped from the
 // program's argument memory, so no other process of the machine can read it there.
@@ -61,68 +62,66 @@ std::string Environment(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunWzChat(int argc, char** argv) {
   // WZ_STAGES names a file that the stages of the start are marked in, for measuring it.
-  const wz::StageMarks stages = wz::StageMarks::FromEnvironment("WZChat");
+  const StageMarks stages = StageMarks::FromEnvironment("WZChat");
   stages.Mark("main");
   const std::vector<std::string> args = TakeArguments(argc, argv);
   QApplication application(argc, argv);
   stages.Mark("application");
   const std::filesystem::path root = std::filesystem::current_path();
-  const wz::InstallPaths install(root);
+  const InstallPaths install(root);
 
   // One client per install folder: a second start ends at once, without a word.
   std::string error;
-  const std::optional<wz::EndpointDirectory> directory =
-      wz::EndpointDirectory::ForInstall(root, &error);
+  const std::optional<EndpointDirectory> directory =
+      EndpointDirectory::ForInstall(root, &error);
   if (!directory) return Fail(error);
-  wz::CreateResult created = wz::CreateResult::kFailed;
-  std::unique_ptr<wz::WindowEndpoint> endpoint =
-      wz::WindowEndpoint::Create(*directory, kMainWindow, &created, &error);
-  if (created == wz::CreateResult::kAlreadyRunning) return 0;
+  CreateResult created = CreateResult::kFailed;
+  std::unique_ptr<WindowEndpoint> endpoint =
+      WindowEndpoint::Create(*directory, kMainWindow, &created, &error);
+  if (created == CreateResult::kAlreadyRunning) return 0;
   if (!endpoint) return Fail(error);
 
-  wz::ClientConfigResult loaded = wz::LoadClientConfig(install);
-  if (!loaded.error.empty()) return Fail(loaded.error);
-  const std::string language = loaded.config.Language();
-  const wz::LaunchSettings launch = wz::ParseLaunchArgs(args, loaded.config.Cp());
+  Result<ClientConfig> loaded = LoadClientConfig(install);
+  if (!loaded) return Fail(loaded.Error());
+  const std::string language = loaded->Language();
+  const LaunchSettings launch = ParseLaunchArgs(args, loaded->Cp());
   stages.Mark("config");
 
-  wz::OpenedSoundDevice sound = wz::OpenSoundDevice(wz::ChooseSoundBackendFromEnvironment());
+  OpenedSoundDevice sound = OpenSoundDevice(ChooseSoundBackendFromEnvironment());
   if (!sound.error.empty()) return Fail(sound.error);
   if (!sound.notice.empty()) std::fprintf(stderr, "WZChat: %s\n", sound.notice.c_str());
-  wz::UiSounds sounds(install, sound.device.get());
+  UiSounds sounds(install, sound.device.get());
   sounds.CreateSounds();
   stages.Mark("sound");
 
-  wz::SystemClock clock;
-  wz::QtTimers timers;
-  wz::QtTransport dispatch;
-  wz::QtTransport game;
-  wz::TfmMain frame(install, language, sounds);
-  wz::ClientCore client(wz::ClientServices{install, clock, timers, frame, dispatch, game},
-                        std::move(loaded.config), launch);
+  SystemClock clock;
+  QtTimers timers;
+  QtTransport dispatch;
+  QtTransport game;
+  TfmMain frame(install, language, sounds);
+  ClientCore client(ClientServices{install, clock, timers, frame, dispatch, game},
+                        std::move(loaded.Value()), launch);
   frame.Attach(client);
   // Memos, friends, the user popup and the other small windows, and the abuse-report sender.
-  const wz::Pictures social_pictures(install, language);
-  wz::SocialWindows social_windows(social_pictures, client.Social(), &frame);
-  wz::QtDatagram reports;
+  const Pictures social_pictures(install, language);
+  SocialWindows social_windows(social_pictures, client.Social(), &frame);
+  QtDatagram reports;
   client.Social().SetDialogUi(&social_windows);
   client.Social().SetDatagram(&reports);
   // The room's game: WZGame of this install folder, reached through the client's window.
-  wz::WinlinkGameLink game_link(*endpoint, *directory, root);
+  WinlinkGameLink game_link(*endpoint, *directory, root);
   game_link.SetStageMarks(stages);
   client.AttachGameLink(game_link);
   frame.SetOnClose([&application] { QTimer::singleShot(0, &application, &QApplication::quit); });
 
   // A scripted player for the end-to-end tests, made below.
-  std::unique_ptr<wz::ScriptedSteps> steps;
+  std::unique_ptr<ScriptedSteps> steps;
   // Messages to the client's window: the own game's, handed to the room's game link.
-  endpoint->SetHandler([&client, &stages, &steps](const wz::LinkMessage& message) {
-    if (message.kind == wz::LinkMessage::Kind::kCopyData) {
-      wz::MarkGameMessage(stages, "from game", message.data);
+  endpoint->SetHandler([&client, &stages, &steps](const LinkMessage& message) {
+    if (message.kind == LinkMessage::Kind::kCopyData) {
+      MarkGameMessage(stages, "from game", message.data);
       if (steps) steps->FromGame(message.data);
       client.FromGame(message.data);
     }
@@ -131,24 +130,24 @@ int main(int argc, char** argv) {
   QObject::connect(&link_notifier, &QSocketNotifier::activated,
                    [&endpoint] { endpoint->DispatchPending(); });
 
-  std::unique_ptr<wz::ShotWalk> walk;
+  std::unique_ptr<ShotWalk> walk;
   if (const std::string shots = Environment("WZ_SHOTS"); !shots.empty()) {
-    walk = std::make_unique<wz::ShotWalk>(frame, client, QString::fromStdString(shots),
+    walk = std::make_unique<ShotWalk>(frame, client, QString::fromStdString(shots),
                                           Environment("WZ_SHOTS_USER"),
                                           Environment("WZ_SHOTS_PASSWORD"));
   }
   if (const std::string script = Environment("WZ_STEPS"); !script.empty()) {
-    steps = std::make_unique<wz::ScriptedSteps>(client, game_link, script);
-    if (std::string invalid; !steps->Valid(&invalid)) return Fail("WZ_STEPS: " + invalid);
+    steps = std::make_unique<ScriptedSteps>(client, game_link, script);
+    if (const Status valid = steps->Valid(); !valid) return Fail("WZ_STEPS: " + valid.Error());
   }
 
   stages.Mark("frame");
-  wz::FirstPaintMark server_sel_shown(stages, "shown server selection");
+  FirstPaintMark server_sel_shown(stages, "shown server selection");
   frame.show();
   frame.activateWindow();
   QTimer::singleShot(0, &frame, [&] {
     client.Activate();
-    if (wz::ScreenView* server_sel = frame.Screen(wz::ScreenId::kServerSel);
+    if (ScreenView* server_sel = frame.Screen(ScreenId::kServerSel);
         server_sel != nullptr && stages.On()) {
       server_sel->installEventFilter(&server_sel_shown);
     }
@@ -161,3 +160,8 @@ int main(int argc, char** argv) {
   if (walk) return walk->ExitCode();
   return steps ? steps->ExitCode() : 0;
 }
+
+}  // namespace
+}  // namespace wz::client
+
+int main(int argc, char** argv) { return wz::client::RunWzChat(argc, argv); }

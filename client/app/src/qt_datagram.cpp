@@ -2,7 +2,7 @@
 
 #include <QHostInfo>
 
-namespace wz {
+namespace wz::client {
 
 bool QtDatagram::SendTo(const std::string& host, uint16_t port, std::span<const uint8_t> bytes) {
   QHostAddress address(QString::fromStdString(host));
@@ -16,4 +16,4 @@ bool QtDatagram::SendTo(const std::string& host, uint16_t port, std::span<const 
   return sent == static_cast<qint64>(bytes.size());
 }
 
-}  // namespace wz
+}  // namespace wz::client

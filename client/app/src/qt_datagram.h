@@ -4,7 +4,7 @@
 
 #include "client/core/ports/datagram.h"
 
-namespace wz {
+namespace wz::client {
 
 // Abuse-report datagrams over a QUdpSocket. A host name is looked up once per datagram; a name that
 // does not resolve loses the datagram.
@@ -16,4 +16,4 @@ class QtDatagram final : public Datagram {
   QUdpSocket socket_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -1,6 +1,6 @@
 #include "qt_timers.h"
 
-namespace wz {
+namespace wz::client {
 
 QtTimers::~QtTimers() {
   for (const auto& [id, timer] : timers_) delete timer;
@@ -49,4 +49,4 @@ bool QtTimers::IsRunning(uint64_t id) const {
   return timer != timers_.end() && timer->second->isActive();
 }
 
-}  // namespace wz
+}  // namespace wz::client

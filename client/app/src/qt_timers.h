@@ -7,7 +7,7 @@
 
 #include "client/core/ports/timers.h"
 
-namespace wz {
+namespace wz::client {
 
 // The client's timers as QTimers of the client's thread.
 class QtTimers final : public Timers {
@@ -28,4 +28,4 @@ class QtTimers final : public Timers {
   std::optional<uint64_t> firing_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

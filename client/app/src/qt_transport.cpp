@@ -2,7 +2,7 @@
 
 #include "client/core/session/packet_connection.h"
 
-namespace wz {
+namespace wz::client {
 
 QtTransport::QtTransport() : writes_(PacketConnection::kPauseAfterFrameMs) {
   write_timer_.setSingleShot(true);
@@ -77,4 +77,4 @@ void QtTransport::Lost() {
   if (!closing_ && Listener() != nullptr) Listener()->OnDisconnected();
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -7,7 +7,7 @@
 #include "platform/base/clock.h"
 #include "spaced_writes.h"
 
-namespace wz {
+namespace wz::client {
 
 // A connection of the client over a non-blocking QTcpSocket. Connection errors are not reported:
 // the login's timer notices a connection that never comes. Consecutive frames leave at least
@@ -37,4 +37,4 @@ class QtTransport final : public QObject, public Transport {
   QTimer write_timer_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

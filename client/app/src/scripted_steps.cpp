@@ -7,15 +7,16 @@
 
 #include "client/core/client_core.h"
 #include "client/core/game/game_launcher.h"
+#include "client/core/screens/club_sel_screen.h"
 #include "client/core/screens/lobby_screen.h"
 #include "client/core/screens/login_screen.h"
-#include "client/core/screens/room_dialogs.h"
+#include "client/core/screens/room_info_sel_dialog.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
 #include "protocol/link/game_message_codes.h"
 #include "protocol/link/link_envelope.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr int kRoomListLookMs = 1000;
@@ -80,13 +81,12 @@ ScriptedSteps::ScriptedSteps(ClientCore& client, GameLink& game, const std::stri
   connect(&timer_, &QTimer::timeout, this, &ScriptedSteps::Poll);
 }
 
-bool ScriptedSteps::Valid(std::string* error) const {
-  if (error != nullptr) *error = parse_error_;
-  return parse_error_.empty();
+Status ScriptedSteps::Valid() const {
+  return parse_error_.empty() ? Status::Success() : Status::Failure(parse_error_);
 }
 
 void ScriptedSteps::Start() {
-  if (!Valid(nullptr)) {
+  if (!Valid()) {
     std::fprintf(stderr, "steps: %s\n", parse_error_.c_str());
     Finish(3);
     return;
@@ -316,4 +316,4 @@ ScriptedSteps::Outcome ScriptedSteps::StartGame() {
   return client_.My().GameRunning != 0 ? Outcome::kDone : Outcome::kWaiting;
 }
 
-}  // namespace wz
+}  // namespace wz::client

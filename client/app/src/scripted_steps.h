@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace wz {
+#include "platform/base/result.h"
+
+namespace wz::client {
 
 class ClientCore;
 class GameLink;
@@ -41,8 +43,8 @@ class ScriptedSteps : public QObject {
   static constexpr int kStepTimeoutMs = 120000;
 
   ScriptedSteps(ClientCore& client, GameLink& game, const std::string& script);
-  // False with `error` when the script has an unknown step or a wrong argument.
-  bool Valid(std::string* error) const;
+  // A failure naming the first unknown step or wrong argument of the script.
+  Status Valid() const;
   void Start();
   int ExitCode() const { return exit_code_; }
   // Every message the own game sends the client passes here too.
@@ -77,4 +79,4 @@ class ScriptedSteps : public QObject {
   int own_shots_ = 0;  // ball stops the own game reported
 };
 
-}  // namespace wz
+}  // namespace wz::client

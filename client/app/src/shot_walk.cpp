@@ -11,7 +11,7 @@
 #include "client/ui/main_frame.h"
 #include "client/ui/message_box_view.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 // A press and a release in the middle of a widget, as the mouse makes them.
@@ -103,4 +103,4 @@ void ShotWalk::Poll() {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <string>
 
-namespace wz {
+namespace wz::client {
 
 class ClientCore;
 class TfmMain;
@@ -42,4 +42,4 @@ class ShotWalk : public QObject {
   int exit_code_ = 2;
 };
 
-}  // namespace wz
+}  // namespace wz::client

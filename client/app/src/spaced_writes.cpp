@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace wz {
+namespace wz::client {
 
 std::optional<std::vector<uint8_t>> SpacedWrites::TakeDue(TimeStamp now) {
   if (waiting_.empty() || WaitMs(now) > 0) return std::nullopt;
@@ -25,4 +25,4 @@ void SpacedWrites::Clear() {
   last_write_.reset();
 }
 
-}  // namespace wz
+}  // namespace wz::client

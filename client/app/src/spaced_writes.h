@@ -8,7 +8,7 @@
 
 #include "platform/base/clock.h"
 
-namespace wz {
+namespace wz::client {
 
 // Writes of one connection kept at least a gap apart without ever blocking: a write whose time
 // has come goes at once, the others wait in order for theirs.
@@ -33,4 +33,4 @@ class SpacedWrites {
   std::optional<TimeStamp> last_write_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -6,7 +6,7 @@
 #include "platform/net/program_start.h"
 #include "platform/winlink/window_watch.h"
 
-namespace wz {
+namespace wz::client {
 
 void MarkGameMessage(const StageMarks& stages, std::string_view direction,
                      std::span<const uint8_t> envelope) {
@@ -14,12 +14,16 @@ void MarkGameMessage(const StageMarks& stages, std::string_view direction,
   stages.Mark(std::string(direction) + " " + EnvelopeCodeText(envelope));
 }
 
-bool WinlinkGameLink::StartGame(std::string& error) {
+Status WinlinkGameLink::StartGame() {
   if (stages_ != nullptr) stages_->Mark("spawn game");
   // The game plays through this client's window only when it knows that this client started it.
   const std::string starter =
       std::string(kStarterProcessVariable) + "=" + std::to_string(::getpid());
-  return StartDetachedProgram(install_root_ / "WZGame", {}, install_root_, error, {starter});
+  std::string error;
+  if (!StartDetachedProgram(install_root_ / "WZGame", {}, install_root_, error, {starter})) {
+    return Status::Failure(error);
+  }
+  return Status::Success();
 }
 
 bool WinlinkGameLink::FindGameWindow() { return WindowExists(directory_, kGameWindow); }
@@ -31,4 +35,4 @@ bool WinlinkGameLink::SendToGame(std::span<const uint8_t> envelope) {
 
 void WinlinkGameLink::CloseGame() { own_window_.SendClose(kGameWindow); }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -8,7 +8,7 @@
 #include "platform/base/stage_marks.h"
 #include "platform/winlink/window_endpoint.h"
 
-namespace wz {
+namespace wz::client {
 
 // The game as the client reaches it on this system: the program WZGame of the install folder,
 // started without a shell, and its window endpoint "TarvelGame"/"Tarvel", found and written to
@@ -26,7 +26,7 @@ class WinlinkGameLink final : public GameLink {
   // The game's start and every message handed to it are marked there.
   void SetStageMarks(const StageMarks& stages) { stages_ = &stages; }
 
-  bool StartGame(std::string& error) override;
+  Status StartGame() override;
   bool FindGameWindow() override;
   bool SendToGame(std::span<const uint8_t> envelope) override;
   void CloseGame() override;
@@ -42,4 +42,4 @@ class WinlinkGameLink final : public GameLink {
 void MarkGameMessage(const StageMarks& stages, std::string_view direction,
                      std::span<const uint8_t> envelope);
 
-}  // namespace wz
+}  // namespace wz::client

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -57,4 +57,4 @@ TEST(SpacedWrites, TheGapHoldsAcrossTheClocksWrap) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

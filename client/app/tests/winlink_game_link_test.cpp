@@ -8,7 +8,7 @@
 #include <thread>
 #include "test_support/temp_folder.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 // A scratch install folder with its own endpoint folder.
@@ -34,13 +34,13 @@ struct LinkFixture : ::testing::Test {
 TEST_F(LinkFixture, StartsTheInstallsGameProgramAndNothingElse) {
   ASSERT_TRUE(client);
   WinlinkGameLink link(*client, directory, root);
-  std::string error;
-  EXPECT_FALSE(link.StartGame(error));
-  EXPECT_NE(error.find("WZGame"), std::string::npos);
+  const Status missing = link.StartGame();
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.Error().find("WZGame"), std::string::npos);
 
   std::filesystem::copy_file("/bin/true", root / "WZGame");
-  error.clear();
-  EXPECT_TRUE(link.StartGame(error)) << error;
+  const Status started = link.StartGame();
+  EXPECT_TRUE(started) << started.Error();
 }
 
 TEST_F(LinkFixture, FindsTheGameWindowAndHandsItEnvelopes) {
@@ -76,4 +76,4 @@ TEST_F(LinkFixture, FindsTheGameWindowAndHandsItEnvelopes) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -27,21 +27,24 @@
 #include "tools/kit/kit_output.h"
 #include "tools/kit/notice_pages.h"
 #include "tools/kit/settings_and_texts.h"
+#include "client_ui_fixtures/pixel_share.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
+
+using testing_client::Share;
 
 // The parts of an install the client's first screens need, with its servers on `dispatch_port`
 // and its notice pages on `web_port`, in `language` (the kit's first when empty).
 void WriteClientInstall(const std::filesystem::path& root, uint16_t dispatch_port,
                         uint16_t web_port, std::string_view language) {
-  KitOutput out(root);
-  WriteSettingsAndTexts(out, language);
+  tools::KitOutput out(root);
+  tools::WriteSettingsAndTexts(out, language);
   const std::string web = "http://127.0.0.1:" + std::to_string(web_port) + "/";
   out.WriteText("Url.ini", WriteUrlFile({web + "notice.html", web + "payment.html", web + "lobby.html"}));
-  WriteClientPictures(out, 1);
-  for (const LanguageTexts& texts : KitLanguages()) {
-    std::vector<GameInfoRecord> records = KitGameInfoRecords(texts);
+  tools::WriteClientPictures(out, 1);
+  for (const tools::LanguageTexts& texts : tools::KitLanguages()) {
+    std::vector<GameInfoRecord> records = tools::KitGameInfoRecords(texts);
     for (GameInfoRecord& record : records) {
       if (record.key == "SVRIP") record.d = dispatch_port;
     }
@@ -74,15 +77,6 @@ int RunClient(const std::filesystem::path& folder, const std::vector<std::string
   return test::WaitChild(StartClient(folder, extra_env), std::chrono::seconds(240));
 }
 
-// The share of a rectangle's pixels that pass a test.
-double Share(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
-  int hits = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) hits += test(image.pixelColor(x, y)) ? 1 : 0;
-  }
-  return static_cast<double>(hits) / (area.width() * area.height());
-}
-
 bool NearWhite(QColor c) { return c.red() > 225 && c.green() > 225 && c.blue() > 225; }
 bool Navy(QColor c) { return c.blue() > c.red() + 20 && c.blue() < 200 && c.red() < 120; }
 bool Yellow(QColor c) { return c.red() > 220 && c.green() > 220 && c.blue() < 80; }
@@ -96,7 +90,7 @@ class ClientScreens : public ::testing::Test {
   static void StartSuite(std::string_view language) {
     install_ = new testing::TempInstall();
     // The service serves the install's own notice pages, which the kit writes next.
-    const std::filesystem::path pages = install_->Root() / kWebPagesFolder;
+    const std::filesystem::path pages = install_->Root() / tools::kWebPagesFolder;
     std::filesystem::create_directories(pages);
     std::optional<ServiceProcess> started =
         ServiceProcess::Start(GAMESERVICE_PROGRAM, {"--web", pages.string()});
@@ -304,4 +298,4 @@ TEST_F(WZChatScreens, ASecondClientInTheSameFolderEndsAtOnce) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -1,18 +1,21 @@
 #include "client/core/client_core.h"
 
 #include "client/core/game/client_game.h"
+#include "client/core/screens/club_sel_screen.h"
+#include "client/core/screens/game_sel_dialog.h"
 #include "client/core/screens/lobby_screen.h"
 #include "client/core/screens/login_screen.h"
-#include "client/core/screens/room_dialogs.h"
+#include "client/core/screens/room_info_sel_dialog.h"
+#include "client/core/screens/room_pass_dialog.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
 #include "client/core/settings/client_text.h"
-#include "client/core/social/client_social.h"
 #include "client/core/settings/updater_copy.h"
+#include "client/core/social/client_social.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/lobby_records.h"
 
-namespace wz {
+namespace wz::client {
 
 ClientCore::ClientCore(const ClientServices& services, ClientConfig config,
                        const LaunchSettings& launch)
@@ -54,11 +57,11 @@ std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
     case ScreenId::kLogin: return std::make_unique<LoginScreen>(context_, social_->Friends());
     case ScreenId::kLobby: return std::make_unique<LobbyScreen>(context_, memory_, *social_);
     case ScreenId::kRoom:
-      return std::make_unique<wz::RoomScreen>(context_, room_, *social_, memory_.users,
+      return std::make_unique<client::RoomScreen>(context_, room_, *social_, memory_.users,
                                           [this] { return room_game_.get(); });
     case ScreenId::kClubSel:
       return std::make_unique<ClubSelScreen>(context_, memory_.first_club, [this](uint8_t club) {
-        if (wz::RoomScreen* room = RoomScreen()) room->ClubChosen(club);
+        if (client::RoomScreen* room = RoomScreen()) room->ClubChosen(club);
       });
     case ScreenId::kRoomInfoSel: return std::make_unique<RoomInfoSelDialog>(context_);
     case ScreenId::kRoomPass: {
@@ -66,7 +69,7 @@ std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
       std::string room_label;
       if (const LobbyScreen* lobby = Lobby()) {
         room_label = lobby->PendingJoinLabel();
-      } else if (const wz::RoomScreen* room = RoomScreen()) {
+      } else if (const client::RoomScreen* room = RoomScreen()) {
         room_label = room->View().number + "  " + room->View().name;
       }
       return std::make_unique<RoomPassDialog>(
@@ -74,7 +77,7 @@ std::unique_ptr<Screen> ClientCore::MakeScreen(ScreenId screen) {
           [this](bool ok, const std::string& password) {
             if (LobbyScreen* lobby = Lobby()) {
               lobby->PasswordAnswered(ok);
-            } else if (wz::RoomScreen* room = RoomScreen()) {
+            } else if (client::RoomScreen* room = RoomScreen()) {
               room->SecretPasswordAnswered(ok, password);
             }
           },
@@ -99,8 +102,8 @@ ServerSelScreen* ClientCore::ServerSel() {
   return static_cast<ServerSelScreen*>(nav_.Find(ScreenId::kServerSel));
 }
 LobbyScreen* ClientCore::Lobby() { return static_cast<LobbyScreen*>(nav_.Find(ScreenId::kLobby)); }
-wz::RoomScreen* ClientCore::RoomScreen() {
-  return static_cast<wz::RoomScreen*>(nav_.Find(ScreenId::kRoom));
+client::RoomScreen* ClientCore::RoomScreen() {
+  return static_cast<client::RoomScreen*>(nav_.Find(ScreenId::kRoom));
 }
 ClubSelScreen* ClientCore::ClubSel() {
   return static_cast<ClubSelScreen*>(nav_.Find(ScreenId::kClubSel));
@@ -162,7 +165,7 @@ void ClientCore::OpenURL(const std::string& url) {
 
 void ClientCore::ForcedEndDelayOver() {
   forced_end_delay_.Stop();
-  ShowMsg({String(client_text::kForcedEnd), String(client_text::kVisitPayment)}, std::nullopt,
+  ShowMsg({String(text::kForcedEnd), String(text::kVisitPayment)}, std::nullopt,
           config_.urls.payment, true);
   My().Closing = 1;
   GameConnection().Close();
@@ -221,7 +224,7 @@ void ClientCore::HandleNotice(uint16_t kind) {
     case NOTICE_PAYMENT:
       My().Closing = 1;
       GameConnection().Close();
-      ShowMsg({String(client_text::kPaymentEnded), String(client_text::kVisitPayment)},
+      ShowMsg({String(text::kPaymentEnded), String(text::kVisitPayment)},
               std::nullopt, config_.urls.payment, true);
       break;
     case NOTICE_FORCED_END:
@@ -230,10 +233,10 @@ void ClientCore::HandleNotice(uint16_t kind) {
     case NOTICE_DISCONNECT:
       My().Closing = 1;
       GameConnection().Close();
-      ShowMsg({String(client_text::kDisconnected)}, std::nullopt, {}, true);
+      ShowMsg({String(text::kDisconnected)}, std::nullopt, {}, true);
       break;
     case NOTICE_ROOM_LINE:
-      if (room_game_) room_game_->ServiceLine(String(client_text::kRoomLineNotice));
+      if (room_game_) room_game_->ServiceLine(String(text::kRoomLineNotice));
       break;
     case NOTICE_RESTRICT:
       My().Restricted = 1;
@@ -255,8 +258,8 @@ void ClientCore::OnGameDisconnected() {
   if (My().Closing != 0) return;
   if (room_game_) room_game_->CloseRunningGame();
   My().GameRunning = 0;
-  ShowMsg({String(client_text::kConnectionLost), String(client_text::kProgramCloses)}, std::nullopt,
+  ShowMsg({String(text::kConnectionLost), String(text::kProgramCloses)}, std::nullopt,
           {}, true);
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -2,13 +2,13 @@
 
 #include "client_core_fakes/social_fixture.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::FakeDatagram;
 using testing_client::SocialFixture;
 
-AbuseReport Room() {
+AbuseReport RoomReport() {
   AbuseReport report;
   report.reporter = "KIM";
   report.server_index = 2;
@@ -19,13 +19,13 @@ AbuseReport Room() {
 }
 
 TEST(AbuseReportLines, EachKindInItsFormat) {
-  AbuseReport room = Room();
+  AbuseReport room = RoomReport();
   room.chat_lines = {"[LEE] hello", ""};
   EXPECT_EQ(BuildAbuseReport(CodePage::kCp949, "C", room),
             (std::vector<std::string>{"CT KIM PL 2 7 3 C LEE;", "CT KIM CL 2 7 3 C [LEE] hello",
                                       "CT KIM CL 2 7 3 C "}));
 
-  AbuseReport game = Room();
+  AbuseReport game = RoomReport();
   game.other_players = {"LEE", "PARK"};
   game.chat_lines.assign(20, "");
   game.chat_lines[0] = "first";
@@ -37,7 +37,7 @@ TEST(AbuseReportLines, EachKindInItsFormat) {
                                       "CT KIM CL 2 7 3 G " + std::string(80, 'g'),
                                       "CT KIM CL 2 7 3 G first"}));
 
-  AbuseReport memo = Room();
+  AbuseReport memo = RoomReport();
   memo.memo_sender = "LEE";
   memo.memo_text = "two\r\nlines";
   EXPECT_EQ(BuildAbuseReport(CodePage::kCp949, "M", memo),
@@ -49,7 +49,7 @@ TEST(AbuseReportLines, EachKindInItsFormat) {
 
 TEST(AbuseReportLines, TheLobbySendsItsLastElevenLines) {
   for (size_t count : {5u, 40u}) {
-    AbuseReport lobby = Room();
+    AbuseReport lobby = RoomReport();
     for (size_t i = 0; i < count; ++i) lobby.chat_lines.push_back("line " + std::to_string(i));
     const std::vector<std::string> lines = BuildAbuseReport(CodePage::kCp949, "R", lobby);
     ASSERT_EQ(lines.size(), std::min<size_t>(count, 11));
@@ -58,7 +58,7 @@ TEST(AbuseReportLines, TheLobbySendsItsLastElevenLines) {
 }
 
 TEST(AbuseReportLines, ChatLinesAreCutToAThousandBytesAtACharacterBoundary) {
-  AbuseReport lobby = Room();
+  AbuseReport lobby = RoomReport();
   lobby.chat_lines = {std::string(1200, 'a')};
   const std::string head = "CT KIM CL 2 0 0 R ";
   EXPECT_EQ(BuildAbuseReport(CodePage::kCp949, "R", lobby)[0],
@@ -107,4 +107,4 @@ TEST(AbuseReportSend, TheRoomAndTheGameReportThroughTheRoomScreen) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

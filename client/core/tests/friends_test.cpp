@@ -2,7 +2,7 @@
 
 #include "client_core_fakes/social_fixture.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::Lines;
@@ -191,4 +191,4 @@ TEST(FriendAdd, AGroupChangeFromARowMovesTheFriendAndTellsTheService) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -1,13 +1,13 @@
 #include "client/core/game/game_launcher.h"
+#include "client_core_fakes/fake_game_link.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fake_game_link.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::FakeGameLink;
@@ -24,8 +24,9 @@ struct LauncherFixture : ::testing::Test {
     }
   }
   void Launch() {
-    std::string error;
-    ASSERT_EQ(launcher.Launch(error), GameLauncher::LaunchResult::kStarted);
+    const Result<GameLauncher::Launched> launched = launcher.Launch();
+    ASSERT_TRUE(launched) << launched.Error();
+    ASSERT_EQ(*launched, GameLauncher::Launched::kStarted);
   }
 
   VirtualClock clock;
@@ -94,16 +95,17 @@ TEST_F(LauncherFixture, AGameWhoseWindowNeverShowsIsGivenUpAfterTheLaunchTimeOut
 
 TEST_F(LauncherFixture, ASecondStartWhileAGameRunsIsIgnored) {
   Launch();
-  std::string error;
-  EXPECT_EQ(launcher.Launch(error), GameLauncher::LaunchResult::kAlreadyRunning);
+  const Result<GameLauncher::Launched> again = launcher.Launch();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(*again, GameLauncher::Launched::kAlreadyRunning);
   EXPECT_EQ(link.starts, 1);
 }
 
 TEST_F(LauncherFixture, AProgramThatCannotStartLeavesNoGameRunning) {
   link.can_start = false;
-  std::string error;
-  EXPECT_EQ(launcher.Launch(error), GameLauncher::LaunchResult::kFailed);
-  EXPECT_EQ(error, "cannot start WZGame");
+  const Result<GameLauncher::Launched> launched = launcher.Launch();
+  EXPECT_FALSE(launched);
+  EXPECT_EQ(launched.Error(), "cannot start WZGame");
   EXPECT_FALSE(launcher.Running());
 }
 
@@ -218,4 +220,4 @@ TEST_F(LauncherFixture, AGameClosedWhoseWindowNeverShowsEndsQuietly) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -10,7 +10,7 @@
 #include "protocol/lobby/report_records.h"
 #include "protocol/room/game_payloads.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 
@@ -354,4 +354,4 @@ TEST_F(RouterFixture, TheClientsOwnMessagesToItsGame) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -9,17 +9,24 @@
 #include "protocol/link/link_envelope.h"
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/room/game_payloads.h"
-#include "fake_game_link.h"
+#include "client_core_fakes/fake_game_link.h"
 #include "client_core_fakes/room_fixture.h"
 #include "client_core_fakes/temp_folder.h"
 
-namespace wz::testing_client {
+namespace wz::client::testing_client {
 namespace {
 
 std::vector<uint8_t> GameMessage(const std::string& sender, int32_t code, std::vector<uint8_t> body) {
   ByteWriter payload;
   payload.I32(code).Bytes(body);
   return EncodeEnvelope(LinkEnvelope{MakeEnvelopeId(sender), {}, payload.Take()});
+}
+
+// A GM_RESULT body of a game that `players_at_start` players began, its lines all empty.
+std::vector<uint8_t> ResultBody(uint8_t players_at_start) {
+  std::vector<uint8_t> body(66, 0);
+  body[0] = players_at_start;
+  return body;
 }
 
 bool Received(const FakeGameLink& link, const std::vector<uint8_t>& block) {
@@ -81,6 +88,12 @@ struct TwoPlayers {
     service.Pump();
   }
 
+  // The host starts and the games run a second, their windows found.
+  void StartGames() {
+    a.Room().StartClick();
+    service.Advance(1000);
+  }
+
   TempFolder folder;
   FakeRelayService service;
   Member& a;
@@ -109,8 +122,7 @@ TEST(GameWiring, TheHostsStartStartsEveryPlayersGame) {
 
 TEST(GameWiring, AGamesMessageReachesTheOtherGameThroughTheRoom) {
   TwoPlayers t;
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
+  t.StartGames();
   const std::vector<uint8_t> shot = GameMessage("ANN", GM_SHOT, std::vector<uint8_t>(12, 7));
   t.a.client.FromGame(shot);
   t.service.Advance(500);
@@ -140,8 +152,7 @@ TEST(GameWiring, AMembersMessageWaitsForTheWindowOfANewGame) {
 
 TEST(GameWiring, ASecondStartWhileTheGameRunsIsIgnored) {
   TwoPlayers t;
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
+  t.StartGames();
   ASSERT_EQ(t.b_link.starts, 1);
   const std::string text = StartIni(t.folder);
   t.service.Forge(t.a, t.b.Conn(),
@@ -153,10 +164,8 @@ TEST(GameWiring, ASecondStartWhileTheGameRunsIsIgnored) {
 // After its result the game may close: the room stays, and the next start starts a new game.
 TEST(GameWiring, AfterTheResultTheGameMayCloseAndTheNextStartIsTaken) {
   TwoPlayers t;
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
-  std::vector<uint8_t> result(66, 0);
-  result[0] = 2;
+  t.StartGames();
+  const std::vector<uint8_t> result = ResultBody(2);
   t.a.client.FromGame(GameMessage("ANN", GM_RESULT, result));
   t.b.client.FromGame(GameMessage("BEN", GM_RESULT, result));
   t.service.Pump();
@@ -167,19 +176,16 @@ TEST(GameWiring, AfterTheResultTheGameMayCloseAndTheNextStartIsTaken) {
   t.b_link.window = true;
   t.b.Room().ReadyClick();
   t.service.Pump();
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
+  t.StartGames();
   EXPECT_EQ(t.b_link.starts, 2);
   EXPECT_TRUE(t.b.client.Game()->Running());
 }
 
 TEST(GameWiring, TheResultBringsTheRoomBackToWaiting) {
   TwoPlayers t;
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
+  t.StartGames();
   ASSERT_EQ(t.a.State().State, ROOMSTATE_PLAYING);
-  std::vector<uint8_t> result(66, 0);
-  result[0] = 2;
+  const std::vector<uint8_t> result = ResultBody(2);
   EXPECT_EQ(t.b.State().State, ROOMSTATE_PLAYING);
   EXPECT_EQ(t.b.My().Location, LOC_PLAYING);
   EXPECT_FALSE(t.a.Room().View().enabled) << "no input in the room while the game runs";
@@ -201,10 +207,8 @@ TEST(GameWiring, TheResultBringsTheRoomBackToWaiting) {
 TEST(GameWiring, APlayersReadyMarkGoesWithTheGameItWasFor) {
   TwoPlayers t;
   ASSERT_EQ(t.b.My().MyPlayer.Ready, 1);
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
-  std::vector<uint8_t> result(66, 0);
-  result[0] = 2;
+  t.StartGames();
+  const std::vector<uint8_t> result = ResultBody(2);
   t.a.client.FromGame(GameMessage("ANN", GM_RESULT, result));
   t.b.client.FromGame(GameMessage("BEN", GM_RESULT, result));
   t.service.Pump();
@@ -229,8 +233,7 @@ TEST(GameWiring, AQuickStartRoomIsLeftAfterItsGame) {
   service.Pump();
   service.Advance(RoomScreen::kQuickStartMs + 1000);
   ASSERT_EQ(link.starts, 1);
-  std::vector<uint8_t> result(66, 0);
-  result[0] = 1;
+  const std::vector<uint8_t> result = ResultBody(1);
   m.client.FromGame(GameMessage("ANN", GM_RESULT, result));
   service.Pump();
   EXPECT_EQ(m.client.RoomScreen(), nullptr);
@@ -242,16 +245,14 @@ TEST(GameWiring, TheLevelPlayedIsSavedAsTheLastLevel) {
   TwoPlayers t;
   t.a.client.Options().last_level = 0;
   t.a.Room().LevelClick(1);
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
+  t.StartGames();
   EXPECT_EQ(t.a.client.Options().last_level, 1);
   EXPECT_NE(t.folder.Read("Option.ini").find("LASTLEVL 1"), std::string::npos) << t.folder.Read("Option.ini");
 }
 
 TEST(GameWiring, APlayerLeavingWhileTheGameRunsIsToldToTheOtherGame) {
   TwoPlayers t;
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
+  t.StartGames();
   ASSERT_TRUE(t.a.client.Game()->Running());
   EXPECT_FALSE(t.b.Room().QuitClick());
   t.service.Advance(500);
@@ -277,8 +278,7 @@ TEST(GameWiring, AGameThatNeverShowsItsWindowLeavesTheRoomWithAMessage) {
 TEST(GameWiring, APlayerClosingItsGameLeavesTheRoomAndTheOtherGameIsTold) {
   for (const bool said_it_closes : {false, true}) {
     TwoPlayers t;
-    t.a.Room().StartClick();
-    t.service.Advance(1000);
+    t.StartGames();
     if (said_it_closes) {
       t.b.client.FromGame(GameMessage("BEN", GM_GAME_END, {'G', 'a', 'm', 'e', 'E', 'n', 'd', 0}));
     }
@@ -306,8 +306,7 @@ struct WithObserver : TwoPlayers {
 
 TEST(GameWiring, AnObserverJoiningARunningGameStartsItsGameAndGetsTheGameSoFar) {
   WithObserver t;
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
+  t.StartGames();
   t.Join();
   ASSERT_NE(t.c.client.RoomScreen(), nullptr);
   EXPECT_EQ(t.c_link.starts, 1);
@@ -347,8 +346,7 @@ TEST(GameWiring, AnObserverOfAWaitingRoomGetsItsTextFromTheHostsStart) {
   ASSERT_NE(t.c.client.RoomScreen(), nullptr);
   EXPECT_EQ(t.c_link.starts, 0);
   EXPECT_FALSE(ReceivedCode(t.a_link, GM_OBSERVER_JOINED));
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
+  t.StartGames();
   EXPECT_EQ(t.c_link.starts, 1);
   EXPECT_TRUE(t.c.client.Game()->Running());
   // The start reaches every member in turn; the observer's text was written last.
@@ -363,8 +361,7 @@ TEST(GameWiring, AnObserverStartsNoGameFromARoomThatFailsTheChecks) {
   };
   for (const auto& [what, second_id] : cases) {
     WithObserver t;
-    t.a.Room().StartClick();
-    t.service.Advance(1000);
+    t.StartGames();
     t.c.Lobby().RequestRoomPage();
     t.service.Pump();
     t.c.Lobby().ObserveClick(0);
@@ -391,8 +388,7 @@ TEST(GameWiring, AForcedEndFromTheServiceIsHandedToTheRunningGame) {
   };
   for (const auto& [what, order] : orders) {
     TwoPlayers t;
-    t.a.Room().StartClick();
-    t.service.Advance(1000);
+    t.StartGames();
     t.b.game.Deliver(order);
     std::optional<LinkEnvelope> forced;
     ASSERT_NE(FindCode(t.b_link, GM_FORCED_END, forced), nullptr) << what;
@@ -405,8 +401,7 @@ TEST(GameWiring, AForcedEndFromTheServiceIsHandedToTheRunningGame) {
 
 TEST(GameWiring, TheServicesRoomLineNoticeReachesTheRunningGameAsASilentNoticeFromTheUser) {
   TwoPlayers t;
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
+  t.StartGames();
   t.b.game.Deliver(EncodeNotice(NOTICE_ROOM_LINE));
   std::optional<LinkEnvelope> notice;
   ASSERT_NE(FindCode(t.b_link, GM_NOTICE, notice), nullptr);
@@ -421,8 +416,7 @@ TEST(GameWiring, TheServicesRoomLineNoticeReachesTheRunningGameAsASilentNoticeFr
 
 TEST(GameWiring, AMemoDuringTheGameReachesItInLinesThatBreakBetweenWords) {
   TwoPlayers t;
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
+  t.StartGames();
   t.b_link.received.clear();
   TMemoRec memo;
   memo.addressee = {0, "BEN", 0};
@@ -455,10 +449,8 @@ TEST(GameWiring, TheServicesRoomLineNoticeReachesNoGameWhenNoneRuns) {
 
 TEST(GameWiring, AForcedEndAfterTheResultReachesNoGame) {
   TwoPlayers t;
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
-  std::vector<uint8_t> result(66, 0);
-  result[0] = 2;
+  t.StartGames();
+  const std::vector<uint8_t> result = ResultBody(2);
   t.b.client.FromGame(GameMessage("BEN", GM_RESULT, result));
   t.b.game.Deliver(EncodeCodeOnly(PKT_FORCED_END));
   EXPECT_FALSE(ReceivedCode(t.b_link, GM_FORCED_END));
@@ -466,8 +458,7 @@ TEST(GameWiring, AForcedEndAfterTheResultReachesNoGame) {
 
 TEST(GameWiring, ARoomClosedUnderAnObserverClosesItsGameWithoutTheGoneMessage) {
   WithObserver t;
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
+  t.StartGames();
   t.Join();
   t.service.Advance(1000);
   ASSERT_TRUE(t.c.client.Game()->Running());
@@ -488,8 +479,7 @@ TEST(GameWiring, ARoomClosedUnderAnObserverClosesItsGameWithoutTheGoneMessage) {
 
 TEST(GameWiring, ALostServerConnectionClosesTheRunningGame) {
   TwoPlayers t;
-  t.a.Room().StartClick();
-  t.service.Advance(1000);
+  t.StartGames();
   t.b.game.Drop();
   EXPECT_EQ(t.b_link.closes, 1);
   EXPECT_EQ(t.b.My().GameRunning, 0);
@@ -497,4 +487,4 @@ TEST(GameWiring, ALostServerConnectionClosesTheRunningGame) {
 }
 
 }  // namespace
-}  // namespace wz::testing_client
+}  // namespace wz::client::testing_client

@@ -3,7 +3,7 @@
 #include "client_core_fakes/room_fixture.h"
 #include "client_core_fakes/social_fixture.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::CreateRoom;
@@ -367,4 +367,4 @@ TEST(RoomCreation, TheBeginnerDialogComesOverTheLobbyUntilClosed) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

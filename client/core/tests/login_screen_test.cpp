@@ -4,7 +4,7 @@
 
 #include "client_core_fakes/client_fixture.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::ClientFixture;
@@ -361,4 +361,4 @@ TEST(Login, CancelEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

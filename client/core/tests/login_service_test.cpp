@@ -10,7 +10,7 @@
 #include "service_harness/socket_transport.h"
 #include "test_support/wait_until.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::FakeUi;
@@ -100,4 +100,4 @@ TEST_F(ClientAgainstService, AWrongPasswordIsRefusedWithItsMessage) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

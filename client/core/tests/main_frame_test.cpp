@@ -4,7 +4,7 @@
 #include "client_core_fakes/client_fixture.h"
 #include "client_core_fakes/temp_folder.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::ClientFixture;
@@ -255,4 +255,4 @@ TEST(ServerSelection, AClickPicksTheServerAndOpensTheLogin) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -3,7 +3,7 @@
 #include "client/core/social/memo_wrap.h"
 #include "client_core_fakes/social_fixture.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::Lines;
@@ -304,4 +304,4 @@ TEST(MemoViewer, F11ReportsTheMemoShownThreeTimesARunAtMost) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

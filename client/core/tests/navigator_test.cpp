@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 // Every call of the navigator on the user interface, in order.
@@ -145,4 +145,4 @@ TEST_F(NavigatorTest, ADialogShownAnewReplacesTheOneThere) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

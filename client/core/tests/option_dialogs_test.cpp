@@ -3,7 +3,7 @@
 #include "client_core_fakes/social_fixture.h"
 #include "client_core_fakes/temp_folder.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::Lines;
@@ -42,11 +42,11 @@ TEST(SettingsDialog, CancelKeepsEverythingAndOkWritesTheThreeSwitches) {
   dialog.Open();
   dialog.acc_3d = dialog.refuse_memos = dialog.start_dialog = false;
   dialog.OkClick();
-  const Parsed<ClientOptions> written = ParseClientOptions(o.folder.Read("Option.ini"));
-  ASSERT_TRUE(written.value);
-  EXPECT_EQ(*written.value, o.f.client.Config().options);
-  EXPECT_FALSE(written.value->acc_3d || written.value->refuse_memos || written.value->start_dialog);
-  EXPECT_EQ(written.value->language, "KOR");
+  const Result<ClientOptions> written = ParseClientOptions(o.folder.Read("Option.ini"));
+  ASSERT_TRUE(written.Ok());
+  EXPECT_EQ(*written, o.f.client.Config().options);
+  EXPECT_FALSE(written->acc_3d || written->refuse_memos || written->start_dialog);
+  EXPECT_EQ(written->language, "KOR");
   EXPECT_FALSE(o.f.social().Settings().IsOpen());
 }
 
@@ -134,4 +134,4 @@ TEST(ObserverList, ClosesWithinASecondOfTheCursorLeavingOnceItWasOverIt) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -9,10 +9,10 @@
 #include "protocol/frame/relay.h"
 #include "protocol/lobby/lobby_records.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
-class FakeTransport final : public Transport {
+class RecordingTransport final : public Transport {
  public:
   void Connect(const std::string&, uint16_t) override {
     connected = true;
@@ -50,7 +50,7 @@ class RecordingHandler final : public TPacketHandler {
 };
 
 struct Fixture {
-  FakeTransport transport;
+  RecordingTransport transport;
   RecordingHandler common;
   PacketRouter router{common};
   VirtualClock clock;
@@ -175,4 +175,4 @@ TEST(PacketConnection, OnConnectHookRunsAfterTheBufferIsReset) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -13,11 +13,11 @@
 #include "platform/base/byte_codec.h"
 #include "protocol/link/link_envelope.h"
 #include "protocol/room/game_payloads.h"
-#include "fake_game_link.h"
+#include "client_core_fakes/fake_game_link.h"
 #include "client_core_fakes/room_fixture.h"
 #include "client_core_fakes/temp_folder.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::FakeGameLink;
@@ -316,4 +316,4 @@ TEST(RoomForgedRelays, EachForgeryIsRefusedAndTheRoomGoesOn) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

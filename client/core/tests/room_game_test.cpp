@@ -9,7 +9,7 @@
 #include "protocol/room/game_payloads.h"
 #include "client_core_fakes/temp_folder.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 ClientGameInfo Clubs() {
@@ -154,12 +154,12 @@ TEST(RoomGameTest, TheOwnStartIniGoesIntoTheLanguageFolderOrFailsWithAReason) {
   folder.Write("Info/KOR/keep", "");
   const InstallPaths install{folder.Root()};
   const HostText h;
-  std::string error;
-  EXPECT_TRUE(WriteStartIni(install, "KOR", h.text, error));
+  EXPECT_TRUE(WriteStartIni(install, "KOR", h.text));
   EXPECT_EQ(folder.Read("Info/KOR/Start.ini"), h.text);
-  EXPECT_FALSE(WriteStartIni(install, "../../x", h.text, error));
-  EXPECT_FALSE(error.empty());
+  const Status outside = WriteStartIni(install, "../../x", h.text);
+  EXPECT_FALSE(outside);
+  EXPECT_FALSE(outside.Error().empty());
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "client_core_fakes/room_fixture.h"
+#include "client_core_fakes/room_ids.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::CreateRoom;
@@ -12,15 +13,10 @@ using testing_client::FakeRelayService;
 using testing_client::JoinRoom;
 using testing_client::Lines;
 using testing_client::Member;
+using testing_client::PlayerIds;
 using testing_client::RoomCast;
 
 class RoomProtocol : public ::testing::Test, protected RoomCast {};
-
-std::vector<std::string> PlayerIds(const TRoomState& room) {
-  std::vector<std::string> ids;
-  for (size_t i = 0; i < room.PlayerCount; ++i) ids.push_back(room.Players[i].Key.UserID);
-  return ids;
-}
 
 TEST_F(RoomProtocol, CreateAndJoinGiveEveryMemberTheSameRoom) {
   Open();
@@ -381,4 +377,4 @@ TEST_F(RoomProtocol, BrokenRecordsFromTheHostAreDroppedWhole) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

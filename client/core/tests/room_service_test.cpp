@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "client/core/client_core.h"
+#include "client/core/screens/club_sel_screen.h"
 #include "client/core/screens/lobby_screen.h"
-#include "client/core/screens/room_dialogs.h"
+#include "client/core/screens/room_info_sel_dialog.h"
 #include "client/core/screens/room_screen.h"
 #include "client/core/screens/server_sel_screen.h"
 #include "client_core_fakes/client_fixture.h"
@@ -13,7 +14,7 @@
 #include "service_harness/socket_transport.h"
 #include "test_support/wait_until.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::FakeUi;
@@ -162,4 +163,4 @@ TEST_F(RoomsAgainstService, ThreeClientsCreateListJoinAndChatAndSeeALostOneGo) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

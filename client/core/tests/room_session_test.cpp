@@ -13,11 +13,13 @@
 #include "client/core/room/room_settings.h"
 #include "protocol/frame/relay.h"
 #include "protocol/lobby/lobby_records.h"
+#include "client_core_fakes/room_ids.h"
 #include "client_core_fakes/test_config.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
+using testing_client::PlayerIds;
 using testing_client::RoomConfig;
 
 std::string SubCodeName(std::span<const uint8_t> payload) {
@@ -217,12 +219,6 @@ class Hub {
   std::deque<Side> sides_;
 };
 
-std::vector<std::string> PlayerIds(const TRoomState& room) {
-  std::vector<std::string> ids;
-  for (size_t i = 0; i < room.PlayerCount; ++i) ids.push_back(room.Players[i].Key.UserID);
-  return ids;
-}
-
 TEST(RoomSession, TheHostTellsTheServiceBeforeTheJoinerAndTheJoinerBeforeTheOthers) {
   Hub hub;
   Side& ann = hub.Host("ANN");
@@ -368,4 +364,4 @@ TEST(RoomSession, AStartWithABetCountsDownAndTellsTheServiceBeforeTheGamesStart)
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -2,7 +2,7 @@
 
 #include "client_core_fakes/room_fixture.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::CreateRoom;
@@ -20,14 +20,14 @@ ClientConfig CountdownConfig() {
   return config;
 }
 
-class RoomSettings : public ::testing::Test, protected RoomCast {
+class RoomSettingsCast : public ::testing::Test, protected RoomCast {
  protected:
-  RoomSettings() : RoomCast(CountdownConfig()) {}
+  RoomSettingsCast() : RoomCast(CountdownConfig()) {}
 };
 
-class RoomScreenUsers : public RoomSettings {};
+class RoomScreenUsers : public RoomSettingsCast {};
 
-TEST_F(RoomSettings, TheHostsChangesReachEveryMember) {
+TEST_F(RoomSettingsCast, TheHostsChangesReachEveryMember) {
   Open({&b}, {&o});
   a.Room().LevelClick(1);
   a.Room().ModeClick(1);
@@ -60,7 +60,7 @@ TEST_F(RoomSettings, TheHostsChangesReachEveryMember) {
   EXPECT_EQ(b.State().GameMode, 1);
 }
 
-TEST_F(RoomSettings, EveryoneSeesWhichLevelIsSetAndReadsTheNumberAndBallsInWords) {
+TEST_F(RoomSettingsCast, EveryoneSeesWhichLevelIsSetAndReadsTheNumberAndBallsInWords) {
   Open({&b}, {&o});
   for (const uint8_t level : {uint8_t{1}, uint8_t{0}, uint8_t{2}}) {
     a.Room().LevelClick(level);
@@ -78,7 +78,7 @@ TEST_F(RoomSettings, EveryoneSeesWhichLevelIsSetAndReadsTheNumberAndBallsInWords
   EXPECT_EQ(seen.rows[0].balls_label, "S92: " + std::to_string(seen.rows[0].balls));
 }
 
-TEST_F(RoomSettings, ReadyGolferAndTeamTravelInTheOwnSlot) {
+TEST_F(RoomSettingsCast, ReadyGolferAndTeamTravelInTheOwnSlot) {
   Open({&b});
   b.Room().ReadyClick();
   b.Room().GolferDownClick();
@@ -95,7 +95,7 @@ TEST_F(RoomSettings, ReadyGolferAndTeamTravelInTheOwnSlot) {
   EXPECT_FALSE(b.Room().View().team_enabled[1]) << "the own team's button is off";
 }
 
-TEST_F(RoomSettings, ANewBallCountFromTheServiceReachesTheRoom) {
+TEST_F(RoomSettingsCast, ANewBallCountFromTheServiceReachesTheRoom) {
   Open({&b});
   TUserInfoRec info;
   info.Code = PKT_MY_INFO;
@@ -133,7 +133,7 @@ TEST_F(RoomScreenUsers, TheUserListButtonShowsTheUsersAndAsksAgainEveryFourSecon
   EXPECT_EQ(user_requests(), before + 3);
 }
 
-TEST_F(RoomSettings, TheGolferChoiceWrapsWithinTheGolfersAndNeverPastAnEmptyTable) {
+TEST_F(RoomSettingsCast, TheGolferChoiceWrapsWithinTheGolfersAndNeverPastAnEmptyTable) {
   Open();
   a.Room().GolferUpClick();
   EXPECT_EQ(a.My().MyPlayer.GolferType, 5);
@@ -169,7 +169,7 @@ std::vector<int> HoldBet(FakeRelayService& service, Member& host, int sign, uint
   return values;
 }
 
-TEST_F(RoomSettings, AHeldBetButtonStepsByOneThenFiveThenTenUpToTheCap) {
+TEST_F(RoomSettingsCast, AHeldBetButtonStepsByOneThenFiveThenTenUpToTheCap) {
   Open({&b});
   const std::vector<int> values = HoldBet(service, a, 1, 4500);
   ASSERT_GE(values.size(), 30u);
@@ -190,7 +190,7 @@ TEST_F(RoomSettings, AHeldBetButtonStepsByOneThenFiveThenTenUpToTheCap) {
   EXPECT_EQ(b.State().Betting, 1);
 }
 
-TEST_F(RoomSettings, OnServerZeroModeTwoCapsTheBetAtTwo) {
+TEST_F(RoomSettingsCast, OnServerZeroModeTwoCapsTheBetAtTwo) {
   a.My().ServerIndex = 0;
   Open();
   HoldBet(service, a, 1, 8000);
@@ -200,7 +200,7 @@ TEST_F(RoomSettings, OnServerZeroModeTwoCapsTheBetAtTwo) {
   EXPECT_EQ(a.State().Betting, 2);
 }
 
-TEST_F(RoomSettings, BeginnerLevelAndGuestClampsAreTheHostsAlone) {
+TEST_F(RoomSettingsCast, BeginnerLevelAndGuestClampsAreTheHostsAlone) {
   Open({&b});
   a.Room().ModeClick(1);
   HoldBet(service, a, 1, 300);
@@ -218,7 +218,7 @@ TEST_F(RoomSettings, BeginnerLevelAndGuestClampsAreTheHostsAlone) {
   EXPECT_FALSE(a.Room().View().bet_enabled);
 }
 
-TEST_F(RoomSettings, TheBetCapsRefuseAStartForLowLevelPlayers) {
+TEST_F(RoomSettingsCast, TheBetCapsRefuseAStartForLowLevelPlayers) {
   a.SetLevel(12);
   b.SetLevel(4);
   Open({&b});
@@ -237,7 +237,7 @@ TEST_F(RoomSettings, TheBetCapsRefuseAStartForLowLevelPlayers) {
             (std::vector<std::string>{"S62", "S66S67 2S68"}));
 }
 
-TEST_F(RoomSettings, StartChecksReadinessAndTeams) {
+TEST_F(RoomSettingsCast, StartChecksReadinessAndTeams) {
   Open({&b, &c});
   a.Room().StartClick();
   EXPECT_EQ(a.RoomLines().back(), "S60");
@@ -259,7 +259,7 @@ TEST_F(RoomSettings, StartChecksReadinessAndTeams) {
   EXPECT_EQ(report->state, ROOMSTATE_PLAYING);
 }
 
-TEST_F(RoomSettings, TheCountdownAnnouncesFiveToOneAndStartsOnTheSixthSecond) {
+TEST_F(RoomSettingsCast, TheCountdownAnnouncesFiveToOneAndStartsOnTheSixthSecond) {
   Open({&b});
   b.Room().ReadyClick();
   HoldBet(service, a, 1, 1400);
@@ -283,7 +283,7 @@ TEST_F(RoomSettings, TheCountdownAnnouncesFiveToOneAndStartsOnTheSixthSecond) {
   EXPECT_FALSE(a.Room().CountingDown());
 }
 
-TEST_F(RoomSettings, ALeaverDuringATeamCountdownStopsTheStart) {
+TEST_F(RoomSettingsCast, ALeaverDuringATeamCountdownStopsTheStart) {
   Open({&b, &c, &d});
   a.Room().OptionClick(3, true);
   service.Pump();
@@ -305,7 +305,7 @@ TEST_F(RoomSettings, ALeaverDuringATeamCountdownStopsTheStart) {
   EXPECT_TRUE(a.Room().View().bet_enabled) << "the host's controls come back";
 }
 
-TEST_F(RoomSettings, TheSecretBoxAsksForAPasswordAndACancelUnticksIt) {
+TEST_F(RoomSettingsCast, TheSecretBoxAsksForAPasswordAndACancelUnticksIt) {
   Open();
   a.Room().OptionClick(0, true);
   ASSERT_NE(a.client.RoomPass(), nullptr);
@@ -335,4 +335,4 @@ TEST_F(RoomSettings, TheSecretBoxAsksForAPasswordAndACancelUnticksIt) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -7,35 +7,35 @@
 #include "protocol/game_info/game_info_file.h"
 #include "client_core_fakes/temp_folder.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::TempFolder;
 
 TEST(ClientOptions, KeysAndLanguageReadInAnyCaseAndTheLastLineWins) {
-  const Parsed<ClientOptions> parsed = ParseClientOptions(
+  const Result<ClientOptions> parsed = ParseClientOptions(
       "helpmode 1\r\nLASTLEVL 7\r\nlanguage jpn\r\nSTARTOPT 1\r\nEXTRA    x\r\nSTARTOPT 0\r\n"
       "OFFRMEMO 1\nACC3DOPT 1");
-  ASSERT_TRUE(parsed.value);
-  EXPECT_EQ(*parsed.value, (ClientOptions{true, 7, true, "JPN", false, true}));
+  ASSERT_TRUE(parsed.Ok());
+  EXPECT_EQ(*parsed, (ClientOptions{true, 7, true, "JPN", false, true}));
 }
 
 TEST(ClientOptions, ALevelThatIsNotANumberIsAnError) {
-  EXPECT_FALSE(ParseClientOptions("LASTLEVL x\r\n").value);
-  EXPECT_FALSE(ParseClientOptions("LASTLEVL\r\n").value);
+  EXPECT_FALSE(ParseClientOptions("LASTLEVL x\r\n").Ok());
+  EXPECT_FALSE(ParseClientOptions("LASTLEVL\r\n").Ok());
 }
 
 TEST(ClientOptions, SavingWritesExactlyTheSixLinesAndReadsBackTheSame) {
   TempFolder folder;
   folder.Write("Option.ini", "LANGUAGE eng\r\nCUSTOM   keep?\r\nLASTLEVL 3\r\n");
   const InstallPaths install(folder.Root());
-  ClientOptions options = *ParseClientOptions(folder.Read("Option.ini")).value;
+  ClientOptions options = *ParseClientOptions(folder.Read("Option.ini"));
   options.refuse_memos = true;
   ASSERT_TRUE(SaveOptions(install, options));
   EXPECT_EQ(folder.Read("Option.ini"),
             "HELPMODE 0\r\nLASTLEVL 3\r\nACC3DOPT 0\r\nLANGUAGE ENG\r\nSTARTOPT 0\r\n"
             "OFFRMEMO 1\r\n");
-  EXPECT_EQ(*ParseClientOptions(folder.Read("Option.ini")).value, options);
+  EXPECT_EQ(*ParseClientOptions(folder.Read("Option.ini")), options);
   // Written through a temporary file and a rename: nothing else is left in the folder.
   size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Root())) ++files;
@@ -50,11 +50,11 @@ TEST(ClientOptions, ASaveThatCannotBeWrittenReportsIt) {
 }
 
 TEST(ClientStrings, NumberedLinesInAnyOrderLeaveGapsEmpty) {
-  const Parsed<std::vector<std::string>> parsed =
+  const Result<std::vector<std::string>> parsed =
       ParseClientStrings("0005 five  \r\n\r\n0002 two\r\n");
-  ASSERT_TRUE(parsed.value);
-  EXPECT_EQ(*parsed.value, (std::vector<std::string>{"", "", "two", "", "", "five"}));
-  EXPECT_FALSE(ParseClientStrings("00x5 bad\r\n").value);
+  ASSERT_TRUE(parsed.Ok());
+  EXPECT_EQ(*parsed, (std::vector<std::string>{"", "", "two", "", "", "five"}));
+  EXPECT_FALSE(ParseClientStrings("00x5 bad\r\n").Ok());
 }
 
 TEST(ChatMacros, ReadUpToEightAndWrittenAsEight) {
@@ -103,15 +103,15 @@ void WriteSettings(const TempFolder& folder) {
 TEST(LoadClientConfig, ReadsEveryFileOfTheInstall) {
   TempFolder folder;
   WriteSettings(folder);
-  const ClientConfigResult result = LoadClientConfig(InstallPaths(folder.Root()));
-  ASSERT_EQ(result.error, "");
-  EXPECT_EQ(result.config.version, "1.0.1");
-  EXPECT_EQ(result.config.String(3), "three");
-  EXPECT_EQ(result.config.String(300), "");
-  EXPECT_EQ(result.config.game_info.servers.at(0).name, "S");
-  EXPECT_EQ(result.config.chat_macros[0], "hi");
-  EXPECT_EQ(result.config.abuse_words, std::vector<std::string>{"Rude"});
-  EXPECT_EQ(result.config.fonts->main.face, "Arial");
+  const Result<ClientConfig> result = LoadClientConfig(InstallPaths(folder.Root()));
+  ASSERT_EQ(result.Error(), "");
+  EXPECT_EQ(result->version, "1.0.1");
+  EXPECT_EQ(result->String(3), "three");
+  EXPECT_EQ(result->String(300), "");
+  EXPECT_EQ(result->game_info.servers.at(0).name, "S");
+  EXPECT_EQ(result->chat_macros[0], "hi");
+  EXPECT_EQ(result->abuse_words, std::vector<std::string>{"Rude"});
+  EXPECT_EQ(result->fonts->main.face, "Arial");
 }
 
 TEST(LoadClientConfig, AMissingFileStopsTheReadingWithItsName) {
@@ -120,10 +120,10 @@ TEST(LoadClientConfig, AMissingFileStopsTheReadingWithItsName) {
     TempFolder folder;
     WriteSettings(folder);
     std::filesystem::remove(folder.Root() / missing);
-    const ClientConfigResult result = LoadClientConfig(InstallPaths(folder.Root()));
-    EXPECT_NE(result.error.find(std::filesystem::path(missing).filename().string()),
+    const Result<ClientConfig> result = LoadClientConfig(InstallPaths(folder.Root()));
+    EXPECT_NE(result.Error().find(std::filesystem::path(missing).filename().string()),
               std::string::npos)
-        << result.error;
+        << result.Error();
   }
 }
 
@@ -132,21 +132,30 @@ TEST(LoadClientConfig, WithoutALanguageLineTheKoreanFolderAndFontsAreUsed) {
   folder.Write("Version.ini", "1\r\n");
   folder.Write("Option.ini", "STARTOPT 1\r\n");
   folder.Write("Url.ini", "");
-  const ClientConfigResult result = LoadClientConfig(InstallPaths(folder.Root()));
-  EXPECT_EQ(result.config.Language(), "KOR");
-  EXPECT_EQ(result.config.fonts->main.face, "굴림");
-  EXPECT_NE(result.error.find("KOR"), std::string::npos);
+  const Result<ClientConfig> without_korean = LoadClientConfig(InstallPaths(folder.Root()));
+  EXPECT_NE(without_korean.Error().find("KOR"), std::string::npos);
+
+  const std::vector<uint8_t> info =
+      WriteGameInfo({{"SVRCOUNT", 1, 0, 0, 0, ""}, {"SVRNAME", 0, 0, 0, 0, "S"}});
+  folder.Write("Info/KOR/GameInfo.ini", std::string(info.begin(), info.end()));
+  folder.Write("ChatImg/KOR/String.ini", "0003 three\r\n");
+  folder.Write("Info/KOR/ChatMessage.ini", "hi\r\n");
+  const Result<ClientConfig> result = LoadClientConfig(InstallPaths(folder.Root()));
+  ASSERT_TRUE(result) << result.Error();
+  EXPECT_EQ(result->Language(), "KOR");
+  EXPECT_EQ(result->String(3), "three");
+  EXPECT_EQ(result->fonts->main.face, "굴림");
 }
 
 TEST(LoadClientConfig, AMissingOrForeignWordListLoadsNoWord) {
   TempFolder folder;
   WriteSettings(folder);
   std::filesystem::remove(folder.Root() / "Info/ENG/Abuse.qls");
-  EXPECT_TRUE(LoadClientConfig(InstallPaths(folder.Root())).config.abuse_words.empty());
+  EXPECT_TRUE(LoadClientConfig(InstallPaths(folder.Root()))->abuse_words.empty());
   for (int32_t count : {0, 10001}) {
     const std::vector<uint8_t> abuse = WriteAbuseList({{"rude!", 2}}, count);
     folder.Write("Info/ENG/Abuse.qls", std::string(abuse.begin(), abuse.end()));
-    EXPECT_TRUE(LoadClientConfig(InstallPaths(folder.Root())).config.abuse_words.empty());
+    EXPECT_TRUE(LoadClientConfig(InstallPaths(folder.Root()))->abuse_words.empty());
   }
 }
 
@@ -184,4 +193,4 @@ TEST(UpdaterCopy, AnExistingUpdaterIsNeverReplaced) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

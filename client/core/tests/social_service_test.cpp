@@ -17,7 +17,7 @@
 #include "client_core_fakes/social_fixture.h"
 #include "test_support/wait_until.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::FakeDialogs;
@@ -244,4 +244,4 @@ TEST_F(SocialAgainstService, AbuseReportsArriveOnTheReportPortInTheirLineFormats
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -5,7 +5,7 @@
 #include "client_core_fakes/room_fixture.h"
 #include "client_core_fakes/social_fixture.h"
 
-namespace wz::testing_client {
+namespace wz::client::testing_client {
 namespace {
 
 // Rooms as the fixture sets them up, and a report port for the abuse reports.
@@ -169,4 +169,4 @@ TEST(SocialWiring, TheObserverListShowsTheRoomsObserversAndFollowsThem) {
 }
 
 }  // namespace
-}  // namespace wz::testing_client
+}  // namespace wz::client::testing_client

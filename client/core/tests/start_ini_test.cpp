@@ -8,7 +8,7 @@
 #include "protocol/room/game_payloads.h"
 #include "protocol/start_ini/start_ini_check.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 StartIniGame ThreePlayers() {
@@ -317,4 +317,4 @@ TEST(StartIniTest, HostileValuesFromAForgedHostAreRefused) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -2,7 +2,7 @@
 
 #include "client_core_fakes/social_fixture.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::SocialFixture;
@@ -166,4 +166,4 @@ TEST(UserInformation, ShowsTheAnswersUserWithRanksAveragesAndWhereabouts) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

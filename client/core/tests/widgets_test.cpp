@@ -5,7 +5,7 @@
 #include "client/core/widgets/user_list_model.h"
 #include "protocol/frame/packet_codes.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using Picture = ImageButtonState::Picture;
@@ -133,4 +133,4 @@ TEST(WebAddress, OnlyHttpAndHttpsPagesWithAHost) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -6,7 +6,7 @@
 #include "client/ui/image_button.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 void DrawAt(QPixmap& picture, const QString& caption, const QFont& font, const QColor& colour,
@@ -33,4 +33,4 @@ void DrawButtonCaption(TImageButton& button, const QString& caption, const QFont
   button.update();
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -5,7 +5,7 @@
 #include "client/ui/pictures.h"
 #include "client/ui/stem_button.h"
 
-namespace wz {
+namespace wz::client {
 
 void AddSocialButtons(QWidget* screen, const Pictures& pictures, ClientCore& client,
                       QPoint settings_at) {
@@ -33,4 +33,4 @@ void AddCornerButtons(QWidget* screen, const Pictures& pictures, ClientCore& cli
   QObject::connect(close, &TImageButton::clicked, screen, [&client] { client.CloseMainForm(); });
 }
 
-}  // namespace wz
+}  // namespace wz::client

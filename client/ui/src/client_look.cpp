@@ -1,6 +1,6 @@
 #include "client/ui/client_look.h"
 
-namespace wz {
+namespace wz::client {
 
 QString ClientStyleSheet() {
   // Fonts stay the language's (each screen sets them); only colours, edges and controls here.
@@ -79,4 +79,4 @@ QColor ChatInk(int32_t colour) {
   return ink.lightness() < 110 ? ink.lighter(250) : ink;
 }
 
-}  // namespace wz
+}  // namespace wz::client

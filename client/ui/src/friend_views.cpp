@@ -5,11 +5,12 @@
 #include <QPushButton>
 
 #include "client/core/client_core.h"
+#include "client/core/settings/client_text.h"
 #include "client/core/social/client_social.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr QPoint kListPlace{20, 128};
@@ -75,7 +76,7 @@ TfmFriend::TfmFriend(const Pictures& pictures, ClientSocial& social, TfrUser::Cl
   desc_ = Label(QRect(20, 339, 272, 26));
   desc_->setWordWrap(true);
   desc_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  desc_->setText(Text(social.Context().String(71)));
+  desc_->setText(Text(social.Context().String(text::kFriendListHelp)));
   message_ = Label(QRect(20, 364, 272, 14), QColor(0xFF, 0x7A, 0x7A));
   TImageButton* close = Button("BPClose", {300, 341});
   FriendCenter& friends = social_.Friends();
@@ -119,7 +120,7 @@ TfmAddFriend::TfmAddFriend(const Pictures& pictures, ClientSocial& social)
   kind_->setEditable(true);
   kind_->setGeometry(96, 107, 120, 20);
   message_ = Label(QRect(20, 132, 260, 14));
-  message_->setText(Text(social.Context().String(73)));
+  message_->setText(Text(social.Context().String(text::kAddFriendHelp)));
   TImageButton* ok = Button("BPOk", {84, 150});
   TImageButton* cancel = Button("BPCancel", {154, 150});
   FriendCenter& friends = social_.Friends();
@@ -148,4 +149,4 @@ void TfmAddFriend::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, social_.Friends().Add().change_group ? change_back_ : add_back_);
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -6,7 +6,7 @@
 
 #include "client/ui/pictures.h"
 
-namespace wz {
+namespace wz::client {
 
 TImageButton::TImageButton(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
@@ -97,4 +97,4 @@ void TImageButton::mouseReleaseEvent(QMouseEvent* event) {
   if (was_pressed && state_.Enabled() && rect().contains(event->position().toPoint())) emit clicked();
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -19,7 +19,7 @@
 #include "client/ui/stem_button.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr std::array<const char*, 3> kKindStems = {"BRListAll", "BRListWait", "BRListObs"};
@@ -130,7 +130,7 @@ TfrLobby::TfrLobby(QWidget* parent, ClientCore& client, const Pictures& pictures
   // The input leaves room at its end for a send button, which does what Enter does.
   message_->setGeometry(31, 488, 165, 20);
   message_->setPlaceholderText(
-      ToQString(client.Config().Cp(), client.String(client_text::kChatPrompt)));
+      ToQString(client.Config().Cp(), client.String(text::kChatPrompt)));
   const auto send = [this] {
     LobbyScreen* lobby = Model();
     if (lobby == nullptr) return;
@@ -249,4 +249,4 @@ void TfrLobby::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, back_);
 }
 
-}  // namespace wz
+}  // namespace wz::client

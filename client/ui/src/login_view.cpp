@@ -9,7 +9,7 @@
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 TfrLogin::TfrLogin(QWidget* parent, ClientCore& client, const Pictures& pictures)
     : ScreenView(parent),
       client_(client),
@@ -113,8 +113,8 @@ void TfrLogin::paintEvent(QPaintEvent*) {
     painter.setFont(greeting);
     painter.setPen(look::kYellow);
     painter.drawText(place, Qt::AlignCenter | Qt::TextWordWrap,
-                     ToQString(config.Cp(), config.String(client_text::kGreeting)));
+                     ToQString(config.Cp(), config.String(text::kGreeting)));
   }
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -20,7 +20,7 @@
 #include "client/ui/ui_sounds.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 
 TfmMain::TfmMain(const InstallPaths& install, const std::string& language, UiSounds& sounds)
     : QWidget(nullptr, Qt::FramelessWindowHint), pictures_(install, language), sounds_(sounds) {
@@ -155,4 +155,4 @@ void TfmMain::mouseMoveEvent(QMouseEvent* event) {
 
 void TfmMain::mouseReleaseEvent(QMouseEvent*) { drag_from_.reset(); }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -8,7 +8,7 @@
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 QPlainTextEdit* MakeTextBox(QWidget* parent, QRect at, bool read_only) {
@@ -134,4 +134,4 @@ void TfmRecvMsg::keyPressEvent(QKeyEvent* event) {
   TfmDialog::keyPressEvent(event);
 }
 
-}  // namespace wz
+}  // namespace wz::client

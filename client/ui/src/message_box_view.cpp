@@ -6,7 +6,7 @@
 #include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 // The panel behind the text.
@@ -56,4 +56,4 @@ void TfmMessage::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-}  // namespace wz
+}  // namespace wz::client

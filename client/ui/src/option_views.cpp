@@ -3,12 +3,13 @@
 #include <QPainter>
 
 #include "client/core/client_core.h"
+#include "client/core/settings/client_text.h"
 #include "client/core/social/client_social.h"
 #include "client/ui/client_look.h"
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 QCheckBox* Check(QWidget* parent, QRect at, const QString& text) {
@@ -23,14 +24,14 @@ TfmSetting::TfmSetting(const Pictures& pictures, ClientSocial& social)
     : TfmDialog(pictures, social.Context().Config(), pictures.Lang("FSetting.bmp")), social_(social) {
   setWindowTitle("TfmSetting");
   const ScreenContext& ctx = social.Context();
-  acc_3d_ = Check(this, QRect(42, 80, 169, 17), Text(ctx.String(81)));
+  acc_3d_ = Check(this, QRect(42, 80, 169, 17), Text(ctx.String(text::kAcceleration3d)));
   // A note, not a box: it reads as help under its switch, in a softer colour.
   QLabel* message = Label(QRect(42, 104, 221, 33), look::kNote);
   message->setWordWrap(true);
   message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  message->setText(Text(ctx.String(80)));
-  refuse_memos_ = Check(this, QRect(42, 144, 219, 17), Text(ctx.String(82)));
-  beginner_ = Check(this, QRect(42, 168, 219, 17), Text(ctx.String(83)));
+  message->setText(Text(ctx.String(text::kAcceleration3dNote)));
+  refuse_memos_ = Check(this, QRect(42, 144, 219, 17), Text(ctx.String(text::kRefuseMemos)));
+  beginner_ = Check(this, QRect(42, 168, 219, 17), Text(ctx.String(text::kBeginnerDialog)));
   TImageButton* ok = Button("BPOk", {83, 197});
   TImageButton* cancel = Button("BPCancel", {153, 197});
   SettingsDialog& dialog = social_.Settings();
@@ -76,7 +77,7 @@ TfmChatHotKey::TfmChatHotKey(const Pictures& pictures, ClientSocial& social)
     });
   }
   QLabel* message = Label(QRect(29, 279, 324, 14), look::kNote);
-  message->setText(Text(social.Context().String(87)));
+  message->setText(Text(social.Context().String(text::kHotKeysHelp)));
   TImageButton* save = Button("BPSave", {128, 306});
   TImageButton* cancel = Button("BPCancel", {198, 306});
   ChatHotKeyDialog& dialog = social_.ChatHotKeys();
@@ -126,4 +127,4 @@ void TfmObserver::Refresh() {
   for (size_t i = list.Rows().size(); i < rows_.size(); ++i) rows_[i]->hide();
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -5,7 +5,7 @@
 
 #include "client/core/settings/client_config.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 QPixmap Load(const std::optional<std::string>& path) {
@@ -32,4 +32,4 @@ QPixmap TransparentByBottomLeft(const QPixmap& picture) {
   return transparent;
 }
 
-}  // namespace wz
+}  // namespace wz::client

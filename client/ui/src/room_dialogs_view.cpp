@@ -3,12 +3,16 @@
 #include <QPainter>
 
 #include "client/core/client_core.h"
-#include "client/core/screens/room_dialogs.h"
+#include "client/core/screens/club_sel_screen.h"
+#include "client/core/screens/game_sel_dialog.h"
+#include "client/core/screens/room_info_sel_dialog.h"
+#include "client/core/screens/room_pass_dialog.h"
+#include "client/core/settings/client_text.h"
 #include "client/ui/pictures.h"
 #include "client/ui/stem_button.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 
 // The dialog's rounded corners show the screen behind it.
 PictureDialog::PictureDialog(QWidget* parent, const QPixmap& back)
@@ -114,13 +118,13 @@ TfrGameSel::TfrGameSel(QWidget* parent, ClientCore& client, const Pictures& pict
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setText(ToQString(cp, client.String(string)));
   };
-  text({40, 80}, {313, 25}, 18);
-  text({40, 172}, {313, 29}, 21);
+  text({40, 80}, {313, 25}, text::kQuickGameHelp);
+  text({40, 172}, {313, 29}, text::kCreateRoomHelp);
   auto* fast = StemButton(this, pictures, PictureFolder::kLanguage, "BPGame", {111, 105});
   auto* create = StemButton(this, pictures, PictureFolder::kLanguage, "BPQuick", {112, 207});
   // Inside the dialog's rim: the dialog buttons are 66 wide.
   auto* close = StemButton(this, pictures, PictureFolder::kLanguage, "BPClose", {314, 254});
-  auto* next_show = new QCheckBox(ToQString(cp, client.String(29)), this);
+  auto* next_show = new QCheckBox(ToQString(cp, client.String(text::kDoNotShowAgain)), this);
   next_show->setGeometry(16, 264, 301, 21);
   connect(fast, &TImageButton::clicked, this, [this] {
     if (GameSelDialog* d = client_.GameSel()) d->FastGameClick();
@@ -210,4 +214,4 @@ void TfrClubSel::paintEvent(QPaintEvent*) {
   painter.drawPixmap(237, 55, title_);
 }
 
-}  // namespace wz
+}  // namespace wz::client

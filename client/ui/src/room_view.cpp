@@ -13,7 +13,7 @@
 #include "client/ui/stem_button.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr std::array<int, kRoomPlayers> kUserTops = {126, 223, 322, 417};
@@ -187,7 +187,7 @@ TfrChatRoom::TfrChatRoom(QWidget* parent, ClientCore& client, const Pictures& pi
   message_->setGeometry(249, 383, 455, 16);
   message_->setFrame(false);
   message_->setStyleSheet("QLineEdit { border: none; background: #0C1230; }");
-  message_->setPlaceholderText(ToQString(cp, client.String(client_text::kChatPrompt)));
+  message_->setPlaceholderText(ToQString(cp, client.String(text::kChatPrompt)));
   message_->installEventFilter(this);
   const auto send = [this] {
     if (RoomScreen* room = Model()) {
@@ -380,4 +380,4 @@ void TfrChatRoom::paintEvent(QPaintEvent*) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::client

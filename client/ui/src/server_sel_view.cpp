@@ -9,7 +9,7 @@
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 
 TfrServerSel::TfrServerSel(QWidget* parent, ClientCore& client, const Pictures& pictures)
     : ScreenView(parent),
@@ -60,4 +60,4 @@ void TfrServerSel::paintEvent(QPaintEvent*) {
   painter.drawPixmap(kTitleLeft, kTitleTop, title_);
 }
 
-}  // namespace wz
+}  // namespace wz::client

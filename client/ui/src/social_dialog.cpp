@@ -10,7 +10,7 @@
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 
 TfmDialog::TfmDialog(const Pictures& pictures, const ClientConfig& config, QPixmap back)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
@@ -116,4 +116,4 @@ void TfmDialog::mouseMoveEvent(QMouseEvent* event) {
 
 void TfmDialog::mouseReleaseEvent(QMouseEvent*) { drag_from_.reset(); }
 
-}  // namespace wz
+}  // namespace wz::client

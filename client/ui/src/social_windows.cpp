@@ -5,7 +5,7 @@
 #include "client/core/social/client_social.h"
 #include "client/ui/message_box_view.h"
 
-namespace wz {
+namespace wz::client {
 
 namespace {
 
@@ -141,4 +141,4 @@ bool SocialWindows::CursorInside(DialogId dialog) const {
   return StrictlyInside(cursor.x(), cursor.y(), 0, 0, window->width(), window->height());
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -3,7 +3,7 @@
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 
 TImageButton* StemButton(QWidget* parent, const Pictures& pictures, PictureFolder folder,
                          const std::string& stem, QPoint at, bool with_disabled) {
@@ -30,4 +30,4 @@ QLabel* PlainLabel(QWidget* parent, QPoint at, bool emphasis, int point_size, bo
   return label;
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -5,7 +5,7 @@
 #include "platform/base/files.h"
 #include "platform/sound/wave_file.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr std::array<std::string_view, 3> kSoundFiles = {"Sound\\ButtonDn.wav", "Sound\\Notify.wav",
@@ -53,4 +53,4 @@ void UiSounds::Play(UiSound sound) {
   buffer.Play(false);
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -5,7 +5,7 @@
 
 #include "platform/text/face_substitution.h"
 
-namespace wz {
+namespace wz::client {
 
 QString ToQString(CodePage cp, std::string_view bytes) {
   const std::optional<std::string> utf8 = ToUtf8(cp, bytes);
@@ -49,4 +49,4 @@ void SetWidgetFace(QWidget& widget, std::string_view language) {
   widget.setFont(font);
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -7,7 +7,7 @@
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr std::array<int, kUsersPerPage> kRowTops = {67, 88, 108, 130, 151, 172, 193, 214, 235, 256};
@@ -122,4 +122,4 @@ void TfrUserList::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, back_);
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -10,7 +10,7 @@
 #include "client/ui/pictures.h"
 #include "client/ui/ui_text.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr std::array<const char*, 7> kButtonStems = {"BUMemo",     "BUAddFr",  "BUDelFr", "BUBallGive",
@@ -126,4 +126,4 @@ void TfmUserInfo::Refresh() {
   easy_average_->setText(Text(view.easy_average));
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -6,7 +6,7 @@
 
 #include "client/core/ports/ui.h"
 
-namespace wz {
+namespace wz::client {
 
 namespace {
 
@@ -71,4 +71,4 @@ void WebPane::Finished() {
 
 QVariant WebPane::loadResource(int, const QUrl&) { return {}; }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -29,9 +29,13 @@
 #include "tools/kit/client_pictures.h"
 #include "tools/kit/kit_output.h"
 #include "tools/kit/settings_and_texts.h"
+#include "client_ui_fixtures/pixel_share.h"
+#include "client_ui_fixtures/test_application.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
+
+using testing_client::Share;
 
 // Where a small window of the client stands in the main frame; nothing for a window that is not
 // a part of the frame.
@@ -44,21 +48,7 @@ using testing_client::FakeRelayService;
 using testing_client::JoinRoom;
 using testing_client::Member;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "client_room_screens_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
-double Share(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
-  int hits = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) hits += test(image.pixelColor(x, y)) ? 1 : 0;
-  }
-  return static_cast<double>(hits) / (area.width() * area.height());
-}
+QApplication& App() { return testing_client::TestApplication("client_room_screens_tests"); }
 
 bool Gold(QColor c) { return c.red() > 200 && c.green() > 150 && c.green() < 210 && c.blue() < 130; }
 bool Light(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
@@ -82,13 +72,13 @@ class RoomScreens : public ::testing::Test {
  protected:
   void SetUp() override {
     App();
-    KitOutput out(install_.Root());
-    WriteSettingsAndTexts(out);
-    WriteClientPictures(out, 8);
+    tools::KitOutput out(install_.Root());
+    tools::WriteSettingsAndTexts(out);
+    tools::WriteClientPictures(out, 8);
     ASSERT_TRUE(out.ok()) << out.error();
-    ClientConfigResult loaded = LoadClientConfig(InstallPaths(install_.Root()));
-    ASSERT_TRUE(loaded.error.empty()) << loaded.error;
-    config_ = std::move(loaded.config);
+    Result<ClientConfig> loaded = LoadClientConfig(InstallPaths(install_.Root()));
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    config_ = std::move(loaded.Value());
     ASSERT_GE(config_.game_info.clubs.size(), 1u);
     // Beside the test program, so they stay for a look after the run.
     shots_ = std::filesystem::current_path() / "room-shots";
@@ -125,13 +115,13 @@ class RoomScreens : public ::testing::Test {
 // lobby, the creation dialogs and the room are checked loosely by colour.
 TEST_F(RoomScreens, TheTourShowsTheLobbyTheCreationDialogsAndARoomOfFourWithAWatcher) {
   std::map<std::string, QImage> shots;
-  const std::string failed = TourClientScreens(install_.Root(), [&](const ClientShot& shot) {
+  const Status toured = TourClientScreens(install_.Root(), [&](const ClientShot& shot) {
     shots[shot.name] = shot.Frame();
     const std::filesystem::path path = shots_ / (shot.name + ".png");
     EXPECT_TRUE(shot.desktop.save(QString::fromStdString(path.string()), "PNG"));
     std::fprintf(stderr, "wrote %s\n", path.c_str());
   });
-  ASSERT_EQ(failed, "");
+  ASSERT_TRUE(toured) << toured.Error();
   for (const char* name : {"lobby-welcome", "lobby-no-rooms", "lobby", "create-room", "club-choice", "room",
                            "room-player", "options", "memo-box", "friends", "user-info"}) {
     ASSERT_TRUE(shots.count(name)) << name;
@@ -382,4 +372,4 @@ TEST_F(RoomScreens, TheMemoBoxAndWatchersButtonsOpenTheirWindowsWhereTheyBelong)
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

@@ -14,29 +14,19 @@
 #include "tools/kit/client_pictures.h"
 #include "tools/kit/kit_output.h"
 #include "tools/kit/settings_and_texts.h"
+#include "client_ui_fixtures/pixel_share.h"
+#include "client_ui_fixtures/test_application.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
+
+using testing_client::Share;
 
 using testing_client::MemoFrom;
 using testing_client::SocialFixture;
 using testing_client::TempFolder;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "client_social_views_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
-double Share(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
-  int hits = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) hits += test(image.pixelColor(x, y)) ? 1 : 0;
-  }
-  return static_cast<double>(hits) / (area.width() * area.height());
-}
+QApplication& App() { return testing_client::TestApplication("client_social_views_tests"); }
 
 bool NearWhite(QColor c) { return c.red() > 225 && c.green() > 225 && c.blue() > 225; }
 bool Light(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
@@ -50,12 +40,12 @@ class SocialViews : public ::testing::Test {
   static void SetUpTestSuite() {
     App();
     folder_ = new TempFolder();
-    KitOutput out(folder_->Root());
-    WriteSettingsAndTexts(out);
-    WriteClientPictures(out, 1);
-    for (const LanguageTexts& texts : KitLanguages()) {
+    tools::KitOutput out(folder_->Root());
+    tools::WriteSettingsAndTexts(out);
+    tools::WriteClientPictures(out, 1);
+    for (const tools::LanguageTexts& texts : tools::KitLanguages()) {
       out.WriteBytes("Info/" + std::string(texts.language) + "/GameInfo.ini",
-                     WriteGameInfo(KitGameInfoRecords(texts)));
+                     WriteGameInfo(tools::KitGameInfoRecords(texts)));
     }
     ASSERT_TRUE(out.ok()) << out.error();
     folder_->Write("Option.ini", "LANGUAGE ENG\r\nLASTLEVL 0\r\n");
@@ -67,10 +57,10 @@ class SocialViews : public ::testing::Test {
 
   void SetUp() override {
     const InstallPaths install(folder_->Root());
-    ClientConfigResult loaded = LoadClientConfig(install);
-    ASSERT_EQ(loaded.error, "");
-    loaded.config.game_info.servers = testing_client::TestConfig().game_info.servers;
-    f_ = std::make_unique<SocialFixture>(std::move(loaded.config), folder_->Root());
+    Result<ClientConfig> loaded = LoadClientConfig(install);
+    ASSERT_EQ(loaded.Error(), "");
+    loaded.Value().game_info.servers = testing_client::TestConfig().game_info.servers;
+    f_ = std::make_unique<SocialFixture>(std::move(loaded.Value()), folder_->Root());
     pictures_ = std::make_unique<Pictures>(f_->install, "ENG");
     windows_ = std::make_unique<SocialWindows>(*pictures_, f_->social());
     f_->social().SetDialogUi(windows_.get());
@@ -236,4 +226,4 @@ TEST_F(SocialViews, OptionsHotKeysAndTheObserverList) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

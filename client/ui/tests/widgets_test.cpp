@@ -14,19 +14,12 @@
 #include "client/ui/pictures.h"
 #include "client/ui/user_list_view.h"
 #include "client/ui/web_pane.h"
+#include "client_ui_fixtures/test_application.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
-// One application for the whole test program, on the offscreen platform. It stays until the
-// process ends: Qt must not be torn down among other static objects.
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "client_ui_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+QApplication& App() { return testing_client::TestApplication("client_ui_tests"); }
 
 QPixmap Solid(QColor colour, QColor corner) {
   QImage image(20, 10, QImage::Format_RGB32);
@@ -220,4 +213,4 @@ TEST(WebPaneWidget, ShowsAPageThatArrivesAndNothingForOneThatDoesNot) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::client

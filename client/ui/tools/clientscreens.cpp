@@ -21,23 +21,24 @@
 #include "tools/kit/kit_output.h"
 #include "tools/kit/settings_and_texts.h"
 
+namespace wz::client {
 namespace {
 
 int Run(const std::filesystem::path& out) {
   const std::filesystem::path install = out / "install";
-  wz::KitOutput kit(install);
-  wz::WriteSettingsAndTexts(kit);
-  wz::WriteClientPictures(kit, wz::kKitGolferTypes);
+  tools::KitOutput kit(install);
+  tools::WriteSettingsAndTexts(kit);
+  tools::WriteClientPictures(kit, tools::kKitGolferTypes);
   if (!kit.ok()) {
     std::fprintf(stderr, "clientscreens: cannot write the install: %s\n", kit.error().c_str());
     return 1;
   }
-  const wz::InstallPaths paths(install);
-  wz::TextRenderer labels("ENG");
+  const InstallPaths paths(install);
+  TextRenderer labels("ENG");
   for (const char* language : {"KOR", "JPN", "ENG"}) {
-    wz::ClientConfigResult loaded = wz::LoadClientConfig(paths);
-    loaded.config.options.language = language;
-    if (!loaded.error.empty() || !wz::SaveOptions(paths, loaded.config.options)) {
+    Result<ClientConfig> loaded = LoadClientConfig(paths);
+    if (loaded) loaded.Value().options.language = language;
+    if (!loaded || !SaveOptions(paths, loaded->options)) {
       std::fprintf(stderr, "clientscreens: cannot set the language %s in %s\n", language,
                    install.c_str());
       return 1;
@@ -45,16 +46,16 @@ int Run(const std::filesystem::path& out) {
     const std::filesystem::path folder = out / language;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::vector<wz::SheetTile> tiles;
+    std::vector<tools::SheetTile> tiles;
     bool written = true;
-    const std::string failed = wz::TourClientScreens(install, [&](const wz::ClientShot& shot) {
+    const Status toured = TourClientScreens(install, [&](const ClientShot& shot) {
       char name[96];
       std::snprintf(name, sizeof name, "%02zu-%s.png", tiles.size() + 1, shot.name.c_str());
       const std::filesystem::path file = folder / name;
       if (!shot.desktop.save(QString::fromStdString(file.string()), "PNG")) written = false;
       std::printf("%s\n", file.c_str());
       const QImage rgb = shot.desktop.convertToFormat(QImage::Format_RGB32);
-      wz::Canvas canvas(rgb.width(), rgb.height());
+      tools::Canvas canvas(rgb.width(), rgb.height());
       for (int y = 0; y < rgb.height(); ++y) {
         for (int x = 0; x < rgb.width(); ++x) {
           const QRgb p = rgb.pixel(x, y);
@@ -64,14 +65,15 @@ int Run(const std::filesystem::path& out) {
       }
       tiles.push_back({std::string(language) + " " + name, std::move(canvas)});
     });
-    if (!failed.empty()) {
-      std::fprintf(stderr, "clientscreens: %s: %s did not show\n", language, failed.c_str());
+    if (!toured) {
+      std::fprintf(stderr, "clientscreens: %s: %s did not show\n", language, toured.Error().c_str());
       return 1;
     }
     const std::filesystem::path sheet = out / (std::string(language) + ".png");
     // Two views to a row.
     constexpr int32_t kSheetWidth = 1680;
-    if (!written || !wz::WriteCanvasPng(wz::PackSheet(tiles, labels, kSheetWidth), sheet)) {
+    if (!written ||
+        !tools::WriteCanvasPng(tools::PackSheet(tiles, labels, kSheetWidth), sheet)) {
       std::fprintf(stderr, "clientscreens: cannot write into %s\n", out.c_str());
       return 1;
     }
@@ -80,9 +82,7 @@ int Run(const std::filesystem::path& out) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunClientScreens(int argc, char** argv) {
   if (argc != 2 || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: clientscreens OUT_DIR\n");
     return 2;
@@ -90,3 +90,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   return Run(argv[1]);
 }
+
+}  // namespace
+}  // namespace wz::client
+
+int main(int argc, char** argv) { return wz::client::RunClientScreens(argc, argv); }

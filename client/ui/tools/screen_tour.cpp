@@ -22,10 +22,10 @@
 #include "client/ui/social_windows.h"
 #include "client/ui/ui_sounds.h"
 #include "platform/text/code_page.h"
-#include "fake_game_link.h"
+#include "client_core_fakes/fake_game_link.h"
 #include "client_core_fakes/room_fixture.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 using testing_client::FakeGameLink;
@@ -79,7 +79,7 @@ class Tour {
   Tour(const std::filesystem::path& install, const std::function<void(const ClientShot&)>& shoot)
       : root_(install), paths_(install), shoot_(shoot) {}
 
-  std::string Run();
+  Status Run();
 
  private:
   std::string Say(const Said& said) const {
@@ -88,13 +88,13 @@ class Tour {
     return FromUtf8(config_.Cp(), utf8).value_or(said.english);
   }
   void Shoot(const std::string& name, TfmMain& frame);
-  std::string Login();
-  std::string Lobby();
-  std::string Windows();
-  std::string Room();
+  Status Login();
+  Status Lobby();
+  Status Windows();
+  Status Room();
   void DeliverUsers(Member& member);
   // The host starts a game and every player's game reports its end.
-  std::string PlayAGame(const std::vector<Member*>& players);
+  Status PlayAGame(const std::vector<Member*>& players);
 
   std::filesystem::path root_;
   InstallPaths paths_;
@@ -151,25 +151,25 @@ void Tour::DeliverUsers(Member& member) {
   member.game.Deliver(EncodeUserPageAnswer(users));
 }
 
-std::string Tour::Login() {
+Status Tour::Login() {
   TfmMain frame(paths_, config_.Language(), *sounds_);
   Member player(paths_, config_, &frame);
   frame.Attach(player.client);
   frame.show();
   player.client.Activate();
-  if (player.client.ServerSel() == nullptr) return "the server selection";
+  if (player.client.ServerSel() == nullptr) return Status::Failure("the server selection");
   Shoot("server-select", frame);
   player.client.ServerSel()->ServerClick(0);
   auto* login = static_cast<TfrLogin*>(frame.Screen(ScreenId::kLogin));
-  if (login == nullptr) return "the login";
+  if (login == nullptr) return Status::Failure("the login");
   login->UserIdBox()->setText("KIM");
   login->PasswordBox()->setText("secret");
   Shoot("login", frame);
   frame.hide();
-  return {};
+  return Status::Success();
 }
 
-std::string Tour::Lobby() {
+Status Tour::Lobby() {
   TfmMain& frame = *frame_;
   LobbyScreen& lobby = host_->Lobby();
   if (host_->client.GameSel() != nullptr) {
@@ -188,7 +188,7 @@ std::string Tour::Lobby() {
     other.Lobby().NewClick();
     other.client.RoomInfoSel()->SetRoomName(Say(kRoomNames[i]));
     other.client.RoomInfoSel()->OkClick();
-    if (other.client.ClubSel() == nullptr) return "the club choice of another user";
+    if (other.client.ClubSel() == nullptr) return Status::Failure("the club choice of another user");
     other.client.ClubSel()->ClubClick(i == 6 && config_.game_info.clubs.size() > 1 ? 1 : 0);
     service_->Pump();
   }
@@ -219,13 +219,13 @@ std::string Tour::Lobby() {
     host_->client.DismissMessage();
   }
   lobby.JoinClick(1);
-  if (host_->client.RoomPass() == nullptr) return "the password prompt of a secret room";
+  if (host_->client.RoomPass() == nullptr) return Status::Failure("the password prompt of a secret room");
   Shoot("room-password", frame);
   host_->client.RoomPass()->CancelClick();
-  return {};
+  return Status::Success();
 }
 
-std::string Tour::Windows() {
+Status Tour::Windows() {
   TfmMain& frame = *frame_;
   ClientSocial& social = host_->client.Social();
   social.Settings().Open();
@@ -236,7 +236,7 @@ std::string Tour::Windows() {
   social.ChatHotKeys().CancelClick();
 
   social.Memos().OpenSendMemo(TUserKey{12, "LEE", 41});
-  if (social.Memos().Composers().empty()) return "the memo window";
+  if (social.Memos().Composers().empty()) return Status::Failure("the memo window");
   MemoComposer& composer = *social.Memos().Composers().back();
   composer.SetText(Say(kMemos[0]));
   windows_->ComposerChanged(composer);
@@ -251,7 +251,7 @@ std::string Tour::Windows() {
     memo.time = 45000.4 + 0.1 * static_cast<double>(i);
     host_->game.Deliver(EncodeMemo(memo));
   }
-  if (!social.Memos().ViewerOpen()) return "the memo box";
+  if (!social.Memos().ViewerOpen()) return Status::Failure("the memo box");
   social.Memos().PrevClick();
   Shoot("memo-box", frame);
   social.Memos().CancelClick();
@@ -298,18 +298,18 @@ std::string Tour::Windows() {
   info.GamesPlayed = 48;
   info.Balls = 12500;
   host_->game.Deliver(EncodeUserInfo(info));
-  if (!social.UserInfo().Open()) return "the user information";
+  if (!social.UserInfo().Open()) return Status::Failure("the user information");
   Shoot("user-info", frame);
   social.UserInfo().CancelClick();
-  return {};
+  return Status::Success();
 }
 
-std::string Tour::PlayAGame(const std::vector<Member*>& players) {
+Status Tour::PlayAGame(const std::vector<Member*>& players) {
   // With a bet the start counts down five seconds.
   host_->Room().StartClick();
   service_->Advance(6000);
   for (Member* player : players) {
-    if (player->client.Game() == nullptr || !player->client.Game()->Running()) return "the game of a player";
+    if (player->client.Game() == nullptr || !player->client.Game()->Running()) return Status::Failure("the game of a player");
   }
   ByteWriter result;
   result.I32(GM_RESULT).U8(static_cast<uint8_t>(players.size())).Zeros(65);
@@ -319,20 +319,20 @@ std::string Tour::PlayAGame(const std::vector<Member*>& players) {
         EncodeEnvelope(LinkEnvelope{MakeEnvelopeId(player->id), {}, body}));
   }
   service_->Pump();
-  return {};
+  return Status::Success();
 }
 
-std::string Tour::Room() {
+Status Tour::Room() {
   TfmMain& frame = *frame_;
   host_->Lobby().NewClick();
-  if (host_->client.RoomInfoSel() == nullptr) return "the new-room dialog";
+  if (host_->client.RoomInfoSel() == nullptr) return Status::Failure("the new-room dialog");
   Shoot("create-room", frame);
   host_->client.RoomInfoSel()->OkClick();
-  if (host_->client.ClubSel() == nullptr) return "the club choice";
+  if (host_->client.ClubSel() == nullptr) return Status::Failure("the club choice");
   Shoot("club-choice", frame);
   host_->client.ClubSel()->ClubClick(0);
   service_->Pump();
-  if (host_->client.RoomScreen() == nullptr) return "the room";
+  if (host_->client.RoomScreen() == nullptr) return Status::Failure("the room");
   std::vector<Member*> players = {host_};
 
   player_frame_ = std::make_unique<TfmMain>(paths_, config_.Language(), *sounds_);
@@ -354,7 +354,7 @@ std::string Tour::Room() {
       break;
     }
     service_->Pump();
-    if (joiner.client.RoomScreen() == nullptr) return "the room of a joining user";
+    if (joiner.client.RoomScreen() == nullptr) return Status::Failure("the room of a joining user");
     if (!watcher) {
       joiner.Room().ReadyClick();
       joiner.Room().SetChatInput(Say(kRoomLine));
@@ -387,23 +387,23 @@ std::string Tour::Room() {
     games_[i].window = true;
     players[i]->client.AttachGameLink(games_[i]);
   }
-  if (std::string failed = PlayAGame(players); !failed.empty()) return failed;
+  if (Status played = PlayAGame(players); !played) return played;
   Shoot("room-after-game", frame);
 
   room.OptionClick(3, true);
   room.LevelClick(0);
   service_->Pump();
   Shoot("room-team-play", frame);
-  return {};
+  return Status::Success();
 }
 
-std::string Tour::Run() {
-  ClientConfigResult loaded = LoadClientConfig(paths_);
-  if (!loaded.error.empty()) return loaded.error;
-  config_ = std::move(loaded.config);
-  if (config_.game_info.clubs.empty()) return "the install has no clubs";
+Status Tour::Run() {
+  Result<ClientConfig> loaded = LoadClientConfig(paths_);
+  if (!loaded) return Status::FailureOf(loaded);
+  config_ = std::move(loaded.Value());
+  if (config_.game_info.clubs.empty()) return Status::Failure("the install has no clubs");
   sounds_ = std::make_unique<UiSounds>(paths_, nullptr);
-  if (std::string failed = Login(); !failed.empty()) return failed;
+  if (Status logged_in = Login(); !logged_in) return logged_in;
 
   service_ = std::make_unique<FakeRelayService>(config_, root_);
   frame_ = std::make_unique<TfmMain>(paths_, config_.Language(), *sounds_);
@@ -414,19 +414,19 @@ std::string Tour::Run() {
   host_->client.Social().SetDialogUi(windows_.get());
   frame_->show();
   host_->client.ShowScreen(ScreenId::kLobby);
-  std::string failed = Lobby();
-  if (failed.empty()) failed = Windows();
-  if (failed.empty()) failed = Room();
+  Status toured = Lobby();
+  if (toured) toured = Windows();
+  if (toured) toured = Room();
   host_->client.Social().SetDialogUi(nullptr);
-  return failed;
+  return toured;
 }
 
 }  // namespace
 
-std::string TourClientScreens(const std::filesystem::path& install,
-                              const std::function<void(const ClientShot&)>& shoot) {
+Status TourClientScreens(const std::filesystem::path& install,
+                         const std::function<void(const ClientShot&)>& shoot) {
   Tour tour(install, shoot);
   return tour.Run();
 }
 
-}  // namespace wz
+}  // namespace wz::client

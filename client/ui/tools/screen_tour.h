@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
-namespace wz {
+#include "platform/base/result.h"
+
+namespace wz::client {
 
 // One view of the tour: the desktop as the player sees it (the main frame and every window of the
 // client over it) and where the main frame stands on it.
@@ -26,8 +28,8 @@ struct ClientShot {
 // open), the same room as a player sees it and a team game; the options, hot keys, memo, memo box,
 // friend, friend-group, user popup and user information windows. The clients talk to a stand-in
 // service in this process; the other users make and join rooms through it as players would. Each
-// view goes to `shoot` as it shows. Returns an empty text, or the view that could not be reached.
-std::string TourClientScreens(const std::filesystem::path& install,
-                              const std::function<void(const ClientShot&)>& shoot);
+// view goes to `shoot` as it shows. A failure names the view that could not be reached.
+Status TourClientScreens(const std::filesystem::path& install,
+                         const std::function<void(const ClientShot&)>& shoot);
 
-}  // namespace wz
+}  // namespace wz::client

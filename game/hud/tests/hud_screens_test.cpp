@@ -159,7 +159,8 @@ void TheCommandWritesEveryScreen() {
 TEST(HudScreens, EveryScreenAtItsLayoutPositions) {
   const test::TempFolder folder("wz-hud-screens");
   std::filesystem::path root = folder.Path();
-  ASSERT_EQ(WriteKit(root, kDefaultKitSeed, KitScope{1, 3, 4}), "");
+  const Status written = tools::WriteKit(root, tools::kDefaultKitSeed, tools::KitScope{1, 3, 4});
+  ASSERT_TRUE(written) << written.Error();
   ScreenRig rig(root);
   ASSERT_EQ(rig.Error(), "");
   root_ = &root;

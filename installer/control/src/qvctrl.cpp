@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -19,9 +20,8 @@
 #include "platform/net/program_start.h"
 #include "registration.h"
 
+namespace wz::installer {
 namespace {
-
-using namespace wz;
 
 QVGuid ToC(const Guid& g) {
   QVGuid out{g.data1, g.data2, g.data3, {}};
@@ -54,6 +54,12 @@ char* CopyString(const std::string& text) {
 }
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
+
+}  // namespace
+
+// The types of QVExec's members are not file-local: QVExec itself is global for the C interface,
+// and a global type may not hold members of file-local types once sources are combined. The
+// library exports only the C interface, so these stay inside it.
 
 class SiteTimers final : public WindowTimers {
  public:
@@ -105,6 +111,8 @@ class SinkEvents final : public ControlEvents {
   }
 };
 
+namespace {
+
 // The user's home folder; none when HOME is not set to an absolute path, and then only a drive
 // root from the host lets the control install or start anything.
 std::filesystem::path DefaultDriveRoot() {
@@ -113,6 +121,10 @@ std::filesystem::path DefaultDriveRoot() {
 }
 
 }  // namespace
+}  // namespace wz::installer
+
+// The C interface's entries below are global; what they call is the installer's.
+using namespace wz::installer;
 
 struct QVClassFactory {
   std::atomic<uint32_t> references{1};
@@ -120,7 +132,7 @@ struct QVClassFactory {
 
 struct QVExec {
   QVExec()
-      : registry(RegistryStore::DefaultFolder()),
+      : registry(wz::RegistryStore::DefaultFolder()),
         control({downloader, unpacker, starter, timers}, registry, Library().busy,
                 ControlSettings{DefaultDriveRoot(), DefaultRegistryScopes()}, [this] {
                   if (timers.site.frame_changed != nullptr) {
@@ -133,10 +145,10 @@ struct QVExec {
   std::atomic<uint32_t> references{1};
   SiteTimers timers;
   SinkEvents events;
-  CurlDownloader downloader;
-  ZipUnpacker unpacker;
-  SpawnProgramStarter starter;
-  RegistryStore registry;
+  wz::CurlDownloader downloader;
+  wz::ZipUnpacker unpacker;
+  wz::SpawnProgramStarter starter;
+  wz::RegistryStore registry;
   QVExecControl control;
   uint32_t next_cookie = 1;
   uint32_t cookie = 0;
@@ -146,6 +158,7 @@ struct QVExec {
   std::string frame_detail;
 };
 
+namespace wz::installer {
 namespace {
 
 // Every entry runs under this guard: an exception becomes a failing result with its message as
@@ -275,6 +288,7 @@ QVResult PutProperty(QVExec* c, const MemberInfo& member, uint16_t flags, const 
 }
 
 }  // namespace
+}  // namespace wz::installer
 
 extern "C" {
 
@@ -297,12 +311,12 @@ QVResult DllRegisterServer(void) {
       info.dli_fname == nullptr) {
     return QV_E_FAIL;
   }
-  RegistryStore store(RegistryStore::DefaultFolder());
+  wz::RegistryStore store(wz::RegistryStore::DefaultFolder());
   return RegisterControl(store, std::filesystem::absolute(info.dli_fname)) ? QV_S_OK : QV_E_FAIL;
 }
 
 QVResult DllUnregisterServer(void) {
-  RegistryStore store(RegistryStore::DefaultFolder());
+  wz::RegistryStore store(wz::RegistryStore::DefaultFolder());
   return UnregisterControl(store) ? QV_S_OK : QV_E_FAIL;
 }
 
@@ -326,7 +340,9 @@ QVResult QVClassFactory_CreateInstance(QVClassFactory* factory, const QVGuid* ii
   }
   try {
     *object = new QVExec;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // No control exists yet to hold the error information, so the reason goes to stderr.
+    std::fprintf(stderr, "QVCtrl: cannot create the control: %s\n", e.what());
     return QV_E_FAIL;
   }
   ++Library().objects;

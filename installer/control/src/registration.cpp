@@ -5,7 +5,7 @@
 
 #include "installer/control_identity.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -76,4 +76,4 @@ bool UnregisterControl(RegistryStore& store) {
   return ok;
 }
 
-}  // namespace wz
+}  // namespace wz::installer

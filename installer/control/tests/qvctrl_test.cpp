@@ -13,6 +13,7 @@
 #include "test_support/wait_until.h"
 #include "test_support/zip_maker.h"
 
+namespace wz::installer {
 namespace {
 
 using wz::test::HttpReply;
@@ -444,3 +445,4 @@ TEST_F(QVCtrlTest, HostilePageParametersAreRefusedWithTheReason) {
 }
 
 }  // namespace
+}  // namespace wz::installer

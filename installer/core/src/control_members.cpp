@@ -5,7 +5,7 @@
 #include "installer/control_identity.h"
 #include "platform/base/install_paths.h"
 
-namespace wz {
+namespace wz::installer {
 
 const MemberInfo* FindMember(int32_t id) {
   for (const auto& member : kMembers) {
@@ -29,4 +29,4 @@ std::string GuidText(const Guid& g) {
   return text;
 }
 
-}  // namespace wz
+}  // namespace wz::installer

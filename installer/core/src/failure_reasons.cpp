@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::string_view ReasonInWords(FailureReason reason, std::string_view language) 
   return words.korean;
 }
 
-}  // namespace wz
+}  // namespace wz::installer

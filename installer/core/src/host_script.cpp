@@ -2,7 +2,7 @@
 
 #include "installer/page_parameters.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -21,11 +21,11 @@ constexpr Verb kVerbs[] = {
 
 }  // namespace
 
-HostScript ParseHostScript(std::string_view text) {
+Result<HostScript> ParseHostScript(std::string_view text) {
   HostScript script;
   int number = 0;
   size_t start = 0;
-  while (start < text.size() && script.error.empty()) {
+  while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
@@ -40,8 +40,8 @@ HostScript ParseHostScript(std::string_view text) {
     }
     const size_t count = words.size() - 1;
     if (verb == nullptr || count < verb->min_args || count > verb->max_args) {
-      script.error = "line " + std::to_string(number) + ": cannot do '" + std::string(line) + "'";
-      break;
+      return Result<HostScript>::Failure("line " + std::to_string(number) + ": cannot do '" +
+                                         std::string(line) + "'");
     }
     HostCommand command;
     command.verb = words[0];
@@ -52,4 +52,4 @@ HostScript ParseHostScript(std::string_view text) {
   return script;
 }
 
-}  // namespace wz
+}  // namespace wz::installer

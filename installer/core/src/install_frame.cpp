@@ -8,7 +8,7 @@
 #include "platform/base/install_paths.h"
 #include "platform/net/program_start.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -253,4 +253,4 @@ void InstallFrame::Changed() {
   if (changed_) changed_();
 }
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -5,7 +5,7 @@
 #include "platform/base/install_paths.h"
 #include "platform/net/http_download.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -41,9 +41,9 @@ bool IsPageDownloadUrl(std::string_view url) {
   return IsHttpUrl(text) && text.find("://") + 3 < text.size();
 }
 
-}  // namespace wz
+}  // namespace wz::installer
 
-namespace wz {
+namespace wz::installer {
 
 std::vector<std::string> SplitCommandLine(std::string_view line) {
   std::vector<std::string> words;
@@ -67,4 +67,4 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
   return words;
 }
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -3,7 +3,7 @@
 #include "platform/base/install_paths.h"
 #include "platform/registry/registry_file.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -90,4 +90,4 @@ RegistryAnswer PageRegistry::Set(std::string_view root_name, std::string_view ke
   return {};
 }
 
-}  // namespace wz
+}  // namespace wz::installer

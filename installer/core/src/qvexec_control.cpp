@@ -5,7 +5,7 @@
 #include "installer/control_members.h"
 #include "installer/page_parameters.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -175,4 +175,4 @@ void QVExecControl::PanelDblClick() {
   if (sink_ != nullptr) sink_->OnDblClick();
 }
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wz {
+namespace wz::installer {
 
 TransferBar UnpackingBar(const JobProgress& progress, bool done) {
   const uint64_t percent = progress.total > 0 ? progress.done * 100 / progress.total : 0;
@@ -23,4 +23,4 @@ TransferBar DownloadBar(const JobProgress& progress) {
   return bar;
 }
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -1,6 +1,6 @@
 #include "installer/transfer_pump.h"
 
-namespace wz {
+namespace wz::installer {
 
 void TransferPump::Begin(std::unique_ptr<Job> job, bool unpacking) {
   job_ = std::move(job);
@@ -28,4 +28,4 @@ void TransferPump::Cancel() {
   job_.reset();
 }
 
-}  // namespace wz
+}  // namespace wz::installer

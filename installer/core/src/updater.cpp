@@ -9,7 +9,7 @@
 #include "protocol/settings_files/option_file.h"
 #include "protocol/settings_files/version_file.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -99,12 +99,12 @@ bool Updater::LoadLanguage() {
     error_ = "Cannot read " + texts_name;
     return false;
   }
-  auto parsed = ParseUpdaterTexts(*texts);
-  if (!parsed.error.empty()) {
-    error_ = "Cannot read " + texts_name + ": " + parsed.error;
+  Result<UpdaterTexts> parsed = ParseUpdaterTexts(*texts);
+  if (!parsed) {
+    error_ = "Cannot read " + texts_name + ": " + parsed.Error();
     return false;
   }
-  texts_ = std::move(parsed.texts);
+  texts_ = std::move(parsed.Value());
   return true;
 }
 
@@ -289,4 +289,4 @@ void Updater::Changed() {
   if (changed_) changed_();
 }
 
-}  // namespace wz
+}  // namespace wz::installer

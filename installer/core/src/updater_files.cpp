@@ -4,7 +4,7 @@
 
 #include "platform/text/text_lines.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -12,22 +12,22 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-UpdaterTextsResult ParseUpdaterTexts(std::string_view text) {
-  UpdaterTextsResult result;
+Result<UpdaterTexts> ParseUpdaterTexts(std::string_view text) {
+  UpdaterTexts texts;
   int line_number = 0;
   for (std::string_view line : SplitTextLines(text)) {
     ++line_number;
     if (TrimBlanks(line).empty()) continue;
     if (line.size() >= 2 && line[0] == '-' && IsDigit(line[1])) continue;
     if (line.size() < 2 || !IsDigit(line[0]) || !IsDigit(line[1])) {
-      result.error = "line " + std::to_string(line_number) + " of ATString.ini has no number";
-      break;
+      return Result<UpdaterTexts>::Failure("line " + std::to_string(line_number) +
+                                           " of ATString.ini has no number");
     }
     const size_t index = static_cast<size_t>((line[0] - '0') * 10 + (line[1] - '0'));
-    result.texts[index] =
+    texts[index] =
         std::string(TrimBlanks(line.size() > 3 ? line.substr(3) : std::string_view{}));
   }
-  return result;
+  return texts;
 }
 
 bool IsSafeVersion(std::string_view version) {
@@ -37,4 +37,4 @@ bool IsSafeVersion(std::string_view version) {
   });
 }
 
-}  // namespace wz
+}  // namespace wz::installer

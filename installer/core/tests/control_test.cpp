@@ -7,7 +7,7 @@
 #include "installer_fakes/installer_fakes.h"
 #include "test_support/zip_maker.h"
 
-namespace wz {
+namespace wz::installer {
 namespace {
 
 class ControlTest : public testing::Test {
@@ -201,4 +201,4 @@ TEST(ControlMembers, NamesAndIdsFindTheSameMember) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::installer

@@ -12,7 +12,7 @@
 #include "test_support/http_test_server.h"
 #include "test_support/zip_maker.h"
 
-namespace wz {
+namespace wz::installer {
 namespace {
 
 using test::FakeJob;
@@ -403,4 +403,4 @@ TEST(InstallFrameLayout, ControlsFollowTheFrameWidth) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::installer

@@ -4,7 +4,7 @@
 
 #include "test_support/zip_maker.h"
 
-namespace wz {
+namespace wz::installer {
 namespace {
 
 TEST(PageParameters, ProgramsAndInstallFilesAreBareFileNames) {
@@ -65,4 +65,4 @@ TEST(PageParameters, CommandLinesSplitAtBlanksWithQuotesAndNoShell) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::installer

@@ -6,7 +6,7 @@
 
 #include "test_support/zip_maker.h"
 
-namespace wz {
+namespace wz::installer {
 namespace {
 
 class PageRegistryTest : public testing::Test {
@@ -78,4 +78,4 @@ TEST(RegistryScopes, ParsedFromText) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::installer

@@ -14,7 +14,7 @@
 #include "test_support/wait_until.h"
 #include "test_support/zip_maker.h"
 
-namespace wz {
+namespace wz::installer {
 namespace {
 
 using test::HttpReply;
@@ -201,4 +201,4 @@ TEST_F(UpdateChainTest, PackagesThatGoRoundInACircleStopAtTheFirstVersionSeenAga
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::installer

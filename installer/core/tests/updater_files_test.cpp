@@ -7,7 +7,7 @@
 #include "protocol/settings_files/option_file.h"
 #include "protocol/settings_files/version_file.h"
 
-namespace wz {
+namespace wz::installer {
 namespace {
 
 // The language the updater takes from Option.ini.
@@ -17,19 +17,22 @@ TEST(UpdaterTexts, NumberedLinesFillAFixedTable) {
   const auto result = ParseUpdaterTexts(
       "00 127.0.0.1\r\n\r\n01 http://127.0.0.1/update/ \r\n   \r\n07 Tarvel Update\r\n"
       "03  Done.  \r\n99 last\r\n-1 negative\r\n05");
-  ASSERT_EQ(result.error, "");
-  EXPECT_EQ(result.texts[0], "127.0.0.1");
-  EXPECT_EQ(result.texts[1], "http://127.0.0.1/update/");
-  EXPECT_EQ(result.texts[2], "");
-  EXPECT_EQ(result.texts[3], "Done.");  // out of order: still in its place
-  EXPECT_EQ(result.texts[5], "");
-  EXPECT_EQ(result.texts[7], "Tarvel Update");
-  EXPECT_EQ(result.texts[99], "last");
+  ASSERT_TRUE(result) << result.Error();
+  const UpdaterTexts& texts = *result;
+  EXPECT_EQ(texts[0], "127.0.0.1");
+  EXPECT_EQ(texts[1], "http://127.0.0.1/update/");
+  EXPECT_EQ(texts[2], "");
+  EXPECT_EQ(texts[3], "Done.");  // out of order: still in its place
+  EXPECT_EQ(texts[5], "");
+  EXPECT_EQ(texts[7], "Tarvel Update");
+  EXPECT_EQ(texts[99], "last");
 }
 
 TEST(UpdaterTexts, ALineWithoutANumberRefusesTheFile) {
   for (std::string_view text : {"00 host\nxx text\n", "0x text", "7 text", " 7 text"}) {
-    EXPECT_NE(ParseUpdaterTexts(text).error, "") << text;
+    const Result<UpdaterTexts> refused = ParseUpdaterTexts(text);
+    ASSERT_FALSE(refused) << text;
+    EXPECT_NE(refused.Error().find("has no number"), std::string::npos) << refused.Error();
   }
 }
 
@@ -58,4 +61,4 @@ TEST(UpdaterTexts, OnlySafeVersionsGoIntoAnAddress) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::installer

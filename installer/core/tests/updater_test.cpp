@@ -7,7 +7,7 @@
 #include "installer_fakes/installer_fakes.h"
 #include "test_support/zip_maker.h"
 
-namespace wz {
+namespace wz::installer {
 namespace {
 
 class UpdaterTest : public testing::Test {
@@ -286,4 +286,4 @@ TEST_F(UpdaterTest, ThePackageAndAnEmptyUpgradeFolderAreRemovedAtTheEnd) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::installer

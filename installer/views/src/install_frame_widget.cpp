@@ -4,7 +4,7 @@
 
 #include "installer/views/installer_style.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -57,4 +57,4 @@ void InstallFrameWidget::ShowLook(const InstallFrameLook& look) {
   update();
 }
 
-}  // namespace wz
+}  // namespace wz::installer

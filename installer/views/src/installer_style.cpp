@@ -8,7 +8,7 @@
 
 #include "platform/text/face_substitution.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace installer_style {
 
@@ -29,6 +29,13 @@ void PaintPanel(QPainter& painter, const QRectF& area) {
   painter.setPen(QPen(QColor(0x9C, 0xBE, 0xE7, 0xB0), 1));
   painter.drawPath(shape);
   painter.restore();
+}
+
+void PaintPagePanel(QPainter& painter, const QRect& area, const QString& caption) {
+  PaintGround(painter, area);
+  painter.setPen(kWhite);
+  painter.setFont(Face("ENG", 14, true));
+  painter.drawText(area, Qt::AlignCenter, caption);
 }
 
 QFont Face(std::string_view language, int pixels, bool bold) {
@@ -93,4 +100,4 @@ void SetFittedText(QLabel* label, const QString& text, const QString& detail) {
   label->setToolTip(tip.join('\n'));
 }
 
-}  // namespace wz
+}  // namespace wz::installer

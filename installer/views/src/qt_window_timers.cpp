@@ -1,6 +1,6 @@
 #include "installer/views/qt_window_timers.h"
 
-namespace wz {
+namespace wz::installer {
 
 void QtWindowTimers::Start(int id, uint32_t interval_ms) {
   auto& timer = timers_[id];
@@ -16,4 +16,4 @@ void QtWindowTimers::Stop(int id) {
   if (found != timers_.end()) found->second->stop();
 }
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -6,7 +6,7 @@
 
 #include "installer/views/installer_style.h"
 
-namespace wz {
+namespace wz::installer {
 
 namespace {
 
@@ -63,4 +63,4 @@ void UpdaterWindow::ShowLook(const UpdaterLook& look) {
   update();
 }
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -11,7 +11,7 @@
 #include "test_support/wait_until.h"
 #include "test_support/zip_maker.h"
 
-namespace wz {
+namespace wz::installer {
 namespace {
 
 using test::HttpReply;
@@ -227,4 +227,4 @@ TEST_F(ProgramsTest, WZAutoUpReportsAFailedUpdateAndStillStartsTheClient) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::installer

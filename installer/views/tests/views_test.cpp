@@ -21,7 +21,7 @@
 #include "test_support/http_test_server.h"
 #include "test_support/zip_maker.h"
 
-namespace wz {
+namespace wz::installer {
 namespace {
 
 // The updater's texts in each language (in UTF-8 here), the reason of a server error in the
@@ -276,4 +276,4 @@ TEST_F(InstallerViewsTest, LargeCountsAreScaledIntoTheBar) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::installer

@@ -26,49 +26,50 @@
 #include "installer/views/installer_style.h"
 #include "installer/views/updater_window.h"
 
+namespace wz::installer {
 namespace {
 
 // A transfer whose progress and end this program sets.
-class ScriptedJob final : public wz::Job {
+class ScriptedJob final : public Job {
  public:
-  wz::JobState Poll() override { return state; }
-  wz::JobProgress Progress() const override { return progress; }
+  JobState Poll() override { return state; }
+  JobProgress Progress() const override { return progress; }
   const std::string& Error() const override { return error; }
-  wz::JobFailure Failure() const override { return failure; }
+  JobFailure Failure() const override { return failure; }
   void Cancel() override {
-    state = wz::JobState::kCancelled;
-    failure = wz::JobFailure::kCancelled;
+    state = JobState::kCancelled;
+    failure = JobFailure::kCancelled;
   }
 
-  wz::JobState state = wz::JobState::kRunning;
-  wz::JobProgress progress;
+  JobState state = JobState::kRunning;
+  JobProgress progress;
   std::string error;
-  wz::JobFailure failure = wz::JobFailure::kNone;
+  JobFailure failure = JobFailure::kNone;
 };
 
 // Hands out the next transfer; the windows own a forwarding handle, this program the job.
-class ScriptedTransfers final : public wz::Downloader, public wz::Unpacker {
+class ScriptedTransfers final : public Downloader, public Unpacker {
  public:
-  std::unique_ptr<wz::Job> Download(const std::string&, const std::filesystem::path&) override {
+  std::unique_ptr<Job> Download(const std::string&, const std::filesystem::path&) override {
     return Next();
   }
-  std::unique_ptr<wz::Job> Unpack(const std::filesystem::path&, const std::filesystem::path&,
+  std::unique_ptr<Job> Unpack(const std::filesystem::path&, const std::filesystem::path&,
                                   const std::string&) override {
     return Next();
   }
   ScriptedJob& Last() { return *jobs_.back(); }
 
  private:
-  struct Handle final : wz::Job {
+  struct Handle final : Job {
     explicit Handle(std::shared_ptr<ScriptedJob> job) : job(std::move(job)) {}
-    wz::JobState Poll() override { return job->Poll(); }
-    wz::JobProgress Progress() const override { return job->Progress(); }
+    JobState Poll() override { return job->Poll(); }
+    JobProgress Progress() const override { return job->Progress(); }
     const std::string& Error() const override { return job->Error(); }
-    wz::JobFailure Failure() const override { return job->Failure(); }
+    JobFailure Failure() const override { return job->Failure(); }
     void Cancel() override { job->Cancel(); }
     std::shared_ptr<ScriptedJob> job;
   };
-  std::unique_ptr<wz::Job> Next() {
+  std::unique_ptr<Job> Next() {
     jobs_.push_back(std::make_shared<ScriptedJob>());
     return std::make_unique<Handle>(jobs_.back());
   }
@@ -76,7 +77,7 @@ class ScriptedTransfers final : public wz::Downloader, public wz::Unpacker {
 };
 
 // Starts nothing; the program is "started" when asked.
-class NoStarter final : public wz::ProgramStarter {
+class NoStarter final : public ProgramStarter {
  public:
   bool Start(const std::filesystem::path&, const std::vector<std::string>&,
              const std::filesystem::path&, std::string&) override {
@@ -85,7 +86,7 @@ class NoStarter final : public wz::ProgramStarter {
 };
 
 // Timers that tick only when this program says so.
-class QuietTimers final : public wz::WindowTimers {
+class QuietTimers final : public WindowTimers {
  public:
   void Start(int, uint32_t) override {}
   void Stop(int) override {}
@@ -110,10 +111,7 @@ class PagePanel final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    wz::installer_style::PaintGround(painter, rect());
-    painter.setPen(wz::installer_style::kWhite);
-    painter.setFont(wz::installer_style::Face("ENG", 14, true));
-    painter.drawText(rect(), Qt::AlignCenter, "Tarvel");
+    installer_style::PaintPagePanel(painter, rect(), "Tarvel");
   }
 };
 
@@ -121,12 +119,12 @@ void ShootInstallFrame(const std::filesystem::path& work, std::vector<Shot>& sho
   ScriptedTransfers transfers;
   NoStarter starter;
   QuietTimers timers;
-  auto busy = std::make_shared<wz::InstallBusy>();
+  auto busy = std::make_shared<InstallBusy>();
   PagePanel panel;
   panel.resize(466, 104);
-  wz::InstallFrameWidget widget(&panel, [] {});
-  wz::InstallFrame frame({transfers, transfers, starter, timers}, busy, nullptr);
-  wz::InstallOrder order;
+  InstallFrameWidget widget(&panel, [] {});
+  InstallFrame frame({transfers, transfers, starter, timers}, busy, nullptr);
+  InstallOrder order;
   order.name = "Tarvel";
   order.file_name = "Tarvel.zip";
   order.source = "http://127.0.0.1:27103/Tarvel.zip";
@@ -140,10 +138,10 @@ void ShootInstallFrame(const std::filesystem::path& work, std::vector<Shot>& sho
     frame.Fill(order);
     busy->busy = true;
     frame.BeginInstall();
-    frame.OnTimer(wz::kStepTimer);
-    frame.OnTimer(wz::kStepTimer);
+    frame.OnTimer(kStepTimer);
+    frame.OnTimer(kStepTimer);
   };
-  const auto pump = [&] { frame.OnTimer(wz::kTransferTimer); };
+  const auto pump = [&] { frame.OnTimer(kTransferTimer); };
 
   begin();
   shoot("starting");
@@ -152,20 +150,20 @@ void ShootInstallFrame(const std::filesystem::path& work, std::vector<Shot>& sho
   shoot("downloading");
   std::filesystem::create_directories(order.folder);
   std::ofstream(order.program) << "#!/bin/sh\n";
-  transfers.Last().state = wz::JobState::kDone;
+  transfers.Last().state = JobState::kDone;
   pump();
-  frame.OnTimer(wz::kStepTimer);
+  frame.OnTimer(kStepTimer);
   transfers.Last().progress = {45, 100};
   pump();
   shoot("unpacking");
-  transfers.Last().state = wz::JobState::kDone;
+  transfers.Last().state = JobState::kDone;
   pump();
   shoot("done");
   std::filesystem::remove_all(order.folder);
 
   begin();
-  transfers.Last().state = wz::JobState::kFailed;
-  transfers.Last().failure = wz::JobFailure::kNoServer;
+  transfers.Last().state = JobState::kFailed;
+  transfers.Last().failure = JobFailure::kNoServer;
   transfers.Last().error = kConnectError;
   pump();
   shoot("failed");
@@ -192,16 +190,16 @@ bool ShootUpdater(const std::filesystem::path& install, const std::filesystem::p
   ScriptedTransfers transfers;
   NoStarter starter;
   QuietTimers timers;
-  wz::UpdaterWindow window;
-  wz::Updater updater({transfers, transfers, starter, timers}, {folder, {}, {}}, nullptr, nullptr,
+  UpdaterWindow window;
+  Updater updater({transfers, transfers, starter, timers}, {folder, {}, {}}, nullptr, nullptr,
                       nullptr);
   const std::string prefix = "updater-" + language + "-";
   const auto shoot = [&](const char* name) {
     window.ShowLook(updater.Look());
     shots.push_back({prefix + name, Grab(window)});
   };
-  const auto step = [&] { updater.OnTimer(wz::kStepTimer); };
-  const auto pump = [&] { updater.OnTimer(wz::kTransferTimer); };
+  const auto step = [&] { updater.OnTimer(kStepTimer); };
+  const auto pump = [&] { updater.OnTimer(kTransferTimer); };
 
   updater.Start();
   shoot("starting");
@@ -211,26 +209,26 @@ bool ShootUpdater(const std::filesystem::path& install, const std::filesystem::p
   shoot("downloading");
   std::filesystem::create_directories(folder / "Upgrade");
   std::ofstream(folder / "Upgrade" / "UpData.zip") << "PK";
-  transfers.Last().state = wz::JobState::kDone;
+  transfers.Last().state = JobState::kDone;
   pump();
   step();
   transfers.Last().progress = {62, 100};
   pump();
   shoot("unpacking");
   std::ofstream(folder / "Version.ini") << "1.0.1\r\n";
-  transfers.Last().state = wz::JobState::kDone;
+  transfers.Last().state = JobState::kDone;
   pump();
   step();
-  transfers.Last().state = wz::JobState::kFailed;
-  transfers.Last().failure = wz::JobFailure::kNotFound;
+  transfers.Last().state = JobState::kFailed;
+  transfers.Last().failure = JobFailure::kNotFound;
   pump();
   shoot("done");
 
   std::ofstream(folder / "Version.ini") << "1.0.0\r\n";
   updater.Start();
   step();
-  transfers.Last().state = wz::JobState::kFailed;
-  transfers.Last().failure = wz::JobFailure::kNoServer;
+  transfers.Last().state = JobState::kFailed;
+  transfers.Last().failure = JobFailure::kNoServer;
   transfers.Last().error = kConnectError;
   pump();
   shoot("failed");
@@ -254,7 +252,7 @@ QImage ContactSheet(const std::vector<Shot>& shots) {
   sheet.fill(QColor(0x30, 0x30, 0x30));
   QPainter painter(&sheet);
   painter.setPen(Qt::white);
-  painter.setFont(wz::installer_style::Face("ENG", 12));
+  painter.setFont(installer_style::Face("ENG", 12));
   for (size_t i = 0; i < shots.size(); ++i) {
     const int x = kGap + static_cast<int>(i % kColumns) * (cell_width + kGap);
     const int y = kGap + static_cast<int>(i / kColumns) * (cell_height + kCaption + kGap);
@@ -299,9 +297,7 @@ int Run(const std::filesystem::path& install, const std::filesystem::path& out) 
   return written ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int InstallerScreensMain(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: installerscreens INSTALL OUT_DIR\n");
     return 2;
@@ -310,3 +306,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   return Run(argv[1], argv[2]);
 }
+
+}  // namespace
+}  // namespace wz::installer
+
+int main(int argc, char** argv) { return wz::installer::InstallerScreensMain(argc, argv); }

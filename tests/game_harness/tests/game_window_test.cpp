@@ -28,7 +28,8 @@ const WindowName kClientWindow{"TfmMain", "Tarvel"};
 TEST(GameWindow, OneGameInItsSdlWindowPlaysAHoleOfTheKitToTheEnd) {
   const test::TempFolder folder("wz-window");
   const std::filesystem::path& root = folder.Path();
-  ASSERT_EQ(WriteKit(root, kDefaultKitSeed, KitScope{1, 1, 1}), "");
+  const Status written = tools::WriteKit(root, tools::kDefaultKitSeed, tools::KitScope{1, 1, 1});
+  ASSERT_TRUE(written) << written.Error();
   StartSettings start;
   start.game_name = "Solo";
   start.club_code = 0;

@@ -14,7 +14,7 @@
 #include "tools/kit/kit_writer.h"
 #include "tools/kit/palette_quantizer.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 void BM_LongestHoleModel(benchmark::State& state) {
@@ -46,11 +46,11 @@ BENCHMARK(BM_MusicLoops)->Unit(benchmark::kMillisecond);
 void BM_WholeKit(benchmark::State& state) {
   const auto root = std::filesystem::temp_directory_path() / "wz_bench_kit";
   for (auto _ : state) {
-    if (!WriteKit(root, kDefaultKitSeed).empty()) state.SkipWithError("the kit could not be written");
+    if (!WriteKit(root, kDefaultKitSeed)) state.SkipWithError("the kit could not be written");
   }
   std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_WholeKit)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

@@ -2,7 +2,7 @@
 
 #include "platform/base/byte_codec.h"
 
-namespace wz {
+namespace wz::tools {
 
 std::vector<uint8_t> WriteBmp24(const Canvas& canvas, Rgba key, Rgba matte) {
   constexpr uint32_t kFileHeader = 14;
@@ -72,4 +72,4 @@ std::optional<Canvas> ReadBmp24(std::span<const uint8_t> bytes, Rgba key) {
   return canvas;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

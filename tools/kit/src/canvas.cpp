@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -172,4 +172,4 @@ void Canvas::Draw(const Canvas& other, int32_t x, int32_t y) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -1,6 +1,6 @@
 #include "tools/kit/canvas_text.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -43,4 +43,4 @@ void DrawCaptionCentred(Canvas& canvas, TextRenderer& renderer, const CaptionSty
   DrawCaption(canvas, renderer, style, text, cx - ink.advance / 2, cy - ink.cell_height / 2);
 }
 
-}  // namespace wz
+}  // namespace wz::tools

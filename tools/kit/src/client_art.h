@@ -7,13 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/text_renderer.h"
 #include "tools/kit/canvas.h"
 #include "tools/kit/client_pictures.h"
 #include "tools/kit/hud_style.h"
 
-namespace wz {
-
-class TextRenderer;
+namespace wz::tools {
 
 // A text of the pictures from its three spellings, in the language's code page.
 using Say = std::function<std::string(std::string_view english, std::string_view korean,
@@ -68,4 +67,4 @@ inline constexpr int32_t kTileHeight = 98;
 const std::vector<TileButton>& ClientTileButtons();
 Canvas PaintTile(TextRenderer& text, TileMark mark, std::string_view caption, ButtonLook look);
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -4,7 +4,7 @@
 #include "client_art.h"
 #include "platform/text/text_renderer.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 template <size_t kLevel>
@@ -149,4 +149,4 @@ Canvas PaintTile(TextRenderer& text, TileMark mark, std::string_view caption, Bu
   return c;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -2,7 +2,6 @@
 // the terrain of the hole is built from, under the club's name.
 
 #include <array>
-#include <cstdio>
 #include <numeric>
 
 #include "client_art.h"
@@ -10,8 +9,9 @@
 #include "platform/text/text_renderer.h"
 #include "tools/kit/course_catalog.h"
 #include "tools/kit/hole_layout.h"
+#include "tools/kit/numbered_name.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 constexpr int32_t kLargeWidth = 128;
@@ -136,12 +136,6 @@ Canvas SmallPicture(TextRenderer& text, const std::string& name) {
   return c;
 }
 
-std::string Numbered(std::string_view stem, size_t n, std::string_view tail) {
-  char digits[24];
-  std::snprintf(digits, sizeof digits, "%02zu", n);
-  return std::string(stem) + digits + std::string(tail);
-}
-
 }  // namespace
 
 std::vector<ClientPicture> ClubPictures(TextRenderer& text, const Say& say) {
@@ -152,16 +146,16 @@ std::vector<ClientPicture> ClubPictures(TextRenderer& text, const Say& say) {
     const std::string name = say(club.name_english, club.name_korean, club.name_japanese);
     const std::string par = std::to_string(ParOf(club));
     const std::string footer = say("18 holes, par " + par, "18홀 · 파 " + par, "18ホール・パー" + par);
-    out.push_back({Numbered("ClubSmall_", n, ".bmp"), SmallPicture(text, name)});
-    out.push_back({Numbered("ClubLarge_", n, ".bmp"), LargePicture(text, club, n, name, footer, ButtonLook::kNormal)});
+    out.push_back({NumberedName("ClubSmall_", static_cast<int>(n), ".bmp"), SmallPicture(text, name)});
+    out.push_back({NumberedName("ClubLarge_", static_cast<int>(n), ".bmp"), LargePicture(text, club, n, name, footer, ButtonLook::kNormal)});
     const std::array<std::pair<std::string_view, ButtonLook>, 3> states = {
         {{"Up", ButtonLook::kNormal}, {"Ov", ButtonLook::kHover}, {"Dn", ButtonLook::kPressed}}};
     for (const auto& [state, look] : states) {
-      out.push_back({Numbered("ClubLarge_", n, std::string(state) + ".bmp"),
+      out.push_back({NumberedName("ClubLarge_", static_cast<int>(n), std::string(state) + ".bmp"),
                      LargePicture(text, club, n, name, footer, look)});
     }
   }
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -4,7 +4,7 @@
 #include "client_art.h"
 #include "platform/text/text_renderer.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 struct Caption {
@@ -126,4 +126,4 @@ std::vector<ClientPicture> DialogBackgrounds(TextRenderer& text, const Say& say)
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

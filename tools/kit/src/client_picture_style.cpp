@@ -4,7 +4,7 @@
 #include "client_art.h"
 #include "platform/text/text_renderer.h"
 
-namespace wz {
+namespace wz::tools {
 
 Canvas ClientBackdrop(int32_t w, int32_t h, uint32_t seed) {
   Canvas c(w, h);
@@ -89,4 +89,4 @@ Canvas Shrunk(const Canvas& source, int32_t x, int32_t y, int32_t w, int32_t h, 
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <stdexcept>
@@ -14,9 +13,10 @@
 #include "tools/kit/golfer_strips.h"
 #include "tools/kit/hud_style.h"
 #include "tools/kit/kit_output.h"
+#include "tools/kit/numbered_name.h"
 #include "tools/kit/settings_and_texts.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 constexpr std::array<ButtonLook, 4> kLooks = {ButtonLook::kNormal, ButtonLook::kHover,
@@ -30,12 +30,6 @@ std::string Join(std::initializer_list<std::string_view> parts) {
   std::string joined;
   for (std::string_view part : parts) joined += part;
   return joined;
-}
-
-std::string Numbered(std::string_view stem, int32_t n, std::string_view tail = ".bmp") {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%02d", n);
-  return std::string(stem) + digits + std::string(tail);
 }
 
 // A symbol button: a small HUD face with a drawn mark instead of a caption.
@@ -237,11 +231,11 @@ std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t gol
 
   // Level icons as the information window's 32 x 16.
   for (int32_t level = 0; level < 18; ++level) {
-    out.push_back({Numbered("Le", level), Tag(latin, 32, 16, Join({"L", std::to_string(level + 1)}),
+    out.push_back({NumberedName("Le", level, ".bmp"), Tag(latin, 32, 16, Join({"L", std::to_string(level + 1)}),
                                               LevelColour(level))});
   }
   for (int32_t champ = 0; champ < 6; ++champ) {
-    out.push_back({Numbered("ChampLe", champ),
+    out.push_back({NumberedName("ChampLe", champ, ".bmp"),
                    Tag(latin, 32, 16, Join({"C", std::to_string(champ + 1)}), kHudGold, kHudNavy)});
   }
   for (size_t i = 0; i < kGameLevelNames.size(); ++i) {
@@ -267,8 +261,8 @@ std::vector<ClientPicture> ClientPublicPictures(TextRenderer& latin, int32_t gol
   }
   out.push_back({"PUButtonBo.bmp", popup_bottom});
   for (int32_t type = 0; type < golfer_types; ++type) {
-    out.push_back({Numbered("M", type), GolferPortrait(0, type)});
-    out.push_back({Numbered("W", type), GolferPortrait(1, type)});
+    out.push_back({NumberedName("M", type, ".bmp"), GolferPortrait(0, type)});
+    out.push_back({NumberedName("W", type, ".bmp"), GolferPortrait(1, type)});
   }
   return out;
 }
@@ -361,4 +355,4 @@ void WriteClientPictures(KitOutput& out, int32_t golfer_types) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -6,7 +6,7 @@
 #include "client_art.h"
 #include "platform/text/text_renderer.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 constexpr Rgba kDeepNavy = {12, 18, 48, 255};     // the lobby's even rows, the client's fields
@@ -146,4 +146,4 @@ Canvas RoomBackground(TextRenderer& text, const Say& say) {
   return c;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -28,4 +28,4 @@ std::string WriteUpdaterStrings(const std::map<int, std::string>& entries) {
   return text;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

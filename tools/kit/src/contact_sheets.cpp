@@ -18,7 +18,7 @@
 #include "tools/kit/canvas_text.h"
 #include "tools/kit/palette_quantizer.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -198,10 +198,10 @@ Canvas PackSheet(const std::vector<SheetTile>& tiles, TextRenderer& renderer, in
   return sheet;
 }
 
-std::string WriteContactSheets(const std::filesystem::path& kit, const std::filesystem::path& sheets) {
+Status WriteContactSheets(const std::filesystem::path& kit, const std::filesystem::path& sheets) {
   std::error_code ec;
   std::filesystem::create_directories(sheets, ec);
-  if (ec) return "cannot make " + sheets.string() + ": " + ec.message();
+  if (ec) return Status::Failure("cannot make " + sheets.string() + ": " + ec.message());
   TextRenderer renderer("ENG");
   std::vector<std::string> failed;
   const auto save = [&](const std::vector<SheetTile>& tiles, const std::string& name) {
@@ -271,8 +271,8 @@ std::string WriteContactSheets(const std::filesystem::path& kit, const std::file
     }
     save(holes, std::string("holes_") + name + ".png");
   }
-  if (!failed.empty()) return "cannot write " + failed.front();
-  return {};
+  if (!failed.empty()) return Status::Failure("cannot write " + failed.front());
+  return Status::Success();
 }
 
-}  // namespace wz
+}  // namespace wz::tools

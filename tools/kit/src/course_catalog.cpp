@@ -1,6 +1,6 @@
 #include "tools/kit/course_catalog.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -67,4 +67,4 @@ constexpr std::array<ClubPlan, kKitClubCount> kClubs = {{
 
 const std::array<ClubPlan, kKitClubCount>& KitClubs() { return kClubs; }
 
-}  // namespace wz
+}  // namespace wz::tools

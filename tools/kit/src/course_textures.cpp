@@ -6,7 +6,7 @@
 
 #include "tools/kit/tile_noise.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -225,4 +225,4 @@ Canvas SkyPicture(KitRandom random, int32_t number) {
   return c;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

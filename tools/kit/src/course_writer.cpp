@@ -11,7 +11,7 @@
 #include "tools/kit/hole_model.h"
 #include "tools/kit/palette_quantizer.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -111,4 +111,4 @@ void WriteCourses(KitOutput& out, const KitRandom& random, const KitScope& scope
   }
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -8,7 +8,7 @@
 
 #include "tools/kit/golfer_frames.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -204,4 +204,4 @@ std::vector<NamedPicture> GolferPictures(int32_t types) {
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -197,4 +197,4 @@ std::vector<GroundTriangle> BuildGroundTriangles(const HoleLayout& layout) {
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -200,4 +200,4 @@ HoleLayout PlanHole(const HolePlan& plan, bool links, KitRandom random) {
   return l;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -7,7 +7,9 @@
 #include <map>
 #include <numbers>
 
-namespace wz {
+#include "tools/kit/numbered_name.h"
+
+namespace wz::tools {
 
 namespace {
 
@@ -60,12 +62,6 @@ ModelMaterial MakeMaterial(std::string_view texture) {
   return m;
 }
 
-std::string Numbered(std::string_view prefix, int number, std::string_view suffix = {}) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%02d", number);
-  return std::string(prefix) + digits + std::string(suffix);
-}
-
 Vector3 V(double x, double y, double z) {
   return Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
 }
@@ -80,7 +76,7 @@ class GroundGroups {
     if (groups_.empty() || groups_.back().vertices.size() + 3 > kMaxGroupVertices ||
         groups_.back().indices.size() + 3 > kMaxGroupIndices) {
       groups_.emplace_back();
-      groups_.back().name = MakeModelName(Numbered(material_.group_prefix, int(groups_.size())));
+      groups_.back().name = MakeModelName(NumberedName(material_.group_prefix, int(groups_.size()), ""));
       groups_.back().material = material_index_;
       index_.clear();
     }
@@ -198,12 +194,12 @@ void AddTrees(MeshModel& model, const HoleLayout& layout) {
     const double top = base + tree.height;
     if (tree.turning) {
       // A billboard facing -z; the game turns it toward the camera about its centre.
-      group.name = MakeModelName(Numbered("RST", number, "T"));
+      group.name = MakeModelName(NumberedName("RST", number, "T"));
       AddQuad(group, V(tree.x - half, top, tree.z), V(tree.x + half, top, tree.z),
               V(tree.x - half, base, tree.z), V(tree.x + half, base, tree.z), TreeNormal(0, -1), 1.0f);
     } else {
       // Two crossed quads, each with a front on both sides.
-      group.name = MakeModelName(Numbered("SST", number, "T"));
+      group.name = MakeModelName(NumberedName("SST", number, "T"));
       const std::array<std::pair<double, double>, 4> directions = {
           {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
       for (const auto& [dx, dz] : directions) {
@@ -245,4 +241,4 @@ MeshModel BuildHoleModel(const HoleLayout& layout) {
   return model;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

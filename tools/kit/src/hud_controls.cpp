@@ -7,11 +7,9 @@
 #include "game/records/club_table.h"
 #include "tools/kit/hud_style.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // The shot dial: the "SHOT" button in the middle, a ring on which the angle and curve arrows sit
 // (their own pictures), and an outer track that the gauge fills.
@@ -22,8 +20,8 @@ constexpr double kDialY = 84;
 constexpr double kGaugeRadius = 60;
 
 // The gauge arc runs clockwise from the bottom (7 o'clock) round to 5 o'clock.
-constexpr double kArcStart = kPi * 0.75;
-constexpr double kArcSweep = kPi * 1.5;
+constexpr double kArcStart = std::numbers::pi * 0.75;
+constexpr double kArcSweep = std::numbers::pi * 1.5;
 
 double ArcAngle(double fraction) { return kArcStart + kArcSweep * fraction; }
 
@@ -104,13 +102,13 @@ Canvas Selector(bool curve, int value) {
     for (int i = 0; i < 12; ++i) {
       const double t = i / 11.0;
       c.FillCircle(6 + t * 18, 15 - t * 10 + 0, 1.2, kHudWhite);
-      c.FillCircle(6 + t * 18 + bend * std::sin(t * kPi) * 0.6, 15 - t * 10, 1.2, kHudWhite);
+      c.FillCircle(6 + t * 18 + bend * std::sin(t * std::numbers::pi) * 0.6, 15 - t * 10, 1.2, kHudWhite);
     }
   } else {
     const double height = 4 + value * 2.5;
     for (int i = 0; i < 14; ++i) {
       const double t = i / 13.0;
-      c.FillCircle(4 + t * 22, 16 - std::sin(t * kPi) * height, 1.1, kHudWhite);
+      c.FillCircle(4 + t * 22, 16 - std::sin(t * std::numbers::pi) * height, 1.1, kHudWhite);
     }
   }
   for (int i = 0; i < 5; ++i) {
@@ -266,4 +264,4 @@ std::vector<NamedPicture> HudControls(TextRenderer& text) {
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

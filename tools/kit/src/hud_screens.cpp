@@ -9,11 +9,9 @@
 #include "tools/kit/settings_and_texts.h"
 #include "tools/kit/tile_noise.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // The cursor: a white arrow with a dark rim and a golf ball at its tail that turns over three
 // frames.
@@ -26,9 +24,9 @@ Canvas Cursor(int frame) {
   c.FillPolygon(inner, {255, 255, 255, 255});
   c.FillCircle(17.5, 17.5, 5, {20, 20, 20, 255});
   c.FillCircle(17.5, 17.5, 4, {250, 250, 245, 255});
-  const double a = frame * 2 * kPi / 3;
+  const double a = frame * 2 * std::numbers::pi / 3;
   for (int d = 0; d < 3; ++d) {
-    const double b = a + d * 2 * kPi / 3;
+    const double b = a + d * 2 * std::numbers::pi / 3;
     c.FillCircle(17.5 + std::cos(b) * 2.2, 17.5 + std::sin(b) * 2.2, 0.7, {170, 170, 170, 255});
   }
   return c;
@@ -200,4 +198,4 @@ std::vector<NamedPicture> BeginnerGuides(const LanguageTexts& texts) {
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -7,11 +7,9 @@
 
 #include "tools/kit/hud_style.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // Wind: five strength columns of 100 pixels by sixteen direction rows of 80. Row r shows the wind
 // blowing toward the screen direction r x 22.5 degrees clockwise from straight ahead (up).
@@ -23,10 +21,10 @@ void WindCell(Canvas& c, TextRenderer& text, int32_t x0, int32_t y0, int strengt
   c.FillCircle(cx, cy, 34, {8, 12, 34, 170});
   c.Ring(cx, cy, 34, 2, {150, 170, 220, 220});
   for (int i = 0; i < 16; ++i) {
-    const double a = i * kPi / 8;
+    const double a = i * std::numbers::pi / 8;
     c.FillCircle(cx + std::sin(a) * 29, cy - std::cos(a) * 29, i % 4 == 0 ? 1.8 : 1.0, {190, 200, 230, 255});
   }
-  const double a = row * kPi / 8;
+  const double a = row * std::numbers::pi / 8;
   const double dx = std::sin(a), dy = -std::cos(a);
   const double length = 10 + strength * 4;
   const Rgba colour = std::array<Rgba, 5>{Rgba{120, 220, 255, 255}, Rgba{120, 240, 140, 255},
@@ -86,7 +84,7 @@ Canvas MapBalls() {
   return c;
 }
 
-Canvas Splash(KitRandom random) {
+Canvas WaterSplash(KitRandom random) {
   // Three sizes across, ten steps down: a crown of water rising and falling back.
   Canvas c(40 * 3, 64 * 10);
   for (int size = 0; size < 3; ++size) {
@@ -98,7 +96,7 @@ Canvas Splash(KitRandom random) {
       const double t = (step + 1) / 10.0;
       const double x0 = size * 40 + 20;
       const double base = step * 64 + 60;
-      const double rise = std::sin(std::min(t, 1.0) * kPi) * 46 * scale;
+      const double rise = std::sin(std::min(t, 1.0) * std::numbers::pi) * 46 * scale;
       c.FillEllipse(x0, base - 2, 6 + 12 * t * scale, 3 + 2 * t, {200, 230, 255, static_cast<uint8_t>(220 - 160 * t)});
       c.TaperedLine(x0, base - 2, x0, base - 2 - rise, 7 * scale, 2, {225, 242, 255, 235});
       for (const auto& d : spray) {
@@ -241,7 +239,7 @@ std::vector<NamedPicture> HudStrips(TextRenderer& text, const KitRandom& random)
   out.emplace_back("OtBall", MapBalls());
   out.emplace_back("MkFlag", MapFlag());
   out.emplace_back("MkHole", MapHole());
-  out.emplace_back("AWater", Splash(random.Fork(1)));
+  out.emplace_back("AWater", WaterSplash(random.Fork(1)));
   out.emplace_back("APoll", AimPoles());
   out.emplace_back("SPoll", MapPin());
   out.emplace_back("GlaKind", LieKinds(text));
@@ -256,4 +254,4 @@ std::vector<NamedPicture> HudStrips(TextRenderer& text, const KitRandom& random)
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wz {
+namespace wz::tools {
 
 void HudPanel(Canvas& c, double x, double y, double w, double h, double radius, ButtonLook look) {
   Rgba top = kHudNavyLight;
@@ -66,4 +66,4 @@ Canvas HudButton(TextRenderer& text, int32_t w, int32_t h, std::string_view capt
   return c;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

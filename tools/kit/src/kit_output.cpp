@@ -6,7 +6,7 @@
 #include "engine/files/model_writer.h"
 #include "platform/base/files.h"
 
-namespace wz {
+namespace wz::tools {
 
 void KitOutput::Fail(std::string_view relative, std::string_view why) {
   if (error_.empty()) error_ = std::string(relative) + ": " + std::string(why);
@@ -35,4 +35,4 @@ void KitOutput::WriteModel(std::string_view relative, const MeshModel& model) {
   WriteBytes(relative, *bytes);
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -14,7 +14,7 @@
 #include "tools/kit/kit_random.h"
 #include "tools/kit/settings_and_texts.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -47,8 +47,8 @@ void WriteSounds(KitOutput& out, const KitRandom& random) {
 
 }  // namespace
 
-std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const KitScope& scope,
-                     std::string_view language) {
+Status WriteKit(const std::filesystem::path& root, uint64_t seed, const KitScope& scope,
+                std::string_view language) {
   try {
     KitOutput out(root);
     const KitRandom random(seed);
@@ -60,10 +60,10 @@ std::string WriteKit(const std::filesystem::path& root, uint64_t seed, const Kit
     if (out.ok()) WritePictures(out, "", GolferPictures(scope.golfer_types));
     if (out.ok()) WriteSounds(out, random.Fork(4));
     if (out.ok()) WriteClientPictures(out, scope.golfer_types);
-    return out.error();
+    return out.ok() ? Status::Success() : Status::Failure(out.error());
   } catch (const std::exception& e) {
-    return e.what();
+    return Status::Failure(e.what());
   }
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -3,7 +3,7 @@
 
 #include "tools/kit/kit_sounds.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::vector<KitSound> MusicLoops(const KitRandom& random) {
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

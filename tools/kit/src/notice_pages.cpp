@@ -2,7 +2,7 @@
 
 #include "tools/kit/service_ports.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 // The page's own colours, those of the client's panels: white text on the dark navy field, headings
@@ -88,4 +88,4 @@ void WriteNoticePages(KitOutput& out, const LanguageTexts& texts, bool also_unta
   if (also_untagged) WriteNoticePagesInto(out, texts, std::string(kWebPagesFolder) + "/");
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -6,7 +6,7 @@
 
 #include "engine/files/image_writer.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -134,4 +134,4 @@ Canvas FromPaletteImage(const PaletteImage& image) {
   return canvas;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -16,7 +16,7 @@
 #include "tools/kit/notice_pages.h"
 #include "tools/kit/service_ports.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr std::array<ServerPlan, 3> kServers = {{
 
 // A name of the kit's tables in the language's code page.
 template <typename Plan>
-std::string NameOf(const LanguageTexts& texts, const Plan& plan) {
+std::string PlanNameOf(const LanguageTexts& texts, const Plan& plan) {
   return ToLanguageCodePage(
       texts, std::string(InLanguage(texts, plan.name_english, plan.name_korean, plan.name_japanese)));
 }
@@ -104,7 +104,7 @@ std::vector<GameInfoRecord> KitGameInfoRecords(const LanguageTexts& texts) {
   for (size_t i = 0; i < kServers.size(); ++i) {
     const int32_t n = static_cast<int32_t>(i);
     records.push_back(Record("SVRNAME", n, 0, 0, 0,
-                             NameOf(texts, kServers[i])));
+                             PlanNameOf(texts, kServers[i])));
     records.push_back(Record("SVRIP", n, 0, 0, ports.dispatch, std::string(kLocalServiceHost)));
     records.push_back(Record("SVRKIND", n, 0, 0, 0, std::string(kServers[i].kind)));
   }
@@ -117,12 +117,12 @@ std::vector<GameInfoRecord> KitGameInfoRecords(const LanguageTexts& texts) {
     const ClubPlan& club = clubs[c];
     const int32_t n = static_cast<int32_t>(c);
     records.push_back(Record("CLUB", n, n, 0, 0,
-                             NameOf(texts, club)));
+                             PlanNameOf(texts, club)));
     records.push_back(Record("COUNT", n, kCoursesPerClub));
     for (int32_t k = 0; k < kCoursesPerClub; ++k) {
       const CoursePlan& course = club.courses[static_cast<size_t>(k)];
       records.push_back(Record("COURSE", n, k, course.start_hole, course.end_hole,
-                               NameOf(texts, course)));
+                               PlanNameOf(texts, course)));
     }
     records.push_back(Record("VIEW", n, 1));
     records.push_back(Record("FREE", n, club.free ? 1 : 0));
@@ -167,4 +167,4 @@ void WriteSettingsAndTexts(KitOutput& out, std::string_view option_language) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -3,7 +3,7 @@
 #include "engine/sound/sound_id.h"
 #include "tools/kit/kit_sounds.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -125,4 +125,4 @@ std::vector<KitSound> SoundEffects(const KitRandom& random) {
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::vector<uint8_t> SoundBuffer::ToPcm16(double peak) const {
   return bytes;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -1,6 +1,6 @@
 #include "tools/kit/language_texts.h"
 
-namespace wz {
+namespace wz::tools {
 
 LanguageTexts EnglishTexts() {
   LanguageTexts t;
@@ -201,4 +201,4 @@ LanguageTexts EnglishTexts() {
   return t;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

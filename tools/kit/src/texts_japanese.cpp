@@ -1,6 +1,6 @@
 #include "tools/kit/language_texts.h"
 
-namespace wz {
+namespace wz::tools {
 
 LanguageTexts JapaneseTexts() {
   LanguageTexts t;
@@ -202,4 +202,4 @@ LanguageTexts JapaneseTexts() {
   return t;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -1,6 +1,6 @@
 #include "tools/kit/language_texts.h"
 
-namespace wz {
+namespace wz::tools {
 
 LanguageTexts KoreanTexts() {
   LanguageTexts t;
@@ -201,4 +201,4 @@ LanguageTexts KoreanTexts() {
   return t;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

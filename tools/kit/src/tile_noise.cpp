@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 double Smooth(double t) { return t * t * (3 - 2 * t); }
@@ -56,4 +56,4 @@ double TileNoise::Fractal(double x, double y, int octaves) const {
   return sum / total;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

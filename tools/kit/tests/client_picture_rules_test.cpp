@@ -11,7 +11,7 @@
 #include "tools/kit/client_pictures.h"
 #include "tools/kit/settings_and_texts.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 // Every picture of both folders of one language, by name, as the client reads it: a 24-bit
@@ -200,4 +200,4 @@ TEST(ClientPictures, EachClubShowsItsOwnPictureUnderItsName) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

@@ -15,7 +15,7 @@
 #include "tools/kit/kit_output.h"
 #include "tools/kit/settings_and_texts.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 std::map<std::string, const Canvas*> ByName(const std::vector<ClientPicture>& pictures) {
@@ -231,18 +231,18 @@ TEST(ClientPictures, EachLevelButtonAndTagNamesTheGameLevelItSets) {
 }
 
 // The client's settings as it reads them from the kit's settings and texts.
-ClientConfigResult KitClientConfig(const testing::TempInstall& install) {
+Result<client::ClientConfig> KitClientConfig(const testing::TempInstall& install) {
   KitOutput out(install.Root());
   WriteSettingsAndTexts(out);
   EXPECT_TRUE(out.ok()) << out.error();
-  return LoadClientConfig(install.Paths());
+  return client::LoadClientConfig(install.Paths());
 }
 
 TEST(ClientTexts, TheEnglishTextsReadRightWhereTheClientShowsThem) {
   testing::TempInstall install;
-  const ClientConfigResult loaded = KitClientConfig(install);
-  ASSERT_EQ(loaded.error, "");
-  const ClientConfig& config = loaded.config;
+  const Result<client::ClientConfig> loaded = KitClientConfig(install);
+  ASSERT_EQ(loaded.Error(), "");
+  const client::ClientConfig& config = *loaded;
   ASSERT_EQ(config.Language(), "ENG");
 
   // The user information window's whereabouts of a player choosing a server and of one in the lobby.
@@ -251,23 +251,23 @@ TEST(ClientTexts, TheEnglishTextsReadRightWhereTheClientShowsThem) {
   answer.Sex = 'M';
   answer.Age = 30;
   answer.Location = LOC_NONE;
-  EXPECT_EQ(DescribeUserInfo(config, answer).info, "(Male, 30) Choosing a server");
+  EXPECT_EQ(client::DescribeUserInfo(config, answer).info, "(Male, 30) Choosing a server");
   answer.Location = LOC_LOBBY;
-  EXPECT_EQ(DescribeUserInfo(config, answer).info, "(Male, 30) In the lobby");
+  EXPECT_EQ(client::DescribeUserInfo(config, answer).info, "(Male, 30) In the lobby");
   // The first line of a memo shown in the game: the sender's ID and the memo's caption.
   EXPECT_EQ("BOB" + config.String(85), "BOB's memo:");
   // The last second of the start's countdown.
-  EXPECT_EQ(ReplaceAll(config.String(109), "{SEN}", "1"), "The game starts in 1...");
+  EXPECT_EQ(client::ReplaceAll(config.String(109), "{SEN}", "1"), "The game starts in 1...");
   // The friend window's hint: a click on a friend opens the menu of memo, invitation and more.
   EXPECT_EQ(config.String(71), "Click a friend to send a memo or an invitation.");
 }
 
 TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
   testing::TempInstall install;
-  const ClientConfigResult loaded = KitClientConfig(install);
-  ASSERT_EQ(loaded.error, "");
-  EXPECT_GE(loaded.config.game_info.servers.size(), 2u);
-  EXPECT_FALSE(loaded.config.abuse_words.empty());
+  const Result<client::ClientConfig> loaded = KitClientConfig(install);
+  ASSERT_EQ(loaded.Error(), "");
+  EXPECT_GE(loaded->game_info.servers.size(), 2u);
+  EXPECT_FALSE(loaded->abuse_words.empty());
   std::set<int> numbers = {0, 1, 138};
   for (int n = 2; n <= 18; ++n) numbers.insert(n);
   for (int n : {21, 23, 24, 25, 29}) numbers.insert(n);
@@ -279,30 +279,30 @@ TEST(ClientTexts, TheClientReadsTheKitsSettingsWithEveryTextItsScreensUse) {
   }
   for (int n = 150; n <= 153; ++n) numbers.insert(n);
   for (const LanguageTexts& texts : KitLanguages()) {
-    ClientOptions options = loaded.config.options;
+    ClientOptions options = loaded->options;
     options.language = std::string(texts.language);
-    ASSERT_TRUE(SaveOptions(install.Paths(), options));
-    const ClientConfigResult in_language = LoadClientConfig(install.Paths());
-    ASSERT_EQ(in_language.error, "") << texts.language;
+    ASSERT_TRUE(client::SaveOptions(install.Paths(), options));
+    const Result<client::ClientConfig> in_language = client::LoadClientConfig(install.Paths());
+    ASSERT_EQ(in_language.Error(), "") << texts.language;
     for (int n : numbers) {
-      EXPECT_FALSE(in_language.config.String(static_cast<size_t>(n)).empty())
+      EXPECT_FALSE(in_language->String(static_cast<size_t>(n)).empty())
           << texts.language << " String " << n;
     }
   }
   // A Japanese install reads its texts and names in CP932.
-  ClientOptions options = loaded.config.options;
+  ClientOptions options = loaded->options;
   options.language = "JPN";
-  ASSERT_TRUE(SaveOptions(install.Paths(), options));
-  const ClientConfigResult japanese = LoadClientConfig(install.Paths());
-  ASSERT_EQ(japanese.config.Cp(), CodePage::kCp932);
-  EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese.config.String(8)), "IDまたはパスワードが違います。");
-  ASSERT_EQ(japanese.config.game_info.servers.size(), 3u);
-  EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese.config.game_info.servers[2].name), "ゲスト");
-  ASSERT_FALSE(japanese.config.game_info.clubs.empty());
-  EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese.config.game_info.clubs[0].name), "メープルヒルズCC");
-  EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese.config.game_info.clubs[0].courses[2].name),
+  ASSERT_TRUE(client::SaveOptions(install.Paths(), options));
+  const Result<client::ClientConfig> japanese = client::LoadClientConfig(install.Paths());
+  ASSERT_EQ(japanese->Cp(), CodePage::kCp932);
+  EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese->String(8)), "IDまたはパスワードが違います。");
+  ASSERT_EQ(japanese->game_info.servers.size(), 3u);
+  EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese->game_info.servers[2].name), "ゲスト");
+  ASSERT_FALSE(japanese->game_info.clubs.empty());
+  EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese->game_info.clubs[0].name), "メープルヒルズCC");
+  EXPECT_EQ(ToUtf8(CodePage::kCp932, japanese->game_info.clubs[0].courses[2].name),
             "メープル 18ホール");
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

@@ -5,7 +5,7 @@
 #include "tools/kit/course_catalog.h"
 #include "tools/kit/hole_layout.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 // For every hole of the catalogue and a few seeds: the tee stands on the tee box, the aim point
@@ -38,4 +38,4 @@ TEST(HoleLayout, EveryCatalogueHoleIsPlayableForAnySeed) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

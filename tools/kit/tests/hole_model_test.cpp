@@ -14,7 +14,7 @@
 #include "tools/kit/ground_mesh.h"
 #include "tools/kit/hole_model.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 // The ground's triangles may not outgrow what the software renderer draws per hole today.
@@ -248,4 +248,4 @@ TEST(HoleModel, TreesFaceTheSunFromEveryHeading) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

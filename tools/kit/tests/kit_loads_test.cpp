@@ -27,7 +27,7 @@
 #include "tools/kit/kit_writer.h"
 #include "protocol/settings_files/option_file.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 // A kit holding every kind of file: both clubs with their first holes (the first club's holes
@@ -329,7 +329,8 @@ void EveryHudPictureIsThere(const std::filesystem::path& root) {
 // One kit serves every check: writing it is the slow part.
 TEST(KitLoads, AWrittenKitLoadsThroughTheGameReaders) {
   testing::TempInstall install;
-  ASSERT_EQ(WriteKit(install.Root(), 7, kSampleScope), "");
+  const Status written = WriteKit(install.Root(), 7, kSampleScope);
+  ASSERT_TRUE(written) << written.Error();
   {
     SCOPED_TRACE("EveryPictureLoadsAndDecodes");
     EveryPictureLoadsAndDecodes(install.Root());
@@ -370,10 +371,12 @@ TEST(KitLoads, AWrittenKitLoadsThroughTheGameReaders) {
 
 TEST(KitLoads, TheSameSeedWritesTheSameFiles) {
   testing::TempInstall first, second;
-  ASSERT_EQ(WriteKit(first.Root(), 7, {1, 1, 1}), "");
-  ASSERT_EQ(WriteKit(second.Root(), 7, {1, 1, 1}), "");
+  for (const testing::TempInstall* install : {&first, &second}) {
+    const Status written = WriteKit(install->Root(), 7, {1, 1, 1});
+    ASSERT_TRUE(written) << written.Error();
+  }
   EXPECT_EQ(Contents(first.Root()), Contents(second.Root()));
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

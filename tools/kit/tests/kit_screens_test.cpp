@@ -9,7 +9,7 @@
 #include "hud_screens.h"
 #include "tools/kit/kit_writer.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 // The aim screen with the chat, drawn from a kit in each language: the chat lines stand at their
@@ -26,7 +26,8 @@ int CountColour(const Surface& surface, const Rect& area, uint32_t colour) {
 TEST(KitScreens, TheAimScreenShowsTheChatInEveryLanguage) {
   // One kit holds every language; Option.ini picks the one the game shows.
   testing::TempInstall install;
-  ASSERT_EQ(WriteKit(install.Root(), 3, {1, 3, 1}), "");
+  const Status written = WriteKit(install.Root(), 3, {1, 3, 1});
+  ASSERT_TRUE(written) << written.Error();
   for (const char* language : {"KOR", "JPN", "ENG"}) {
     SCOPED_TRACE(language);
     install.Write("Option.ini", WriteOptionFile({.acc_3d = true, .language = language}));
@@ -60,4 +61,4 @@ TEST(KitScreens, TheAimScreenShowsTheChatInEveryLanguage) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

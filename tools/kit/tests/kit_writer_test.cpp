@@ -7,7 +7,7 @@
 #include "tools/kit/hole_model.h"
 #include "tools/kit/kit_writer.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 constexpr KitScope kOneHole = {1, 1, 1};
@@ -24,9 +24,10 @@ TEST(KitWriter, AFolderThatCannotBeWrittenIsReported) {
   testing::TempInstall install;
   // A file where the kit needs a folder: the kit stops there and names it.
   ASSERT_TRUE(WriteFileAtomic(install.Root() / "Info", std::string("not a folder")));
-  const std::string error = WriteKit(install.Root(), 1, kOneHole);
-  EXPECT_NE(error.find("Info/"), std::string::npos) << error;
+  const Status written = WriteKit(install.Root(), 1, kOneHole);
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.Error().find("Info/"), std::string::npos) << written.Error();
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

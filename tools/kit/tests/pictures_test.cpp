@@ -13,7 +13,7 @@
 #include "tools/kit/hud_style.h"
 #include "tools/kit/palette_quantizer.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 TEST(PaletteQuantizer, FewColoursStayExactAndTransparencyBecomesTheKey) {
@@ -129,4 +129,4 @@ TEST(ShotDial, ItsMarksSitWhereTheSwingsClicksCountBest) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

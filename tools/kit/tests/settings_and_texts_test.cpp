@@ -18,7 +18,7 @@
 #include "tools/kit/service_ports.h"
 #include "tools/kit/settings_and_texts.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -218,4 +218,4 @@ TEST(KitServers, LanguagesShareServersExactlyWhenTheyShareACodePage) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

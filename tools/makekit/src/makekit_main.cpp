@@ -11,6 +11,7 @@
 #include "tools/kit/contact_sheets.h"
 #include "tools/kit/kit_writer.h"
 
+namespace wz::tools {
 namespace {
 
 int Usage(FILE* out, int code) {
@@ -32,9 +33,9 @@ int WriteSheets(const std::filesystem::path& kit, const std::filesystem::path& s
     std::fprintf(stderr, "makekit: the kit folder %s does not exist\n", kit.string().c_str());
     return 1;
   }
-  const std::string error = wz::WriteContactSheets(kit, sheets);
-  if (!error.empty()) {
-    std::fprintf(stderr, "makekit: %s\n", error.c_str());
+  const Status written = WriteContactSheets(kit, sheets);
+  if (!written) {
+    std::fprintf(stderr, "makekit: %s\n", written.Error().c_str());
     return 1;
   }
   return 0;
@@ -48,18 +49,16 @@ int WriteKitInto(const std::filesystem::path& folder, uint64_t seed, std::string
                  ec ? ec.message().c_str() : "a file of that name is in the way");
     return 1;
   }
-  const std::string error = wz::WriteKit(folder, seed, {}, language);
-  if (!error.empty()) {
+  const Status written = WriteKit(folder, seed, {}, language);
+  if (!written) {
     std::fprintf(stderr, "makekit: cannot write the kit into %s: %s\n", folder.string().c_str(),
-                 error.c_str());
+                 written.Error().c_str());
     return 1;
   }
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int MakekitMain(int argc, char** argv) {
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
     return Usage(stdout, 0);
   }
@@ -72,8 +71,8 @@ int main(int argc, char** argv) {
   if (std::string_view(argv[1]).starts_with("-")) {
     return Refuse("unknown option " + std::string(argv[1]) + " (the output folder comes first)");
   }
-  uint64_t seed = wz::kDefaultKitSeed;
-  std::string_view language = wz::kDefaultKitLanguage;
+  uint64_t seed = kDefaultKitSeed;
+  std::string_view language = kDefaultKitLanguage;
   for (int i = 2; i < argc; i += 2) {
     const std::string_view option = argv[i];
     if (option == "--seed") {
@@ -96,3 +95,8 @@ int main(int argc, char** argv) {
   }
   return WriteKitInto(argv[1], seed, language);
 }
+
+}  // namespace
+}  // namespace wz::tools
+
+int main(int argc, char** argv) { return wz::tools::MakekitMain(argc, argv); }

@@ -10,6 +10,7 @@
 #include "test_support/child_process.h"
 #include "test_support/temp_folder.h"
 
+namespace wz::tools {
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,3 +66,4 @@ TEST(MakekitCliTest, AnOutputFolderThatCannotBeMadeIsNamed) {
 }
 
 }  // namespace
+}  // namespace wz::tools

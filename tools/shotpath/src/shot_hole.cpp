@@ -11,7 +11,7 @@
 #include "platform/base/files.h"
 #include "platform/base/install_paths.h"
 
-namespace wz {
+namespace wz::tools {
 
 namespace {
 
@@ -99,4 +99,4 @@ Result<std::string> RunShotpath(const ShotpathRequest& request) {
   return FormatShotpath(hole.Value()->Fly(request));
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -9,19 +9,22 @@
 #include "tools/shotpath/shot_hole.h"
 #include "tools/shotpath/shotpath_request.h"
 
-int main(int argc, char** argv) {
+namespace wz::tools {
+namespace {
+
+int ShotpathMain(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  const wz::Result<wz::ShotpathRequest> request = wz::ParseShotpathArguments(arguments);
+  const Result<ShotpathRequest> request = ParseShotpathArguments(arguments);
   if (!request) {
     std::fprintf(stderr, "shotpath: %s\n(shotpath --help lists the arguments)\n",
                  request.Error().c_str());
     return 2;
   }
   if (request->help) {
-    std::fputs(wz::kShotpathUsage, stdout);
+    std::fputs(kShotpathUsage, stdout);
     return 0;
   }
-  const wz::Result<std::string> listing = wz::RunShotpath(*request);
+  const Result<std::string> listing = RunShotpath(*request);
   if (!listing) {
     std::fprintf(stderr, "shotpath: %s\n", listing.Error().c_str());
     return 1;
@@ -29,3 +32,8 @@ int main(int argc, char** argv) {
   std::fputs(listing->c_str(), stdout);
   return 0;
 }
+
+}  // namespace
+}  // namespace wz::tools
+
+int main(int argc, char** argv) { return wz::tools::ShotpathMain(argc, argv); }

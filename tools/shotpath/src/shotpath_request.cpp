@@ -16,7 +16,7 @@
 #include "protocol/link/game_message_codes.h"
 #include "protocol/start_ini/start_settings.h"
 
-namespace wz {
+namespace wz::tools {
 
 const char* const kShotpathUsage =
     "usage: shotpath INSTALL CLUB HOLE SHOTRECORD_HEX [--pin X,Y,Z] [--level N] [--strokes N]\n"
@@ -240,4 +240,4 @@ std::string FormatShotpath(const ShotFlight& flown) {
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -25,7 +25,7 @@
 #include "tools/shotpath/shotpath_request.h"
 #include "test_support/temp_folder.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 constexpr int32_t kClub = 0;
@@ -167,4 +167,4 @@ TEST_F(ShotpathOnAKitHole, AHoleTheInstallDoesNotHoldIsNamed) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

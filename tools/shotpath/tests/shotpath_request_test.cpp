@@ -8,7 +8,7 @@
 #include "protocol/link/game_message_codes.h"
 #include "tools/shotpath/shotpath_request.h"
 
-namespace wz {
+namespace wz::tools {
 namespace {
 
 std::string Hex(const std::vector<uint8_t>& bytes) {
@@ -147,4 +147,4 @@ TEST(ShotpathVectors, BitPatternsAndDecimalsGiveTheSameFloats) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::tools

@@ -8,14 +8,14 @@
 #include "client/core/settings/client_text.h"
 #include "protocol/room/game_payloads.h"
 
-namespace wz {
+namespace wz::client {
 ClientGame::ClientGame(const ScreenContext& ctx, ClientRoom& room, GameLink& link,
                        std::function<void(std::vector<std::string>)> report_chat)
     : ctx_(ctx),
       room_(room),
       report_chat_(std::move(report_chat)),
       launcher_(link, ctx.GetClock()),
-      router_(*this, room.Session(), ctx.String(client_text::kObserverListTitle)),
+      router_(*this, room.Session(), ctx.String(text::kObserverListTitle)),
       poll_(ctx.MakeTimer("game poll", [this] { OnPollTimer(); })) {
   launcher_.SetOnVanished([this] { Vanished(); });
 }
@@ -52,8 +52,7 @@ void ClientGame::StartAsHost() {
   const uint16_t room_number = static_cast<uint16_t>(ctx_.Room().RoomNumber);
   for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, true, false)) {
     if (delivery.OwnFile) {
-      std::string error;
-      Started(Launch(delivery.Text, error), error);
+      Started(Launch(delivery.Text));
     } else {
       SendRelay(delivery.ConnNo, EncodeStartGamePayload(room_number, delivery.Text, delivery.ZeroPadding));
     }
@@ -64,64 +63,62 @@ void ClientGame::StartAsJoiningObserver() {
   TMyInfo& my = ctx_.My();
   const StartIniGame game = StartIniGameOf(ctx_.Room(), ctx_.Config().game_info,
                                            my.CommissionPercent, my.AccountClass);
-  std::string error;
-  StartResult result = StartResult::kRefused;
+  Result<StartResult> result = StartResult::kRefused;
   for (const StartIniDelivery& delivery : PlanStartIni(game, my.UserKey.UserID, false, true)) {
     if (!delivery.OwnFile) continue;
     // The room came from the host: its values are checked as a host's Start.ini would be.
     result = StartChecked(delivery.Text,
-                          StartIniExpectationOf(ctx_.Room(), my, ctx_.Config().game_info), error);
+                          StartIniExpectationOf(ctx_.Room(), my, ctx_.Config().game_info));
     break;
   }
-  if (result == StartResult::kStarted) {
-    Started(result, error);
+  if (result && *result == StartResult::kStarted) {
+    Started(result);
     return;
   }
   // The players' game goes on; only this observer has none to watch.
   my.GameRunning = 0;
-  if (!error.empty()) ctx_.ShowMsg({error});
+  if (!result) ctx_.ShowMsg({result.Error()});
   RefreshRoom();
 }
 
 void ClientGame::StartFromHost(int32_t sender_conn, int32_t host_conn,
                                std::span<const uint8_t> payload) {
-  std::string error;
-  StartResult result = StartResult::kIgnored;
+  Result<StartResult> result = StartResult::kIgnored;
   if (!Running() && !launcher_.Running()) {
     const std::optional<std::string> text = StartIniFromHost(sender_conn, host_conn, payload);
     result = text ? StartChecked(*text,
-                                 StartIniExpectationOf(ctx_.Room(), ctx_.My(), ctx_.Config().game_info),
-                                 error)
+                                 StartIniExpectationOf(ctx_.Room(), ctx_.My(), ctx_.Config().game_info))
                   : StartResult::kRefused;
   }
-  Started(result, error);
+  Started(result);
 }
 
-ClientGame::StartResult ClientGame::StartChecked(std::string_view text,
-                                                 const StartIniExpectation& expect,
-                                                 std::string& error) {
+Result<ClientGame::StartResult> ClientGame::StartChecked(std::string_view text,
+                                                         const StartIniExpectation& expect) {
   if (Running() || launcher_.Running()) return StartResult::kIgnored;
   const std::optional<std::string> checked = CheckedStartIni(text, ctx_.Config().Language(), expect);
   if (!checked) return StartResult::kRefused;
-  return Launch(*checked, error);
+  return Launch(*checked);
 }
 
-ClientGame::StartResult ClientGame::Launch(const std::string& text, std::string& error) {
+Result<ClientGame::StartResult> ClientGame::Launch(const std::string& text) {
   if (Running() || launcher_.Running()) return StartResult::kIgnored;
-  if (!WriteStartIni(ctx_.Install(), ctx_.Config().Language(), text, error)) {
-    return StartResult::kWriteFailed;
+  if (const Status written = WriteStartIni(ctx_.Install(), ctx_.Config().Language(), text);
+      !written) {
+    return Result<StartResult>::Failure(written.Error());
   }
   closed_itself_ = false;
   router_.BeginGame();
-  if (launcher_.Launch(error) != GameLauncher::LaunchResult::kStarted) {
+  const Result<GameLauncher::Launched> launched = launcher_.Launch();
+  if (!launched || *launched != GameLauncher::Launched::kStarted) {
     router_.EndGame();
-    return StartResult::kLaunchFailed;
+    return Result<StartResult>::Failure(launched.Error());
   }
   return StartResult::kStarted;
 }
 
-void ClientGame::Started(StartResult result, const std::string& error) {
-  if (result == StartResult::kStarted) {
+void ClientGame::Started(const Result<StartResult>& result) {
+  if (result && *result == StartResult::kStarted) {
     TMyInfo& my = ctx_.My();
     ctx_.Room().State = ROOMSTATE_PLAYING;
     my.GameRunning = 1;
@@ -139,8 +136,8 @@ void ClientGame::Started(StartResult result, const std::string& error) {
     RefreshRoom();
     return;
   }
-  if (result == StartResult::kWriteFailed || result == StartResult::kLaunchFailed) {
-    ctx_.ShowMsg({error});
+  if (!result) {
+    ctx_.ShowMsg({result.Error()});
     BackToWaiting();
   }
 }
@@ -250,7 +247,7 @@ void ClientGame::Vanished() {
     room_.Apply();
   }
   if (!closed_itself_)
-    ctx_.ShowMsg({ctx_.String(client_text::kGameGone1), ctx_.String(client_text::kGameGone2)});
+    ctx_.ShowMsg({ctx_.String(text::kGameGone1), ctx_.String(text::kGameGone2)});
 }
 
-}  // namespace wz
+}  // namespace wz::client

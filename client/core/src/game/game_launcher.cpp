@@ -1,15 +1,17 @@
 #include "client/core/game/game_launcher.h"
 
-namespace wz {
+namespace wz::client {
 
-GameLauncher::LaunchResult GameLauncher::Launch(std::string& error) {
-  if (state_ != State::kIdle) return LaunchResult::kAlreadyRunning;
+Result<GameLauncher::Launched> GameLauncher::Launch() {
+  if (state_ != State::kIdle) return Launched::kAlreadyRunning;
   queue_.clear();
   window_known_ = false;
   close_when_found_ = false;
-  if (!link_.StartGame(error)) return LaunchResult::kFailed;
+  if (const Status started = link_.StartGame(); !started) {
+    return Result<Launched>::Failure(started.Error());
+  }
   StartLooking(kLaunchLookMs, kLaunchTimeoutMs);
-  return LaunchResult::kStarted;
+  return Launched::kStarted;
 }
 
 void GameLauncher::Finish() {
@@ -110,4 +112,4 @@ void GameLauncher::Close() {
   if (state_ == State::kLooking) close_when_found_ = true;
 }
 
-}  // namespace wz
+}  // namespace wz::client

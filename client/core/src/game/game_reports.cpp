@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wz {
+namespace wz::client {
 
 TGameResult MakeGameResult(const GameReportContext& context, const GameResult& body) {
   TGameResult result;
@@ -58,4 +58,4 @@ TBallTransfer MakeBallTransfer(const TUserKey& own, const BallTransferBody& tran
   return out;
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -7,7 +7,7 @@
 #include "protocol/link/message_payloads.h"
 #include "protocol/room/game_payloads.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 GameReportContext ReportContextOf(const RoomSession& room) {
@@ -153,4 +153,4 @@ void GameMessageRouter::SendForcedEndToGame(const std::string& id) {
   ToGame(ForcedEndEnvelope(id), false);
 }
 
-}  // namespace wz
+}  // namespace wz::client

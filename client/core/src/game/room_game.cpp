@@ -6,7 +6,7 @@
 #include "platform/text/code_page.h"
 #include "protocol/room/game_payloads.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 const TCourseInfo* CourseOf(const TRoomState& room, const ClientGameInfo& info) {
@@ -99,13 +99,12 @@ std::optional<std::string> CheckedStartIni(std::string_view text, const std::str
   return WriteStartFile(check.settings);
 }
 
-bool WriteStartIni(const InstallPaths& install, const std::string& language,
-                   const std::string& text, std::string& error) {
+Status WriteStartIni(const InstallPaths& install, const std::string& language,
+                     const std::string& text) {
   const std::optional<std::filesystem::path> path =
       install.ResolveForWrite("Info\\" + language + "\\Start.ini");
-  if (path && WriteFileAtomic(*path, text)) return true;
-  error = "cannot write Info/" + language + "/Start.ini";
-  return false;
+  if (path && WriteFileAtomic(*path, text)) return Status::Success();
+  return Status::Failure("cannot write Info/" + language + "/Start.ini");
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 // Room for an observer's ID that the start message carries behind the text.
@@ -103,4 +103,4 @@ std::vector<StartIniDelivery> PlanStartIni(const StartIniGame& game, std::string
   return plan;
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -1,6 +1,6 @@
 #include "client/core/navigation/handled_timers.h"
 
-namespace wz {
+namespace wz::client {
 
 void HandledTimers::Add(uint64_t id, std::string name, std::function<void()> on_tick) {
   handles_.emplace(id, inner_.Make(std::move(name), [this, on_tick = std::move(on_tick)] {
@@ -24,4 +24,4 @@ bool HandledTimers::IsRunning(uint64_t id) const {
   return handle != handles_.end() && handle->second.IsRunning();
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -1,6 +1,6 @@
 #include "client/core/navigation/message_queue.h"
 
-namespace wz {
+namespace wz::client {
 
 void MessageQueue::Push(MessageBoxRequest box) {
   boxes_.push_back(std::move(box));
@@ -25,4 +25,4 @@ void MessageQueue::Clear() {
   ui_.HideMessageBox();
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -1,6 +1,6 @@
 #include "client/core/navigation/navigator.h"
 
-namespace wz {
+namespace wz::client {
 
 Navigator::Navigator(Ui& ui, Factory make) : ui_(ui), make_(std::move(make)), messages_(ui) {}
 
@@ -100,4 +100,4 @@ void Navigator::DismissMessage() {
   After([this] { messages_.ShowNext(); });
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -1,6 +1,6 @@
 #include "client/core/ports/timers.h"
 
-namespace wz {
+namespace wz::client {
 
 Timer::Timer(Timer&& other) noexcept : timers_(other.timers_), id_(other.id_) {
   other.timers_ = nullptr;
@@ -106,4 +106,4 @@ void VirtualTimers::Advance(uint32_t ms) {
   now_ = end;
 }
 
-}  // namespace wz
+}  // namespace wz::client

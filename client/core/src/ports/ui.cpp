@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wz {
+namespace wz::client {
 
 std::string MessageBoxRequest::Text() const {
   constexpr size_t kShownLines = 4;
@@ -30,4 +30,4 @@ bool IsWebAddress(const std::string& url) {
   return false;
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -5,7 +5,7 @@
 
 #include "protocol/frame/packet_codes.h"
 
-namespace wz {
+namespace wz::client {
 
 ClientRoom::ClientRoom(ClientSession& session, const ClientConfig& config, Clock& clock,
                        Timers& timers)
@@ -119,4 +119,4 @@ void ClientRoom::Apply(const RoomEvent& event) {
   if (screen_ != nullptr) screen_->RoomAsked(event);
 }
 
-}  // namespace wz
+}  // namespace wz::client

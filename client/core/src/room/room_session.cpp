@@ -9,7 +9,7 @@
 #include "protocol/game_setup/game_level.h"
 #include "protocol/room/room_members.h"
 
-namespace wz {
+namespace wz::client {
 RoomSession::RoomSession(const ClientConfig& config, TMyInfo& my, TRoomState& room)
     : config_(config), my_(my), room_(room), tables_(RoomTables::Of(config.game_info)) {}
 
@@ -272,7 +272,7 @@ void RoomSession::AcceptPlayer(const TJoinRequest& request) {
   Relay(request.Joiner.ConnNo, EncodeJoinAnswer(answer));
 
   const std::string line =
-      "[" + request.Joiner.UserID + "] " + config_.String(client_text::kJoinedLine);
+      "[" + request.Joiner.UserID + "] " + config_.String(text::kJoinedLine);
   for (size_t i = 1; i + 1 < room.PlayerCount; ++i) {
     SendRoomState(room.Players[i].Key, SCOPE_ONE);
     SendRoomChat(room.Players[i].Key, kColorBlue, 0, false, SCOPE_ONE, line);
@@ -296,7 +296,7 @@ void RoomSession::AcceptObserver(const TJoinRequest& request) {
   SendRoomState({}, SCOPE_ALL);
   SendRoomChat(
       {}, kColorBlue, my_.GameRunning, false, SCOPE_ALL,
-      "[" + request.Joiner.UserID + "] " + config_.String(client_text::kObserverJoinedLine));
+      "[" + request.Joiner.UserID + "] " + config_.String(text::kObserverJoinedLine));
   Changed();
   if (my_.GameRunning != 0) Emit(room_event::ObserverJoinedToGame{request.Joiner.UserID});
 }
@@ -312,8 +312,8 @@ void RoomSession::HandleUserLeft(int32_t sender, int32_t sub_code,
     for (size_t i = *entry; i + 1 < room.ObserverCount; ++i) room.Observers[i] = room.Observers[i + 1];
     --room.ObserverCount;
     room.Observers[room.ObserverCount] = {};
-    const std::string line = config_.String(client_text::kObserverPrefix) + " [" + id + "] " +
-                             config_.String(client_text::kLeftLine);
+    const std::string line = config_.String(text::kObserverPrefix) + " [" + id + "] " +
+                             config_.String(text::kLeftLine);
     AddLine(kColorBlue, line);
     if (IsHost()) {
       SendRoomState({}, SCOPE_OBSERVERS);
@@ -340,7 +340,7 @@ void RoomSession::HandleUserLeft(int32_t sender, int32_t sub_code,
   }
   if (my.GameRunning != 0) Emit(room_event::PlayerLeftToGame{id});
   if (room.PlayerCount > 0) {
-    AddLine(kColorBlue, "[" + id + "] " + config_.String(client_text::kLeftLine));
+    AddLine(kColorBlue, "[" + id + "] " + config_.String(text::kLeftLine));
     Changed();
     if (IsHost()) {
       SendRoomUpdate();
@@ -368,7 +368,7 @@ void RoomSession::HandleRemoved(int32_t sender, std::span<const uint8_t> payload
   }
   if (sender != host) return;
   if (IsHost() && !leaving_) CloseRoomAsHost();
-  LeaveToLobby(removed->second == 1 ? std::optional<size_t>(client_text::kKicked) : std::nullopt);
+  LeaveToLobby(removed->second == 1 ? std::optional<size_t>(text::kKicked) : std::nullopt);
 }
 
 void RoomSession::HandleRoomState(int32_t sender, std::span<const uint8_t> payload) {
@@ -421,7 +421,7 @@ void RoomSession::HandleRoomClosed(int32_t sender) {
   if (sender != HostConn() || IsHost()) return;
   // An observer's game has nothing left to show.
   if (my_.GameRunning != 0) Emit(room_event::CloseGame{});
-  LeaveToLobby(client_text::kRoomClosed);
+  LeaveToLobby(text::kRoomClosed);
 }
 
 void RoomSession::HandleHeartbeat(int32_t sender, std::span<const uint8_t> payload,
@@ -522,4 +522,4 @@ void RoomSession::LeaveToLobby(std::optional<size_t> message) {
   Emit(room_event::Left{message});
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -8,7 +8,7 @@
 #include "protocol/game_setup/game_level.h"
 #include "protocol/game_setup/game_mode.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 // The bet caps by game mode, five tables, as the service also holds them.
@@ -90,7 +90,7 @@ void RoomSettings::GolferUp() {
 
 void RoomSettings::ChooseLevel(uint8_t level) {
   if (session_.My().Guest != 0) {
-    session_.AddLine(kColorBlue, session_.Config().String(client_text::kGuestLevel));
+    session_.AddLine(kColorBlue, session_.Config().String(text::kGuestLevel));
     return;
   }
   session_.Room().GameLevel = level;
@@ -101,7 +101,7 @@ void RoomSettings::ChooseLevel(uint8_t level) {
 
 void RoomSettings::ChooseCourse(std::optional<size_t> row) {
   if (session_.My().Guest != 0) {
-    session_.AddLine(kColorBlue, session_.Config().String(client_text::kGuestCourse));
+    session_.AddLine(kColorBlue, session_.Config().String(text::kGuestCourse));
     return;
   }
   if (!row) return;
@@ -205,10 +205,10 @@ bool RoomSettings::CheckBetCaps() {
   auto refuse = [&](size_t first, size_t table) {
     const uint32_t cap = kBetCaps[table][mode];
     session_.AddLine(kColorBlue, config.String(first));
-    session_.AddLine(kColorBlue, config.String(client_text::kModeName0 + mode) +
-                                     config.String(client_text::kBetCapBefore) + " " +
+    session_.AddLine(kColorBlue, config.String(text::kModeName0 + mode) +
+                                     config.String(text::kBetCapBefore) + " " +
                                      std::to_string(cap) +
-                                     config.String(client_text::kBetCapAfter));
+                                     config.String(text::kBetCapAfter));
     return true;
   };
   auto any_player = [&](uint8_t max_level) {
@@ -219,13 +219,13 @@ bool RoomSettings::CheckBetCaps() {
   };
   if (session_.My().ServerIndex == 0) {
     if (any_player(5) && room.Betting > kBetCaps[1][mode])
-      return refuse(client_text::kBetTooHighLow, 1);
+      return refuse(text::kBetTooHighLow, 1);
     return false;
   }
   if (any_player(5) && room.Betting > kBetCaps[2][mode])
-    return refuse(client_text::kBetTooHighLow, 2);
+    return refuse(text::kBetTooHighLow, 2);
   if (any_player(10) && room.Betting > kBetCaps[3][mode])
-    return refuse(client_text::kBetTooHighMid, 3);
+    return refuse(text::kBetTooHighMid, 3);
   return false;
 }
 
@@ -235,7 +235,7 @@ bool RoomSettings::EveryPlayerReady() {
   const TRoomState& room = session_.Room();
   for (size_t i = 0; i < room.PlayerCount && i < kRoomPlayers; ++i) {
     if (room.Players[i].Ready == 0) {
-      session_.AddLine(kColorBlue, session_.Config().String(client_text::kNotReady));
+      session_.AddLine(kColorBlue, session_.Config().String(text::kNotReady));
       return false;
     }
   }
@@ -256,7 +256,7 @@ void RoomSettings::Start() {
       if (room.Players[i].Team < kTeams) ++members[room.Players[i].Team];
     }
     if (members[0] != 2 || members[1] != 2) {
-      session_.AddLine(kColorBlue, session_.Config().String(client_text::kTeamSplit));
+      session_.AddLine(kColorBlue, session_.Config().String(text::kTeamSplit));
       return;
     }
   }
@@ -268,19 +268,19 @@ void RoomSettings::Start() {
   session_.Changed();
   const ClientConfig& config = session_.Config();
   const std::string mode_name =
-      config.String(client_text::kModeName0 + std::min<size_t>(room.GameMode, kGameModeCount - 1));
+      config.String(text::kModeName0 + std::min<size_t>(room.GameMode, kGameModeCount - 1));
   std::string text =
-      Replace(config.String(client_text::kCountdownAnnounce), "{GAMEMODE}", mode_name);
+      Replace(config.String(text::kCountdownAnnounce), "{GAMEMODE}", mode_name);
   text = Replace(text, "{BALL}", std::to_string(room.Betting));
   Announce(text);
-  Announce(config.String(client_text::kCountdownFollow));
+  Announce(config.String(text::kCountdownFollow));
   countdown_tag_ = kStartCountdown;
   session_.Emit(room_event::StartTimer{RoomTimer::kCountdown, kStartTickMs});
 }
 
 void RoomSettings::CountdownTick() {
   if (countdown_tag_ > 0) {
-    Announce(Replace(session_.Config().String(client_text::kCountdownSecond), "{SEN}",
+    Announce(Replace(session_.Config().String(text::kCountdownSecond), "{SEN}",
                      std::to_string(countdown_tag_)));
     --countdown_tag_;
     return;
@@ -304,4 +304,4 @@ void RoomSettings::StartGame() {
   session_.Emit(room_event::GameStarts{});
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "client/core/screens/room_dialogs.h"
+#include "client/core/screens/room_creation.h"
 #include "client/core/settings/client_text.h"
 #include "platform/text/code_page.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
 #include "protocol/room/room_members.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr int kDetailOffsetLeft = 156;
@@ -229,9 +229,9 @@ bool LobbyScreen::PremiumRefused(size_t string_for_r) {
   if (my.MemberClass == "R") {
     refusal = string_for_r;
   } else if (my.MemberClass == "P" && my.Restricted != 0) {
-    refusal = client_text::kPremiumRestrictedP;
+    refusal = text::kPremiumRestrictedP;
   } else if (my.MemberClass == "T" && my.Restricted != 0) {
-    refusal = client_text::kPremiumRestrictedT;
+    refusal = text::kPremiumRestrictedT;
   }
   if (refusal) ctx_.ShowMsg({ctx_.String(*refusal)});
   return refusal.has_value();
@@ -240,7 +240,7 @@ bool LobbyScreen::PremiumRefused(size_t string_for_r) {
 void LobbyScreen::JoinClick(size_t row) {
   if (row >= kPageRows || !rows_[row].visible || !rows_[row].join_enabled) return;
   ctx_.PlayUISound(UiSound::kButton);
-  if (rows_[row].premium && PremiumRefused(client_text::kPremiumJoinR)) return;
+  if (rows_[row].premium && PremiumRefused(text::kPremiumJoinR)) return;
   StartJoin(row, false);
 }
 
@@ -248,7 +248,7 @@ void LobbyScreen::ObserveClick(size_t row) {
   if (row >= kPageRows || !rows_[row].visible || !rows_[row].observe_visible) return;
   ctx_.PlayUISound(UiSound::kButton);
   if (ctx_.My().Guest != 0) {
-    ctx_.ShowMsg({ctx_.String(client_text::kGuestMayNotObserve)});
+    ctx_.ShowMsg({ctx_.String(text::kGuestMayNotObserve)});
     return;
   }
   StartJoin(row, true);
@@ -266,7 +266,7 @@ void LobbyScreen::StartJoin(size_t row, bool observer) {
 
 std::string LobbyScreen::EmptyListNote() const {
   const bool any = std::any_of(rows_.begin(), rows_.end(), [](const RoomListRowView& row) { return row.visible; });
-  return any ? std::string() : ctx_.String(client_text::kNoRooms);
+  return any ? std::string() : ctx_.String(text::kNoRooms);
 }
 
 std::string LobbyScreen::PendingJoinLabel() const {
@@ -318,10 +318,10 @@ void LobbyScreen::HandleJoinAnswer(int32_t sender, std::span<const uint8_t> payl
   std::optional<size_t> refusal;
   switch (answer->Result) {
     case JOIN_ACCEPTED: break;
-    case JOIN_REFUSED: refusal = client_text::kJoinRefused; break;
-    case JOIN_BAD_PASSWORD: refusal = client_text::kJoinBadPassword; break;
-    case JOIN_FULL: refusal = client_text::kJoinFull; break;
-    case JOIN_PLAYING: refusal = client_text::kJoinPlaying; break;
+    case JOIN_REFUSED: refusal = text::kJoinRefused; break;
+    case JOIN_BAD_PASSWORD: refusal = text::kJoinBadPassword; break;
+    case JOIN_FULL: refusal = text::kJoinFull; break;
+    case JOIN_PLAYING: refusal = text::kJoinPlaying; break;
     default: return;
   }
   if (refusal) {
@@ -397,7 +397,7 @@ void LobbyScreen::HandleCreateAnswer(std::span<const uint8_t> body) {
 void LobbyScreen::ChatEnter() {
   if (TrimBlanks(chat_input_).empty() || chat_lock_.IsRunning()) return;
   if (HasForbiddenWord(ctx_.Config(), chat_input_)) {
-    ctx_.ShowMsg({ctx_.String(client_text::kForbiddenWord)});
+    ctx_.ShowMsg({ctx_.String(text::kForbiddenWord)});
   } else {
     SendLobbyChat(chat_input_);
   }
@@ -447,4 +447,4 @@ void LobbyScreen::ServerChangeClick() {
   ctx_.Nav().Show(ScreenId::kServerSel);
 }
 
-}  // namespace wz
+}  // namespace wz::client

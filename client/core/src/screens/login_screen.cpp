@@ -4,7 +4,7 @@
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/social_records.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 // What a refused login shows: up to two lines, whether the payment page opens, where the user goes
@@ -39,7 +39,7 @@ constexpr Refusal kRefusals[] = {
 };
 
 // A result the table does not know still tells the user, so a web start never leaves them stuck.
-constexpr Refusal kUnknownRefusal = {0, client_text::kLoginRefused, 0, false, false,
+constexpr Refusal kUnknownRefusal = {0, text::kLoginRefused, 0, false, false,
                                      Refusal::kWhenWebStart};
 
 const Refusal& RefusalOf(uint16_t result) {
@@ -49,7 +49,7 @@ const Refusal& RefusalOf(uint16_t result) {
   return kUnknownRefusal;
 }
 
-bool IsBlank(std::string_view text) {
+bool OnlySpacesAndTabs(std::string_view text) {
   return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
@@ -99,9 +99,9 @@ void LoginScreen::OkClick() {
   ctx_.PlayUISound(UiSound::kButton);
   TMyInfo& my = ctx_.My();
   const CodePage cp = ctx_.Config().Cp();
-  if (IsBlank(user_id_text_)) {
+  if (OnlySpacesAndTabs(user_id_text_)) {
     focus_request_ = true;
-    SetMessage(ctx_.String(client_text::kEnterLoginId));
+    SetMessage(ctx_.String(text::kEnterLoginId));
     return;
   }
   // Web starts hand over the password in upper case; typed ones are taken the same way, so both
@@ -109,14 +109,14 @@ void LoginScreen::OkClick() {
   const std::string password = UpperAsciiLetters(cp, password_text_);
   if (password.size() > kMaxPasswordLength) {
     focus_request_ = true;
-    SetMessage(ctx_.String(client_text::kPasswordTooLong));
+    SetMessage(ctx_.String(text::kPasswordTooLong));
     if (IsWebStart(my.LaunchMode))
-      ctx_.ShowMsg({ctx_.String(client_text::kPasswordTooLong)}, {}, {}, true);
+      ctx_.ShowMsg({ctx_.String(text::kPasswordTooLong)}, {}, {}, true);
     return;
   }
   const std::vector<TServerInfo>& servers = ctx_.Config().game_info.servers;
   if (my.ServerIndex >= servers.size()) {
-    SetMessage(ctx_.String(client_text::kNoAnswer));
+    SetMessage(ctx_.String(text::kNoAnswer));
     return;
   }
 
@@ -124,9 +124,9 @@ void LoginScreen::OkClick() {
   controls_enabled_ = false;
   my.UserKey.UserID = NormalizeUserId(cp, user_id_text_);
   my.Password = password;
-  std::string line = ctx_.String(client_text::kConnecting);
+  std::string line = ctx_.String(text::kConnecting);
   if (retry_count_ > 0) {
-    line += " (" + ctx_.String(client_text::kRetry) + ":" + std::to_string(retry_count_) + ")";
+    line += " (" + ctx_.String(text::kRetry) + ":" + std::to_string(retry_count_) + ")";
   }
   SetMessage(std::move(line));
 
@@ -166,7 +166,7 @@ void LoginScreen::OnGameConnected() {
   step_ = Step::kLoginAnswer;
   RestartStepTimer();
   ctx_.GameConnection().SendFrame(EncodeLoginRequest(request));
-  SetMessage(ctx_.String(client_text::kLoggingIn));
+  SetMessage(ctx_.String(text::kLoggingIn));
   ctx_.Session().StartKeepAlive();
 }
 
@@ -211,7 +211,7 @@ void LoginScreen::HandleLoginAnswer(const LoginAnswer& answer) {
   step_ = Step::kMyInfo;
   RestartStepTimer();
   ctx_.GameConnection().SendFrame(EncodeKeyRequest(PKT_MY_INFO, my.UserKey));
-  SetMessage(ctx_.String(client_text::kReadingRecord));
+  SetMessage(ctx_.String(text::kReadingRecord));
 }
 
 bool LoginScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
@@ -234,7 +234,7 @@ bool LoginScreen::HandlePacket(int32_t code, std::span<const uint8_t> body) {
       step_ = Step::kFriendList;
       RestartStepTimer();
       ctx_.GameConnection().SendFrame(EncodeKeyRequest(PKT_FRIEND_LIST, ctx_.My().UserKey));
-      SetMessage(ctx_.String(client_text::kReadingFriends));
+      SetMessage(ctx_.String(text::kReadingFriends));
       return true;
     }
     case PKT_FRIEND_LIST: {
@@ -287,7 +287,7 @@ void LoginScreen::FailedAttempt() {
   retry_count_ = 0;
   step_timer_.Stop();
   EnableControls();
-  ctx_.ShowMsg({ctx_.String(client_text::kNoAnswer)}, std::nullopt, {}, quit);
+  ctx_.ShowMsg({ctx_.String(text::kNoAnswer)}, std::nullopt, {}, quit);
 }
 
-}  // namespace wz
+}  // namespace wz::client

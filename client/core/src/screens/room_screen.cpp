@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "client/core/screens/room_dialogs.h"
+#include "client/core/screens/room_creation.h"
 #include "client/core/settings/client_text.h"
 #include "client/core/social/memo_center.h"
 #include "client/core/social/memo_wrap.h"
@@ -12,7 +12,7 @@
 #include "protocol/game_setup/game_level.h"
 #include "protocol/game_setup/game_mode.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr int kChatLineHeight = 18;
@@ -66,7 +66,7 @@ void RoomScreen::Opened() {
   ctx_.SendKeepAlive();
   if (ctx_.My().QuickStart != 0) {
     quick_start_.Start(kQuickStartMs);
-    AddRoomLine(kColorBlue, ctx_.String(client_text::kQuickStartLine));
+    AddRoomLine(kColorBlue, ctx_.String(text::kQuickStartLine));
   }
   reports_ = 0;
   // An observer let into a running game starts its own game, which waits for the game so far.
@@ -150,12 +150,12 @@ void RoomScreen::SendChatInput() {
   const TMyInfo& my = ctx_.My();
   if (my.IsObserver != 0 && ctx_.Room().ObserverChat == 0) {
     chat_input_.clear();
-    AddRoomLine(kColorRed, ctx_.String(client_text::kObserverMayNotChat));
+    AddRoomLine(kColorRed, ctx_.String(text::kObserverMayNotChat));
     return;
   }
   const std::string text(CutToBytes(ctx_.Config().Cp(), chat_input_, kChatInputMax));
   if (HasForbiddenWord(ctx_.Config(), text)) {
-    AddRoomLine(kColorBlue, ctx_.String(client_text::kForbiddenWord));
+    AddRoomLine(kColorBlue, ctx_.String(text::kForbiddenWord));
   } else {
     room_.Session().SendRoomChat({}, kColorBlack, 0, true, SCOPE_ALL, text);
     room_.Apply();
@@ -177,7 +177,7 @@ void RoomScreen::MacroChosen(size_t macro) {
   if (macro >= kChatMacroCount) return;
   chat_input_ += ctx_.Config().chat_macros[macro];
   if (HasForbiddenWord(ctx_.Config(), chat_input_)) {
-    AddRoomLine(kColorBlue, ctx_.String(client_text::kForbiddenWord));
+    AddRoomLine(kColorBlue, ctx_.String(text::kForbiddenWord));
     return;
   }
   SendChatInput();
@@ -215,7 +215,7 @@ void RoomScreen::UserListClick() {
 
 void RoomScreen::ClickWhileGameRuns() {
   if (ctx_.My().GameRunning == 0) return;
-  const std::string& text = ctx_.String(client_text::kGameRunsLine);
+  const std::string& text = ctx_.String(text::kGameRunsLine);
   if (!chat_lines_.empty() && chat_lines_.back().text == text) return;
   AddRoomLine(kColorBlue, text);
 }
@@ -264,7 +264,7 @@ void RoomScreen::RefreshRoom() {
     r.ready_mark = order[row] != 0 && slot.Ready != 0;
     r.balls = std::max(0, slot.Balls);
     // "Balls: 1000": the caption and the count, as the other captions of the screen read.
-    r.balls_label = ctx_.String(client_text::kBallsCaption) + ": " + std::to_string(r.balls);
+    r.balls_label = ctx_.String(text::kBallsCaption) + ": " + std::to_string(r.balls);
     r.team_visible = team_play;
     r.team = slot.Team;
   }
@@ -283,7 +283,7 @@ void RoomScreen::RefreshRoom() {
   }
   v.betting = std::to_string(room.Betting);
   v.mode_name =
-      ctx_.String(client_text::kModeName0 + std::min<size_t>(room.GameMode, kGameModeCount - 1));
+      ctx_.String(text::kModeName0 + std::min<size_t>(room.GameMode, kGameModeCount - 1));
   v.option_checked = {room.Secret != 0,  room.ObserversAllowed != 0, room.ObserverChat != 0,
                       team_play,         room.OptNear != 0,          room.OptLongist != 0,
                       room.OptGive != 0};
@@ -496,4 +496,4 @@ void RoomScreen::LeftRoom(std::optional<size_t> message) {
   if (message) ctx_.ShowMsg({ctx_.String(*message)});
 }
 
-}  // namespace wz
+}  // namespace wz::client

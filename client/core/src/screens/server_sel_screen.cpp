@@ -1,6 +1,6 @@
 #include "client/core/screens/server_sel_screen.h"
 
-namespace wz {
+namespace wz::client {
 
 std::pair<int, int> ServerSelScreen::ButtonPlace(size_t server, int button_height) {
   if (server == 0) return {kFirstLeft, kFirstTop};
@@ -35,4 +35,4 @@ void ServerSelScreen::ServerClick(size_t server) {
 
 void ServerSelScreen::CloseClick() { ctx_.Nav().Quit(); }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -2,7 +2,7 @@
 
 #include "protocol/lobby/lobby_records.h"
 
-namespace wz {
+namespace wz::client {
 
 ClientSession::ClientSession(Transport& dispatch, Transport& game_server, Clock& clock, Timers& timers,
                              TPacketHandler& common_handler, HandlerBoundary& boundary,
@@ -49,4 +49,4 @@ void ClientSession::StoreMyInfo(const TUserInfoRec& info) {
   my_.CommissionPercent = info.CommissionPercent;
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -2,7 +2,7 @@
 
 #include "protocol/frame/relay.h"
 
-namespace wz {
+namespace wz::client {
 
 PacketConnection::PacketConnection(Transport& transport, PacketRouter& router, Clock& clock)
     : transport_(transport), router_(router), clock_(clock) {
@@ -39,4 +39,4 @@ void PacketConnection::OnDisconnected() {
   if (on_disconnect_) on_disconnect_();
 }
 
-}  // namespace wz
+}  // namespace wz::client

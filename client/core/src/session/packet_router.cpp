@@ -6,7 +6,7 @@
 #include "platform/base/byte_codec.h"
 #include "protocol/frame/packet_codes.h"
 
-namespace wz {
+namespace wz::client {
 
 void PacketRouter::Deliver(std::span<const uint8_t> body) {
   if (!BodyFitsPacket(body, Direction::kToClient)) return;
@@ -24,4 +24,4 @@ void PacketRouter::Deliver(std::span<const uint8_t> body) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::client

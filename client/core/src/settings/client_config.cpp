@@ -4,7 +4,7 @@
 #include "platform/text/abuse_words.h"
 #include "platform/text/word_filter.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr size_t kMaxSettingsFileBytes = size_t{1} << 20;
@@ -45,22 +45,22 @@ bool HasForbiddenWord(const ClientConfig& config, std::string_view text) {
                             CutToBytes(config.Cp(), text, kTestedBytes), LetterCase::kIgnored);
 }
 
-ClientConfigResult LoadClientConfig(const InstallPaths& install) {
-  ClientConfigResult result;
-  ClientConfig& config = result.config;
+Result<ClientConfig> LoadClientConfig(const InstallPaths& install) {
+  using Failed = Result<ClientConfig>;
+  ClientConfig config;
 
   const std::optional<std::string> version = ReadText(install, "Version.ini");
-  if (!version) return result.error = CannotRead("Version.ini"), result;
+  if (!version) return Failed::Failure(CannotRead("Version.ini"));
   config.version = ParseClientVersion(*version);
 
   const std::optional<std::string> options = ReadText(install, "Option.ini");
-  if (!options) return result.error = CannotRead("Option.ini"), result;
-  Parsed<ClientOptions> parsed_options = ParseClientOptions(*options);
-  if (!parsed_options.value) return result.error = parsed_options.error, result;
-  config.options = *parsed_options.value;
+  if (!options) return Failed::Failure(CannotRead("Option.ini"));
+  Result<ClientOptions> parsed_options = ParseClientOptions(*options);
+  if (!parsed_options) return Failed::Failure(parsed_options.Error());
+  config.options = std::move(parsed_options.Value());
 
   const std::optional<std::string> urls = ReadText(install, "Url.ini");
-  if (!urls) return result.error = CannotRead("Url.ini"), result;
+  if (!urls) return Failed::Failure(CannotRead("Url.ini"));
   config.urls = ReadUrlFile(*urls);
 
   if (config.options.language.empty()) config.options.language = "KOR";
@@ -68,27 +68,27 @@ ClientConfigResult LoadClientConfig(const InstallPaths& install) {
 
   const std::string game_info_name = LanguageFile("Info", config.Language(), "GameInfo.ini");
   const std::optional<std::string> game_info = ReadText(install, game_info_name);
-  if (!game_info) return result.error = CannotRead(game_info_name), result;
+  if (!game_info) return Failed::Failure(CannotRead(game_info_name));
   ClientGameInfoResult info = ParseClientGameInfo(
       std::span(reinterpret_cast<const uint8_t*>(game_info->data()), game_info->size()));
-  if (!info.error.empty()) return result.error = info.error, result;
-  if (info.foreign) return result;
+  if (!info.error.empty()) return Failed::Failure(info.error);
+  if (info.foreign) return config;
   config.game_info = std::move(info.info);
 
   const std::string strings_name = LanguageFile("ChatImg", config.Language(), "String.ini");
   const std::optional<std::string> strings = ReadText(install, strings_name);
-  if (!strings) return result.error = CannotRead(strings_name), result;
-  Parsed<std::vector<std::string>> parsed_strings = ParseClientStrings(*strings);
-  if (!parsed_strings.value) return result.error = parsed_strings.error, result;
-  config.strings = std::move(*parsed_strings.value);
+  if (!strings) return Failed::Failure(CannotRead(strings_name));
+  Result<std::vector<std::string>> parsed_strings = ParseClientStrings(*strings);
+  if (!parsed_strings) return Failed::Failure(parsed_strings.Error());
+  config.strings = std::move(parsed_strings.Value());
 
   const std::string macros_name = LanguageFile("Info", config.Language(), "ChatMessage.ini");
   const std::optional<std::string> macros = ReadText(install, macros_name);
-  if (!macros) return result.error = CannotRead(macros_name), result;
+  if (!macros) return Failed::Failure(CannotRead(macros_name));
   config.chat_macros = ReadChatMacros(*macros);
 
   config.abuse_words = LoadAbuseWords(install, config.Language());
-  return result;
+  return config;
 }
 
 bool SaveOptions(const InstallPaths& install, const ClientOptions& options) {
@@ -126,4 +126,4 @@ std::vector<std::string> LoadAbuseWords(const InstallPaths& install, std::string
   return std::move(decoded.words);
 }
 
-}  // namespace wz
+}  // namespace wz::client

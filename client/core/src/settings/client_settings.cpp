@@ -4,20 +4,20 @@
 
 #include "protocol/settings_files/version_file.h"
 
-namespace wz {
+namespace wz::client {
 
-Parsed<ClientOptions> ParseClientOptions(std::string_view text) {
+Result<ClientOptions> ParseClientOptions(std::string_view text) {
   OptionFileContent content = ReadOptionFile(text);
-  if (!content.error.empty()) return {std::nullopt, std::move(content.error)};
+  if (!content.error.empty()) return Result<ClientOptions>::Failure(std::move(content.error));
   content.options.language = std::string(TrimBlanks(content.options.language));
-  return {std::move(content.options), {}};
+  return std::move(content.options);
 }
 
 std::string ParseClientVersion(std::string_view text) {
   return std::string(TrimBlanks(LastVersionLine(text)));
 }
 
-Parsed<std::vector<std::string>> ParseClientStrings(std::string_view text) {
+Result<std::vector<std::string>> ParseClientStrings(std::string_view text) {
   std::vector<std::string> table;
   for (std::string_view line : SplitTextLines(text)) {
     if (TrimBlanks(line).empty()) continue;
@@ -26,12 +26,13 @@ Parsed<std::vector<std::string>> ParseClientStrings(std::string_view text) {
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
         number > kMaxClientStringNumber) {
-      return {std::nullopt, "String.ini: a line does not begin with a number."};
+      return Result<std::vector<std::string>>::Failure(
+          "String.ini: a line does not begin with a number.");
     }
     if (table.size() <= number) table.resize(number + 1);
     table[number] = std::string(TrimBlanks(line.size() > 5 ? line.substr(5) : std::string_view{}));
   }
-  return {std::move(table), {}};
+  return table;
 }
 
 std::optional<LanguageFonts> FontsOfLanguage(std::string_view language) {
@@ -55,4 +56,4 @@ std::optional<std::string> WidgetFaceOfLanguage(std::string_view language) {
   return std::nullopt;
 }
 
-}  // namespace wz
+}  // namespace wz::client

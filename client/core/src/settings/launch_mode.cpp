@@ -2,7 +2,7 @@
 
 #include "protocol/lobby/user_records.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 std::string Argument(const std::vector<std::string>& args, size_t index) {
@@ -55,4 +55,4 @@ LaunchSettings ParseLaunchArgs(const std::vector<std::string>& args, CodePage cp
   return launch;
 }
 
-}  // namespace wz
+}  // namespace wz::client

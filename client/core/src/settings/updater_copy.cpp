@@ -9,7 +9,7 @@
 
 #include "platform/base/files.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr int kAttempts = 21;
@@ -63,4 +63,4 @@ UpdaterCopyResult CopyNewUpdater(const InstallPaths& install, Clock& clock) {
   return UpdaterCopyResult::kFailed;
 }
 
-}  // namespace wz
+}  // namespace wz::client

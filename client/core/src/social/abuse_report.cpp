@@ -4,7 +4,7 @@
 
 #include "client/core/social/memo_center.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 std::string Head(const AbuseReport& report, std::string_view line_kind) {
@@ -74,4 +74,4 @@ bool SendAbuseReport(Datagram& datagram, Clock& clock, const std::string& host, 
   return true;
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -6,7 +6,7 @@
 #include "protocol/frame/packet_codes.h"
 #include "protocol/lobby/login_records.h"
 
-namespace wz {
+namespace wz::client {
 
 // The user interface of a core that draws nothing.
 class ClientSocial::NoDialogs final : public DialogUi {
@@ -106,12 +106,12 @@ void ClientSocial::AnswerReport(ReportOutcome outcome) const {
   switch (outcome) {
     case ReportOutcome::kSent:
       ctx_.ShowMsg(
-          {ctx_.String(client_text::kReportSent), ctx_.String(client_text::kReportThanks)});
+          {ctx_.String(text::kReportSent), ctx_.String(text::kReportThanks)});
       return;
     case ReportOutcome::kNothingToReport:
-      ctx_.ShowMsg({ctx_.String(client_text::kNothingToReport)});
+      ctx_.ShowMsg({ctx_.String(text::kNothingToReport)});
       return;
-    case ReportOutcome::kNotSent: ctx_.ShowMsg({ctx_.String(client_text::kReportNotSent)}); return;
+    case ReportOutcome::kNotSent: ctx_.ShowMsg({ctx_.String(text::kReportNotSent)}); return;
   }
 }
 
@@ -125,4 +125,4 @@ void ClientSocial::ReportGameChat(std::vector<std::string> lines) {
   Report("G", std::move(report));
 }
 
-}  // namespace wz
+}  // namespace wz::client

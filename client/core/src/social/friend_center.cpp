@@ -7,7 +7,7 @@
 #include "client/core/social/memo_center.h"
 #include "protocol/frame/packet_codes.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr uint16_t kAdded = 0;
@@ -47,7 +47,7 @@ void FriendCenter::StoreFriendList(const std::vector<FriendListItem>& items) {
 void FriendCenter::ShowFriends() {
   if (table_.empty()) {
     // Nothing to show yet: say how a friend is added instead of doing nothing.
-    social_.Context().ShowMsg({social_.Context().String(client_text::kNoFriendsYet)});
+    social_.Context().ShowMsg({social_.Context().String(text::kNoFriendsYet)});
     return;
   }
   if (!window_open_) {
@@ -131,7 +131,7 @@ std::array<std::optional<TUserKey>, kFriendsPerPage> FriendCenter::Rows() const 
 void FriendCenter::OnCheckTimer() {
   check_.Stop();
   if (!window_open_) return;
-  message_line_ = social_.Context().String(client_text::kUpdating);
+  message_line_ = social_.Context().String(text::kUpdating);
   RequestFriendStatus();
   social_.Dialogs().DialogChanged(DialogId::kFriends);
 }
@@ -157,18 +157,18 @@ void FriendCenter::ReceiveFriendStatus(const std::array<TFriendStatus, kFriendSt
     if (row.key.UserID.empty() || !shown[i] || shown[i]->UserID != row.key.UserID) continue;
     if (row.server_index == ctx.My().ServerIndex) {
       if (row.status == LOC_LOBBY) {
-        statuses_[i] = ctx.String(client_text::kInLobby);
+        statuses_[i] = ctx.String(text::kInLobby);
       } else if (row.status >= LOC_ROOM && row.status <= LOC_OBSERVING) {
-        const size_t status_text = client_text::kWaiting + (row.status - LOC_ROOM);
-        statuses_[i] = ReplaceAll(ReplaceAll(ctx.String(client_text::kInRoom), "{RoomNo}",
+        const size_t status_text = text::kWaiting + (row.status - LOC_ROOM);
+        statuses_[i] = ReplaceAll(ReplaceAll(ctx.String(text::kInRoom), "{RoomNo}",
                                              std::to_string(uint32_t{row.room_number} + 1)),
                                   "{Status}", ctx.String(status_text));
       }
     } else if (row.server_index >= 0 && static_cast<size_t>(row.server_index) < servers.size()) {
       statuses_[i] = servers[row.server_index].name;
-    } else if (row.server_index < 0 && !ctx.String(client_text::kOffline).empty()) {
+    } else if (row.server_index < 0 && !ctx.String(text::kOffline).empty()) {
       // Not connected: said in words where the install has them, rather than an empty place.
-      statuses_[i] = ctx.String(client_text::kOffline);
+      statuses_[i] = ctx.String(text::kOffline);
     }
   }
   message_line_.clear();
@@ -211,13 +211,13 @@ void FriendCenter::AddFriendDialog(const TUserKey& key, bool change_group,
                                    const std::string& group) {
   const ScreenContext& ctx = social_.Context();
   if (!change_group && IsFriend(key.UserID)) {
-    ctx.ShowMsg({ctx.String(client_text::kAlreadyFriend)});
+    ctx.ShowMsg({ctx.String(text::kAlreadyFriend)});
     return;
   }
   if (!add_.open) {
     add_ = AddDialog{};
     for (size_t n = 0; n < kDefaultFriendGroups; ++n) {
-      add_.groups.push_back(ctx.String(client_text::kFirstDefaultGroup + n));
+      add_.groups.push_back(ctx.String(text::kFirstDefaultGroup + n));
     }
     for (const TFriendEntry& entry : table_) {
       if (std::find(add_.groups.begin(), add_.groups.end(), entry.group) == add_.groups.end()) {
@@ -299,7 +299,7 @@ void FriendCenter::ReceiveAddFriend(std::span<const uint8_t> body) {
   const uint16_t result = in.U16();
   if (!added || !in.Ok()) return;
   if (result == kAddRefused) {
-    social_.Context().ShowMsg({social_.Context().String(client_text::kFriendRefused)});
+    social_.Context().ShowMsg({social_.Context().String(text::kFriendRefused)});
     return;
   }
   if (result != kAdded || added->key.UserID.empty()) return;
@@ -319,4 +319,4 @@ void FriendCenter::ReceiveAddFriend(std::span<const uint8_t> body) {
   if (window_open_) Rebuild();
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -8,7 +8,7 @@
 #include "client/core/settings/launch_mode.h"
 #include "platform/text/word_filter.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr std::string_view kAdmin = "ADMIN";
@@ -122,13 +122,13 @@ void MemoComposer::SendClick() {
   ctx.PlayUISound(UiSound::kButton);
   error_line_.clear();
   if (IsBlank(user_id_text_)) {
-    error_line_ = ctx.String(client_text::kEnterRecipientId);
+    error_line_ = ctx.String(text::kEnterRecipientId);
     focus_ = Focus::kUserId;
     Changed();
     return;
   }
   if (IsBlank(text_)) {
-    error_line_ = ctx.String(client_text::kEnterText);
+    error_line_ = ctx.String(text::kEnterText);
     focus_ = Focus::kText;
     Changed();
     return;
@@ -139,7 +139,7 @@ void MemoComposer::SendClick() {
   // The compose dialog compares the letters and the words upper-cased, the reply as they stand.
   const ClientConfig& config = ctx.Config();
   if (HoldsForbiddenWord(config.abuse_words, config.Cp(), text_, LetterCase::kIgnored)) {
-    ctx.ShowMsg({ctx.String(client_text::kForbiddenWord)});
+    ctx.ShowMsg({ctx.String(text::kForbiddenWord)});
     return;
   }
   social_.Memos().SendMemo(addressee, text_);
@@ -192,8 +192,8 @@ void MemoCenter::SendMemo(const TUserKey& addressee, std::string_view text) {
 
 bool MemoCenter::IsPrivilegedSender(const std::string& sender) const {
   const ScreenContext& ctx = social_.Context();
-  return sender == ctx.String(client_text::kPrivilegedFirst) ||
-         sender == ctx.String(client_text::kPrivilegedSecond) || sender == kAdmin;
+  return sender == ctx.String(text::kPrivilegedFirst) ||
+         sender == ctx.String(text::kPrivilegedSecond) || sender == kAdmin;
 }
 
 void MemoCenter::ReceiveMemo(TMemoRec memo) {
@@ -206,7 +206,7 @@ void MemoCenter::ReceiveMemo(TMemoRec memo) {
     // One answer per sender and run: two users who both refuse memos would otherwise answer each
     // other's refusal for ever.
     if (refused_senders_.insert(memo.sender.UserID).second) {
-      SendMemo(memo.sender, ReplaceAll(ctx.String(client_text::kMemosRefused), "{USERID}",
+      SendMemo(memo.sender, ReplaceAll(ctx.String(text::kMemosRefused), "{USERID}",
                                        ctx.My().UserKey.UserID));
     }
     return;
@@ -234,7 +234,7 @@ void MemoCenter::ShowInGame(const TMemoRec& memo) {
   const RoomHooks& room = social_.Room();
   if (!room.send_notice_to_game) return;
   const std::string& sender = memo.sender.UserID;
-  room.send_notice_to_game(sender, sender + social_.Context().String(client_text::kMemoArrives),
+  room.send_notice_to_game(sender, sender + social_.Context().String(text::kMemoArrives),
                            true);
   std::vector<std::string> lines;
   if (room.wrap_memo) {
@@ -293,7 +293,7 @@ void MemoCenter::ReplyClick() {
   ctx.PlayUISound(UiSound::kButton);
   error_line_.clear();
   if (IsBlank(reply_text_)) {
-    error_line_ = ctx.String(client_text::kEnterText);
+    error_line_ = ctx.String(text::kEnterText);
     reply_focus_ = true;
     ViewerChanged();
     return;
@@ -301,7 +301,7 @@ void MemoCenter::ReplyClick() {
   const TUserKey addressee{0, UpperAsciiLetters(ctx.Config().Cp(), TrimBlanks(SenderId())), 0};
   const ClientConfig& config = ctx.Config();
   if (HoldsForbiddenWord(config.abuse_words, config.Cp(), reply_text_, LetterCase::kExact)) {
-    ctx.ShowMsg({ctx.String(client_text::kForbiddenWord)});
+    ctx.ShowMsg({ctx.String(text::kForbiddenWord)});
     ViewerChanged();
     return;
   }
@@ -350,4 +350,4 @@ void MemoCenter::ReportKey() {
   social_.AnswerReport(outcome);
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -2,7 +2,7 @@
 
 #include "client/core/settings/client_settings.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -84,4 +84,4 @@ std::vector<std::string> WrapMemoText(CodePage cp, std::string_view text, int wi
   return lines;
 }
 
-}  // namespace wz
+}  // namespace wz::client

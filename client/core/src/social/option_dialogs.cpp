@@ -6,7 +6,7 @@
 #include "client/core/social/client_social.h"
 #include "platform/text/word_filter.h"
 
-namespace wz {
+namespace wz::client {
 void SettingsDialog::Open() {
   if (!open_) {
     const ClientOptions& options = social_.Context().Config().options;
@@ -58,7 +58,7 @@ void ChatHotKeyDialog::OkClick() {
   config.chat_macros = edits_;
   for (const std::string& macro : config.chat_macros) {
     if (HoldsForbiddenWord(config.abuse_words, config.Cp(), macro, LetterCase::kIgnored)) {
-      ctx.ShowMsg({ctx.String(client_text::kForbiddenWord)});
+      ctx.ShowMsg({ctx.String(text::kForbiddenWord)});
       return;
     }
   }
@@ -118,4 +118,4 @@ bool StrictlyInside(int x, int y, int left, int top, int width, int height) {
   return left < x && x < left + width && top < y && y < top + height;
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -7,7 +7,7 @@
 #include "client/core/social/friend_center.h"
 #include "client/core/social/memo_center.h"
 
-namespace wz {
+namespace wz::client {
 namespace {
 
 constexpr int kFirstButtonTop = 62;
@@ -92,7 +92,7 @@ void UserPopup::Click(UserPopupButton button) {
     case kPopupInvite:
       if (social_.Room().open) {
         const std::string text = ReplaceAll(
-            ReplaceAll(ctx.String(client_text::kInvitation), "{USERID}", my.UserKey.UserID), "{NO}",
+            ReplaceAll(ctx.String(text::kInvitation), "{USERID}", my.UserKey.UserID), "{NO}",
             std::to_string(int64_t{my.RoomNo} + 1));
         social_.Memos().SendMemo(user, text);
       }
@@ -121,20 +121,20 @@ UserInfoView DescribeUserInfo(const ClientConfig& config, const TUserInfoRec& an
   view.easy_average = AverageText(answer.EasyAverage);
   if (answer.Key.Level < UserInfoView::kLevelIcons) view.level_icon = answer.Key.Level;
   view.user_id = std::string(TrimBlanks(answer.Key.UserID));
-  const std::string sex = answer.Sex == 'M'   ? config.String(client_text::kMale)
-                          : answer.Sex == 'F' ? config.String(client_text::kFemale)
+  const std::string sex = answer.Sex == 'M'   ? config.String(text::kMale)
+                          : answer.Sex == 'F' ? config.String(text::kFemale)
                                               : std::string("N/A");
   const std::string age = answer.Age == 0 ? std::string("N/A") : std::to_string(answer.Age);
   std::string whereabouts;
   if (answer.Location == LOC_NONE) {
-    whereabouts = config.String(client_text::kChoosingServer);
+    whereabouts = config.String(text::kChoosingServer);
   } else if (answer.Location == LOC_LOBBY) {
-    whereabouts = config.String(client_text::kLobbyWhereabouts);
+    whereabouts = config.String(text::kLobbyWhereabouts);
   } else if (answer.Location >= LOC_ROOM && answer.Location <= LOC_OBSERVING) {
     whereabouts =
-        ReplaceAll(ReplaceAll(config.String(client_text::kRoomWhereabouts), "{RoomNo}",
+        ReplaceAll(ReplaceAll(config.String(text::kRoomWhereabouts), "{RoomNo}",
                               std::to_string(int64_t{answer.RoomNo} + 1)),
-                   "{Status}", config.String(client_text::kWaiting + (answer.Location - LOC_ROOM)));
+                   "{Status}", config.String(text::kWaiting + (answer.Location - LOC_ROOM)));
   }
   view.info = JoinText({"(", sex, ", ", age, ") ", whereabouts});
   return view;
@@ -153,4 +153,4 @@ void UserInfoWindow::CancelClick() {
   social_.Dialogs().CloseDialog(DialogId::kUserInfo);
 }
 
-}  // namespace wz
+}  // namespace wz::client

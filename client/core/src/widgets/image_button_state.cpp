@@ -1,6 +1,6 @@
 #include "client/core/widgets/image_button_state.h"
 
-namespace wz {
+namespace wz::client {
 
 void ImageButtonState::Move(MouseState to, Picture picture) {
   if (!enabled_ || mouse_ == to) return;
@@ -19,4 +19,4 @@ void ImageButtonState::SetEnabled(bool enabled) {
   shown_ = enabled ? Picture::kUp : Picture::kDisabled;
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -5,7 +5,7 @@
 #include "client/core/settings/client_settings.h"
 #include "protocol/frame/packet_codes.h"
 
-namespace wz {
+namespace wz::client {
 
 std::vector<uint8_t> EncodeUserPageRequest(uint8_t kind, uint16_t page) {
   ByteWriter out(kUserPageRequestSize);
@@ -117,4 +117,4 @@ std::optional<UserPopupOffers> PopupOffersOfMode(uint8_t popup_mode) {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::client

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+namespace wz::installer {
 
 // The identity of the launcher control library, as pages and the registry know it.
 struct Guid {
@@ -69,4 +69,4 @@ inline constexpr HResult kDispEUnknownName = static_cast<HResult>(0x80020006);
 inline constexpr HResult kDispEBadParamCount = static_cast<HResult>(0x8002000E);
 inline constexpr HResult kClassEClassNotAvailable = static_cast<HResult>(0x80040111);
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace wz {
+namespace wz::installer {
 
 // Dispatch ids of the control's members and events.
 namespace dispid {
@@ -50,8 +50,8 @@ enum class MemberKind : uint8_t {
   kShort,  // a 16-bit number (cursor numbers)
   kColor,  // an OLE colour
   kLong,   // a 32-bit number
-  kText,   // Caption
-  kFont,   // Font
+  kText,   // a text (the caption)
+  kFont,   // a face with its height and styles
   kMethod,
 };
 
@@ -106,4 +106,4 @@ inline constexpr MemberInfo kMembers[] = {
 const MemberInfo* FindMember(int32_t id);
 const MemberInfo* FindMember(std::string_view name);
 
-}  // namespace wz
+}  // namespace wz::installer

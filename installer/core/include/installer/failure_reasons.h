@@ -5,7 +5,7 @@
 
 #include "platform/net/job.h"
 
-namespace wz {
+namespace wz::installer {
 
 // Why an install or an update failed, as the installer's windows say it to a user. The
 // particulars (the library's words, the file, the address) go beside it, to a tool tip and the
@@ -37,4 +37,4 @@ FailureReason ReasonOfJob(JobFailure failure);
 // "ENG"); any other language reads Korean, the install's default.
 std::string_view ReasonInWords(FailureReason reason, std::string_view language);
 
-}  // namespace wz
+}  // namespace wz::installer

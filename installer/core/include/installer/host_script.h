@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace wz {
+#include "platform/base/result.h"
+
+namespace wz::installer {
 
 // One line of a qvhost script: what a page would do with the control.
 //   set NAME VALUE        put a property (Caption text, Font "face,height", else a number,
@@ -28,9 +30,9 @@ struct HostCommand {
 
 struct HostScript {
   std::vector<HostCommand> commands;
-  std::string error;  // the first bad line, when there is one
 };
 
-HostScript ParseHostScript(std::string_view text);
+// The script's commands, or the first line it cannot do.
+Result<HostScript> ParseHostScript(std::string_view text);
 
-}  // namespace wz
+}  // namespace wz::installer

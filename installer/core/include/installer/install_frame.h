@@ -11,20 +11,20 @@
 #include "installer/window_timers.h"
 #include "platform/net/job.h"
 
-namespace wz {
+namespace wz::installer {
 
 // "An install is under way": one flag for every control of a loaded library.
 struct InstallBusy {
   bool busy = false;
 };
 
-// What FreeInsExe hands the frame, already checked and resolved.
+// What FreeInsExe hands the frame (its ins_ arguments), already checked and resolved.
 struct InstallOrder {
-  std::string name;               // InsName: shown in the progress messages
-  std::string description;        // InsDesc: kept, shown nowhere
-  std::string file_name;          // InsFile: the downloaded file's name in the folder
-  std::string source;             // InsSource: the address to fetch
-  std::filesystem::path folder;   // "C:\" + InsPath
+  std::string name;               // shown in the progress messages
+  std::string description;        // kept, shown nowhere
+  std::string file_name;          // the downloaded file's name in the folder
+  std::string source;             // the address to fetch
+  std::filesystem::path folder;   // "C:\" + ins_path
   std::filesystem::path program;  // the program to start once installed
   std::vector<std::string> arguments;
 };
@@ -43,8 +43,8 @@ enum class InstallPhase : int32_t {
 
 // What the frame shows. The view draws it and nothing else.
 struct InstallFrameLook {
-  std::string message;   // lblMsg
-  std::string progress;  // lblProgress: the amount, or the reason of a failure in words
+  std::string message;   // the upper line: what is under way, or what failed
+  std::string progress;  // the lower line: the amount, or the reason of a failure in words
   std::string detail;    // a failure's particulars (the library's words), for a tool tip
   int64_t bar_position = 0;
   int64_t bar_maximum = 100;
@@ -139,4 +139,4 @@ class InstallFrame {
   uint64_t fetched_inode_ = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::installer

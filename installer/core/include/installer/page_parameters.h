@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wz {
+namespace wz::installer {
 
 // Checks of what a web page hands the launcher control. The page names folders as on the original
 // platform ("C:\" + InsPath, or a registry value such as "C:\Games\Tarvel"); here they lie below
@@ -24,13 +24,13 @@ std::optional<std::filesystem::path> FolderBelowDriveRoot(const std::filesystem:
 // True for an http:// or https:// address without control characters or blanks.
 bool IsPageDownloadUrl(std::string_view url);
 
-}  // namespace wz
+}  // namespace wz::installer
 
-namespace wz {
+namespace wz::installer {
 
 // The words of a command line the way the started program's own parser takes them: split at
 // blanks and tabs, with double quotes grouping (the quotes themselves are dropped). No shell
 // takes part: nothing is expanded or substituted.
 std::vector<std::string> SplitCommandLine(std::string_view line);
 
-}  // namespace wz
+}  // namespace wz::installer

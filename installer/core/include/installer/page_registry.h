@@ -7,7 +7,7 @@
 #include "installer/control_identity.h"
 #include "platform/registry/registry_store.h"
 
-namespace wz {
+namespace wz::installer {
 
 // A key below which pages may read and write ("HKEY_CURRENT_USER", "Software\Tarvel").
 struct RegistryScope {
@@ -47,4 +47,4 @@ class PageRegistry {
   std::vector<RegistryScope> scopes_;
 };
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -12,7 +12,7 @@
 #include "installer/install_frame.h"
 #include "installer/page_registry.h"
 
-namespace wz {
+namespace wz::installer {
 
 // What the hosting program decides, never the page.
 struct ControlSettings {
@@ -106,4 +106,4 @@ class QVExecControl {
   int32_t panel_height_ = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::installer

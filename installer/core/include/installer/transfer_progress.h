@@ -6,7 +6,7 @@
 
 #include "platform/net/job.h"
 
-namespace wz {
+namespace wz::installer {
 
 // How far a download or an unpacking has come, as the installer's windows show it.
 struct TransferBar {
@@ -34,4 +34,4 @@ bool ShowTransferProgress(Look& look, const JobProgress& progress, JobState stat
   return true;
 }
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -8,7 +8,7 @@
 #include "installer/window_timers.h"
 #include "platform/net/job.h"
 
-namespace wz {
+namespace wz::installer {
 
 // What one tick of a transfer saw.
 struct TransferTick {
@@ -44,4 +44,4 @@ class TransferPump {
   bool unpacking_ = false;
 };
 
-}  // namespace wz
+}  // namespace wz::installer

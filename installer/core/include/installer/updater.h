@@ -15,7 +15,7 @@
 #include "installer/window_timers.h"
 #include "platform/net/job.h"
 
-namespace wz {
+namespace wz::installer {
 
 // Where an update stands, for the window's look.
 enum class UpdaterPhase : uint8_t {
@@ -119,4 +119,4 @@ class Updater {
   std::string error_;
 };
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+#include "platform/base/result.h"
+
+namespace wz::installer {
 
 // The updater's numbered texts, Info\<language>\ATString.ini: entry 0 the update server's host,
 // 1 the packages' base address, 2-6 messages, 7 the window's caption, 8 the message of an update
@@ -25,18 +27,13 @@ inline constexpr size_t kCaption = 7;
 inline constexpr size_t kFailed = 8;
 }  // namespace updater_text
 
-struct UpdaterTextsResult {
-  UpdaterTexts texts;
-  std::string error;  // not empty when the file is refused
-};
-
 // Lines that are blank after trimming are skipped; the others are "nn text": a two-digit index,
 // a separator, the text from the fourth column, trimmed. A line with a negative index is passed
 // over; one whose first two characters are not a number refuses the file. Texts stay in the
 // language's code page.
-UpdaterTextsResult ParseUpdaterTexts(std::string_view text);
+Result<UpdaterTexts> ParseUpdaterTexts(std::string_view text);
 
 // Letters, digits, '.', '-' and '_' only: what may go into a package address.
 bool IsSafeVersion(std::string_view version);
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace wz {
+namespace wz::installer {
 
 // The timers of a window, by id: the program's message loop (or a test) calls back the owner's
 // OnTimer(id) every interval until the timer is stopped. Starting a running timer restarts it.
@@ -20,4 +20,4 @@ inline constexpr int kTransferTimer = 2;
 inline constexpr uint32_t kStepIntervalMs = 500;
 inline constexpr uint32_t kTransferIntervalMs = 20;
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -10,7 +10,7 @@ namespace wz {
 
 // A Transport over a plain blocking-connect TCP socket for tests and tools: the owner calls
 // Pump() to read what has arrived and hand it to the listener.
-class SocketTransport final : public Transport {
+class SocketTransport final : public client::Transport {
  public:
   SocketTransport() = default;
   ~SocketTransport() override;

@@ -19,7 +19,7 @@ namespace wz {
 
 // A client of the service for tests: the real client core (framing, splitting, routing) over a
 // socket, keeping every body it receives until a test takes it.
-class TestClient final : private TPacketHandler {
+class TestClient final : private client::TPacketHandler {
  public:
   // A client whose connections leave from `local_address` (see SocketTransport::BindFrom).
   explicit TestClient(std::string local_address = {});
@@ -67,8 +67,8 @@ class TestClient final : private TPacketHandler {
 
   SocketTransport transport_;
   VirtualClock clock_;
-  PacketRouter router_{*this};
-  PacketConnection connection_{transport_, router_, clock_};
+  client::PacketRouter router_{*this};
+  client::PacketConnection connection_{transport_, router_, clock_};
   std::deque<std::vector<uint8_t>> received_;
   bool closed_ = false;
   TUserKey key_;

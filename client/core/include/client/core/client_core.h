@@ -23,7 +23,7 @@
 #include "protocol/lobby/social_records.h"
 #include "protocol/room/room_records.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientGame;
 class ClientSocial;
@@ -115,7 +115,7 @@ class ClientCore final : public TPacketHandler {
   LoginScreen* Login();
   ServerSelScreen* ServerSel();
   LobbyScreen* Lobby();
-  wz::RoomScreen* RoomScreen();
+  client::RoomScreen* RoomScreen();
   ClubSelScreen* ClubSel();
   RoomInfoSelDialog* RoomInfoSel();
   RoomPassDialog* RoomPass();
@@ -156,4 +156,4 @@ class ClientCore final : public TPacketHandler {
   bool activated_ = false;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-namespace wz {
+namespace wz::client {
 
 class TImageButton;
 
@@ -13,4 +13,4 @@ class TImageButton;
 void DrawButtonCaption(TImageButton& button, const QString& caption, const QFont& font,
                        const QColor& colour);
 
-}  // namespace wz
+}  // namespace wz::client

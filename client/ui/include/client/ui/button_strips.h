@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QWidget>
 
-namespace wz {
+namespace wz::client {
 
 class ClientCore;
 class Pictures;
@@ -17,4 +17,4 @@ void AddSocialButtons(QWidget* screen, const Pictures& pictures, ClientCore& cli
 // Minimise and close in a screen's top right corner; close ends the client.
 void AddCornerButtons(QWidget* screen, const Pictures& pictures, ClientCore& client);
 
-}  // namespace wz
+}  // namespace wz::client

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace wz {
+namespace wz::client {
 
 // The client's one look, that of the game's HUD: translucent dark navy panels with a gold rim,
 // white text with yellow for what matters, round glossy controls.
@@ -36,4 +36,4 @@ void PaintPanel(QPainter& painter, const QRect& at);
 // window: black text shows white, pure blue and red as their light tones.
 QColor ChatInk(int32_t colour);
 
-}  // namespace wz
+}  // namespace wz::client

@@ -8,7 +8,7 @@
 #include "client/ui/social_dialog.h"
 #include "client/ui/user_list_view.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientSocial;
 
@@ -48,4 +48,4 @@ class TfmAddFriend : public TfmDialog {
   QPixmap change_back_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

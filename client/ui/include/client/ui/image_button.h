@@ -6,7 +6,7 @@
 
 #include "client/core/widgets/image_button_state.h"
 
-namespace wz {
+namespace wz::client {
 
 // The button of every screen: a picture that follows the mouse (normal, over, pressed) with a
 // fourth picture while disabled (a button without one shows its normal picture faded, so that it
@@ -59,4 +59,4 @@ class TImageButton : public QWidget {
   bool chosen_ = false;
 };
 
-}  // namespace wz
+}  // namespace wz::client

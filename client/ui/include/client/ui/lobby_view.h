@@ -12,7 +12,7 @@
 #include "client/ui/web_pane.h"
 #include "platform/text/code_page.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientCore;
 class Pictures;
@@ -80,4 +80,4 @@ class TfrLobby : public ScreenView {
   std::array<TfrUser*, kRoomPlayers> detail_users_{};
 };
 
-}  // namespace wz
+}  // namespace wz::client

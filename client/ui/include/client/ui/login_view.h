@@ -7,7 +7,7 @@
 #include "client/ui/screen_view.h"
 #include "client/ui/web_pane.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientCore;
 class Pictures;
@@ -46,4 +46,4 @@ class TfrLogin : public ScreenView {
   WebPane* notice_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

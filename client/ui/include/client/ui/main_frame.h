@@ -10,7 +10,7 @@
 #include "client/ui/pictures.h"
 #include "client/ui/screen_view.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientCore;
 class TfmMessage;
@@ -64,4 +64,4 @@ class TfmMain : public QWidget, public Ui {
   bool closing_ = false;
 };
 
-}  // namespace wz
+}  // namespace wz::client

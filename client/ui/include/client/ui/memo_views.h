@@ -5,7 +5,7 @@
 
 #include "client/ui/social_dialog.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientSocial;
 class MemoComposer;
@@ -52,4 +52,4 @@ class TfmRecvMsg : public TfmDialog {
   QPlainTextEdit* reply_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

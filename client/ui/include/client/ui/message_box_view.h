@@ -5,7 +5,7 @@
 
 #include "client/ui/image_button.h"
 
-namespace wz {
+namespace wz::client {
 
 class Pictures;
 
@@ -31,4 +31,4 @@ class TfmMessage : public QWidget {
   TImageButton* close_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -9,7 +9,7 @@
 #include "client/ui/social_dialog.h"
 #include "client/ui/user_list_view.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientSocial;
 
@@ -55,4 +55,4 @@ class TfmObserver : public TfmDialog {
   std::vector<TfrUser*> rows_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

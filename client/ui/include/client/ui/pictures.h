@@ -5,7 +5,7 @@
 
 #include "platform/base/install_paths.h"
 
-namespace wz {
+namespace wz::client {
 
 // The client's pictures: bitmaps of ChatImg\Public and ChatImg\<LANGUAGE>.
 class Pictures {
@@ -27,4 +27,4 @@ class Pictures {
 // bitmaps expect for transparent drawing.
 QPixmap TransparentByBottomLeft(const QPixmap& picture);
 
-}  // namespace wz
+}  // namespace wz::client

@@ -8,7 +8,7 @@
 #include "client/ui/image_button.h"
 #include "client/ui/screen_view.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientCore;
 class Pictures;
@@ -81,4 +81,4 @@ class TfrClubSel : public ScreenView {
   std::vector<TImageButton*> clubs_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -13,7 +13,7 @@
 #include "client/ui/screen_view.h"
 #include "client/ui/user_list_view.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientCore;
 class Pictures;
@@ -94,4 +94,4 @@ class TfrChatRoom : public ScreenView {
   TfrUserList* user_list_ = nullptr;  // while the room's user list is shown  // A dim, A selected, B dim, B selected
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace wz {
+namespace wz::client {
 
 // A screen of the main frame: it redraws from its model when told that the model changed.
 class ScreenView : public QWidget {
@@ -11,4 +11,4 @@ class ScreenView : public QWidget {
   virtual void Refresh() = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::client

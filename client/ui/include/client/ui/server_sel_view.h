@@ -5,7 +5,7 @@
 #include "client/ui/image_button.h"
 #include "client/ui/screen_view.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientCore;
 class Pictures;
@@ -30,4 +30,4 @@ class TfrServerSel : public ScreenView {
   std::vector<TImageButton*> servers_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

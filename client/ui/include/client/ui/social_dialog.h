@@ -10,7 +10,7 @@
 #include "client/core/settings/client_config.h"
 #include "client/ui/image_button.h"
 
-namespace wz {
+namespace wz::client {
 
 class Pictures;
 
@@ -59,4 +59,4 @@ class TfmDialog : public QWidget {
   std::optional<QPoint> drag_from_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

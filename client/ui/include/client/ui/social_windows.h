@@ -9,7 +9,7 @@
 #include "client/ui/option_views.h"
 #include "client/ui/user_views.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientSocial;
 class Pictures;
@@ -50,4 +50,4 @@ class SocialWindows final : public DialogUi {
   std::map<const MemoComposer*, QPointer<TfmSendMsg>> composers_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

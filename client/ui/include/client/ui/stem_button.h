@@ -6,7 +6,7 @@
 
 #include "client/ui/image_button.h"
 
-namespace wz {
+namespace wz::client {
 
 class Pictures;
 
@@ -21,4 +21,4 @@ TImageButton* StemButton(QWidget* parent, const Pictures& pictures, PictureFolde
 // showing through.
 QLabel* PlainLabel(QWidget* parent, QPoint at, bool emphasis, int point_size = 9, bool bold = false);
 
-}  // namespace wz
+}  // namespace wz::client

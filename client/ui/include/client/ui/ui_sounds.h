@@ -8,7 +8,7 @@
 #include "platform/sound/sound_device.h"
 #include "platform/sound/static_sound_buffer.h"
 
-namespace wz {
+namespace wz::client {
 
 // The client's three interface sounds: Sound\ButtonDn.wav (button), Sound\Notify.wav (notice) and
 // Sound\UpDown.wav (paging). A file that cannot be read, or no sound device, leaves it silent.
@@ -28,4 +28,4 @@ class UiSounds {
   bool ready_ = false;
 };
 
-}  // namespace wz
+}  // namespace wz::client

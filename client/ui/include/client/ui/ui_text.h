@@ -9,7 +9,7 @@
 #include "client/core/settings/client_settings.h"
 #include "platform/text/code_page.h"
 
-namespace wz {
+namespace wz::client {
 
 // Texts of the core are bytes in the language's code page; widgets speak UTF-16.
 QString ToQString(CodePage cp, std::string_view bytes);
@@ -25,4 +25,4 @@ void SetBoldIfReadable(QFont& font, bool bold);
 // languages leave it as it is.
 void SetWidgetFace(QWidget& widget, std::string_view language);
 
-}  // namespace wz
+}  // namespace wz::client

@@ -8,7 +8,7 @@
 #include "client/core/widgets/user_list_model.h"
 #include "client/ui/image_button.h"
 
-namespace wz {
+namespace wz::client {
 
 class Pictures;
 
@@ -64,4 +64,4 @@ class TfrUserList : public QWidget {
   std::array<TfrUser*, kUsersPerPage> rows_{};
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -6,7 +6,7 @@
 
 #include "client/ui/social_dialog.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientSocial;
 
@@ -51,4 +51,4 @@ class TfmUserInfo : public TfmDialog {
   QLabel* easy_average_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -8,7 +8,7 @@
 
 class QNetworkReply;
 
-namespace wz {
+namespace wz::client {
 
 // A notice pane: it fetches one web page (http or https only, also after redirects; at most
 // kMaxPageBytes; given up after kTimeoutMs) and shows it as rich text. Nothing else is loaded:
@@ -42,4 +42,4 @@ class WebPane : public QTextBrowser {
   QPointer<QNetworkReply> reply_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

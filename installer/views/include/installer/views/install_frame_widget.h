@@ -8,7 +8,7 @@
 
 #include "installer/install_frame.h"
 
-namespace wz {
+namespace wz::installer {
 
 // The install frame as the user sees it: the step message, the amount line (or a failure's
 // reason), the bar and the button, placed for the frame's width over the installer's navy panel.
@@ -28,4 +28,4 @@ class InstallFrameWidget final : public QWidget {
   QPushButton* cancel_;
 };
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -8,7 +8,7 @@
 #include <QString>
 #include <string_view>
 
-namespace wz {
+namespace wz::installer {
 
 // The look the install frame and the updater share with the game's screens: a navy ground,
 // translucent dark panels with a light rim, text in white and yellow in a narrow sans, and
@@ -23,6 +23,8 @@ inline const QColor kAlert{0xFF, 0xA0, 0x84};
 void PaintGround(QPainter& painter, const QRect& area);
 // A translucent dark panel with a light rim, as the game's panels are drawn.
 void PaintPanel(QPainter& painter, const QRectF& area);
+// The launcher control's panel as a page shows it: the ground with the page's caption centred.
+void PaintPagePanel(QPainter& painter, const QRect& area, const QString& caption);
 
 // The language's face (Korean and Japanese faces for KOR and JPN, a narrowed sans otherwise) at
 // a cell height in pixels.
@@ -44,4 +46,4 @@ void SetBarValues(QProgressBar* bar, int64_t position, int64_t maximum);
 // (a failure's particulars) when there is one.
 void SetFittedText(QLabel* label, const QString& text, const QString& detail = {});
 
-}  // namespace wz
+}  // namespace wz::installer

@@ -7,7 +7,7 @@
 
 #include "installer/window_timers.h"
 
-namespace wz {
+namespace wz::installer {
 
 // Window timers on the Qt event loop: each id is one QTimer that calls `on_timer(id)`.
 class QtWindowTimers final : public WindowTimers {
@@ -21,4 +21,4 @@ class QtWindowTimers final : public WindowTimers {
   std::map<int, std::unique_ptr<QTimer>> timers_;
 };
 
-}  // namespace wz
+}  // namespace wz::installer

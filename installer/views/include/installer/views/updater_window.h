@@ -8,7 +8,7 @@
 
 #include "installer/updater.h"
 
-namespace wz {
+namespace wz::installer {
 
 // The updater's small window: a message, the amount line (or a failure's reason) and a bar on
 // the installer's navy panel, centred on the screen.
@@ -32,4 +32,4 @@ class UpdaterWindow final : public QWidget {
   std::optional<std::string> language_;  // whose fonts are set; none before the first look
 };
 
-}  // namespace wz
+}  // namespace wz::installer

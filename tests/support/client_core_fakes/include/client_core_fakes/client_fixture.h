@@ -15,7 +15,7 @@
 #include "protocol/lobby/social_records.h"
 #include "client_core_fakes/test_config.h"
 
-namespace wz::testing_client {
+namespace wz::client::testing_client {
 
 // A connection the test drives: a connect waits until the test accepts it, and every frame sent is
 // kept as its body.
@@ -161,4 +161,4 @@ struct ClientFixture {
   ClientCore client;
 };
 
-}  // namespace wz::testing_client
+}  // namespace wz::client::testing_client

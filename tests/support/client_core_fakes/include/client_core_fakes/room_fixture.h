@@ -4,13 +4,16 @@
 #include <map>
 #include <memory>
 
+#include "client/core/screens/club_sel_screen.h"
+#include "client/core/screens/game_sel_dialog.h"
 #include "client/core/screens/lobby_screen.h"
-#include "client/core/screens/room_dialogs.h"
+#include "client/core/screens/room_info_sel_dialog.h"
+#include "client/core/screens/room_pass_dialog.h"
 #include "client/core/screens/room_screen.h"
 #include "protocol/frame/relay.h"
 #include "client_core_fakes/client_fixture.h"
 
-namespace wz::testing_client {
+namespace wz::client::testing_client {
 
 // One client of the fake service: its own clock, timers, user interface and connections.
 struct Member {
@@ -237,4 +240,4 @@ struct RoomCast {
   Member& x = service.Add("XAV");
 };
 
-}  // namespace wz::testing_client
+}  // namespace wz::client::testing_client

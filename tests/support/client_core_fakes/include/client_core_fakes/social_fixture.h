@@ -7,7 +7,7 @@
 #include "client/core/social/client_social.h"
 #include "client_core_fakes/client_fixture.h"
 
-namespace wz::testing_client {
+namespace wz::client::testing_client {
 
 // Keeps every datagram sent, as its text without the closing NUL; the NUL is checked on the way.
 class FakeDatagram final : public Datagram {
@@ -86,4 +86,4 @@ inline TMemoRec MemoFrom(const std::string& sender, const std::string& text, dou
   return memo;
 }
 
-}  // namespace wz::testing_client
+}  // namespace wz::client::testing_client

@@ -7,7 +7,7 @@
 
 #include "test_support/temp_folder.h"
 
-namespace wz::testing_client {
+namespace wz::client::testing_client {
 
 // A scratch install folder for one test, removed with everything in it when the test ends.
 class TempFolder {
@@ -30,4 +30,4 @@ class TempFolder {
   test::TempFolder folder_{"wz-client"};
 };
 
-}  // namespace wz::testing_client
+}  // namespace wz::client::testing_client

@@ -6,7 +6,7 @@
 
 #include "client/core/settings/client_config.h"
 
-namespace wz::testing_client {
+namespace wz::client::testing_client {
 
 // Every String n reads "S<n>", so a test sees which text was chosen.
 inline ClientConfig TestConfig() {
@@ -47,4 +47,4 @@ inline ClientConfig RoomConfig(size_t club_count = 3) {
   return config;
 }
 
-}  // namespace wz::testing_client
+}  // namespace wz::client::testing_client

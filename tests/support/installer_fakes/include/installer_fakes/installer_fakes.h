@@ -12,7 +12,7 @@
 
 namespace wz::test {
 
-class FakeTimers final : public WindowTimers {
+class FakeTimers final : public installer::WindowTimers {
  public:
   void Start(int id, uint32_t interval_ms) override { running[id] = interval_ms; }
   void Stop(int id) override { running.erase(id); }

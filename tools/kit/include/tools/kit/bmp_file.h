@@ -7,7 +7,7 @@
 
 #include "tools/kit/canvas.h"
 
-namespace wz {
+namespace wz::tools {
 
 // The lobby client's pictures are 24-bit Windows bitmaps (BITMAPFILEHEADER, BITMAPINFOHEADER,
 // bottom-up rows padded to four bytes). Pixels with alpha below half become `key`, the colour the
@@ -20,4 +20,4 @@ std::vector<uint8_t> WriteBmp24(const Canvas& canvas, Rgba key = kClientKey,
 // uncompressed bitmap whole.
 std::optional<Canvas> ReadBmp24(std::span<const uint8_t> bytes, Rgba key = kClientKey);
 
-}  // namespace wz
+}  // namespace wz::tools

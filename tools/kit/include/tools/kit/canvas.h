@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace wz {
+namespace wz::tools {
 
 // A colour with straight alpha, 0..255 per channel.
 struct Rgba {
@@ -68,4 +68,4 @@ class Canvas {
   std::vector<Rgba> pixels_;
 };
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -5,7 +5,7 @@
 #include "platform/text/text_renderer.h"
 #include "tools/kit/canvas.h"
 
-namespace wz {
+namespace wz::tools {
 
 // Captions painted into the kit's pictures through the same text layer the game draws with.
 // Text is in the renderer's code page.
@@ -22,4 +22,4 @@ void DrawCaption(Canvas& canvas, TextRenderer& renderer, const CaptionStyle& sty
 void DrawCaptionCentred(Canvas& canvas, TextRenderer& renderer, const CaptionStyle& style,
                         std::string_view text, int32_t cx, int32_t cy);
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/text_renderer.h"
 #include "tools/kit/canvas.h"
 #include "tools/kit/hud_style.h"
 #include "tools/kit/language_texts.h"
 
-namespace wz {
+namespace wz::tools {
 
 class KitOutput;
-class TextRenderer;
 
 // A picture of the lobby client and its file name inside its folder.
 struct ClientPicture {
@@ -77,4 +77,4 @@ Canvas ClientBackdrop(int32_t w, int32_t h, uint32_t seed);
 // A navy glass panel of the HUD's look with gold trim, corners transparent.
 Canvas ClientPanel(int32_t w, int32_t h);
 
-}  // namespace wz
+}  // namespace wz::tools

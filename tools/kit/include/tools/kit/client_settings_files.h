@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+namespace wz::tools {
 
 // Writers of the lobby client's and the updater's own texts, each producing exactly the lines
 // their readers take (Option.ini, Url.ini and Version.ini have their writers beside their
@@ -17,4 +17,4 @@ std::string WriteClientStrings(const std::map<int, std::string>& entries);
 // from column 4).
 std::string WriteUpdaterStrings(const std::map<int, std::string>& entries);
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/result.h"
+#include "platform/text/text_renderer.h"
 #include "tools/kit/canvas.h"
 
-namespace wz {
-
-class TextRenderer;
+namespace wz::tools {
 
 // A picture on a contact sheet with its label.
 struct SheetTile {
@@ -25,8 +25,8 @@ bool WriteCanvasPng(const Canvas& canvas, const std::filesystem::path& path);
 
 // Writes PNG sheets of a written kit so its art can be looked at: every HUD picture, the gauge
 // frames, the textures and skies, a top view of every hole with its surfaces coloured, the
-// golfers' swing strips and the lobby client's pictures of each folder. The pictures are read back from the kit with the game's readers. Returns
-// an empty text, or what went wrong.
-std::string WriteContactSheets(const std::filesystem::path& kit, const std::filesystem::path& sheets);
+// golfers' swing strips and the lobby client's pictures of each folder. The pictures are read back
+// from the kit with the game's readers.
+Status WriteContactSheets(const std::filesystem::path& kit, const std::filesystem::path& sheets);
 
-}  // namespace wz
+}  // namespace wz::tools

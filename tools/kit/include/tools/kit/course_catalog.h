@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace wz {
+namespace wz::tools {
 
 // The clubs of the kit: their names in the three languages, their courses (runs of holes) and the plan
 // of each hole. The hole generator turns a plan into terrain; GameInfo.ini and Hole.ini are written
@@ -43,4 +43,4 @@ struct ClubPlan {
 
 const std::array<ClubPlan, kKitClubCount>& KitClubs();
 
-}  // namespace wz
+}  // namespace wz::tools

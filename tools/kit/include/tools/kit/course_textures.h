@@ -7,7 +7,7 @@
 #include "tools/kit/canvas.h"
 #include "tools/kit/kit_random.h"
 
-namespace wz {
+namespace wz::tools {
 
 // The ground textures of Texture\ (tiling, not keyed), by file name without the extension.
 std::vector<std::pair<std::string, Canvas>> GroundTextures(const KitRandom& random);
@@ -23,4 +23,4 @@ Canvas HillsBackdrop(KitRandom random, double tone);
 inline constexpr int32_t kSkyCount = 4;
 Canvas SkyPicture(KitRandom random, int32_t number);
 
-}  // namespace wz
+}  // namespace wz::tools

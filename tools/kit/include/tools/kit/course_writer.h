@@ -3,7 +3,7 @@
 #include "tools/kit/kit_output.h"
 #include "tools/kit/kit_random.h"
 
-namespace wz {
+namespace wz::tools {
 
 // How much of the kit to write: the full install, or a sample that holds every kind of file
 // (one club with a few holes) for quick checks.
@@ -21,4 +21,4 @@ void WriteCourseArt(KitOutput& out, const KitRandom& random);
 // Map\Club_nn\Hole_nn\: Hole.ini, HoleData.qlx and the hole's backdrop picture.
 void WriteCourses(KitOutput& out, const KitRandom& random, const KitScope& scope);
 
-}  // namespace wz
+}  // namespace wz::tools

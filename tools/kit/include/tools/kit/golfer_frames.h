@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace wz {
+namespace wz::tools {
 
 // The golfers of the kit: two sexes, eight golfer types, five swing kinds ("D", "I", "L", "S",
 // "P"). Swing strips are frames stacked vertically; the impact frame is where the ball leaves, and
@@ -28,4 +28,4 @@ inline constexpr std::array<SwingTiming, kKitSwingKinds> kSwingTimings = {{
     {14, 7}, {14, 7}, {12, 6}, {14, 8}, {10, 5},
 }};
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -5,7 +5,7 @@
 #include "tools/kit/canvas.h"
 #include "tools/kit/hud_pictures.h"
 
-namespace wz {
+namespace wz::tools {
 
 // The swing strip of one golfer (sex 0 man, 1 woman; type 0..7) for one swing kind: frames of
 // kSwingFrameWidth x kSwingFrameHeight stacked from address to finish, seen face on (the target
@@ -19,4 +19,4 @@ Canvas SmallGolfer(int32_t sex, int32_t type, int32_t kind);
 // install folder, for the golfer types 0 .. types - 1.
 std::vector<NamedPicture> GolferPictures(int32_t types);
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -6,7 +6,7 @@
 #include "engine/geometry/surface_kind.h"
 #include "tools/kit/hole_layout.h"
 
-namespace wz {
+namespace wz::tools {
 
 // Lattice spacing of the ground in yards, across and along the hole.
 inline constexpr double kGroundStepX = 3.0;
@@ -39,4 +39,4 @@ struct GroundTriangle {
 // triangles that share a lattice edge cut it at the same points, so the ground has no cracks.
 std::vector<GroundTriangle> BuildGroundTriangles(const HoleLayout& layout);
 
-}  // namespace wz
+}  // namespace wz::tools

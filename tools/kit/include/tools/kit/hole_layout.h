@@ -6,7 +6,7 @@
 #include "tools/kit/course_catalog.h"
 #include "tools/kit/kit_random.h"
 
-namespace wz {
+namespace wz::tools {
 
 // An ellipse on the ground, turned by `angle` radians about the vertical.
 struct GroundEllipse {
@@ -60,4 +60,4 @@ struct HoleLayout {
 // `links` lays the hole out as seaside links: pot bunkers along the fairway, few trees.
 HoleLayout PlanHole(const HolePlan& plan, bool links, KitRandom random);
 
-}  // namespace wz
+}  // namespace wz::tools

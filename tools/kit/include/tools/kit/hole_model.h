@@ -6,7 +6,7 @@
 #include "tools/kit/ground_mesh.h"
 #include "tools/kit/hole_layout.h"
 
-namespace wz {
+namespace wz::tools {
 
 // The name of the hole's own background picture ("B..." names are read from the hole's folder).
 inline constexpr std::string_view kHoleBackdropTexture = "BHills.bmp";
@@ -16,4 +16,4 @@ inline constexpr std::string_view kHoleBackdropTexture = "BHills.bmp";
 // sun with a soft fill light.
 MeshModel BuildHoleModel(const HoleLayout& layout);
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -4,13 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text/text_renderer.h"
 #include "tools/kit/canvas.h"
 #include "tools/kit/kit_random.h"
 #include "tools/kit/language_texts.h"
 
-namespace wz {
-
-class TextRenderer;
+namespace wz::tools {
 
 // A picture of the kit and its path below Image\ without the extension.
 using NamedPicture = std::pair<std::string, Canvas>;
@@ -30,4 +29,4 @@ std::vector<NamedPicture> HudScreens(TextRenderer& text, const KitRandom& random
 // The beginner guides of a language folder (Image\<L>\BeginerGuide0 .. 2).
 std::vector<NamedPicture> BeginnerGuides(const LanguageTexts& texts);
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -5,7 +5,7 @@
 #include "tools/kit/canvas.h"
 #include "tools/kit/canvas_text.h"
 
-namespace wz {
+namespace wz::tools {
 
 // The look shared by the HUD pictures: deep navy glass panels with gold trim, white captions.
 inline constexpr Rgba kHudNavy = {19, 28, 70, 255};
@@ -26,4 +26,4 @@ void HudPanel(Canvas& canvas, double x, double y, double w, double h, double rad
 
 CaptionStyle HudCaption(int32_t height, Rgba colour = kHudWhite, bool bold = true);
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-namespace wz {
+#include "engine/files/mesh_model.h"
+#include "engine/files/palette_image.h"
 
-struct MeshModel;
-struct PaletteImage;
+namespace wz::tools {
 
 // The install folder being written. Paths are relative, with '/' between folders; folders are made
 // as needed. The first failure is kept and every later write is skipped, so a full disk ends the
@@ -34,4 +34,4 @@ class KitOutput {
   std::string error_;
 };
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace wz {
+namespace wz::tools {
 
 // The kit's one source of randomness: every generator takes it explicitly, so the same seed writes
 // the same install. Each asset forks its own stream, so adding an asset leaves the others as they
@@ -34,4 +34,4 @@ class KitRandom {
   uint64_t state_;
 };
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -6,7 +6,7 @@
 #include "tools/kit/kit_random.h"
 #include "tools/kit/sound_synth.h"
 
-namespace wz {
+namespace wz::tools {
 
 struct KitSound {
   std::string path;  // below the install folder, '/' between folders
@@ -21,4 +21,4 @@ std::vector<KitSound> SoundEffects(const KitRandom& random);
 // The background music loops: Sound\Back.wav and the club's per-hole loops SBack00, 02, 04, 05.
 std::vector<KitSound> MusicLoops(const KitRandom& random);
 
-}  // namespace wz
+}  // namespace wz::tools

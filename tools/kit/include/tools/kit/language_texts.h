@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wz {
+namespace wz::tools {
 
 // Every text of one language folder, in UTF-8 as written in the sources; the kit converts them to
 // the language's code page when it writes the files.
@@ -35,4 +35,4 @@ LanguageTexts EnglishTexts();
 LanguageTexts KoreanTexts();
 LanguageTexts JapaneseTexts();
 
-}  // namespace wz
+}  // namespace wz::tools

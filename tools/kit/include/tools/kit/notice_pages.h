@@ -6,7 +6,7 @@
 #include "tools/kit/kit_output.h"
 #include "tools/kit/language_texts.h"
 
-namespace wz {
+namespace wz::tools {
 
 // The folder of the kit that holds the web pages its Url.ini names, and the address they are
 // served at (gameservice --web FOLDER, on its default web port).
@@ -20,4 +20,4 @@ std::string KitWebBase();
 // for readers who ask for none.
 void WriteNoticePages(KitOutput& out, const LanguageTexts& texts, bool also_untagged);
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -3,7 +3,7 @@
 #include "engine/files/palette_image.h"
 #include "tools/kit/canvas.h"
 
-namespace wz {
+namespace wz::tools {
 
 // The palette index the kit's pictures use as their transparent key, and its colour (never an
 // opaque colour of a picture, so keyed textures can tell it apart). A filtered texture mixes the
@@ -19,4 +19,4 @@ PaletteImage ToPaletteImage(const Canvas& canvas);
 // The colours of a palette picture back on a canvas (the key transparent), for contact sheets.
 Canvas FromPaletteImage(const PaletteImage& image);
 
-}  // namespace wz
+}  // namespace wz::tools

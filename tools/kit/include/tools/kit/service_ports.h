@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace wz {
+namespace wz::tools {
 
 // Where the service stand-in (gameservice) listens; the kit's server list and report host point
 // here, so a fresh install plays against a service started without options.
@@ -29,4 +29,4 @@ constexpr ServicePorts ServicePortsOfLanguage(std::string_view language) {
 // language.
 inline constexpr int32_t kWebPort = 27103;
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -8,7 +8,7 @@
 #include "tools/kit/kit_output.h"
 #include "tools/kit/language_texts.h"
 
-namespace wz {
+namespace wz::tools {
 
 // The languages of the kit; Option.ini names the first.
 std::vector<LanguageTexts> KitLanguages();
@@ -28,4 +28,4 @@ void WriteSettingsAndTexts(KitOutput& out, std::string_view option_language = {}
 // of the kit's sources and stops the kit.
 std::string ToLanguageCodePage(const LanguageTexts& texts, const std::string& utf8);
 
-}  // namespace wz
+}  // namespace wz::tools

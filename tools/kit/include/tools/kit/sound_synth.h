@@ -6,7 +6,7 @@
 
 #include "tools/kit/kit_random.h"
 
-namespace wz {
+namespace wz::tools {
 
 // A small synthesizer for the kit's sounds: mono float samples that the generators add voices
 // into, then turn into 16-bit wave data.
@@ -37,4 +37,4 @@ class SoundBuffer {
   std::vector<float> samples_;
 };
 
-}  // namespace wz
+}  // namespace wz::tools

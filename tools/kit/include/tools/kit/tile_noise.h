@@ -4,7 +4,7 @@
 
 #include "tools/kit/kit_random.h"
 
-namespace wz {
+namespace wz::tools {
 
 // Smooth value noise that repeats every `period` lattice cells in both directions, so textures
 // built from it tile without seams. Octaves double the frequency and halve the weight.
@@ -24,4 +24,4 @@ class TileNoise {
   std::vector<double> values_;
 };
 
-}  // namespace wz
+}  // namespace wz::tools

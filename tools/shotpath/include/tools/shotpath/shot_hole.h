@@ -7,7 +7,7 @@
 #include "platform/base/result.h"
 #include "tools/shotpath/shotpath_request.h"
 
-namespace wz {
+namespace wz::tools {
 
 // A hole of an install loaded as the game loads it: the course model with its textures (the
 // trees' pictures decide where a ball passes through them), the terrain grid and the obstacles,
@@ -27,4 +27,4 @@ Result<std::unique_ptr<ShotHole>> LoadShotHole(const std::string& install, int32
 // The whole program after its arguments were read: the listing, or what went wrong.
 Result<std::string> RunShotpath(const ShotpathRequest& request);
 
-}  // namespace wz
+}  // namespace wz::tools

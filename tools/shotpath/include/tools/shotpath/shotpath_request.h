@@ -11,7 +11,7 @@
 #include "game/records/shot_record.h"
 #include "platform/base/result.h"
 
-namespace wz {
+namespace wz::tools {
 
 // What `shotpath` was asked: a shot on a hole of an install and the flight inputs that the record
 // does not carry. Unset options take the game's values at turn start (see the usage text).
@@ -49,4 +49,4 @@ Result<Vector3> ParseVectorText(std::string_view text);
 // The listing: one line per path point, then the result lines.
 std::string FormatShotpath(const ShotFlight& flown);
 
-}  // namespace wz
+}  // namespace wz::tools

@@ -14,7 +14,7 @@
 #include "client/core/room/client_room.h"
 #include "protocol/start_ini/start_ini_check.h"
 
-namespace wz {
+namespace wz::client {
 
 // The room's game as the client runs it: the host hands out Start.ini when the start comes, the
 // members start theirs from the host's text, the game program and its window are watched (the
@@ -50,12 +50,12 @@ class ClientGame final : public RoomObserver, private GameRouteOutput {
   bool WindowKnown() const { return launcher_.WindowKnown(); }
 
  private:
+  // How a start ended when nothing failed; a Start.ini that cannot be written or a program that
+  // cannot be started is a failure with its reason, and no game starts.
   enum class StartResult {
     kStarted,
-    kIgnored,       // a game runs already
-    kRefused,       // the text failed its checks, or did not come from the room's host
-    kWriteFailed,   // Start.ini could not be written; no game starts
-    kLaunchFailed,  // the program could not be started
+    kIgnored,  // a game runs already
+    kRefused,  // the text failed its checks, or did not come from the room's host
   };
 
   // The host's start: every player's Start.ini, the own one written, the others sent.
@@ -63,11 +63,10 @@ class ClientGame final : public RoomObserver, private GameRouteOutput {
   // ROOM_START_GAME relayed by the member on `sender_conn`.
   void StartFromHost(int32_t sender_conn, int32_t host_conn, std::span<const uint8_t> payload);
   // A text this client did not build from its own room: checked, then started.
-  StartResult StartChecked(std::string_view text, const StartIniExpectation& expect,
-                           std::string& error);
+  Result<StartResult> StartChecked(std::string_view text, const StartIniExpectation& expect);
   // Writes the own Start.ini and starts the program.
-  StartResult Launch(const std::string& text, std::string& error);
-  void Started(StartResult result, const std::string& error);
+  Result<StartResult> Launch(const std::string& text);
+  void Started(const Result<StartResult>& result);
   void OnPollTimer();
   void RefreshRoom();
   void BackToWaiting();
@@ -91,4 +90,4 @@ class ClientGame final : public RoomObserver, private GameRouteOutput {
   bool closed_itself_ = false;
 };
 
-}  // namespace wz
+}  // namespace wz::client

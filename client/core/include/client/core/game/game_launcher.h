@@ -9,16 +9,17 @@
 #include <vector>
 
 #include "platform/base/clock.h"
+#include "platform/base/result.h"
 
-namespace wz {
+namespace wz::client {
 
 // The client's hold on its game program: start it, look for its window, hand it a message, close
 // it. Every call returns at once; none waits for the game.
 class GameLink {
  public:
   virtual ~GameLink() = default;
-  // Starts WZGame from the install folder (no shell, no arguments); false with a reason.
-  virtual bool StartGame(std::string& error) = 0;
+  // Starts WZGame from the install folder (no shell, no arguments), or says why it cannot.
+  virtual Status StartGame() = 0;
   // True when the game's window answers now.
   virtual bool FindGameWindow() = 0;
   // Hands one envelope to the game's window; false when no window took it.
@@ -48,15 +49,15 @@ class GameLauncher {
   // Messages held for a game at most; more are dropped, oldest kept.
   static constexpr size_t kMaxQueued = 1024;
 
-  enum class LaunchResult { kStarted, kAlreadyRunning, kFailed };
+  enum class Launched { kStarted, kAlreadyRunning };
 
   GameLauncher(GameLink& link, Clock& clock) : link_(link), clock_(clock) {}
 
   // Called once when a started game's window was not found in time or has gone for good.
   void SetOnVanished(std::function<void()> on_vanished) { on_vanished_ = std::move(on_vanished); }
 
-  // Starts the game unless one is running.
-  LaunchResult Launch(std::string& error);
+  // Starts the game unless one is running; the reason when the program cannot be started.
+  Result<Launched> Launch();
   // The game has ended its round (its result came): the watch stops; the window is still used
   // while it is there.
   void Finish();
@@ -99,4 +100,4 @@ class GameLauncher {
   std::deque<std::vector<uint8_t>> queue_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

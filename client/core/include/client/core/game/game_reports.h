@@ -13,7 +13,7 @@
 #include "protocol/lobby/report_records.h"
 #include "protocol/lobby/user_records.h"
 
-namespace wz {
+namespace wz::client {
 
 // What every report of a game says about where it was played.
 struct GameReportContext {
@@ -32,4 +32,4 @@ TGameResult MakeGameResult(const GameReportContext& context, const GameResult& b
 THoleScore MakeHoleScore(const GameReportContext& context, const HoleScoreBody& score);
 TBallTransfer MakeBallTransfer(const TUserKey& own, const BallTransferBody& transfer);
 
-}  // namespace wz
+}  // namespace wz::client

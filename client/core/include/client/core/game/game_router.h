@@ -11,7 +11,7 @@
 #include "protocol/link/player_limits.h"
 #include "protocol/lobby/user_records.h"
 
-namespace wz {
+namespace wz::client {
 
 // What the router asks of the room's game, which owns it.
 class GameRouteOutput {
@@ -77,4 +77,4 @@ class GameMessageRouter {
   std::bitset<kHoleCount> holes_reported_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

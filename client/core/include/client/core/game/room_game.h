@@ -10,11 +10,12 @@
 #include "client/core/game/start_ini.h"
 #include "client/core/session/my_info.h"
 #include "platform/base/install_paths.h"
+#include "platform/base/result.h"
 #include "protocol/game_info/client_game_info.h"
 #include "protocol/room/room_records.h"
 #include "protocol/start_ini/start_ini_check.h"
 
-namespace wz {
+namespace wz::client {
 
 // The room's game as its Start.ini describes it: the room's settings, the club's name and the
 // course's holes, the commission from the own record, free play for an account of class "E".
@@ -39,8 +40,8 @@ std::optional<std::string> StartIniFromHost(int32_t sender_conn, int32_t host_co
 // written anew; none when it fails a check.
 std::optional<std::string> CheckedStartIni(std::string_view text, const std::string& language,
                                            const StartIniExpectation& expect);
-// Writes the own Info\<language>\Start.ini; false with the reason in `error`.
-bool WriteStartIni(const InstallPaths& install, const std::string& language,
-                   const std::string& text, std::string& error);
+// Writes the own Info\<language>\Start.ini, or says why it cannot.
+Status WriteStartIni(const InstallPaths& install, const std::string& language,
+                     const std::string& text);
 
-}  // namespace wz
+}  // namespace wz::client

@@ -8,7 +8,7 @@
 
 #include "protocol/start_ini/start_settings.h"
 
-namespace wz {
+namespace wz::client {
 
 // One player of a game as its room holds it, in slot order.
 struct StartIniPlayer {
@@ -74,4 +74,4 @@ struct StartIniDelivery {
 std::vector<StartIniDelivery> PlanStartIni(const StartIniGame& game, std::string_view own_id,
                                            bool is_host, bool joining_observer);
 
-}  // namespace wz
+}  // namespace wz::client

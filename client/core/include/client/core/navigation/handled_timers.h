@@ -6,7 +6,7 @@
 #include "client/core/ports/handler_boundary.h"
 #include "client/core/ports/timers.h"
 
-namespace wz {
+namespace wz::client {
 
 // The client's timers, each tick run as a handler: what a tick asks of the screens is carried out
 // once it has returned.
@@ -28,4 +28,4 @@ class HandledTimers final : public Timers {
   std::map<uint64_t, Timer> handles_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -4,7 +4,7 @@
 
 #include "client/core/ports/ui.h"
 
-namespace wz {
+namespace wz::client {
 
 // The client's message boxes. A box never replaces another: a new one waits behind the one shown,
 // so no message, and no request to quit, is lost. The main frame is disabled while a box shows.
@@ -29,4 +29,4 @@ class MessageQueue {
   std::deque<MessageBoxRequest> boxes_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -5,7 +5,7 @@
 #include "client/core/ports/handler_boundary.h"
 #include "client/core/ports/ui.h"
 
-namespace wz {
+namespace wz::client {
 
 // What the screens ask of the navigation: which screens show, the message boxes, and the end of
 // the program. A request made while a handler runs is carried out once the outermost handler has
@@ -31,4 +31,4 @@ class Navigation : public HandlerBoundary {
   ~Navigation() = default;
 };
 
-}  // namespace wz
+}  // namespace wz::client

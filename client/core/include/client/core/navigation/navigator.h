@@ -11,7 +11,7 @@
 #include "client/core/navigation/screen.h"
 #include "client/core/ports/ui.h"
 
-namespace wz {
+namespace wz::client {
 
 // The navigation of one client: it makes, shows, closes and keeps the screens, queues the message
 // boxes and carries out what handlers asked once they have returned. It knows the screens only
@@ -77,4 +77,4 @@ class Navigator final : public Navigation {
   bool closed_ = false;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace wz {
+namespace wz::client {
 
 // A screen or a dialog of the client, as the navigation keeps it.
 class Screen {
@@ -10,4 +10,4 @@ class Screen {
   virtual void Opened() {}
 };
 
-}  // namespace wz
+}  // namespace wz::client

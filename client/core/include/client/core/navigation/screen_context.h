@@ -14,7 +14,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/install_paths.h"
 
-namespace wz {
+namespace wz::client {
 
 // What a screen, a small window or the room's game is given of the client: the session with the
 // service, the settings, the navigation, the user interface's drawing and sounds, and the timers
@@ -43,7 +43,7 @@ class ScreenContext {
   // The options and chat-macro windows change the settings.
   ClientConfig& MutableConfig() const { return config_; }
   // Writes Option.ini with the options as they are now; false when it could not be written.
-  bool SaveOptions() const { return wz::SaveOptions(install_, config_.options); }
+  bool SaveOptions() const { return client::SaveOptions(install_, config_.options); }
   const InstallPaths& Install() const { return install_; }
   Clock& GetClock() const { return clock_; }
 
@@ -77,4 +77,4 @@ class ScreenContext {
   Timers& timers_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

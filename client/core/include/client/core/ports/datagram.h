@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-namespace wz {
+namespace wz::client {
 
 // A UDP sender as the client core sees it: one datagram to a host and port, nothing comes back.
 // The application serves it with a real socket; tests keep what is sent.
@@ -15,4 +15,4 @@ class Datagram {
   virtual bool SendTo(const std::string& host, uint16_t port, std::span<const uint8_t> bytes) = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace wz {
+namespace wz::client {
 
 // Where the client's handlers start and end: a received packet, a timer, a message from the game,
 // a user's action. Whatever a handler asks of the screens is carried out once the outermost
@@ -30,4 +30,4 @@ class HandlerScope {
   HandlerBoundary* boundary_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -10,7 +10,7 @@
 
 #include "platform/base/clock.h"
 
-namespace wz {
+namespace wz::client {
 
 class Timers;
 
@@ -102,4 +102,4 @@ class VirtualTimers final : public Timers {
   uint64_t now_ = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-namespace wz {
+namespace wz::client {
 
 // What a connection reports to whoever reads it. All calls come on the client's one thread.
 class TransportListener {
@@ -41,4 +41,4 @@ class Transport {
   TransportListener* listener_ = nullptr;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wz {
+namespace wz::client {
 
 // The screens of the client, each a child window of the main frame.
 enum class ScreenId {
@@ -68,4 +68,4 @@ class Ui {
 // True for an http or https address with a host, the only pages the client opens or fetches.
 bool IsWebAddress(const std::string& url);
 
-}  // namespace wz
+}  // namespace wz::client

@@ -12,7 +12,7 @@
 #include "client/core/settings/client_config.h"
 #include "platform/base/clock.h"
 
-namespace wz {
+namespace wz::client {
 
 // A part of the client that follows the room: the room screen draws it, the room's game plays in
 // it. Each is handed, in order, whatever the room asks that is not a send or a timer; each takes
@@ -77,4 +77,4 @@ class ClientRoom final : public TPacketHandler {
   Timer bet_step_;    // the steps of a held bet button
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-namespace wz {
+namespace wz::client {
 
 // Colours of chat lines: red in the low byte, blue in the third.
 inline constexpr int32_t kColorBlack = 0;
@@ -94,4 +94,4 @@ using RoomEvent =
                  room_event::ObserverJoinedToGame, room_event::CloseGame, room_event::GameStarts>;
 using RoomEvents = std::vector<RoomEvent>;
 
-}  // namespace wz
+}  // namespace wz::client

@@ -11,7 +11,7 @@
 #include "client/core/settings/client_config.h"
 #include "protocol/room/room_records.h"
 
-namespace wz {
+namespace wz::client {
 
 // The room protocol as one member runs it, without a screen: the members and the host's
 // authority, the host's join decisions, leaves, kicks and the change of host, the liveness ring
@@ -121,4 +121,4 @@ class RoomSession {
   bool leaving_ = false;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -6,7 +6,7 @@
 
 #include "client/core/room/room_session.h"
 
-namespace wz {
+namespace wz::client {
 
 // The room's settings as its members set them: each player's ready mark, team and golfer, the
 // host's level, course, game mode, bet, options and password, the bet limits, and the start with
@@ -76,4 +76,4 @@ class RoomSettings {
   int game_starts_ = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -19,7 +19,7 @@
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/room/room_records.h"
 
-namespace wz {
+namespace wz::client {
 
 // One row of the room list as shown.
 struct RoomListRowView {
@@ -159,4 +159,4 @@ class LobbyScreen final : public Screen, public TPacketHandler {
   Timer chat_lock_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -11,7 +11,7 @@
 #include "client/core/social/friend_center.h"
 #include "protocol/lobby/login_records.h"
 
-namespace wz {
+namespace wz::client {
 
 // The login screen: it takes an ID and a password (or those of the command line), asks the
 // dispatch server of the chosen server for a game server, logs in there, fetches the user's own
@@ -86,4 +86,4 @@ class LoginScreen final : public Screen, public TPacketHandler {
   Timer step_timer_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

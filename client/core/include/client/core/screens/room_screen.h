@@ -21,7 +21,7 @@
 #include "client/core/widgets/user_list_model.h"
 #include "protocol/room/room_records.h"
 
-namespace wz {
+namespace wz::client {
 
 struct RoomChatLine {
   int32_t color = kColorBlack;
@@ -192,4 +192,4 @@ class RoomScreen final : public Screen, public TPacketHandler, public RoomObserv
   Timer user_list_refresh_;  // the room's user list
 };
 
-}  // namespace wz
+}  // namespace wz::client

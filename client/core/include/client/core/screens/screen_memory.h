@@ -6,7 +6,7 @@
 #include "client/core/widgets/user_list_model.h"
 #include "protocol/lobby/lobby_records.h"
 
-namespace wz {
+namespace wz::client {
 
 // The lobby's state that outlives the lobby screen: returning from a room shows the same list kind
 // and page.
@@ -29,4 +29,4 @@ struct ScreenMemory {
   bool beginner_dialog_closed = false;
 };
 
-}  // namespace wz
+}  // namespace wz::client

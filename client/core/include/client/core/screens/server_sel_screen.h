@@ -7,7 +7,7 @@
 #include "client/core/navigation/screen.h"
 #include "client/core/navigation/screen_context.h"
 
-namespace wz {
+namespace wz::client {
 
 // The server-selection screen: one picture button per server of the server table, in two columns.
 class ServerSelScreen final : public Screen {
@@ -40,4 +40,4 @@ class ServerSelScreen final : public Screen {
   ScreenContext ctx_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

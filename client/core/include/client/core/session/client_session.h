@@ -12,7 +12,7 @@
 #include "protocol/lobby/user_records.h"
 #include "protocol/room/room_records.h"
 
-namespace wz {
+namespace wz::client {
 
 // The user's standing with the service: the own record, the room record every member keeps, both
 // connections with the router that hands what arrives to the screen in front, the keep-alive that
@@ -60,4 +60,4 @@ class ClientSession {
   Timer answer_wait_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

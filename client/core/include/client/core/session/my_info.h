@@ -5,7 +5,7 @@
 
 #include "protocol/lobby/user_records.h"
 
-namespace wz {
+namespace wz::client {
 
 // The logged-in user and the client's state; one instance for the whole run.
 struct TMyInfo {
@@ -41,4 +41,4 @@ struct TMyInfo {
   uint8_t CommissionPercent = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -10,7 +10,7 @@
 #include "platform/base/clock.h"
 #include "protocol/frame/frame.h"
 
-namespace wz {
+namespace wz::client {
 
 // One connection with the service (the dispatch or the game server): frames what is sent, splits
 // what arrives and hands each body to the router. Each connection has its own receive buffer,
@@ -60,4 +60,4 @@ class PacketConnection final : public TransportListener {
   std::function<void()> on_disconnect_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -5,7 +5,7 @@
 
 #include "client/core/ports/handler_boundary.h"
 
-namespace wz {
+namespace wz::client {
 
 // A screen's packet handler. It returns false for a code it does not take, which then goes to the
 // common handler behind it.
@@ -38,4 +38,4 @@ class PacketRouter {
   TPacketHandler* current_ = nullptr;
 };
 
-}  // namespace wz
+}  // namespace wz::client

@@ -7,10 +7,11 @@
 
 #include "client/core/settings/client_settings.h"
 #include "platform/base/install_paths.h"
+#include "platform/base/result.h"
 #include "platform/text/code_page.h"
 #include "protocol/game_info/client_game_info.h"
 
-namespace wz {
+namespace wz::client {
 
 // Everything the client reads from its install folder at start, and writes back.
 struct ClientConfig {
@@ -33,16 +34,11 @@ struct ClientConfig {
 // upper-cased.
 bool HasForbiddenWord(const ClientConfig& config, std::string_view text);
 
-struct ClientConfigResult {
-  ClientConfig config;
-  // Empty when everything was read; otherwise what stopped the reading, for the user.
-  std::string error;
-};
-
 // Reads Version.ini, Option.ini, Url.ini, GameInfo.ini, String.ini, ChatMessage.ini and Abuse.qls
 // in that order. A file that must be there and is not, or a value out of range, stops the reading
-// with an error. A GameInfo.ini with a foreign title leaves the tables and the texts unread.
-ClientConfigResult LoadClientConfig(const InstallPaths& install);
+// with what stopped it, for the user. A GameInfo.ini with a foreign title leaves the tables and the
+// texts unread.
+Result<ClientConfig> LoadClientConfig(const InstallPaths& install);
 
 // Rewrite Option.ini and Info\<LANGUAGE>\ChatMessage.ini whole and atomically; false when the file
 // cannot be written (the old one then stays).
@@ -58,4 +54,4 @@ std::optional<std::string> LangImagePath(const InstallPaths& install, std::strin
 // The words of Abuse.qls as the client keeps them: nothing for a missing or foreign file.
 std::vector<std::string> LoadAbuseWords(const InstallPaths& install, std::string_view language);
 
-}  // namespace wz
+}  // namespace wz::client

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 // The numbers of the client's own texts in the language's string table, one name per number.
-namespace wz::client_text {
+namespace wz::client::text {
 
 inline constexpr size_t kEnterLoginId = 2;
 inline constexpr size_t kConnecting = 3;
@@ -13,9 +13,12 @@ inline constexpr size_t kPaymentEnded = 14;
 inline constexpr size_t kForcedEnd = 15;
 inline constexpr size_t kVisitPayment = 16;
 inline constexpr size_t kConnectionLost = 17;
+inline constexpr size_t kQuickGameHelp = 18;
+inline constexpr size_t kCreateRoomHelp = 21;
 inline constexpr size_t kGuestCourse = 23;
 inline constexpr size_t kGuestLevel = 24;
 inline constexpr size_t kDefaultRoomName = 25;
+inline constexpr size_t kDoNotShowAgain = 29;
 inline constexpr size_t kReadingRecord = 30;
 inline constexpr size_t kLoggingIn = 31;
 inline constexpr size_t kDisconnected = 32;
@@ -51,12 +54,19 @@ inline constexpr size_t kBetCapBefore = 67;
 inline constexpr size_t kBetCapAfter = 68;
 inline constexpr size_t kReadingFriends = 69;
 inline constexpr size_t kUpdating = 70;
+inline constexpr size_t kFriendListHelp = 71;
 inline constexpr size_t kFriendRefused = 72;
+inline constexpr size_t kAddFriendHelp = 73;
 inline constexpr size_t kFirstDefaultGroup = 74;
 inline constexpr size_t kAlreadyFriend = 79;
+inline constexpr size_t kAcceleration3dNote = 80;
+inline constexpr size_t kAcceleration3d = 81;
+inline constexpr size_t kRefuseMemos = 82;
+inline constexpr size_t kBeginnerDialog = 83;
 inline constexpr size_t kQuickStartLine = 84;
 inline constexpr size_t kMemoArrives = 85;
 inline constexpr size_t kInvitation = 86;
+inline constexpr size_t kHotKeysHelp = 87;
 inline constexpr size_t kBallsCaption = 92;
 inline constexpr size_t kObserverListTitle = 98;
 inline constexpr size_t kLoginRefused = 99;
@@ -90,4 +100,4 @@ inline constexpr size_t kReportNotSent = 151;
 inline constexpr size_t kNoFriendsYet = 152;
 inline constexpr size_t kGameRunsLine = 153;
 
-}  // namespace wz::client_text
+}  // namespace wz::client::text

@@ -6,7 +6,7 @@
 
 #include "platform/text/code_page.h"
 
-namespace wz {
+namespace wz::client {
 
 // How the client was started, from its command line: the mode, the site code sent with the login
 // and, for the MULTI modes, the user ID and the password a web page or the lobby handed over.
@@ -31,4 +31,4 @@ std::string UpperAsciiLetters(CodePage cp, std::string_view text);
 
 bool IsWebStart(std::string_view mode);
 
-}  // namespace wz
+}  // namespace wz::client

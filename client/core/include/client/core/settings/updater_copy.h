@@ -3,7 +3,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/install_paths.h"
 
-namespace wz {
+namespace wz::client {
 
 enum class UpdaterCopyResult { kNothingToCopy, kCopied, kKeptExisting, kFailed };
 
@@ -12,4 +12,4 @@ enum class UpdaterCopyResult { kNothingToCopy, kCopied, kKeptExisting, kFailed }
 // once copied. An existing WZAutoUp stays and so does the new file.
 UpdaterCopyResult CopyNewUpdater(const InstallPaths& install, Clock& clock);
 
-}  // namespace wz
+}  // namespace wz::client

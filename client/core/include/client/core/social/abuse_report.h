@@ -9,7 +9,7 @@
 #include "platform/base/clock.h"
 #include "platform/text/code_page.h"
 
-namespace wz {
+namespace wz::client {
 
 // What a report of abusive chat or a memo carries. Kinds: "C" the room's chat window, "G" the
 // game's last chat lines, "R" the lobby's chat window, "M" the memo the viewer shows.
@@ -22,8 +22,8 @@ struct AbuseReport {
   // C: the lines the room's chat window shows; R: every line of the lobby's chat window;
   // G: the game's reported lines, the first one first.
   std::vector<std::string> chat_lines;
-  std::string memo_sender;  // M
-  std::string memo_text;    // M
+  std::string memo_sender;  // M only
+  std::string memo_text;    // M only
 };
 
 inline constexpr size_t kReportChatLineBytes = 1000;
@@ -45,4 +45,4 @@ std::vector<std::string> BuildAbuseReport(CodePage cp, std::string_view kind,
 bool SendAbuseReport(Datagram& datagram, Clock& clock, const std::string& host, int32_t port,
                      const std::vector<std::string>& lines);
 
-}  // namespace wz
+}  // namespace wz::client

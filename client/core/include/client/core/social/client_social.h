@@ -15,7 +15,7 @@
 #include "client/core/social/social_ui.h"
 #include "client/core/social/user_popup.h"
 
-namespace wz {
+namespace wz::client {
 
 
 // The client's dealings between users and its small windows: memos, friends, the user popup and
@@ -81,4 +81,4 @@ class ClientSocial final : public TPacketHandler {
   ObserverList observers_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

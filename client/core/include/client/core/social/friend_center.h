@@ -10,7 +10,7 @@
 #include "client/core/ports/timers.h"
 #include "protocol/lobby/social_records.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientSocial;
 
@@ -107,4 +107,4 @@ class FriendCenter {
   Timer check_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

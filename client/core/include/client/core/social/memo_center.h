@@ -13,7 +13,7 @@
 #include "platform/text/code_page.h"
 #include "protocol/lobby/social_records.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientSocial;
 
@@ -138,4 +138,4 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 // A text in pieces of at most `bytes` bytes, never splitting a double-byte character.
 std::vector<std::string> SplitToPieces(CodePage cp, std::string_view text, size_t bytes);
 
-}  // namespace wz
+}  // namespace wz::client

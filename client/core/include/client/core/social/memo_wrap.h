@@ -8,7 +8,7 @@
 
 #include "platform/text/code_page.h"
 
-namespace wz {
+namespace wz::client {
 
 // The main frame's hidden memo box, which lays out a memo shown in the game: 309 pixels wide, of
 // which its frame and margins leave this much for text.
@@ -22,4 +22,4 @@ std::vector<std::string> WrapMemoText(CodePage cp, std::string_view text, int wi
                                       size_t max_bytes,
                                       const std::function<int(std::string_view)>& width_of);
 
-}  // namespace wz
+}  // namespace wz::client

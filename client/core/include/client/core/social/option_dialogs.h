@@ -11,7 +11,7 @@
 #include "client/core/settings/client_settings.h"
 #include "protocol/lobby/user_records.h"
 
-namespace wz {
+namespace wz::client {
 
 class ClientSocial;
 
@@ -86,4 +86,4 @@ class ObserverList {
 // True when the point is strictly inside the rectangle.
 bool StrictlyInside(int x, int y, int left, int top, int width, int height);
 
-}  // namespace wz
+}  // namespace wz::client

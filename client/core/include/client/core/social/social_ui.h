@@ -8,7 +8,7 @@
 
 #include "protocol/lobby/user_records.h"
 
-namespace wz {
+namespace wz::client {
 
 class MemoComposer;
 
@@ -62,4 +62,4 @@ struct RoomHooks {
   std::function<std::vector<std::string>(const std::string& text)> wrap_memo;
 };
 
-}  // namespace wz
+}  // namespace wz::client

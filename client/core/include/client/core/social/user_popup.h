@@ -9,7 +9,7 @@
 #include "client/core/widgets/user_list_model.h"
 #include "protocol/lobby/user_records.h"
 
-namespace wz {
+namespace wz::client {
 
 struct ClientConfig;
 class ClientSocial;
@@ -99,4 +99,4 @@ class UserInfoWindow {
   UserInfoView view_;
 };
 
-}  // namespace wz
+}  // namespace wz::client

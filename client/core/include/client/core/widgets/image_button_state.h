@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace wz {
+namespace wz::client {
 
 // Which of its four pictures an image button shows, as the mouse enters, presses, releases and
 // leaves it. A disabled button ignores the mouse and keeps its disabled picture.
@@ -29,4 +29,4 @@ class ImageButtonState {
   Picture shown_ = Picture::kUp;
 };
 
-}  // namespace wz
+}  // namespace wz::client

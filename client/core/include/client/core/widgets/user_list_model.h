@@ -11,7 +11,7 @@
 #include "client/core/ports/ui.h"
 #include "protocol/lobby/user_records.h"
 
-namespace wz {
+namespace wz::client {
 
 // The views of the user list: waiting, chatting, in a game, observing.
 enum UserListKind : uint8_t { kListWaiting = 1, kListChatting = 2, kListInGame = 3, kListObserving = 4 };
@@ -80,4 +80,4 @@ class UserListModel {
 using UserPopupOffers = std::array<bool, 7>;
 std::optional<UserPopupOffers> PopupOffersOfMode(uint8_t popup_mode);
 
-}  // namespace wz
+}  // namespace wz::client

@@ -6,15 +6,14 @@
 
 #include "client/core/game/game_launcher.h"
 
-namespace wz::testing_client {
+namespace wz::client::testing_client {
 
 // A game program that shows its window when the test says so.
 class FakeGameLink final : public GameLink {
  public:
-  bool StartGame(std::string& error) override {
+  Status StartGame() override {
     ++starts;
-    if (!can_start) error = "cannot start WZGame";
-    return can_start;
+    return can_start ? Status::Success() : Status::Failure("cannot start WZGame");
   }
   bool FindGameWindow() override {
     ++looks;
@@ -35,4 +34,4 @@ class FakeGameLink final : public GameLink {
   std::vector<std::vector<uint8_t>> received;
 };
 
-}  // namespace wz::testing_client
+}  // namespace wz::client::testing_client
