@@ -212,7 +212,7 @@ StormOutcome LoginStorm(const ServiceProcess& service) {
         client, [](auto body) { return PacketCodeOf(body) == PKT_LOGIN; },
         static_cast<int>(left_ms));
     const std::optional<LoginAnswer> answer = body ? DecodeLoginAnswer(*body) : std::nullopt;
-    if (answer && answer->result == LOGIN_ACCEPTED) {
+    if (answer && answer->result == service::LOGIN_ACCEPTED) {
       ++accepted;
     } else {
       ++refused[answer ? answer->result : -1];
@@ -275,12 +275,16 @@ StormOutcome WrongPasswordFlood(const ServiceProcess& service,
     if (result != 0xFFFF) answered += count;
   }
   outcome.counters["guesses_sent"] = static_cast<double>(guesses);
-  outcome.counters["guesses_checked"] = static_cast<double>(results[LOGIN_BAD_ID_OR_PASSWORD]);
-  outcome.counters["guesses_told_later"] = static_cast<double>(results[LOGIN_TRY_LATER]);
-  outcome.counters["guesses_told_busy"] = static_cast<double>(results[LOGIN_SERVER_BUSY]);
-  outcome.counters["guesses_accepted"] = static_cast<double>(results[LOGIN_ACCEPTED]);
+  outcome.counters["guesses_checked"] =
+      static_cast<double>(results[service::LOGIN_BAD_ID_OR_PASSWORD]);
+  outcome.counters["guesses_told_later"] =
+      static_cast<double>(results[service::LOGIN_TRY_LATER]);
+  outcome.counters["guesses_told_busy"] =
+      static_cast<double>(results[service::LOGIN_SERVER_BUSY]);
+  outcome.counters["guesses_accepted"] =
+      static_cast<double>(results[service::LOGIN_ACCEPTED]);
   if (answered == 0) outcome.failure = "no guess was answered";
-  if (results[LOGIN_ACCEPTED] > 0) outcome.failure = "a wrong password was accepted";
+  if (results[service::LOGIN_ACCEPTED] > 0) outcome.failure = "a wrong password was accepted";
   return outcome;
 }
 
@@ -358,16 +362,18 @@ void BM_ServiceUnderStorm(benchmark::State& state) {
   }
   std::vector<RawClient> players;
   std::vector<RawClient> askers;
-  std::vector<uint16_t> rooms;
-  std::string error;
-  if (!LoginClients(service->GamePort(), kRoomPlayers, "PLAYER", players, error) ||
-      !JoinPairs(players, rooms, error) ||
-      !LoginClients(service->GamePort(), 1, "ASKER", askers, error)) {
-    Fail(state, error);
+  const Status players_in = LoginClients(service->GamePort(), kRoomPlayers, "PLAYER", players);
+  Result<std::vector<uint16_t>> paired =
+      players_in ? JoinPairs(players) : Result<std::vector<uint16_t>>::Failure(players_in.Error());
+  const Status asker_in = paired ? LoginClients(service->GamePort(), 1, "ASKER", askers)
+                                 : Status::FailureOf(paired);
+  if (!asker_in) {
+    Fail(state, asker_in.Error());
     CloseAll(players);
     CloseAll(askers);
     return;
   }
+  std::vector<uint16_t> rooms = std::move(paired.Value());
   for (auto _ : state) {
     RoomTraffic traffic(players, rooms, askers[0], service->Pid());
     std::this_thread::sleep_for(kIdleTime);

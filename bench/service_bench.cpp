@@ -199,18 +199,19 @@ void BM_GameServiceRelay(benchmark::State& state) {
   static int run = 0;
   ++run;
   std::vector<RawClient> clients;
-  std::vector<uint16_t> rooms;
-  std::string error;
   const auto close_all = [&] {
     for (const RawClient& client : clients) ::close(client.fd);
   };
-  if (!LoginClients(service->GamePort(), count, Numbered("B", static_cast<size_t>(run)) + "X",
-                    clients, error) ||
-      !JoinPairs(clients, rooms, error)) {
+  const Status logged_in = LoginClients(
+      service->GamePort(), count, Numbered("B", static_cast<size_t>(run)) + "X", clients);
+  const Result<std::vector<uint16_t>> paired =
+      logged_in ? JoinPairs(clients) : Result<std::vector<uint16_t>>::Failure(logged_in.Error());
+  if (!paired) {
     close_all();
-    Fail(state, error);
+    Fail(state, paired.Error());
     return;
   }
+  const std::vector<uint16_t>& rooms = *paired;
   ReportRooms(clients, rooms);
   if (const std::optional<std::string> silent = EveryPairRelays(clients, rooms)) {
     close_all();

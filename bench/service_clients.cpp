@@ -111,8 +111,8 @@ std::optional<std::vector<uint8_t>> ReadUntil(RawClient& client, const BodyPick&
   }
 }
 
-bool LoginClients(uint16_t game_port, size_t count, const std::string& prefix,
-                  std::vector<RawClient>& clients, std::string& error) {
+Status LoginClients(uint16_t game_port, size_t count, const std::string& prefix,
+                    std::vector<RawClient>& clients) {
   constexpr size_t kPerAddress = 16;
   clients = std::vector<RawClient>(count);
   for (size_t i = 0; i < count; ++i) {
@@ -121,8 +121,7 @@ bool LoginClients(uint16_t game_port, size_t count, const std::string& prefix,
     login.key.UserID = prefix + std::to_string(i);
     login.password = *ScramblePassword("pw", login.key.UserID);
     if (clients[i].fd < 0 || !SendBody(clients[i].fd, EncodeLoginRequest(login))) {
-      error = "connection " + std::to_string(i) + " could not be opened";
-      return false;
+      return Status::Failure("connection " + std::to_string(i) + " could not be opened");
     }
   }
   for (size_t i = 0; i < count; ++i) {
@@ -130,18 +129,18 @@ bool LoginClients(uint16_t game_port, size_t count, const std::string& prefix,
         clients[i], [](auto body) { return PacketCodeOf(body) == PKT_LOGIN; }, kStepLimitMs);
     const std::optional<LoginAnswer> answer = body ? DecodeLoginAnswer(*body) : std::nullopt;
     if (!answer || answer->result != 0) {
-      error = "login " + std::to_string(i) + (answer ? " refused with result " +
-                                                           std::to_string(answer->result)
-                                                     : " not answered");
-      return false;
+      return Status::Failure("login " + std::to_string(i) +
+                             (answer ? " refused with result " + std::to_string(answer->result)
+                                     : " not answered"));
     }
     clients[i].key = answer->key;
   }
-  return true;
+  return Status::Success();
 }
 
-bool JoinPairs(std::vector<RawClient>& clients, std::vector<uint16_t>& rooms, std::string& error) {
-  rooms.clear();
+Result<std::vector<uint16_t>> JoinPairs(std::vector<RawClient>& clients) {
+  using Rooms = Result<std::vector<uint16_t>>;
+  std::vector<uint16_t> rooms;
   for (size_t k = 0; k + 1 < clients.size(); k += 2) {
     RawClient& host = clients[k];
     RawClient& joiner = clients[k + 1];
@@ -157,8 +156,7 @@ bool JoinPairs(std::vector<RawClient>& clients, std::vector<uint16_t>& rooms, st
     const std::optional<std::vector<uint8_t>> created = ReadUntil(
         host, [](auto body) { return PacketCodeOf(body) == PKT_ROOM_CREATE; }, kStepLimitMs);
     if (!created) {
-      error = "no room for pair " + std::to_string(k / 2);
-      return false;
+      return Rooms::Failure("no room for pair " + std::to_string(k / 2));
     }
     ByteReader in{std::span(*created).subspan(4)};
     const uint16_t number = in.U16();
@@ -170,8 +168,8 @@ bool JoinPairs(std::vector<RawClient>& clients, std::vector<uint16_t>& rooms, st
     SendBody(joiner.fd, RelayBody(host.key.ConnNo, EncodeJoinRequest(request)));
     if (!ReadUntil(host, [](auto body) { return RelaySubCode(body) == ROOM_JOIN_REQUEST; },
                    kStepLimitMs)) {
-      error = "the join request of pair " + std::to_string(k / 2) + " did not reach its host";
-      return false;
+      return Rooms::Failure("the join request of pair " + std::to_string(k / 2) +
+                            " did not reach its host");
     }
     TJoinAnswer answer;
     answer.RoomNumber = number;
@@ -188,12 +186,12 @@ bool JoinPairs(std::vector<RawClient>& clients, std::vector<uint16_t>& rooms, st
     SendBody(host.fd, RelayBody(joiner.key.ConnNo, EncodeJoinAnswer(answer)));
     if (!ReadUntil(joiner, [](auto body) { return RelaySubCode(body) == ROOM_JOIN_ANSWER; },
                    kStepLimitMs)) {
-      error = "the join answer of pair " + std::to_string(k / 2) + " did not reach its joiner";
-      return false;
+      return Rooms::Failure("the join answer of pair " + std::to_string(k / 2) +
+                            " did not reach its joiner");
     }
     rooms.push_back(number);
   }
-  return true;
+  return rooms;
 }
 
 void ReportRooms(const std::vector<RawClient>& clients, const std::vector<uint16_t>& rooms) {

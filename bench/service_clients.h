@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/base/result.h"
 #include "protocol/frame/frame.h"
 #include "protocol/lobby/user_records.h"
 
@@ -43,13 +44,14 @@ std::optional<std::vector<uint8_t>> ReadUntil(RawClient& client, const BodyPick&
                                               int timeout_ms);
 
 // Connects `count` clients (sixteen per address) and logs each in as prefix + its index with the
-// password; all logins are sent before any answer is read. False with a reason when one fails.
-bool LoginClients(uint16_t game_port, size_t count, const std::string& prefix,
-                  std::vector<RawClient>& clients, std::string& error);
+// password; all logins are sent before any answer is read. Fails with the reason when one fails;
+// the clients opened stay in `clients` to be closed.
+Status LoginClients(uint16_t game_port, size_t count, const std::string& prefix,
+                    std::vector<RawClient>& clients);
 
 // Pairs the clients (0 with 1, 2 with 3, ...) into rooms as lobby clients do: the first of each
 // pair creates a room, the second asks to join, the first accepts. The room numbers by pair.
-bool JoinPairs(std::vector<RawClient>& clients, std::vector<uint16_t>& rooms, std::string& error);
+Result<std::vector<uint16_t>> JoinPairs(std::vector<RawClient>& clients);
 
 // Each pair's host reports its room, as a host's client does every 5 s: a room not reported
 // for a while expires, and with it the relays between its members.

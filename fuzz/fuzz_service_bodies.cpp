@@ -10,7 +10,7 @@
 
 namespace {
 
-class NullOutbox final : public wz::Outbox {
+class NullOutbox final : public wz::service::Outbox {
  public:
   void Send(int32_t, std::vector<uint8_t>) override {}
   void Close(int32_t) override {}
@@ -22,13 +22,13 @@ class NullOutbox final : public wz::Outbox {
 // then that many bytes, the first byte picking the sending connection) and handed to the service.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A fresh store for every input, so a finding reproduces from its own input alone.
-  std::string error;
-  const std::unique_ptr<wz::AccountStore> accounts =
-      wz::AccountStore::Open(":memory:", wz::HashCost::kThrowAway, 1000, error);
-  if (!accounts) __builtin_trap();
+  wz::Result<std::unique_ptr<wz::service::AccountStore>> opened =
+      wz::service::AccountStore::Open(":memory:", wz::service::HashCost::kThrowAway, 1000);
+  if (!opened) __builtin_trap();
+  const std::unique_ptr<wz::service::AccountStore> accounts = std::move(opened.Value());
   NullOutbox outbox;
   wz::VirtualClock clock;
-  wz::ServiceCore core(*accounts, outbox, clock, [] { return 0.0; }, wz::ServiceSettings{});
+  wz::service::ServiceCore core(*accounts, outbox, clock, [] { return 0.0; }, wz::service::ServiceSettings{});
   for (int32_t conn = 1; conn <= 3; ++conn) core.OnOpened(conn);
   for (int32_t conn = 1; conn <= 2; ++conn) {
     wz::LoginRequest login;

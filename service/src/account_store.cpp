@@ -6,9 +6,10 @@
 #include <ctime>
 #include <limits>
 
+#include "protocol/game_setup/game_level.h"
 #include "sqlite_statement.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr std::string_view kSchema = R"sql(
@@ -61,25 +62,25 @@ float Average(int64_t strokes, int64_t games) {
 
 }  // namespace
 
-std::unique_ptr<AccountStore> AccountStore::Open(const std::string& path, HashCost cost,
-                                                 int32_t starting_balls, std::string& error) {
-  if (sodium_init() < 0) {
-    error = "libsodium cannot be initialised";
-    return nullptr;
-  }
+Result<std::unique_ptr<AccountStore>> AccountStore::Open(const std::string& path, HashCost cost,
+                                                         int32_t starting_balls) {
+  using Opened = Result<std::unique_ptr<AccountStore>>;
+  if (sodium_init() < 0) return Opened::Failure("libsodium cannot be initialised");
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
-    error = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    std::string error =
+        "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close(db);
-    return nullptr;
+    return Opened::Failure(std::move(error));
   }
   char* message = nullptr;
   if (sqlite3_exec(db, std::string(kSchema).c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-    error = "cannot set up database " + path + ": " + (message ? message : "unknown error");
+    std::string error =
+        "cannot set up database " + path + ": " + (message ? message : "unknown error");
     sqlite3_free(message);
     sqlite3_close(db);
-    return nullptr;
+    return Opened::Failure(std::move(error));
   }
   sqlite3_busy_timeout(db, 2000);
   return std::unique_ptr<AccountStore>(new AccountStore(db, cost, starting_balls));
@@ -264,8 +265,8 @@ bool AccountStore::CountGame(std::string_view user_id, uint8_t level,
                              std::optional<int32_t> total_strokes) {
   // A game left counts as a game played, not as a round for the average.
   const int64_t round = total_strokes ? 1 : 0;
-  const int64_t hard = level == 0 ? round : 0;
-  const int64_t easy = level == 1 ? round : 0;
+  const int64_t hard = level == GameLevel::kHard ? round : 0;
+  const int64_t easy = level == GameLevel::kEasy ? round : 0;
   return Execute(
              "UPDATE accounts SET games = games + 1, "
              "hard_games = hard_games + ?2, hard_strokes = hard_strokes + ?2 * ?4, "
@@ -336,4 +337,4 @@ void AccountStore::DeleteFriend(std::string_view owner, std::string_view user_id
         "DELETE FROM friends WHERE owner = ?1 AND friend = ?2", {owner, user_id});
 }
 
-}  // namespace wz
+}  // namespace wz::service

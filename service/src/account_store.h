@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "password_hash.h"
+#include "platform/base/result.h"
 #include "store_failures.h"
 
-namespace wz {
+namespace wz::service {
 
 struct Account {
   std::string user_id;
@@ -52,10 +53,10 @@ enum class HouseTaking : uint8_t { kCommission = 0, kPenaltyBall = 1, kPowerBall
 // bound parameters; passwords are kept only as libsodium password hashes.
 class AccountStore {
  public:
-  // Opens (and creates when needed) the database; ":memory:" keeps nothing. Empty with a reason in
-  // `error` when the file cannot be opened or set up.
-  static std::unique_ptr<AccountStore> Open(const std::string& path, HashCost cost,
-                                            int32_t starting_balls, std::string& error);
+  // Opens (and creates when needed) the database; ":memory:" keeps nothing. Fails when the file
+  // cannot be opened or set up.
+  static Result<std::unique_ptr<AccountStore>> Open(const std::string& path, HashCost cost,
+                                                    int32_t starting_balls);
   ~AccountStore();
   AccountStore(const AccountStore&) = delete;
   AccountStore& operator=(const AccountStore&) = delete;
@@ -96,7 +97,7 @@ class AccountStore {
   std::map<int64_t, std::vector<PotRow>> OpenPots();
 
   // Books one game of a player: a finished round, whose strokes count for the level's average
-  // (levels 0 and 1; the beginner level only counts as a game), or, without strokes, a game the
+  // (at the hard and easy levels; at the beginner level it only counts as a game), or, without strokes, a game the
   // player left, which counts only as a game.
   bool RecordGame(std::string_view user_id, uint8_t level, std::optional<int32_t> total_strokes);
   bool RecordHoleScore(std::string_view user_id, uint16_t room, uint8_t level, uint16_t club,
@@ -127,4 +128,4 @@ class AccountStore {
   int32_t starting_balls_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

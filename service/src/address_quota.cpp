@@ -1,6 +1,6 @@
 #include "address_quota.h"
 
-namespace wz {
+namespace wz::service {
 
 bool AddressQuota::Open(const std::string& address) {
   Count& count = counts_[address];
@@ -26,4 +26,4 @@ void AddressQuota::Closed(const std::string& address, bool logged_in) {
   if (found->second.connections == 0) counts_.erase(found);
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-namespace wz {
+namespace wz::service {
 
 struct AddressLimits {
   size_t connections = 256;        // a household or an office behind one address
@@ -32,4 +32,4 @@ class AddressQuota {
   std::map<std::string, Count, std::less<>> counts_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -8,7 +8,7 @@
 #include "printable_text.h"
 #include "service_core.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -26,18 +26,19 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 }  // namespace
 
-std::variant<AdminCommand, std::string> ParseAdminCommand(std::string_view line) {
+Result<AdminCommand> ParseAdminCommand(std::string_view line) {
+  using Parsed = Result<AdminCommand>;
   const std::vector<std::string_view> words = Words(line);
-  if (words.empty()) return std::string("empty command");
+  if (words.empty()) return Parsed::Failure("empty command");
   AdminCommand command;
   size_t user_at = 1;
   if (words[0] == "notice") {
     command.action = AdminCommand::Action::kNotice;
-    if (words.size() < 2) return std::string("notice needs a kind");
+    if (words.size() < 2) return Parsed::Failure("notice needs a kind");
     const auto [end, error] =
         std::from_chars(words[1].data(), words[1].data() + words[1].size(), command.notice_kind);
     if (error != std::errc() || end != words[1].data() + words[1].size()) {
-      return std::string("notice kind must be a number 0..65535");
+      return Parsed::Failure("notice kind must be a number 0..65535");
     }
     user_at = 2;
   } else if (words[0] == "shutdown") {
@@ -46,11 +47,11 @@ std::variant<AdminCommand, std::string> ParseAdminCommand(std::string_view line)
     command.action = AdminCommand::Action::kForcedEnd;
   } else if (words[0] == "disconnect") {
     command.action = AdminCommand::Action::kDisconnect;
-    if (words.size() < 2) return std::string("disconnect needs a user ID");
+    if (words.size() < 2) return Parsed::Failure("disconnect needs a user ID");
   } else {
-    return "unknown command " + PrintableText(words[0]);
+    return Parsed::Failure("unknown command " + PrintableText(words[0]));
   }
-  if (words.size() > user_at + 1) return std::string("too many words");
+  if (words.size() > user_at + 1) return Parsed::Failure("too many words");
   if (words.size() == user_at + 1) command.user_id = std::string(words[user_at]);
   return command;
 }
@@ -78,4 +79,4 @@ std::string RunAdminCommand(ServiceCore& core, const AdminCommand& command) {
   return "ok " + std::to_string(reached);
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
-namespace wz {
+#include "platform/base/result.h"
+
+namespace wz::service {
 
 class ServiceCore;
 
@@ -23,9 +24,9 @@ struct AdminCommand {
 };
 
 // The command, or the reason it was refused.
-std::variant<AdminCommand, std::string> ParseAdminCommand(std::string_view line);
+Result<AdminCommand> ParseAdminCommand(std::string_view line);
 
 // Runs a command; the answer line ("ok N" with the connections reached, or "error: ...").
 std::string RunAdminCommand(ServiceCore& core, const AdminCommand& command);
 
-}  // namespace wz
+}  // namespace wz::service

@@ -2,7 +2,7 @@
 
 #include "platform/base/files.h"
 
-namespace wz {
+namespace wz::service {
 
 CourseHoles::CourseHoles(const ClientGameInfo& info) {
   for (size_t club = 0; club < info.clubs.size(); ++club) {
@@ -23,22 +23,13 @@ HoleRange CourseHoles::Of(uint16_t club, uint8_t course) const {
   return found == courses_.end() ? HoleRange{} : found->second;
 }
 
-std::optional<CourseHoles> LoadCourseHoles(const std::string& path, std::string& error) {
+Result<CourseHoles> LoadCourseHoles(const std::string& path) {
   const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path);
-  if (!bytes) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
+  if (!bytes) return Result<CourseHoles>::Failure("cannot read " + path);
   const std::optional<Result<ClientGameInfo>> parsed = ParseClientGameInfo(*bytes);
-  if (!parsed) {
-    error = path + " is not a GameInfo.ini";
-    return std::nullopt;
-  }
-  if (!*parsed) {
-    error = path + ": " + parsed->Error();
-    return std::nullopt;
-  }
+  if (!parsed) return Result<CourseHoles>::Failure(path + " is not a GameInfo.ini");
+  if (!*parsed) return Result<CourseHoles>::Failure(path + ": " + parsed->Error());
   return CourseHoles(**parsed);
 }
 
-}  // namespace wz
+}  // namespace wz::service

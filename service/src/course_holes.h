@@ -6,9 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "platform/base/result.h"
 #include "protocol/game_info/client_game_info.h"
 
-namespace wz {
+namespace wz::service {
 
 // The first and last hole of a course. The game numbers the holes of every course within 0 to 17.
 struct HoleRange {
@@ -36,8 +37,8 @@ class CourseHoles {
   std::map<std::pair<uint16_t, uint8_t>, HoleRange> courses_;
 };
 
-// The course table of a GameInfo.ini file; empty with the reason in `error` when the file cannot
-// be read or is not a GameInfo.ini.
-std::optional<CourseHoles> LoadCourseHoles(const std::string& path, std::string& error);
+// The course table of a GameInfo.ini file; fails when the file cannot be read or is not a
+// GameInfo.ini.
+Result<CourseHoles> LoadCourseHoles(const std::string& path);
 
-}  // namespace wz
+}  // namespace wz::service

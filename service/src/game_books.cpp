@@ -4,7 +4,7 @@
 
 #include "protocol/lobby/report_records.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // Who the books name as the reporter of what the service itself pays out or returns.
@@ -170,4 +170,4 @@ bool GameBooks::BookResult(uint8_t level, const std::vector<GameBooking>& bookin
   return booked;
 }
 
-}  // namespace wz
+}  // namespace wz::service

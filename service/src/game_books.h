@@ -9,7 +9,7 @@
 #include "room_game.h"
 #include "settlement_pot.h"
 
-namespace wz {
+namespace wz::service {
 
 // The books of the games, kept as a bank keeps them: every movement of balls is booked with its
 // ledger row (and the house's taking) in one transaction with what the game then holds, so that
@@ -51,4 +51,4 @@ class GameBooks {
   std::function<void(const std::string&)> changed_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace wz {
+namespace wz::service {
 
 HashPool::HashPool(HashPoolLimits limits, Post post) : limits_(limits), post_(std::move(post)) {
   limits_.threads = std::max<size_t>(limits_.threads, 1);
@@ -90,4 +90,4 @@ void HashPool::Serve() {
   }
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -12,7 +12,7 @@
 
 #include "slow_work.h"
 
-namespace wz {
+namespace wz::service {
 
 struct HashPoolLimits {
   size_t threads = 1;
@@ -69,4 +69,4 @@ class HashPool final : public SlowWork {
   std::vector<std::thread> threads_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

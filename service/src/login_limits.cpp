@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 std::string PairKey(const std::string& user_id, const std::string& address) {
@@ -103,4 +103,4 @@ void LoginLimits::Dropped(const std::string& user_id, const std::string& address
   if (admission.charged) GiveBack(user_id, address, now);
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -9,7 +9,7 @@
 #include "recent_map.h"
 #include "token_bucket.h"
 
-namespace wz {
+namespace wz::service {
 
 // How many wrong passwords the service checks before it makes the guesser wait.
 //
@@ -74,4 +74,4 @@ class LoginLimits {
   RecentMap<std::vector<std::string>> known_;  // addresses an ID has logged in from, newest last
 };
 
-}  // namespace wz
+}  // namespace wz::service

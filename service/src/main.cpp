@@ -18,6 +18,7 @@
 #include "options.h"
 #include "service_core.h"
 
+namespace wz::service {
 namespace {
 
 constexpr int32_t kStartingBalls = 10000;
@@ -40,16 +41,16 @@ size_t RaiseDescriptorLimit(size_t wanted) {
 }
 
 // Creates the folder a file goes in. A folder made for the admin socket is the owner's alone.
-bool MakeParentFolder(const std::string& path, std::string& error, bool owner_only = false) {
+Status MakeParentFolder(const std::string& path, bool owner_only = false) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (parent.empty()) return true;
+  if (parent.empty()) return Status::Success();
   std::error_code ec;
   const bool created = std::filesystem::create_directories(parent, ec);
   if (!ec && created && owner_only) {
     std::filesystem::permissions(parent, std::filesystem::perms::owner_all, ec);
   }
-  if (ec) error = "cannot create " + parent.string() + ": " + ec.message();
-  return !ec;
+  if (!ec) return Status::Success();
+  return Status::Failure("cannot create " + parent.string() + ": " + ec.message());
 }
 
 int Fail(const std::string& error) {
@@ -59,74 +60,87 @@ int Fail(const std::string& error) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const auto parsed = wz::ParseServiceOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (std::holds_alternative<std::string>(parsed)) {
-    std::cerr << "gameservice: " << std::get<std::string>(parsed) << "\n" << wz::ServiceUsage();
+int RunService(const std::vector<std::string>& args) {
+  const Result<ServiceOptions> parsed = ParseServiceOptions(args);
+  if (!parsed) {
+    std::cerr << "gameservice: " << parsed.Error() << "\n" << ServiceUsage();
     return 2;
   }
-  const wz::ServiceOptions& options = std::get<wz::ServiceOptions>(parsed);
+  const ServiceOptions& options = *parsed;
   if (options.help) {
-    std::cout << wz::ServiceUsage();
+    std::cout << ServiceUsage();
     return 0;
   }
-  wz::ConnectionLimits limits;
+  ConnectionLimits limits;
   limits.max_connections = RaiseDescriptorLimit(limits.max_connections);
 
-  std::string error;
   asio::error_code ec;
   const asio::ip::address address = asio::ip::make_address(options.host, ec);
   if (ec) return Fail("bad host address " + options.host);
   const bool throw_away = options.db_path == ":memory:";
-  if (!throw_away && !MakeParentFolder(options.db_path, error)) return Fail(error);
-  if (!MakeParentFolder(options.report_log_path, error)) return Fail(error);
-  if (!MakeParentFolder(options.admin_path, error, true)) return Fail(error);
-  std::unique_ptr<wz::AccountStore> accounts = wz::AccountStore::Open(
-      options.db_path, throw_away ? wz::HashCost::kThrowAway : wz::HashCost::kStored,
-      kStartingBalls, error);
-  if (!accounts) return Fail(error);
+  if (!throw_away) {
+    if (const Status made = MakeParentFolder(options.db_path); !made) return Fail(made.Error());
+  }
+  if (const Status made = MakeParentFolder(options.report_log_path); !made) {
+    return Fail(made.Error());
+  }
+  if (const Status made = MakeParentFolder(options.admin_path, true); !made) {
+    return Fail(made.Error());
+  }
+  Result<std::unique_ptr<AccountStore>> opened = AccountStore::Open(
+      options.db_path, throw_away ? HashCost::kThrowAway : HashCost::kStored, kStartingBalls);
+  if (!opened) return Fail(opened.Error());
+  const std::unique_ptr<AccountStore> accounts = std::move(opened.Value());
 
-  wz::ServiceSettings settings;
+  ServiceSettings settings;
   settings.server_index = options.server_index;
   if (!options.game_info_path.empty()) {
-    std::optional<wz::CourseHoles> courses = wz::LoadCourseHoles(options.game_info_path, error);
-    if (!courses) return Fail(error);
-    settings.courses = std::move(*courses);
+    Result<CourseHoles> courses = LoadCourseHoles(options.game_info_path);
+    if (!courses) return Fail(courses.Error());
+    settings.courses = std::move(courses.Value());
   }
 
   asio::io_context io(1);
-  wz::SystemClock clock;
-  wz::GameServer game(io, clock, limits);
-  if (!game.Listen({address, options.game_port}, error)) return Fail(error);
+  SystemClock clock;
+  GameServer game(io, clock, limits);
+  if (const Status listening = game.Listen({address, options.game_port}); !listening) {
+    return Fail(listening.Error());
+  }
   // Password hashes run on every core, below the loop, and their answers come back to it.
-  wz::HashPoolLimits pool_limits;
+  HashPoolLimits pool_limits;
   pool_limits.threads = std::max(std::thread::hardware_concurrency(), 1u);
   pool_limits.taken_per_sender = limits.per_address.unfinished_logins;
-  wz::HashPool hash_pool(pool_limits, [&io](std::function<void()> done) {
+  HashPool hash_pool(pool_limits, [&io](std::function<void()> done) {
     asio::post(io, std::move(done));
   });
-  wz::ServiceCore core(*accounts, game, clock, wz::LocalCalendarDays, std::move(settings),
+  ServiceCore core(*accounts, game, clock, LocalCalendarDays, std::move(settings),
                        &hash_pool);
-  wz::DispatchServer dispatch(io, options.host, game.Port());
-  if (!dispatch.Listen({address, options.dispatch_port}, error)) return Fail(error);
-  wz::ReportSinkSettings report_settings;
+  DispatchServer dispatch(io, options.host, game.Port());
+  if (const Status listening = dispatch.Listen({address, options.dispatch_port}); !listening) {
+    return Fail(listening.Error());
+  }
+  ReportSinkSettings report_settings;
   report_settings.log_path = options.report_log_path;
   report_settings.log_max_bytes = options.report_log_max_bytes;
   report_settings.limits.lines_per_second = options.report_rate;
-  wz::ReportSink reports(io, clock, report_settings);
-  if (!reports.Open({address, options.report_port}, error)) {
-    return Fail(error);
+  ReportSink reports(io, clock, report_settings);
+  if (const Status opened_reports = reports.Open({address, options.report_port}); !opened_reports) {
+    return Fail(opened_reports.Error());
   }
-  wz::AdminSocket admin(io, core);
-  if (!admin.Open(options.admin_path, error)) return Fail(error);
-  std::optional<wz::WebServer> web;
+  AdminSocket admin(io, core);
+  if (const Status opened_admin = admin.Open(options.admin_path); !opened_admin) {
+    return Fail(opened_admin.Error());
+  }
+  std::optional<WebServer> web;
   if (!options.web_root.empty()) {
     std::error_code folder_error;
     if (!std::filesystem::is_directory(options.web_root, folder_error)) {
       return Fail("no folder " + options.web_root + " for --web");
     }
     web.emplace(io, options.web_root);
-    if (!web->Listen({address, options.web_port}, error)) return Fail(error);
+    if (const Status listening = web->Listen({address, options.web_port}); !listening) {
+      return Fail(listening.Error());
+    }
   }
 
   game.Start(core);
@@ -142,4 +156,10 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   io.run();
   return 0;
+}
+
+}  // namespace wz::service
+
+int main(int argc, char** argv) {
+  return wz::service::RunService(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -8,7 +8,7 @@
 #include "printable_text.h"
 #include "service/service_defaults.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 std::optional<uint16_t> ParsePort(const std::string& text) {
@@ -108,8 +108,8 @@ std::string ServiceUsage() {
          "'report N' and, with --web, 'web N' each names the ports in use.\n";
 }
 
-std::variant<ServiceOptions, std::string> ParseServiceOptions(
-    const std::vector<std::string>& args) {
+Result<ServiceOptions> ParseServiceOptions(const std::vector<std::string>& args) {
+  using Parsed = Result<ServiceOptions>;
   ServiceOptions options;
   options.host = kDefaultServiceHost;
   options.dispatch_port = kDefaultDispatchPort;
@@ -125,15 +125,15 @@ std::variant<ServiceOptions, std::string> ParseServiceOptions(
       options.help = true;
       continue;
     }
-    if (!IsOptionWithValue(name)) return "unknown option " + PrintableText(name);
-    if (i + 1 >= args.size()) return "missing value after " + name;
+    if (!IsOptionWithValue(name)) return Parsed::Failure("unknown option " + PrintableText(name));
+    if (i + 1 >= args.size()) return Parsed::Failure("missing value after " + name);
     const std::string& value = args[++i];
     if (name == "--host") {
       options.host = value;
     } else if (name == "--dispatch-port" || name == "--game-port" || name == "--report-port" ||
                name == "--web-port") {
       const std::optional<uint16_t> port = ParsePort(value);
-      if (!port) return "bad port for " + name + ": " + PrintableText(value);
+      if (!port) return Parsed::Failure("bad port for " + name + ": " + PrintableText(value));
       (name == "--dispatch-port" ? options.dispatch_port
        : name == "--game-port"   ? options.game_port
        : name == "--web-port"    ? options.web_port
@@ -148,21 +148,30 @@ std::variant<ServiceOptions, std::string> ParseServiceOptions(
       options.report_log_path = value;
     } else if (name == "--report-log-max") {
       const std::optional<uint64_t> bytes = ParseCount(value, kMinReportLogBytes, UINT64_MAX);
-      if (!bytes) return "bad size for --report-log-max (at least 4096 bytes): " + PrintableText(value);
+      if (!bytes) {
+        return Parsed::Failure("bad size for --report-log-max (at least 4096 bytes): " +
+                               PrintableText(value));
+      }
       options.report_log_max_bytes = *bytes;
     } else if (name == "--game-info") {
       options.game_info_path = value;
     } else if (name == "--server-index") {
       const std::optional<uint64_t> index = ParseCount(value, 0, UINT16_MAX);
-      if (!index) return "bad index for --server-index (0 to 65535): " + PrintableText(value);
+      if (!index) {
+        return Parsed::Failure("bad index for --server-index (0 to 65535): " +
+                               PrintableText(value));
+      }
       options.server_index = static_cast<uint16_t>(*index);
     } else {
       const std::optional<uint64_t> rate = ParseCount(value, 1, kMaxReportRate);
-      if (!rate) return "bad rate for --report-rate (1 to 1000000): " + PrintableText(value);
+      if (!rate) {
+        return Parsed::Failure("bad rate for --report-rate (1 to 1000000): " +
+                               PrintableText(value));
+      }
       options.report_rate = static_cast<uint32_t>(*rate);
     }
   }
   return options;
 }
 
-}  // namespace wz
+}  // namespace wz::service

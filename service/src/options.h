@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
-namespace wz {
+#include "platform/base/result.h"
+
+namespace wz::service {
 
 struct ServiceOptions {
   std::string host;
@@ -27,7 +28,7 @@ struct ServiceOptions {
 
 // The options, or the reason they were refused. Defaults for the paths come from the user's
 // data and runtime folders.
-std::variant<ServiceOptions, std::string> ParseServiceOptions(const std::vector<std::string>& args);
+Result<ServiceOptions> ParseServiceOptions(const std::vector<std::string>& args);
 
 std::string ServiceUsage();
 
@@ -36,4 +37,4 @@ std::string DefaultDataFolder();
 // $XDG_RUNTIME_DIR/tarvel/gameservice.sock (else /tmp/tarvel-<uid>/gameservice.sock).
 std::string DefaultAdminPath();
 
-}  // namespace wz
+}  // namespace wz::service

@@ -2,7 +2,7 @@
 
 #include <sodium.h>
 
-namespace wz {
+namespace wz::service {
 
 std::optional<std::string> HashPassword(std::string_view password, HashCost cost) {
   const bool throw_away = cost == HashCost::kThrowAway;
@@ -23,4 +23,4 @@ bool PasswordMatches(const std::string& stored_hash, std::string_view password) 
   return crypto_pwhash_str_verify(stored_hash.c_str(), password.data(), password.size()) == 0;
 }
 
-}  // namespace wz
+}  // namespace wz::service

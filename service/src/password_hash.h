@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+namespace wz::service {
 
 // The cost of the password hashes. A throw-away database of a test run uses the lowest cost so
 // thousands of test logins stay quick; a kept database uses a cost fit for stored passwords.
@@ -18,4 +18,4 @@ std::optional<std::string> HashPassword(std::string_view password, HashCost cost
 // True when the password is the one the stored hash string was made from.
 bool PasswordMatches(const std::string& stored_hash, std::string_view password);
 
-}  // namespace wz
+}  // namespace wz::service

@@ -1,6 +1,6 @@
 #include "printable_text.h"
 
-namespace wz {
+namespace wz::service {
 
 std::string PrintableText(std::string_view text, size_t max_bytes) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -21,4 +21,4 @@ std::string PrintableText(std::string_view text, size_t max_bytes) {
   return printable;
 }
 
-}  // namespace wz
+}  // namespace wz::service

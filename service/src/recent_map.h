@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace wz {
+namespace wz::service {
 
 // A map of at most `capacity` entries that, when full, forgets the entry touched longest ago:
 // what the service remembers of senders stays bounded however many there are.
@@ -61,4 +61,4 @@ class RecentMap {
   std::unordered_map<std::string, typename Order::iterator> index_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

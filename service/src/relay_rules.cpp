@@ -2,7 +2,7 @@
 
 #include "protocol/room/room_records.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr uint8_t kMembers = kPartyPlayer | kPartyObserver;
@@ -38,4 +38,4 @@ uint8_t PartyOf(const RoomMembers& members, int32_t conn) {
   return members.IsDeparted(conn) ? kPartyDeparted : kPartyOutsider;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -5,7 +5,7 @@
 
 #include "room_members.h"
 
-namespace wz {
+namespace wz::service {
 
 // Who takes part in a room relay, as the room protocol has them. The host is also a player.
 enum RelayParty : uint8_t {
@@ -28,4 +28,4 @@ std::optional<RelayKind> RelayKindOf(int32_t sub_code);
 // The parties a connection is of in a room.
 uint8_t PartyOf(const RoomMembers& members, int32_t conn);
 
-}  // namespace wz
+}  // namespace wz::service

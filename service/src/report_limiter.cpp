@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wz {
+namespace wz::service {
 
 namespace {
 constexpr uint32_t kSecondsPerMinute = 60;
@@ -57,4 +57,4 @@ std::vector<DroppedReports> ReportRateLimiter::TakeDrops() {
   return drops;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -8,7 +8,7 @@
 #include "platform/base/clock.h"
 #include "token_bucket.h"
 
-namespace wz {
+namespace wz::service {
 
 // How much of the report port one sender may use: a steady rate with room for a burst, so that a
 // whole report (a players line and a full chat window) always passes while a flood does not.
@@ -52,4 +52,4 @@ class ReportRateLimiter {
   std::unordered_map<std::string, Allowance> senders_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

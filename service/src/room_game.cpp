@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "protocol/game_setup/game_mode.h"
 #include "user_ids.h"
 
-namespace wz {
+namespace wz::service {
 
 RoomGame::RoomGame(const Course& course, const std::vector<Entrant>& entrants,
                    const RoomTerms& terms)
@@ -102,14 +103,13 @@ bool RoomGame::AnyLeft() const {
 
 RoomGame::DebitCheck RoomGame::TakeDebit(const std::string& reporter, bool reporter_hosts,
                                          const std::string& user_id, int64_t amount) {
-  constexpr uint8_t kVegas = 2;
   const Player* payer = Find(user_id);
   if (payer == nullptr || amount <= 0 || user_id == reporter) return DebitCheck::kRefused;
   // A team game ends when a player leaves: the leaving team pays at once.
   if (terms_.team_play && AnyLeft()) return DebitCheck::kForfeit;
   if (payer->left) {
     // In Vegas each player who stays takes his share; otherwise the pot is the host's game's.
-    return terms_.mode == kVegas || reporter_hosts ? DebitCheck::kForfeit : DebitCheck::kRefused;
+    return terms_.mode == GameMode::kVegas || reporter_hosts ? DebitCheck::kForfeit : DebitCheck::kRefused;
   }
   if (waiting_debits_.size() >= kMaxWaitingDebits) return DebitCheck::kRefused;
   waiting_debits_.push_back({{reporter, user_id, amount, false}, std::nullopt});
@@ -158,8 +158,6 @@ int64_t RoomGame::SkinsPoints(const std::string& user_id, uint8_t last_hole,
 
 std::optional<bool> RoomGame::BorneOut(const std::string& reporter, const std::string& payer,
                                        uint8_t hole) const {
-  constexpr uint8_t kSkins = 1;
-  constexpr uint8_t kVegas = 2;
   const Player* winner = Find(reporter);
   const Player* loser = Find(payer);
   if (winner == nullptr || loser == nullptr || !winner->holes.contains(hole)) return false;
@@ -167,11 +165,11 @@ std::optional<bool> RoomGame::BorneOut(const std::string& reporter, const std::s
     // A player who left before he finished the hole never reports it.
     return loser->left ? std::optional(false) : std::nullopt;
   }
-  if (terms_.mode == kVegas) {
+  if (terms_.mode == GameMode::kVegas) {
     // A prize lowers the winner's strokes by one, so he may have taken as many as the loser.
     return winner->holes.at(hole) <= loser->holes.at(hole);
   }
-  if (terms_.mode == kSkins) {
+  if (terms_.mode == GameMode::kSkins) {
     return SkinsPoints(reporter, hole, reporter) >= SkinsPoints(payer, hole, "");
   }
   // Stroke play: the winners have the fewest strokes over the holes played.
@@ -266,4 +264,4 @@ void RoomGame::Lost(std::string_view user_id, int64_t amount) {
   if (Player* player = Find(user_id)) player->lost += amount;
 }
 
-}  // namespace wz
+}  // namespace wz::service

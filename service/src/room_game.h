@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "course_holes.h"
+#include "protocol/game_setup/game_level.h"
 #include "protocol/lobby/report_records.h"
 #include "room_terms.h"
 #include "settlement_pot.h"
 
-namespace wz {
+namespace wz::service {
 
 // One booking of a game in a player's record: a finished round with its total, or a game left.
 struct GameBooking {
@@ -28,11 +29,8 @@ struct GameBooking {
 // lose and the settlement balls in play.
 class RoomGame {
  public:
-  // Beginner games are neither settled nor ranked.
-  static constexpr uint8_t kBeginnerLevel = 2;
-
   struct Course {
-    uint8_t level = 0;
+    uint8_t level = LevelNumber(GameLevel::kHard);
     uint8_t club = 0;
     uint8_t course = 0;
     HoleRange holes;
@@ -63,6 +61,7 @@ class RoomGame {
   RoomGame(const Course& course, const std::vector<Entrant>& entrants, const RoomTerms& terms = {});
 
   bool Begun() const { return begun_; }
+  // The level's number as the room reports it; a beginner game is neither settled nor ranked.
   uint8_t Level() const { return course_.level; }
   bool IsPlayer(std::string_view user_id) const;
   // The level and course a report names are those of this game.
@@ -171,4 +170,4 @@ class RoomGame {
   SettlementPot pot_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

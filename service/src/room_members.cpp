@@ -4,7 +4,7 @@
 
 #include "protocol/room/room_records.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 const RoomMember* FindIn(const std::vector<RoomMember>& members, int32_t conn) {
@@ -78,4 +78,4 @@ bool RoomMembers::SilentFor(int32_t conn, TimeStamp now, uint32_t limit) const {
   return member != nullptr && HasElapsed(now, member->heard, limit);
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -9,7 +9,7 @@
 #include "platform/base/clock.h"
 #include "protocol/lobby/user_records.h"
 
-namespace wz {
+namespace wz::service {
 
 // One member of a room as the service knows it.
 struct RoomMember {
@@ -55,4 +55,4 @@ class RoomMembers {
   std::set<int32_t> departed_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

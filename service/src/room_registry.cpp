@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 uint8_t PlayerPlaces(uint8_t max_players) {
@@ -231,4 +231,4 @@ RoomListAnswer RoomRegistry::Page(uint8_t kind, uint16_t page) const {
   return answer;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -13,7 +13,7 @@
 #include "room_members.h"
 #include "room_terms.h"
 
-namespace wz {
+namespace wz::service {
 
 // The rooms of the game server. The service numbers a room when it is created and learns its
 // members from the join exchange it carries; only the room's host reports it, and a room whose
@@ -111,4 +111,4 @@ class RoomRegistry {
   GameOver game_over_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

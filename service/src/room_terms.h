@@ -2,14 +2,15 @@
 
 #include <cstdint>
 
+#include "protocol/game_setup/game_mode.h"
 #include "protocol/room/room_records.h"
 
-namespace wz {
+namespace wz::service {
 
 // What a game of a room is played for: its mode and its bet in balls, and the options that change
 // who wins what.
 struct RoomTerms {
-  uint8_t mode = 0;  // 0 stroke play, 1 skins, 2 Vegas
+  uint8_t mode = ModeNumber(GameMode::kStrokePlay);  // as the room record carries it
   uint16_t bet = 0;
   bool team_play = false;
   bool prizes = false;  // nearest to the pin or longest drive lowers a winner's strokes by one
@@ -25,4 +26,4 @@ RoomTerms TermsOf(const TRoomState& room);
 // most four bets to each player who stays.
 int64_t LossBound(const RoomTerms& terms, size_t players_at_start, uint8_t holes);
 
-}  // namespace wz
+}  // namespace wz::service

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wz {
+namespace wz::service {
 
 template <typename Usable>
 bool SettlementPot::Draw(int64_t amount, const Usable& usable) {
@@ -114,4 +114,4 @@ SettlementPot SettlementPot::FromRows(const std::vector<PotRow>& rows) {
   return pot;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -8,7 +8,7 @@
 
 #include "account_store.h"
 
-namespace wz {
+namespace wz::service {
 
 // A settlement credit, paid or waiting.
 struct SettlementClaim {
@@ -69,4 +69,4 @@ class SettlementPot {
   std::set<std::string> settlers_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

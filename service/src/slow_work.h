@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace wz {
+namespace wz::service {
 
 // Work that can take milliseconds (a password hash), kept off the loop that answers players. Work
 // is queued per sender (an address), so that one sender's flood waits behind itself only.
@@ -28,4 +28,4 @@ class InlineWork final : public SlowWork {
   }
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+namespace wz::service {
 
 // A prepared statement that finalizes itself.
 class Statement {
@@ -47,4 +47,4 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 bool IsPowerOfTen(uint64_t n) {
@@ -33,4 +33,4 @@ void StoreFailures::Refused(std::string_view what, std::string_view detail,
   sink_(line);
 }
 
-}  // namespace wz
+}  // namespace wz::service

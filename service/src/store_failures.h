@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+namespace wz::service {
 
 // Says on the operator's console what the store refused to keep. A full disk or a read-only folder
 // refuses every write after the first, so each cause (what was not stored, and why) is said when
@@ -28,4 +28,4 @@ class StoreFailures {
   uint64_t total_ = 0;
 };
 
-}  // namespace wz
+}  // namespace wz::service

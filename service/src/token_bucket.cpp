@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr uint64_t kPartsPerToken = 60000;  // milliseconds in a minute
@@ -38,4 +38,4 @@ bool TokenBucket::Full(TimeStamp now) {
   return parts_ >= full_;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -4,7 +4,7 @@
 
 #include "platform/base/clock.h"
 
-namespace wz {
+namespace wz::service {
 
 // A steady rate with room for a burst: each send takes a token; tokens come back at the rate, up
 // to the burst.
@@ -30,4 +30,4 @@ class TokenBucket {
   TimeStamp refilled_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "platform/text/text_lines.h"
 #include "protocol/lobby/user_records.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // ADMIN, and the staff names of the clients' text tables: GM and OPERATOR, the Korean table's
@@ -20,7 +21,7 @@ std::string NormalizeUserId(std::string_view user_id) {
   for (const char c : user_id) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte <= 0x20 || byte == 0x7F) return {};
-    id.push_back(byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : c);
+    id.push_back(UpperAscii(c));
   }
   return id;
 }
@@ -34,4 +35,4 @@ bool IsReservedUserId(std::string_view normalized_id) {
   return false;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+namespace wz::service {
 
 // A user ID as the service keys it: ASCII letters upper-cased; empty when it is empty, longer
 // than 12 bytes or holds control characters or blanks.
@@ -14,4 +14,4 @@ std::string NormalizeUserId(std::string_view user_id);
 // one. The ID is compared as the service keys it.
 bool IsReservedUserId(std::string_view normalized_id);
 
-}  // namespace wz
+}  // namespace wz::service

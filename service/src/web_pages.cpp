@@ -6,7 +6,9 @@
 #include <system_error>
 #include <vector>
 
-namespace wz {
+#include "platform/text/text_lines.h"
+
+namespace wz::service {
 namespace {
 
 std::string Response(std::string_view status, std::string_view type, const std::string& body,
@@ -66,13 +68,7 @@ std::vector<std::string> AcceptedLanguages(std::string_view head) {
     const std::string_view line = head.substr(at + 2, end == std::string_view::npos ? end : end - at - 2);
     at = end;
     constexpr std::string_view kName = "accept-language:";
-    if (line.size() < kName.size()) continue;
-    bool named = true;
-    for (size_t i = 0; i < kName.size(); ++i) {
-      const char c = line[i] >= 'A' && line[i] <= 'Z' ? static_cast<char>(line[i] - 'A' + 'a') : line[i];
-      named = named && c == kName[i];
-    }
-    if (!named) continue;
+    if (line.size() < kName.size() || LowerAscii(line.substr(0, kName.size())) != kName) continue;
     std::string_view ranges = line.substr(kName.size());
     while (!ranges.empty()) {
       const size_t comma = ranges.find(',');
@@ -80,8 +76,8 @@ std::vector<std::string> AcceptedLanguages(std::string_view head) {
       ranges = comma == std::string_view::npos ? std::string_view() : ranges.substr(comma + 1);
       while (!range.empty() && range.front() == ' ') range.remove_prefix(1);
       std::string tag;
-      for (char c : range) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      for (const char letter : range) {
+        const char c = LowerAscii(letter);
         if (c < 'a' || c > 'z') break;
         tag += c;
       }
@@ -143,4 +139,4 @@ std::string AnswerWebRequest(std::string_view head, const std::filesystem::path&
   return Response("200 OK", ContentType(*file), body, method == "GET");
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+namespace wz::service {
 
 // The web pages the clients' Url.ini names (the login's and the lobby's notices, the payment
 // page), served from one folder: GET and HEAD of a file in it, nothing else.
@@ -20,4 +20,4 @@ inline constexpr uintmax_t kMaxWebPageBytes = 1 << 20;
 // folder ("ko/notice.html" for "ko-KR"), where there is one.
 std::string AnswerWebRequest(std::string_view head, const std::filesystem::path& root);
 
-}  // namespace wz
+}  // namespace wz::service

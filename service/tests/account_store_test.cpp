@@ -8,7 +8,7 @@
 
 #include "service_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 std::string StoredHashOf(const std::string& db_path, const std::string& user_id) {
@@ -30,10 +30,9 @@ std::string StoredHashOf(const std::string& db_path, const std::string& user_id)
 TEST(AccountStore, KeepsOnlyAPasswordHashAndChecksItAfterReopening) {
   TempFolder folder;
   const std::string path = folder.File("accounts.db");
-  std::string error;
   {
-    auto store = AccountStore::Open(path, HashCost::kStored, 500, error);
-    ASSERT_TRUE(store) << error;
+    auto store = OpenTestStore(path, HashCost::kStored, 500);
+    ASSERT_TRUE(store);
     EXPECT_EQ(store->CheckOrCreate("KIM", "green-fee"), LoginCheck::kCreated);
     EXPECT_EQ(store->Find("KIM")->balls, 500);
   }
@@ -41,16 +40,15 @@ TEST(AccountStore, KeepsOnlyAPasswordHashAndChecksItAfterReopening) {
   EXPECT_TRUE(hash.starts_with("$argon2id$")) << hash;
   EXPECT_EQ(hash.find("green-fee"), std::string::npos);
 
-  auto store = AccountStore::Open(path, HashCost::kStored, 500, error);
-  ASSERT_TRUE(store) << error;
+  auto store = OpenTestStore(path, HashCost::kStored, 500);
+  ASSERT_TRUE(store);
   EXPECT_EQ(store->CheckOrCreate("KIM", "green-fee"), LoginCheck::kAccepted);
   EXPECT_EQ(store->CheckOrCreate("KIM", "green-FEE"), LoginCheck::kWrongPassword);
 }
 
 TEST(AccountStore, IdsWithQuotesAreDataNotSql) {
-  std::string error;
-  auto store = AccountStore::Open(":memory:", HashCost::kThrowAway, 10, error);
-  ASSERT_TRUE(store) << error;
+  auto store = OpenTestStore(":memory:", HashCost::kThrowAway, 10);
+  ASSERT_TRUE(store);
   const std::string id = "A'; DROP TABLE accounts; --";
   EXPECT_EQ(store->CheckOrCreate(id, "x"), LoginCheck::kCreated);
   EXPECT_EQ(store->CheckOrCreate("B", "y"), LoginCheck::kCreated);
@@ -59,9 +57,8 @@ TEST(AccountStore, IdsWithQuotesAreDataNotSql) {
 }
 
 TEST(AccountStore, BallsStayWithinZeroAndTheInt32Range) {
-  std::string error;
-  auto store = AccountStore::Open(":memory:", HashCost::kThrowAway, 10, error);
-  ASSERT_TRUE(store) << error;
+  auto store = OpenTestStore(":memory:", HashCost::kThrowAway, 10);
+  ASSERT_TRUE(store);
   store->CheckOrCreate("A", "x");
   struct Case {
     int64_t delta;
@@ -77,9 +74,8 @@ TEST(AccountStore, BallsStayWithinZeroAndTheInt32Range) {
 }
 
 TEST(AccountStore, AveragesCountEachLevelApart) {
-  std::string error;
-  auto store = AccountStore::Open(":memory:", HashCost::kThrowAway, 10, error);
-  ASSERT_TRUE(store) << error;
+  auto store = OpenTestStore(":memory:", HashCost::kThrowAway, 10);
+  ASSERT_TRUE(store);
   store->CheckOrCreate("A", "x");
   store->RecordGame("A", 0, 70);
   store->RecordGame("A", 0, 75);
@@ -96,9 +92,8 @@ TEST(AccountStore, AveragesCountEachLevelApart) {
 TEST(AccountStore, ABookingIsKeptWholeOrNotAtAll) {
   TempFolder folder;
   const std::string path = folder.File("books.db");
-  std::string error;
-  auto store = AccountStore::Open(path, HashCost::kThrowAway, 10, error);
-  ASSERT_TRUE(store) << error;
+  auto store = OpenTestStore(path, HashCost::kThrowAway, 10);
+  ASSERT_TRUE(store);
   store->CheckOrCreate("A", "x");
   store->CheckOrCreate("B", "x");
   struct Case {
@@ -157,4 +152,4 @@ TEST(StoreFailures, EachCauseIsSaidOnceAndAgainAtEachTenfoldCount) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -5,7 +5,7 @@
 #include "net/report_sink.h"
 #include "options.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 TEST(AdminCommands, ParsesEachCommandWithAnOptionalUser) {
@@ -20,9 +20,9 @@ TEST(AdminCommands, ParsesEachCommandWithAnOptionalUser) {
                         Case{"shutdown", AdminCommand::Action::kShutdown, 0, std::nullopt},
                         Case{"forced-end LEE\r\n", AdminCommand::Action::kForcedEnd, 0, "LEE"},
                         Case{"disconnect PARK", AdminCommand::Action::kDisconnect, 0, "PARK"}}) {
-    const auto parsed = ParseAdminCommand(c.line);
-    ASSERT_TRUE(std::holds_alternative<AdminCommand>(parsed)) << c.line;
-    const AdminCommand& command = std::get<AdminCommand>(parsed);
+    const Result<AdminCommand> parsed = ParseAdminCommand(c.line);
+    ASSERT_TRUE(parsed) << c.line << ": " << parsed.Error();
+    const AdminCommand& command = *parsed;
     EXPECT_EQ(command.action, c.action) << c.line;
     EXPECT_EQ(command.notice_kind, c.kind) << c.line;
     EXPECT_EQ(command.user_id, c.user) << c.line;
@@ -32,47 +32,48 @@ TEST(AdminCommands, ParsesEachCommandWithAnOptionalUser) {
 TEST(AdminCommands, RefusesMalformedLines) {
   for (const char* line : {"", "notice", "notice x", "notice 70000", "disconnect", "reboot",
                            "shutdown A B"}) {
-    EXPECT_TRUE(std::holds_alternative<std::string>(ParseAdminCommand(line))) << line;
+    EXPECT_FALSE(ParseAdminCommand(line)) << line;
   }
 }
 
 TEST(ServiceOptions, DefaultsAndOverrides) {
-  const auto defaults = ParseServiceOptions({});
-  ASSERT_TRUE(std::holds_alternative<ServiceOptions>(defaults));
-  EXPECT_EQ(std::get<ServiceOptions>(defaults).host, "127.0.0.1");
-  EXPECT_EQ(std::get<ServiceOptions>(defaults).game_port, 27101);
+  const Result<ServiceOptions> defaults = ParseServiceOptions({});
+  ASSERT_TRUE(defaults) << defaults.Error();
+  EXPECT_EQ(defaults->host, "127.0.0.1");
+  EXPECT_EQ(defaults->game_port, 27101);
 
-  const auto given = ParseServiceOptions({"--game-port", "0", "--db", ":memory:", "--admin", "/x",
-                                          "--game-info", "/kit/GameInfo.ini"});
-  ASSERT_TRUE(std::holds_alternative<ServiceOptions>(given));
-  EXPECT_EQ(std::get<ServiceOptions>(given).game_port, 0);
-  EXPECT_EQ(std::get<ServiceOptions>(given).db_path, ":memory:");
-  EXPECT_EQ(std::get<ServiceOptions>(defaults).game_info_path, "");
-  EXPECT_EQ(std::get<ServiceOptions>(given).game_info_path, "/kit/GameInfo.ini");
+  const Result<ServiceOptions> given = ParseServiceOptions({"--game-port", "0", "--db", ":memory:",
+                                                            "--admin", "/x", "--game-info",
+                                                            "/kit/GameInfo.ini"});
+  ASSERT_TRUE(given) << given.Error();
+  EXPECT_EQ(given->game_port, 0);
+  EXPECT_EQ(given->db_path, ":memory:");
+  EXPECT_EQ(defaults->game_info_path, "");
+  EXPECT_EQ(given->game_info_path, "/kit/GameInfo.ini");
 
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--game-port", "65536"}, {"--game-port", "-1"}, {"--db"},
         {"--colour", "blue"}, {"--report-log-max", "100"}, {"--report-rate", "0"}}) {
-    EXPECT_TRUE(std::holds_alternative<std::string>(ParseServiceOptions(bad))) << bad[0];
+    EXPECT_FALSE(ParseServiceOptions(bad)) << bad[0];
   }
 }
 
 TEST(ServiceOptions, AnUnknownOptionIsNamedAsUnknownEvenAtTheEnd) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--colour"}, {"--colour", "blue"}, {"--db", "x", "--verbose"}}) {
-    const auto parsed = ParseServiceOptions(args);
-    ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
-    EXPECT_EQ(std::get<std::string>(parsed).rfind("unknown option --", 0), 0u)
-        << std::get<std::string>(parsed);
+    const Result<ServiceOptions> parsed = ParseServiceOptions(args);
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.Error().rfind("unknown option --", 0), 0u) << parsed.Error();
   }
-  const auto missing = ParseServiceOptions({"--db"});
-  EXPECT_EQ(std::get<std::string>(missing), "missing value after --db");
+  const Result<ServiceOptions> missing = ParseServiceOptions({"--db"});
+  EXPECT_EQ(missing.Error(), "missing value after --db");
 }
 
 TEST(AdminCommands, AnUnknownCommandIsNamedWithoutItsRawBytes) {
-  const auto parsed = ParseAdminCommand(std::string_view("\x1B]0;x\x07\xFF\n", 8));
-  ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
-  for (const char c : std::get<std::string>(parsed)) {
+  const Result<AdminCommand> parsed =
+      ParseAdminCommand(std::string_view("\x1B]0;x\x07\xFF\n", 8));
+  ASSERT_FALSE(parsed);
+  for (const char c : parsed.Error()) {
     EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(static_cast<unsigned char>(c));
   }
 }
@@ -83,4 +84,4 @@ TEST(ReportLog, ControlBytesAreEscapedAndTheLineEndsAtItsNul) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

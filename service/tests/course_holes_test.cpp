@@ -6,7 +6,7 @@
 #include "protocol/game_info/game_info_file.h"
 #include "service_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 GameInfoRecord Record(const std::string& key, int32_t a, int32_t b = 0, int32_t c = 0,
@@ -21,9 +21,8 @@ TEST(CourseHoles, TheClientsGameInfoNamesEachCoursesHoles) {
                                                    Record("COURSE", 1, 0, 0, 8, "Front"),
                                                    Record("COURSE", 1, 2, 9, 17, "Back"),
                                                    Record("COURSE", 1, 4, 3, 5, "Not counted")})));
-  std::string error;
-  const std::optional<CourseHoles> courses = LoadCourseHoles(path, error);
-  ASSERT_TRUE(courses) << error;
+  const Result<CourseHoles> courses = LoadCourseHoles(path);
+  ASSERT_TRUE(courses) << courses.Error();
   // Club 1 counts three courses; its course 1 is not described, so the clients play hole 0 alone.
   EXPECT_EQ(courses->Count(), 3u);
   struct Case {
@@ -42,16 +41,17 @@ TEST(CourseHoles, TheClientsGameInfoNamesEachCoursesHoles) {
 
 TEST(CourseHoles, AFileThatIsNoGameInfoIsRefusedWithItsReason) {
   TempFolder folder;
-  std::string error;
-  EXPECT_FALSE(LoadCourseHoles(folder.File("missing.ini"), error));
-  EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+  const Result<CourseHoles> missing = LoadCourseHoles(folder.File("missing.ini"));
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.Error().find("cannot read"), std::string::npos) << missing.Error();
 
   const std::string bad_course = folder.File("bad.ini");
   ASSERT_TRUE(WriteFileAtomic(bad_course,
                               WriteGameInfo({Record("CCNT", 1), Record("COURSE", 0, 9, 1, 2)})));
-  EXPECT_FALSE(LoadCourseHoles(bad_course, error));
-  EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+  const Result<CourseHoles> bad = LoadCourseHoles(bad_course);
+  EXPECT_FALSE(bad);
+  EXPECT_NE(bad.Error().find("out of range"), std::string::npos) << bad.Error();
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

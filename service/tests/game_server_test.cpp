@@ -7,7 +7,7 @@
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/lobby/login_records.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // The game port in-process, with time that moves only when the test says so.
@@ -16,9 +16,10 @@ class GameServerTest : public testing::Test {
   static constexpr uint32_t kSweepMs = 5;
 
   void SetUp() override {
-    std::string error;
-    accounts_ = AccountStore::Open(":memory:", HashCost::kThrowAway, 100, error);
-    ASSERT_TRUE(accounts_) << error;
+    Result<std::unique_ptr<AccountStore>> opened =
+        AccountStore::Open(":memory:", HashCost::kThrowAway, 100);
+    ASSERT_TRUE(opened) << opened.Error();
+    accounts_ = std::move(opened.Value());
   }
 
   // The limits are checked every few milliseconds of wall time against the virtual clock, so no
@@ -26,8 +27,8 @@ class GameServerTest : public testing::Test {
   void StartServer(ConnectionLimits limits, SlowWork* slow_work = nullptr) {
     limits.sweep_interval_ms = kSweepMs;
     server_ = std::make_unique<GameServer>(io_, clock_, limits);
-    std::string error;
-    ASSERT_TRUE(server_->Listen({asio::ip::make_address("127.0.0.1"), 0}, error)) << error;
+    const Status listening = server_->Listen({asio::ip::make_address("127.0.0.1"), 0});
+    ASSERT_TRUE(listening) << listening.Error();
     core_ = std::make_unique<ServiceCore>(*accounts_, *server_, clock_, [] { return 0.0; },
                                           ServiceSettings{}, slow_work);
     server_->Start(*core_);
@@ -178,4 +179,4 @@ TEST_F(GameServerTest, ALoginWaitingForItsCheckIsNotCutAtTheLoginOrIdleDeadline)
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

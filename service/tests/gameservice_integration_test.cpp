@@ -27,7 +27,7 @@
 #include "test_support/child_process.h"
 #include "test_support/wait_until.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // Runs gameservice with the arguments to its end; its exit status, -1 when it did not exit by
@@ -473,4 +473,4 @@ TEST(GameServiceStart, FailuresToStartExitWithANonZeroStatus) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace wz {
+namespace wz::service {
 
 // The loop the pool posts to: the test thread runs what was posted.
 class PostedWork {
@@ -89,4 +89,4 @@ TEST(HashPoolTest, OneSendersFloodTakesFewThreadsAndWaitsBehindOthers) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr uint32_t kMinute = 60000;
@@ -98,4 +98,4 @@ TEST(LoginLimitsTest, ChecksSentAtOnceCountBeforeTheyAreDoneAndDroppedOnesAreGiv
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

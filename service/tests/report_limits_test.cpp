@@ -9,7 +9,7 @@
 #include "printable_text.h"
 #include "report_limiter.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 TEST(ReportRateLimiter, ABurstPassesThenTheRateHoldsAndDropsAreCounted) {
@@ -51,8 +51,8 @@ TEST(ReportLog, ALineThatWouldPassTheCapMovesTheLogAside) {
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "reports.log").string();
   ReportLog log;
-  std::string error;
-  ASSERT_TRUE(log.Open(path, 100, error)) << error;
+  const Status opened = log.Open(path, 100);
+  ASSERT_TRUE(opened) << opened.Error();
   for (int i = 0; i < 30; ++i) ASSERT_TRUE(log.Append("line " + std::to_string(i) + " ........"));
   EXPECT_LE(std::filesystem::file_size(path), 100u);
   EXPECT_LE(std::filesystem::file_size(path + ".1"), 100u);
@@ -72,4 +72,4 @@ TEST(PrintableText, EchoesOnlyPrintableBytes) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 TUserKey Key(const std::string& id, int32_t conn) { return TUserKey{0, id, conn}; }
@@ -150,4 +150,4 @@ TEST(RoomRegistry, PagesByKindTenToAPage) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -14,12 +14,14 @@
 #include "platform/base/byte_codec.h"
 #include "protocol/frame/packet_codes.h"
 #include "protocol/frame/relay.h"
+#include "protocol/game_setup/game_level.h"
+#include "protocol/game_setup/game_mode.h"
 #include "protocol/lobby/lobby_records.h"
 #include "protocol/lobby/login_records.h"
 #include "protocol/room/room_records.h"
 #include "service_core.h"
 
-namespace wz {
+namespace wz::service {
 
 // A folder under /tmp that is removed with everything in it when the test ends.
 class TempFolder {
@@ -38,6 +40,18 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+// An account store for a test; null, with the reason as a failure of the test, when it cannot be
+// opened.
+inline std::unique_ptr<AccountStore> OpenTestStore(const std::string& path, HashCost cost,
+                                                   int32_t starting_balls) {
+  Result<std::unique_ptr<AccountStore>> opened = AccountStore::Open(path, cost, starting_balls);
+  if (!opened) {
+    ADD_FAILURE() << opened.Error();
+    return nullptr;
+  }
+  return std::move(opened.Value());
+}
 
 class RecordingOutbox final : public Outbox {
  public:
@@ -66,7 +80,7 @@ class RecordingOutbox final : public Outbox {
 
 // What a room's host reports of its game.
 struct RoomGameSetting {
-  uint8_t level = 0;
+  GameLevel level = GameLevel::kHard;
   uint8_t club = 1;
   uint8_t course = 2;
 };
@@ -77,9 +91,8 @@ class ServiceCoreTest : public testing::Test {
   void SetUp() override { OpenService(":memory:"); }
 
   void OpenService(const std::string& db_path, ServiceSettings settings = {}) {
-    std::string error;
-    accounts_ = AccountStore::Open(db_path, HashCost::kThrowAway, 10000, error);
-    ASSERT_TRUE(accounts_) << error;
+    accounts_ = OpenTestStore(db_path, HashCost::kThrowAway, 10000);
+    ASSERT_TRUE(accounts_);
     core_ = std::make_unique<ServiceCore>(
         *accounts_, outbox_, clock_, [] { return 45000.25; }, std::move(settings));
   }
@@ -156,7 +169,7 @@ class ServiceCoreTest : public testing::Test {
     update.room_number = number;
     update.state = state;
     update.room.MaxPlayers = 4;
-    update.room.GameLevel = setting.level;
+    update.room.GameLevel = LevelNumber(setting.level);
     update.room.Club = setting.club;
     update.room.Course = setting.course;
     for (size_t i = 0; i < players.size(); ++i) update.room.PlayerKeys[i] = players[i];
@@ -193,4 +206,4 @@ inline int64_t CountRows(const std::string& db_path, const char* sql, const std:
   return count;
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // A folder of pages beside a file outside it, with a link inside that leads out.
@@ -85,6 +85,11 @@ TEST_F(WebPages, AnswersInTheLanguageTheReaderAsksForWhereThereIsAPageInIt) {
       {"Accept-Language: ja, ko;q=0.5\r\n", "<p>환영</p>"},  // no Japanese page: the next asked
       {"Accept-Language: ja\r\n", "<p>Welcome</p>"},
       {"Accept-Language: ../news\r\n", "<p>Welcome</p>"},
+      {"ACCEPT-LANGUAGE: KO\r\n", "<p>환영</p>"},
+      // Bytes past ASCII are no letters, in the header's name or in a tag.
+      {"Accept-Languag\xC5: ko\r\n", "<p>Welcome</p>"},
+      {"Accept-Language: \xCBko, k\xCF\r\n", "<p>Welcome</p>"},
+      {"Accept-Language: ko\xCF\r\n", "<p>환영</p>"},
   };
   for (const Case& c : cases) {
     const std::string answer = AnswerWebRequest("GET /notice.html HTTP/1.1\r\n" + c.accept + "Host: x\r\n\r\n", root());
@@ -103,4 +108,4 @@ TEST_F(WebPages, NamesTheLengthAndTheKindOfAPage) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

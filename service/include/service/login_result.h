@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace wz {
+namespace wz::service {
 
 // Login result codes the service answers with.
 enum LoginResult : uint16_t {
@@ -14,4 +14,4 @@ enum LoginResult : uint16_t {
   LOGIN_SERVICE_FAILURE = 90,
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace wz {
+namespace wz::service {
 
 // The ports gameservice listens on unless told otherwise; the install's GameInfo.ini names the
 // same ones for its servers and its abuse-report host.
@@ -13,4 +13,4 @@ inline constexpr uint16_t kDefaultReportPort = 27102;
 inline constexpr uint16_t kDefaultWebPort = 27103;
 inline constexpr const char* kDefaultServiceHost = "127.0.0.1";
 
-}  // namespace wz
+}  // namespace wz::service

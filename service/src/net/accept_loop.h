@@ -11,7 +11,7 @@
 #include <functional>
 #include <utility>
 
-namespace wz {
+namespace wz::service {
 
 // Accepts connections one after another and hands each to a handler. When the process runs out
 // of descriptors, the waiting connection would stay queued and every new try fail at once: a
@@ -85,4 +85,4 @@ class AcceptLoop {
   int spare_ = -1;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -8,7 +8,7 @@
 
 #include "admin_commands.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr size_t kMaxCommandBytes = 1024;
@@ -29,10 +29,8 @@ class AdminSession : public std::enable_shared_from_this<AdminSession> {
       std::string line(asio::buffers_begin(self->buffer_.data()),
                        asio::buffers_begin(self->buffer_.data()) + static_cast<std::ptrdiff_t>(n));
       self->buffer_.consume(n);
-      const auto parsed = ParseAdminCommand(line);
-      self->answer_ = std::holds_alternative<std::string>(parsed)
-                          ? "error: " + std::get<std::string>(parsed)
-                          : RunAdminCommand(self->core_, std::get<AdminCommand>(parsed));
+      const Result<AdminCommand> parsed = ParseAdminCommand(line);
+      self->answer_ = parsed ? RunAdminCommand(self->core_, *parsed) : "error: " + parsed.Error();
       self->answer_ += '\n';
       asio::async_write(self->socket_, asio::buffer(self->answer_),
                         [self](const asio::error_code& write_error, size_t) {
@@ -60,7 +58,7 @@ AdminSocket::~AdminSocket() {
   if (!path_.empty()) ::unlink(path_.c_str());
 }
 
-bool AdminSocket::Open(const std::string& path, std::string& error) {
+Status AdminSocket::Open(const std::string& path) {
   struct stat existing {};
   if (::lstat(path.c_str(), &existing) == 0) {
     // A socket left by a service that is gone is replaced; anything else is not touched.
@@ -68,8 +66,7 @@ bool AdminSocket::Open(const std::string& path, std::string& error) {
     asio::error_code ec;
     probe.connect(asio::local::stream_protocol::endpoint(path), ec);
     if (!S_ISSOCK(existing.st_mode) || !ec) {
-      error = "admin socket " + path + " is in use";
-      return false;
+      return Status::Failure("admin socket " + path + " is in use");
     }
     ::unlink(path.c_str());
   }
@@ -81,16 +78,13 @@ bool AdminSocket::Open(const std::string& path, std::string& error) {
   ::umask(old_mask);
   if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
   if (!ec && ::chmod(path.c_str(), 0600) != 0) ec = asio::error::access_denied;
-  if (ec) {
-    error = "admin socket " + path + ": " + ec.message();
-    return false;
-  }
+  if (ec) return Status::Failure("admin socket " + path + ": " + ec.message());
   path_ = path;
-  return true;
+  return Status::Success();
 }
 
 void AdminSocket::Accept(asio::local::stream_protocol::socket socket) {
   if (PeerIsOwnUser(socket)) std::make_shared<AdminSession>(std::move(socket), core_)->Start();
 }
 
-}  // namespace wz
+}  // namespace wz::service

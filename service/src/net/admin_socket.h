@@ -5,8 +5,9 @@
 #include <string>
 
 #include "net/accept_loop.h"
+#include "platform/base/result.h"
 
-namespace wz {
+namespace wz::service {
 
 class ServiceCore;
 
@@ -18,7 +19,7 @@ class AdminSocket {
   AdminSocket(asio::io_context& io, ServiceCore& core) : acceptor_(io), core_(core) {}
   ~AdminSocket();
 
-  bool Open(const std::string& path, std::string& error);
+  Status Open(const std::string& path);
   void Start() {
     accept_loop_.Start(
         [this](asio::local::stream_protocol::socket socket) { Accept(std::move(socket)); });
@@ -33,4 +34,4 @@ class AdminSocket {
   std::string path_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -3,19 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "net/tcp_listen.h"
 #include "protocol/frame/frame.h"
 #include "protocol/lobby/login_records.h"
 
-namespace wz {
+namespace wz::service {
 
-bool DispatchServer::Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error) {
-  asio::error_code ec;
-  acceptor_.open(endpoint.protocol(), ec);
-  if (!ec) acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
-  if (!ec) acceptor_.bind(endpoint, ec);
-  if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
-  if (ec) error = "dispatch port " + std::to_string(endpoint.port()) + ": " + ec.message();
-  return !ec;
+Status DispatchServer::Listen(const asio::ip::tcp::endpoint& endpoint) {
+  return ListenTcp(acceptor_, endpoint, "dispatch");
 }
 
 uint16_t DispatchServer::Port() const {
@@ -34,4 +29,4 @@ void DispatchServer::Accept(asio::ip::tcp::socket socket) {
   });
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "net/accept_loop.h"
+#include "platform/base/result.h"
 
-namespace wz {
+namespace wz::service {
 
 // The dispatch port: every connection gets one PKT_DISPATCH naming the game server and is then
 // closed. Nothing is read from it.
@@ -15,7 +16,7 @@ class DispatchServer {
   DispatchServer(asio::io_context& io, std::string game_host, uint16_t game_port)
       : acceptor_(io), game_host_(std::move(game_host)), game_port_(game_port) {}
 
-  bool Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error);
+  Status Listen(const asio::ip::tcp::endpoint& endpoint);
   uint16_t Port() const;
   void Start() {
     accept_loop_.Start([this](asio::ip::tcp::socket socket) { Accept(std::move(socket)); });
@@ -30,4 +31,4 @@ class DispatchServer {
   uint16_t game_port_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "net/peer_address.h"
+#include "net/tcp_listen.h"
 #include "protocol/lobby/login_records.h"
+#include "service/login_result.h"
 
-namespace wz {
+namespace wz::service {
 
 GameServer::GameServer(asio::io_context& io, Clock& clock, ConnectionLimits limits)
     : io_(io),
@@ -17,14 +19,8 @@ GameServer::GameServer(asio::io_context& io, Clock& clock, ConnectionLimits limi
 
 GameServer::~GameServer() = default;
 
-bool GameServer::Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error) {
-  asio::error_code ec;
-  acceptor_.open(endpoint.protocol(), ec);
-  if (!ec) acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
-  if (!ec) acceptor_.bind(endpoint, ec);
-  if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
-  if (ec) error = "game port " + std::to_string(endpoint.port()) + ": " + ec.message();
-  return !ec;
+Status GameServer::Listen(const asio::ip::tcp::endpoint& endpoint) {
+  return ListenTcp(acceptor_, endpoint, "game");
 }
 
 uint16_t GameServer::Port() const {
@@ -220,4 +216,4 @@ void GameServer::Sweep() {
   });
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -11,10 +11,11 @@
 #include "address_quota.h"
 #include "net/accept_loop.h"
 #include "platform/base/clock.h"
+#include "platform/base/result.h"
 #include "protocol/frame/frame.h"
 #include "service_core.h"
 
-namespace wz {
+namespace wz::service {
 
 struct ConnectionLimits {
   size_t max_queued_bytes = size_t{1} << 20;  // a peer that lets more pile up is disconnected
@@ -35,7 +36,7 @@ class GameServer final : public Outbox {
   ~GameServer() override;
 
   // Binds and listens; false with a reason on failure.
-  bool Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error);
+  Status Listen(const asio::ip::tcp::endpoint& endpoint);
   uint16_t Port() const;
   void Start(ServiceCore& core);
 
@@ -91,4 +92,4 @@ class GameServer final : public Outbox {
   std::map<int32_t, std::shared_ptr<Connection>> connections_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

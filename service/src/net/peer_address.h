@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-namespace wz {
+namespace wz::service {
 
 // The sender a connection counts for in the limits per address: an IPv4 address, or the /64
 // network of an IPv6 address (one subscriber's share, which he can spread over at will).
@@ -20,4 +20,4 @@ inline std::string PeerAddressKey(const asio::ip::address& address) {
   return text;
 }
 
-}  // namespace wz
+}  // namespace wz::service

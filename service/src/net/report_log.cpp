@@ -3,20 +3,17 @@
 #include <filesystem>
 #include <system_error>
 
-namespace wz {
+namespace wz::service {
 
-bool ReportLog::Open(const std::string& path, uint64_t max_bytes, std::string& error) {
+Status ReportLog::Open(const std::string& path, uint64_t max_bytes) {
   path_ = path;
   max_bytes_ = max_bytes;
   file_.open(path, std::ios::app | std::ios::binary);
-  if (!file_) {
-    error = "cannot open report log " + path;
-    return false;
-  }
+  if (!file_) return Status::Failure("cannot open report log " + path);
   std::error_code ec;
   const uintmax_t size = std::filesystem::file_size(path, ec);
   size_ = ec ? 0 : size;
-  return true;
+  return Status::Success();
 }
 
 bool ReportLog::Rotate() {
@@ -40,4 +37,4 @@ bool ReportLog::Append(std::string_view line) {
   return static_cast<bool>(file_);
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -5,14 +5,16 @@
 #include <string>
 #include <string_view>
 
-namespace wz {
+#include "platform/base/result.h"
+
+namespace wz::service {
 
 // The abuse-report log with a size cap: a line that would take the file past the cap first moves
 // the file to PATH.1 (replacing the one before) and starts a new one, so the two files together
 // never hold more than twice the cap.
 class ReportLog {
  public:
-  bool Open(const std::string& path, uint64_t max_bytes, std::string& error);
+  Status Open(const std::string& path, uint64_t max_bytes);
   // Appends one line (its line feed is added); false when the file cannot be written.
   bool Append(std::string_view line);
 
@@ -25,4 +27,4 @@ class ReportLog {
   std::ofstream file_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -5,7 +5,7 @@
 
 #include "platform/text/code_page.h"
 
-namespace wz {
+namespace wz::service {
 
 namespace {
 
@@ -36,13 +36,13 @@ std::string ReportLogText(std::string_view datagram) {
   return text;
 }
 
-bool ReportSink::Open(const asio::ip::udp::endpoint& endpoint, std::string& error) {
-  if (!log_.Open(settings_.log_path, settings_.log_max_bytes, error)) return false;
+Status ReportSink::Open(const asio::ip::udp::endpoint& endpoint) {
+  if (Status log = log_.Open(settings_.log_path, settings_.log_max_bytes); !log) return log;
   asio::error_code ec;
   socket_.open(endpoint.protocol(), ec);
   if (!ec) socket_.bind(endpoint, ec);
-  if (ec) error = "report port " + std::to_string(endpoint.port()) + ": " + ec.message();
-  return !ec;
+  if (!ec) return Status::Success();
+  return Status::Failure("report port " + std::to_string(endpoint.port()) + ": " + ec.message());
 }
 
 uint16_t ReportSink::Port() const {
@@ -84,4 +84,4 @@ void ReportSink::Receive() {
       });
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -7,9 +7,10 @@
 
 #include "net/report_log.h"
 #include "platform/base/clock.h"
+#include "platform/base/result.h"
 #include "report_limiter.h"
 
-namespace wz {
+namespace wz::service {
 
 struct ReportSinkSettings {
   std::string log_path;
@@ -29,7 +30,7 @@ class ReportSink {
       : socket_(io), summary_timer_(io), clock_(clock), settings_(std::move(settings)),
         limiter_(settings_.limits) {}
 
-  bool Open(const asio::ip::udp::endpoint& endpoint, std::string& error);
+  Status Open(const asio::ip::udp::endpoint& endpoint);
   uint16_t Port() const;
   void Start();
 
@@ -52,4 +53,4 @@ class ReportSink {
 // never forge a line of its own.
 std::string ReportLogText(std::string_view datagram);
 
-}  // namespace wz
+}  // namespace wz::service

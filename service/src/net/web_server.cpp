@@ -6,7 +6,7 @@
 #include "net/tcp_listen.h"
 #include "web_pages.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 class WebSession : public std::enable_shared_from_this<WebSession> {
@@ -58,8 +58,8 @@ class WebSession : public std::enable_shared_from_this<WebSession> {
 
 }  // namespace
 
-bool WebServer::Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error) {
-  return ListenTcp(acceptor_, endpoint, "web", error);
+Status WebServer::Listen(const asio::ip::tcp::endpoint& endpoint) {
+  return ListenTcp(acceptor_, endpoint, "web");
 }
 
 uint16_t WebServer::Port() const {
@@ -81,4 +81,4 @@ void WebServer::Accept(asio::ip::tcp::socket socket) {
   std::make_shared<WebSession>(io_, std::move(socket), root_, std::move(release))->Start();
 }
 
-}  // namespace wz
+}  // namespace wz::service

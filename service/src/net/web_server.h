@@ -8,8 +8,9 @@
 
 #include "address_quota.h"
 #include "net/accept_loop.h"
+#include "platform/base/result.h"
 
-namespace wz {
+namespace wz::service {
 
 // The web port: answers each connection's one request from the pages of a folder (web_pages.h)
 // and closes it. A request head that does not arrive whole within the deadline, or grows past its
@@ -28,7 +29,7 @@ class WebServer {
         root_(std::move(root)),
         sessions_(std::make_shared<Sessions>(kPerAddress)) {}
 
-  bool Listen(const asio::ip::tcp::endpoint& endpoint, std::string& error);
+  Status Listen(const asio::ip::tcp::endpoint& endpoint);
   uint16_t Port() const;
   void Start() {
     accept_loop_.Start([this](asio::ip::tcp::socket socket) { Accept(std::move(socket)); });
@@ -51,4 +52,4 @@ class WebServer {
   std::shared_ptr<Sessions> sessions_;
 };
 
-}  // namespace wz
+}  // namespace wz::service

@@ -11,7 +11,7 @@
 #include "protocol/room/game_payloads.h"
 #include "trust_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr uint32_t kSeed = 20261218;
@@ -133,4 +133,4 @@ TEST_F(BooksCrashTest, AfterEveryCrashTheBooksBalanceAndNoGameIsBookedForPartOfI
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

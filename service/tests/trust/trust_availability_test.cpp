@@ -11,7 +11,7 @@
 #include "service/login_result.h"
 #include "trust_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 std::string Address(int network, int host) {
@@ -311,4 +311,4 @@ TEST(WebPortTest, AnAddressHoldsOnlyAFewPageRequestsOpen) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

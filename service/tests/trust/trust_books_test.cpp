@@ -1,7 +1,7 @@
 // Forged clients against the real service: settlements and the records of games.
 #include "trust_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // Settlements belong to a game between its start and its result, are paid only out of debits the
@@ -201,4 +201,4 @@ TEST_F(TrustTest, AnHonestResultBooksEachRoundAndALeaverAsAGameLeft) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -14,7 +14,7 @@
 #include "protocol/room/game_payloads.h"
 #include "protocol/start_ini/start_settings.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 std::optional<int32_t> RelaySubCode(std::span<const uint8_t> body) {
@@ -423,4 +423,4 @@ std::string StartText(const TRoomState& state, int32_t my_no) {
   return WriteStartFile(settings);
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -18,7 +18,7 @@
 #include "service_harness/service_process.h"
 #include "service_harness/test_client.h"
 
-namespace wz {
+namespace wz::service {
 
 // The game modes as the rooms of these tests carry them.
 inline constexpr uint8_t kStrokePlay = ModeNumber(GameMode::kStrokePlay);
@@ -36,7 +36,7 @@ struct TestRoom {
 
 // What a room plays for: its mode and bet, at the hard level on one hole.
 struct RoomBet {
-  uint8_t mode = 0;
+  uint8_t mode = kStrokePlay;
   uint16_t bet = 0;
 };
 
@@ -159,4 +159,4 @@ std::vector<uint8_t> GameMessage(uint16_t room, const std::string& sender,
 // The Start.ini text of the room's game for its player `my_no`, as the host writes it.
 std::string StartText(const TRoomState& state, int32_t my_no);
 
-}  // namespace wz
+}  // namespace wz::service

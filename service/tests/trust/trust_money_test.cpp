@@ -8,7 +8,7 @@
 #include "protocol/room/game_payloads.h"
 #include "trust_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // The settlement of a hole as the winner's own game reports it: its own winnings and the loser's
@@ -361,4 +361,4 @@ TEST_F(TrustTest, AWriteTheStoreRefusesIsSaid) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

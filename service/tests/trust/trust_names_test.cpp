@@ -7,7 +7,7 @@
 #include "protocol/room/room_records.h"
 #include "trust_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr int kFlood = 100;
@@ -129,4 +129,4 @@ TEST_F(TrustTest, AFewMemosLinesAndJoinRequestsAllArrive) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

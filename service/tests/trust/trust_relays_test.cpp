@@ -3,7 +3,7 @@
 #include "protocol/room/game_payloads.h"
 #include "trust_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr int32_t kBlue = 16711680;
@@ -164,4 +164,4 @@ TEST_F(RelayTrustTest, HonestRelaysStillReachTheirMembers) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -1,7 +1,7 @@
 // Forged clients against the real service: who is a member of a room, and who speaks for it.
 #include "trust_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 TPlayerSlot Slot(const TUserKey& key) {
@@ -265,4 +265,4 @@ TEST_F(TrustTest, TheNextPlayerSpeaksForTheRoomOnceItsHostHasLeft) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

@@ -5,7 +5,7 @@
 #include "protocol/lobby/report_records.h"
 #include "service_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // A and B play a game of stroke play for 100 balls in a room hosted by A on a server whose bet
@@ -13,7 +13,7 @@ namespace {
 // with 10000 balls.
 class GameReportsTest : public ServiceCoreTest {
  protected:
-  static constexpr RoomTerms kTerms{0, 100};
+  static constexpr RoomTerms kTerms{ModeNumber(GameMode::kStrokePlay), 100};
 
   void SetUp() override {
     OpenService(db_path_, Settings());
@@ -40,7 +40,7 @@ class GameReportsTest : public ServiceCoreTest {
   THoleScore HoleScore(uint8_t hole, RoomGameSetting setting = {}) const {
     THoleScore score;
     score.room_number = room_;
-    score.game_level = setting.level;
+    score.game_level = LevelNumber(setting.level);
     score.club = setting.club;
     score.course = setting.course;
     score.hole = hole;
@@ -52,7 +52,7 @@ class GameReportsTest : public ServiceCoreTest {
   TGameResult Result(std::vector<std::string> ids, RoomGameSetting setting = {}) const {
     TGameResult result;
     result.room_number = room_;
-    result.game_level = setting.level;
+    result.game_level = LevelNumber(setting.level);
     result.club = setting.club;
     result.course = setting.course;
     result.holes_played = 1;
@@ -111,9 +111,9 @@ TEST_F(GameReportsTest, HoleScoresAreBookedOncePerPlayerAndHoleOfTheRoomsCourse)
       {"B's first hole", 2, HoleScore(0), 1, 1},
       {"A's last hole", 1, HoleScore(17), 2, 1},
       {"a hole past the course's last", 1, HoleScore(18), 2, 1},
-      {"a hole on another club", 1, HoleScore(1, {0, 3, 2}), 2, 1},
-      {"a hole on another course", 1, HoleScore(1, {0, 1, 3}), 2, 1},
-      {"a hole at another level", 1, HoleScore(1, {1, 1, 2}), 2, 1},
+      {"a hole on another club", 1, HoleScore(1, {GameLevel::kHard, 3, 2}), 2, 1},
+      {"a hole on another course", 1, HoleScore(1, {GameLevel::kHard, 1, 3}), 2, 1},
+      {"a hole at another level", 1, HoleScore(1, {GameLevel::kEasy, 1, 2}), 2, 1},
       {"a hole of a room A is not in", 1, for_other_room, 2, 1},
       {"C names A's room", 3, HoleScore(1), 2, 1},
       {"D from the lobby names A's room", 4, HoleScore(1), 2, 1},
@@ -153,8 +153,8 @@ TEST_F(CourseTableTest, HoleScoresStayWithinTheRoomsCourse) {
     EXPECT_EQ(HoleScoresOf("A"), c.rows) << int{c.hole};
   }
   // A course the game could not play is taken as any of the game's holes.
-  NextGame({0, 1, 1});
-  core_->OnBody(1, EncodeHoleScore(HoleScore(0, {0, 1, 1})));
+  NextGame({GameLevel::kHard, 1, 1});
+  core_->OnBody(1, EncodeHoleScore(HoleScore(0, {GameLevel::kHard, 1, 1})));
   EXPECT_EQ(HoleScoresOf("A"), 3);
 }
 
@@ -198,8 +198,8 @@ TEST_F(GameReportsTest, TheResultCountsOnceFromTheHostForTheGamesPlayersOnly) {
       {"a player who is not the host", 2, Result({"A", "B"}), 0, 0},
       {"the host of another room", 3, Result({"A", "B"}), 0, 0},
       {"a user in the lobby", 4, Result({"A", "B"}), 0, 0},
-      {"another course", 1, Result({"A", "B"}, {0, 1, 5}), 0, 0},
-      {"another level", 1, Result({"A", "B"}, {1, 1, 2}), 0, 0},
+      {"another course", 1, Result({"A", "B"}, {GameLevel::kHard, 1, 5}), 0, 0},
+      {"another level", 1, Result({"A", "B"}, {GameLevel::kEasy, 1, 2}), 0, 0},
       {"the host, naming A twice and strangers", 1, Result({"A", "A", "C", "B"}), 1, 1},
       {"the host again", 1, Result({"A", "B"}), 1, 1},
   };
@@ -253,8 +253,8 @@ TEST_F(GameReportsTest, AResultIsBookedForAllItsPlayersOnceEveryRoundAgrees) {
 }
 
 TEST_F(GameReportsTest, ABeginnerGameIsNeitherRankedNorSettledButShotsStillCost) {
-  NextGame({RoomGame::kBeginnerLevel, 1, 2});
-  core_->OnBody(1, EncodeGameResult(Result({"A", "B"}, {RoomGame::kBeginnerLevel, 1, 2})));
+  NextGame({GameLevel::kBeginner, 1, 2});
+  core_->OnBody(1, EncodeGameResult(Result({"A", "B"}, {GameLevel::kBeginner, 1, 2})));
   Transfer(1, "A", TRANSFER_SETTLEMENT, -10);
   Transfer(1, "B", TRANSFER_SETTLEMENT, 10);
   Transfer(1, "A", TRANSFER_POWER_BALL, -5);
@@ -362,4 +362,4 @@ TEST_F(GameReportsTest, AWinnerIsToldItsNewBallCountOnceItIsPaid) {
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

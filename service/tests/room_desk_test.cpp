@@ -2,12 +2,12 @@
 
 #include "protocol/link/link_envelope.h"
 #include "protocol/link/message_payloads.h"
-#include "protocol/lobby/social_records.h"
+#include "protocol/frame/relay.h"
 #include "protocol/room/game_payloads.h"
 #include "protocol/start_ini/start_settings.h"
 #include "service_fixture.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // A hosts a room that B and C play in and W watches, on a server whose bet tables allow the bets
@@ -22,8 +22,9 @@ class RoomRelaysTest : public ServiceCoreTest {
     b_ = Login(2, "B");
     c_ = Login(3, "C");
     w_ = Login(4, "W");
-    room_ = RoomWith({a_, b_, c_}, ROOMSTATE_WAITING, {}, RoomTerms{0, 100});
-    Join(room_, a_, w_, true, RoomTerms{0, 100});
+    const RoomTerms terms{ModeNumber(GameMode::kStrokePlay), 100};
+    room_ = RoomWith({a_, b_, c_}, ROOMSTATE_WAITING, {}, terms);
+    Join(room_, a_, w_, true, terms);
     outbox_.sent.clear();
   }
 
@@ -159,36 +160,29 @@ TEST_F(RoomRelaysTest, APlayerLosesNoMoreThanTheLesserOfTheRoomAndTheStartHeWasS
   }
 }
 
-TEST_F(RoomRelaysTest, HonestTypingNeverMeetsTheLimitsAndAFloodIsToldOnce) {
-  const auto memo_to_b = [&] {
-    TMemoRec memo;
-    memo.addressee = b_;
-    memo.text = "hello";
-    return EncodeMemo(memo);
-  };
-  for (int i = 0; i < 50; ++i) {
-    core_->OnBody(a_.ConnNo, EncodeLobbyChat("[A] line"));
-    core_->OnBody(a_.ConnNo, memo_to_b());
-    clock_.Advance(2000);
-    if (i % 2 == 1) clock_.Advance(2000);
-  }
-  EXPECT_EQ(outbox_.Take(b_.ConnNo, PKT_MEMO).size(), 50u);
-  EXPECT_EQ(outbox_.Take(a_.ConnNo, PKT_MEMO).size(), 0u);
+using RoomDeskTest = ServiceCoreTest;
 
-  outbox_.sent.clear();
-  clock_.Advance(60000);
-  for (int i = 0; i < 30; ++i) {
-    core_->OnBody(a_.ConnNo, EncodeLobbyChat("[A] flood"));
-    core_->OnBody(a_.ConnNo, memo_to_b());
-  }
-  EXPECT_EQ(outbox_.Take(b_.ConnNo, PKT_MEMO).size(), 10u);
-  const auto told = outbox_.Take(a_.ConnNo, PKT_MEMO);
-  ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(DecodeMemo(told[0])->sender.UserID, "ADMIN");
-  const auto lines = outbox_.Take(a_.ConnNo, PKT_LOBBY_CHAT);
-  ASSERT_EQ(lines.size(), 11u) << "ten echoed lines, and the notice";
-  EXPECT_EQ(DecodeLobbyChat(lines[10])->rfind("[ADMIN] ", 0), 0u);
+TEST_F(RoomDeskTest, RoomReportsListOnlyThePlayersWhoJoined) {
+  const TUserKey a = Login(1, "A");
+  const TUserKey b = Login(2, "B");
+  const uint16_t room = RoomWith({a});
+  // The host lists B, who never asked, and a made-up ID on B's connection.
+  ReportRoom(room, {a, b, TUserKey{0, "FAKE", 2}}, ROOMSTATE_WAITING);
+  const RoomRegistry::Room* listed = core_->Rooms().Find(room);
+  EXPECT_EQ(listed->summary.PlayerCount, 1);
+  EXPECT_EQ(listed->summary.PlayerKeys[1], TUserKey{});
+  EXPECT_FALSE(listed->members.RoleOf(2));
+}
+
+TEST_F(RoomDeskTest, RelaysGoOnlyBetweenLoggedInConnections) {
+  Login(1, "A");
+  core_->OnOpened(2);
+  const std::vector<uint8_t> payload{1, 2, 3, 4, 5, 6};
+  core_->OnBody(1, *EncodeRelay(2, payload));
+  core_->OnBody(2, *EncodeRelay(1, payload));
+  core_->OnBody(1, *EncodeRelay(99, payload));
+  EXPECT_TRUE(outbox_.sent.empty());
 }
 
 }  // namespace
-}  // namespace wz
+}  // namespace wz::service

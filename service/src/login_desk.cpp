@@ -1,10 +1,14 @@
+#include "login_desk.h"
+
 #include <sodium.h>
 
 #include "protocol/frame/packet_codes.h"
+#include "protocol/lobby/lobby_records.h"
 #include "protocol/lobby/login_records.h"
-#include "service_core.h"
+#include "service/login_result.h"
+#include "user_ids.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 constexpr char kOrdinaryClass = 'N';
@@ -13,7 +17,7 @@ constexpr char kOrdinaryClass = 'N';
 
 // One login whose password is being checked away from the loop: what the loop read of the
 // account before, and what the check found.
-struct ServiceCore::LoginAttempt {
+struct LoginDesk::LoginAttempt {
   LoginAttempt(std::string id, std::string typed)
       : user_id(std::move(id)), password(std::move(typed)) {}
   ~LoginAttempt() { sodium_memzero(password.data(), password.size()); }
@@ -39,7 +43,19 @@ struct ServiceCore::LoginAttempt {
   std::optional<std::string> new_hash;
 };
 
-void ServiceCore::AnswerLogin(int32_t conn, const std::string& user_id, uint16_t result) {
+LoginDesk::LoginDesk(AccountStore& accounts, Outbox& outbox, Clock& clock,
+                     const ServiceSettings& settings, SessionRegistry& sessions,
+                     RoomRegistry& rooms, SlowWork* slow_work)
+    : accounts_(accounts),
+      outbox_(outbox),
+      clock_(clock),
+      settings_(settings),
+      sessions_(sessions),
+      rooms_(rooms),
+      slow_work_(slow_work != nullptr ? *slow_work : inline_work_),
+      login_limits_(settings.login_limits) {}
+
+void LoginDesk::AnswerLogin(int32_t conn, const std::string& user_id, uint16_t result) {
   LoginAnswer answer;
   answer.server_index = settings_.server_index;
   answer.result = result;
@@ -47,10 +63,10 @@ void ServiceCore::AnswerLogin(int32_t conn, const std::string& user_id, uint16_t
   outbox_.Send(conn, EncodeLoginAnswer(answer));
 }
 
-void ServiceCore::HandleLogin(int32_t conn, std::span<const uint8_t> body) {
-  const auto found = sessions_.find(conn);
-  if (found == sessions_.end() || found->second.logged_in || found->second.login_waiting) return;
-  Session& session = found->second;
+void LoginDesk::Login(int32_t conn, std::span<const uint8_t> body) {
+  Session* found = sessions_.Find(conn);
+  if (found == nullptr || found->logged_in || found->login_waiting) return;
+  Session& session = *found;
   const std::optional<LoginRequest> request = DecodeLoginRequest(body);
   if (!request) return;
 
@@ -84,13 +100,13 @@ void ServiceCore::HandleLogin(int32_t conn, std::span<const uint8_t> body) {
   }
 }
 
-bool ServiceCore::Admit(const Session& session, LoginAttempt& attempt) {
+bool LoginDesk::Admit(const Session& session, LoginAttempt& attempt) {
   attempt.admission = login_limits_.Admit(attempt.user_id, session.address, clock_.TimeMs());
   return attempt.admission.check;
 }
 
-bool ServiceCore::CheckPassword(int32_t conn, const std::shared_ptr<LoginAttempt>& attempt) {
-  Session& session = sessions_.at(conn);
+bool LoginDesk::CheckPassword(int32_t conn, const std::shared_ptr<LoginAttempt>& attempt) {
+  Session& session = *sessions_.Find(conn);
   session.login_waiting = true;
   const HashCost cost = accounts_.Cost();
   const bool taken = slow_work_.Submit(
@@ -101,9 +117,9 @@ bool ServiceCore::CheckPassword(int32_t conn, const std::shared_ptr<LoginAttempt
   return taken;
 }
 
-void ServiceCore::PasswordChecked(int32_t conn, const std::shared_ptr<LoginAttempt>& attempt) {
-  const auto found = sessions_.find(conn);
-  const std::string address = found != sessions_.end() ? found->second.address : std::string();
+void LoginDesk::PasswordChecked(int32_t conn, const std::shared_ptr<LoginAttempt>& attempt) {
+  Session* found = sessions_.Find(conn);
+  const std::string address = found != nullptr ? found->address : std::string();
   const TimeStamp now = clock_.TimeMs();
   uint16_t result = LOGIN_SERVICE_FAILURE;
   if (attempt->stored_hash) {
@@ -115,11 +131,11 @@ void ServiceCore::PasswordChecked(int32_t conn, const std::shared_ptr<LoginAttem
     if (accounts_.CreateAccount(attempt->user_id, *attempt->new_hash) == LoginCheck::kCreated) {
       result = LOGIN_ACCEPTED;
     } else if (const AccountStore::StoredHash stored = accounts_.PasswordHashOf(attempt->user_id);
-               stored.hash && found != sessions_.end()) {
+               stored.hash && found != nullptr) {
       attempt->stored_hash = stored.hash;
       attempt->new_hash.reset();
-      found->second.login_waiting = false;
-      if (!Admit(found->second, *attempt)) {
+      found->login_waiting = false;
+      if (!Admit(*found, *attempt)) {
         result = LOGIN_TRY_LATER;
       } else if (CheckPassword(conn, attempt)) {
         return;
@@ -135,8 +151,8 @@ void ServiceCore::PasswordChecked(int32_t conn, const std::shared_ptr<LoginAttem
   } else {
     login_limits_.Dropped(attempt->user_id, address, attempt->admission, now);
   }
-  if (found == sessions_.end()) return;
-  found->second.login_waiting = false;
+  if (found == nullptr) return;
+  found->login_waiting = false;
 
   const std::string& user_id = attempt->user_id;
   const std::optional<Account> account =
@@ -149,17 +165,14 @@ void ServiceCore::PasswordChecked(int32_t conn, const std::shared_ptr<LoginAttem
   }
   // A second login with the right password takes over: the player whose old connection hangs
   // (a crashed client, a lost network) must not be locked out until it times out.
-  if (const std::optional<int32_t> old_conn = ConnOfUser(user_id)) {
-    sessions_.at(*old_conn).logged_in = false;
+  if (const std::optional<int32_t> old_conn = sessions_.ConnOfUser(user_id)) {
+    sessions_.LogOut(*old_conn);
     rooms_.ForgetConnection(*old_conn);
     outbox_.Send(*old_conn, EncodeNotice(NOTICE_DISCONNECT));
     outbox_.Close(*old_conn);
   }
-  Session& session = found->second;
-  session.logged_in = true;
-  session.key = TUserKey{account->level, user_id, conn};
-  session.location = LOC_LOBBY;
-  online_[user_id] = conn;
+  sessions_.LogIn(conn, TUserKey{account->level, user_id, conn});
+  const Session& session = *found;
   LoginAnswer answer;
   answer.server_index = settings_.server_index;
   answer.result = LOGIN_ACCEPTED;
@@ -171,4 +184,17 @@ void ServiceCore::PasswordChecked(int32_t conn, const std::shared_ptr<LoginAttem
   outbox_.Resume(conn);
 }
 
-}  // namespace wz
+void LoginDesk::KeepAlive(int32_t conn, Session& session, std::span<const uint8_t> body) {
+  const std::optional<wz::KeepAlive> keep_alive = DecodeKeepAlive(body);
+  if (!keep_alive || keep_alive->location < LOC_LOBBY || keep_alive->location > LOC_OBSERVING) {
+    return;
+  }
+  session.location = keep_alive->location;
+  session.room_no = keep_alive->room_no;
+  if (RoomRegistry::Room* room = rooms_.RoomOf(conn)) {
+    room->game.Whereabouts(session.key.UserID, session.location);
+    rooms_.CheckGameOver(*room);
+  }
+}
+
+}  // namespace wz::service

@@ -1,10 +1,13 @@
+#include "report_desk.h"
+
 #include <algorithm>
 
+#include "protocol/game_setup/game_level.h"
 #include "protocol/lobby/report_records.h"
 #include "protocol/room/bet_caps.h"
-#include "service_core.h"
+#include "user_ids.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // What the shooter's own game pays for a penalty ball and for a power ball.
@@ -13,8 +16,14 @@ constexpr int32_t kPowerBallCost = 5;
 
 }  // namespace
 
-RoomGame* ServiceCore::ReportingGame(int32_t conn, const Session& session,
-                                     std::optional<uint16_t> number) {
+ReportDesk::ReportDesk(AccountStore& accounts, uint8_t commission_percent, RoomRegistry& rooms,
+                       std::function<void(const std::string&)> balls_changed)
+    : accounts_(accounts),
+      rooms_(rooms),
+      books_(accounts, commission_percent, std::move(balls_changed)) {}
+
+RoomGame* ReportDesk::ReportingGame(int32_t conn, const Session& session,
+                                    std::optional<uint16_t> number) {
   RoomRegistry::Room* room = number ? rooms_.Find(*number) : rooms_.RoomOf(conn);
   if (room == nullptr || room->members.RoleOf(conn) != RoomMembers::Role::kPlayer ||
       !room->game.MayReport(session.key.UserID) || room->game.Closed()) {
@@ -23,14 +32,14 @@ RoomGame* ServiceCore::ReportingGame(int32_t conn, const Session& session,
   return &room->game;
 }
 
-void ServiceCore::HandleGameResult(int32_t conn, const Session& session,
-                                   std::span<const uint8_t> body) {
+void ReportDesk::GameResult(int32_t conn, const Session& session,
+                            std::span<const uint8_t> body) {
   const std::optional<TGameResult> result = DecodeGameResult(body);
   if (!result) return;
   RoomRegistry::Room* room = rooms_.Find(result->room_number);
   if (room == nullptr || !room->IsHost(conn)) return;
   RoomGame& game = room->game;
-  if (game.Level() == RoomGame::kBeginnerLevel || game.Closed() ||
+  if (game.Level() == GameLevel::kBeginner || game.Closed() ||
       !game.PlaysOn(result->game_level, result->club, result->course)) {
     return;
   }
@@ -39,8 +48,8 @@ void ServiceCore::HandleGameResult(int32_t conn, const Session& session,
   rooms_.CheckGameOver(*room);
 }
 
-void ServiceCore::HandleHoleScore(int32_t conn, const Session& session,
-                                  std::span<const uint8_t> body) {
+void ReportDesk::HoleScore(int32_t conn, const Session& session,
+                           std::span<const uint8_t> body) {
   const std::optional<THoleScore> score = DecodeHoleScore(body);
   if (!score) return;
   RoomGame* game = ReportingGame(conn, session, score->room_number);
@@ -56,7 +65,7 @@ void ServiceCore::HandleHoleScore(int32_t conn, const Session& session,
   BookWhatScoresBearOut(*game);
 }
 
-void ServiceCore::BookWhatScoresBearOut(RoomGame& game) {
+void ReportDesk::BookWhatScoresBearOut(RoomGame& game) {
   for (const RoomGame::Debit& debit : game.DebitsBorneOut()) books_.BookDebit(game, debit);
   // The host's result may have come before a player's last hole.
   if (const std::optional<std::vector<GameBooking>> result = game.ResultNowComplete()) {
@@ -64,8 +73,8 @@ void ServiceCore::BookWhatScoresBearOut(RoomGame& game) {
   }
 }
 
-void ServiceCore::HandleBallTransfer(int32_t conn, const Session& session,
-                                     std::span<const uint8_t> body) {
+void ReportDesk::BallTransfer(int32_t conn, const Session& session,
+                              std::span<const uint8_t> body) {
   const std::optional<TBallTransfer> transfer = DecodeBallTransfer(body);
   if (!transfer) return;
   RoomGame* game = ReportingGame(conn, session, std::nullopt);
@@ -85,7 +94,7 @@ void ServiceCore::HandleBallTransfer(int32_t conn, const Session& session,
       break;
     }
     case TRANSFER_SETTLEMENT:
-      if (game->Level() != RoomGame::kBeginnerLevel) {
+      if (game->Level() != GameLevel::kBeginner) {
         BookSettlement(session, *game, user_id, *transfer);
       }
       break;
@@ -96,8 +105,8 @@ void ServiceCore::HandleBallTransfer(int32_t conn, const Session& session,
 // A debit takes what the rules let the game take from that player, once the game has shown it
 // may (a leaver's forfeit at once, a hole's settlement once the hole scores bear it out); a credit
 // goes to a player still in the game and is paid only out of what the reporting game took.
-void ServiceCore::BookSettlement(const Session& session, RoomGame& game, const std::string& user_id,
-                                 const TBallTransfer& transfer) {
+void ReportDesk::BookSettlement(const Session& session, RoomGame& game, const std::string& user_id,
+                                const TBallTransfer& transfer) {
   const std::string& reporter = session.key.UserID;
   if (transfer.amount < 0) {
     const int64_t loss = -int64_t{transfer.amount};
@@ -115,4 +124,4 @@ void ServiceCore::BookSettlement(const Session& session, RoomGame& game, const s
   }
 }
 
-}  // namespace wz
+}  // namespace wz::service

@@ -1,4 +1,4 @@
-#include <algorithm>
+#include "room_desk.h"
 
 #include "platform/base/byte_codec.h"
 #include "platform/text/code_page.h"
@@ -9,11 +9,11 @@
 #include "protocol/link/link_envelope.h"
 #include "protocol/room/bet_caps.h"
 #include "protocol/room/game_payloads.h"
+#include "protocol/room/room_members.h"
 #include "protocol/start_ini/start_settings.h"
 #include "relay_rules.h"
-#include "service_core.h"
 
-namespace wz {
+namespace wz::service {
 namespace {
 
 // A member whose ring neighbour has had no heartbeat from it for a minute reports it gone.
@@ -29,28 +29,52 @@ bool IsOwnKey(const TUserKey& key, const TUserKey& own) {
 }
 
 bool ListsJoiner(const TJoinAnswer& answer, const std::string& user_id) {
-  const TRoomState& room = answer.Room;
-  if (answer.Observer != 0) {
-    const size_t count = std::min<size_t>(room.ObserverCount, kRoomObservers);
-    return std::any_of(room.Observers.begin(), room.Observers.begin() + count,
-                       [&](const TUserKey& key) { return key.UserID == user_id; });
-  }
-  const size_t count = std::min<size_t>(room.PlayerCount, kRoomPlayers);
-  return std::any_of(room.Players.begin(), room.Players.begin() + count,
-                     [&](const TPlayerSlot& slot) { return slot.Key.UserID == user_id; });
+  return answer.Observer != 0 ? ObserverEntryOf(answer.Room, user_id).has_value()
+                              : PlayerSlotOf(answer.Room, user_id).has_value();
 }
 
 }  // namespace
 
-bool ServiceCore::WithinBetCaps(const RoomTerms& terms) const {
+RoomDesk::RoomDesk(Outbox& outbox, Clock& clock, const ServiceSettings& settings,
+                   const SessionRegistry& sessions, RoomRegistry& rooms)
+    : outbox_(outbox), clock_(clock), settings_(settings), sessions_(sessions), rooms_(rooms) {}
+
+void RoomDesk::Opened(int32_t conn) {
+  join_limits_.insert_or_assign(
+      conn,
+      SendLimit(settings_.join_request_burst, settings_.join_requests_per_minute, clock_.TimeMs()));
+}
+
+void RoomDesk::CreateRoom(int32_t conn, const Session& session,
+                          std::span<const uint8_t> body) {
+  const std::optional<RoomCreateRequest> request = DecodeRoomCreateRequest(body);
+  if (!request) return;
+  // A room that cannot be numbered gets no answer; the client's wait for it runs out.
+  if (const std::optional<uint16_t> number = rooms_.Create(session.key, *request)) {
+    outbox_.Send(conn, EncodeRoomCreateAnswer(*number));
+  }
+}
+
+void RoomDesk::UpdateRoom(int32_t conn, std::span<const uint8_t> body) {
+  // Only the room's host reports it, and the players it lists are those who joined, whatever
+  // the report names.
+  if (const std::optional<RoomUpdate> update = DecodeRoomUpdate(body)) rooms_.Update(conn, *update);
+}
+
+void RoomDesk::ListRooms(int32_t conn, std::span<const uint8_t> body) {
+  const std::optional<PageRequest> request = DecodePageRequest(body);
+  if (!request) return;
+  outbox_.Send(conn, EncodeRoomListAnswer(rooms_.Page(request->kind, request->page)));
+}
+
+bool RoomDesk::WithinBetCaps(const RoomTerms& terms) const {
   return terms.bet <= ServerBetCap(settings_.server_index, terms.mode);
 }
 
-void ServiceCore::HandleRelay(int32_t conn, Session& session,
-                              std::span<const uint8_t> body) {
+void RoomDesk::Relay(int32_t conn, const Session& session, std::span<const uint8_t> body) {
   const std::optional<RelayView> relay = DecodeRelay(body);
   if (!relay) return;
-  const Session* target = LoggedInSession(relay->target);
+  const Session* target = sessions_.LoggedIn(relay->target);
   if (target == nullptr) return;
   const std::optional<TRoomRelayHeader> head = ReadRoomHeader(relay->payload);
   if (!head || !MayCarry(conn, session, *target, *head, relay->payload)) return;
@@ -60,8 +84,8 @@ void ServiceCore::HandleRelay(int32_t conn, Session& session,
   outbox_.Send(relay->target, out.Take());
 }
 
-bool ServiceCore::MayCarry(int32_t conn, Session& sender, const Session& target,
-                           const TRoomRelayHeader& head, std::span<const uint8_t> payload) {
+bool RoomDesk::MayCarry(int32_t conn, const Session& sender, const Session& target,
+                        const TRoomRelayHeader& head, std::span<const uint8_t> payload) {
   const int32_t to = target.key.ConnNo;
   if (head.SubCode == ROOM_JOIN_REQUEST) return CarryJoinRequest(conn, sender, to, payload);
   if (head.SubCode == ROOM_JOIN_ANSWER) return CarryJoinAnswer(conn, target, payload);
@@ -102,8 +126,8 @@ bool ServiceCore::MayCarry(int32_t conn, Session& sender, const Session& target,
 // A join request goes from the joiner's own connection, in its own name, to a player of the room
 // it asks for; the service keeps it until the answer. Each one makes the host's client answer, so
 // a joiner may send them only at a bounded rate, as lobby lines.
-bool ServiceCore::CarryJoinRequest(int32_t conn, Session& sender, int32_t to,
-                                   std::span<const uint8_t> payload) {
+bool RoomDesk::CarryJoinRequest(int32_t conn, const Session& sender, int32_t to,
+                                std::span<const uint8_t> payload) {
   const std::optional<TJoinRequest> request = DecodeJoinRequest(payload);
   if (!request || !IsOwnKey(request->Joiner, sender.key)) return false;
   const RoomRegistry::Room* room = rooms_.Find(request->RoomNumber);
@@ -112,13 +136,16 @@ bool ServiceCore::CarryJoinRequest(int32_t conn, Session& sender, int32_t to,
       (PartyOf(room->members, to) & kind->receivers) == 0) {
     return false;
   }
-  if (!sender.join_requests.Take(clock_.TimeMs())) {
-    // The joiner waits in the lobby, where the service's line reaches it once.
-    if (!sender.told_joins_dropped) outbox_.Send(conn, EncodeLobbyChat(kJoinsDropped));
-    sender.told_joins_dropped = true;
-    return false;
+  const auto limit = join_limits_.find(conn);
+  if (limit == join_limits_.end()) return false;
+  switch (limit->second.Take(clock_.TimeMs())) {
+    case SendLimit::Verdict::kPassed: break;
+    case SendLimit::Verdict::kDroppedTell:
+      // The joiner waits in the lobby, where the service's line reaches it once.
+      outbox_.Send(conn, EncodeLobbyChat(kJoinsDropped));
+      return false;
+    case SendLimit::Verdict::kDropped: return false;
   }
-  sender.told_joins_dropped = false;
   rooms_.AskToJoin(conn, {room->number, request->Observer != 0});
   return true;
 }
@@ -126,8 +153,8 @@ bool ServiceCore::CarryJoinRequest(int32_t conn, Session& sender, int32_t to,
 // An answer goes only to a user who asked, from a player of the room it asked for. A refusal may
 // come from any of them (a player who is not the host refuses); an acceptance only from the host,
 // as the role asked for, and it makes the asker a member.
-bool ServiceCore::CarryJoinAnswer(int32_t conn, const Session& target,
-                                  std::span<const uint8_t> payload) {
+bool RoomDesk::CarryJoinAnswer(int32_t conn, const Session& target,
+                               std::span<const uint8_t> payload) {
   const int32_t to = target.key.ConnNo;
   const std::optional<TJoinAnswer> answer = DecodeJoinAnswer(payload);
   const RoomRegistry::JoinAsk* ask = rooms_.JoinAskOf(to);
@@ -154,8 +181,8 @@ bool ServiceCore::CarryJoinAnswer(int32_t conn, const Session& target,
 
 // A player leaves only for itself; its first leave takes it out of the room (the next player
 // becomes host when it was host), the rest of the same leave still reach the other members.
-bool ServiceCore::CarryLeave(RoomRegistry::Room& room, int32_t conn, const Session& sender,
-                             std::span<const uint8_t> payload) {
+bool RoomDesk::CarryLeave(RoomRegistry::Room& room, int32_t conn, const Session& sender,
+                          std::span<const uint8_t> payload) {
   const std::optional<TUserKey> key = DecodeKeyPayload(payload);
   if (!key || !IsOwnKey(*key, sender.key)) return false;
   if (room.members.RoleOf(conn)) rooms_.Drop(room.number, conn, true);
@@ -165,8 +192,8 @@ bool ServiceCore::CarryLeave(RoomRegistry::Room& room, int32_t conn, const Sessi
 // A removal names a member the host removes, the sender itself (an observer leaving) or a member
 // silent past the ring's limit; one naming somebody no longer a member only tidies the players'
 // lists.
-bool ServiceCore::CarryRemoval(RoomRegistry::Room& room, int32_t conn,
-                               std::span<const uint8_t> payload) {
+bool RoomDesk::CarryRemoval(RoomRegistry::Room& room, int32_t conn,
+                            std::span<const uint8_t> payload) {
   const std::optional<TUserKey> key = DecodeKeyPayload(payload);
   if (!key) return false;
   const RoomMember* named = room.members.FindById(key->UserID);
@@ -185,8 +212,8 @@ bool ServiceCore::CarryRemoval(RoomRegistry::Room& room, int32_t conn,
 }
 
 // The host removes the member it sends the removal to: a kick, or the confirmation of a leave.
-bool ServiceCore::CarryKick(RoomRegistry::Room& room, const Session& target,
-                            std::span<const uint8_t> payload) {
+bool RoomDesk::CarryKick(RoomRegistry::Room& room, const Session& target,
+                         std::span<const uint8_t> payload) {
   const std::optional<std::pair<TUserKey, uint8_t>> removed = DecodeRemoved(payload);
   if (!removed || removed->first.UserID != target.key.UserID) return false;
   rooms_.Drop(room.number, target.key.ConnNo, false);
@@ -195,8 +222,8 @@ bool ServiceCore::CarryKick(RoomRegistry::Room& room, const Session& target,
 
 // A typed line carries its writer's own ID first, as lobby lines do; the program's coloured
 // lines come from the host.
-bool ServiceCore::CarryChat(const RoomRegistry::Room& room, int32_t conn, const Session& sender,
-                            std::span<const uint8_t> payload) {
+bool RoomDesk::CarryChat(const RoomRegistry::Room& room, int32_t conn, const Session& sender,
+                         std::span<const uint8_t> payload) {
   const std::optional<TRoomChat> chat = DecodeRoomChat(payload);
   if (!chat) return false;
   if (chat->Color != kTypedColor) return room.IsHost(conn);
@@ -206,8 +233,8 @@ bool ServiceCore::CarryChat(const RoomRegistry::Room& room, int32_t conn, const 
 // What the Start.ini the host sends a member bets is what that member's game settles with, so a
 // member may lose no more than the lesser of it and the room he was shown. A text no game reads,
 // or one betting beyond the server's caps, goes nowhere.
-bool ServiceCore::CarryStart(RoomRegistry::Room& room, const Session& target,
-                             std::span<const uint8_t> payload) {
+bool RoomDesk::CarryStart(RoomRegistry::Room& room, const Session& target,
+                          std::span<const uint8_t> payload) {
   const std::optional<std::string> text = ReadStartGameText(payload);
   if (!text) return false;
   const StartParseResult parsed = ParseStartFile(*text, CodePage::kCp949);
@@ -228,9 +255,9 @@ bool ServiceCore::CarryStart(RoomRegistry::Room& room, const Session& target,
 // (a player's game sends an observer's snapshot unnamed), never a code only a client writes into
 // its own game or answers itself. An observer's game sends chat alone, and observers receive game
 // messages while the room allows them.
-bool ServiceCore::CarryGameMessage(const RoomRegistry::Room& room, int32_t conn,
-                                   const Session& sender, int32_t to,
-                                   std::span<const uint8_t> payload) {
+bool RoomDesk::CarryGameMessage(const RoomRegistry::Room& room, int32_t conn,
+                                const Session& sender, int32_t to,
+                                std::span<const uint8_t> payload) {
   const std::optional<GameMessagePayload> message = ReadGameMessagePayload(payload);
   const std::optional<LinkEnvelope> envelope =
       message ? DecodeEnvelope(message->envelope) : std::nullopt;
@@ -245,4 +272,4 @@ bool ServiceCore::CarryGameMessage(const RoomRegistry::Room& room, int32_t conn,
   return (receiver & kPartyObserver) == 0 || room.summary.ObserversAllowed != 0;
 }
 
-}  // namespace wz
+}  // namespace wz::service
