@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/base/ascii_case.h"
 #include "platform/text/text_lines.h"
 
 namespace wz::service {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/ascii_case.h"
+
 namespace wz {
 namespace {
 

@@ -23,9 +23,6 @@ std::string_view WithoutFinalControl(std::string_view text);
 // A to Z for a to z; every other byte, a double-byte character's included, stays as it is.
 char UpperAscii(char c);
 std::string UpperAscii(std::string_view text);
-// a to z for A to Z; every other byte stays as it is.
-char LowerAscii(char c);
-std::string LowerAscii(std::string_view text);
 
 std::string_view AsText(std::span<const uint8_t> bytes);
 
