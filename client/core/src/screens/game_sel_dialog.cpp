@@ -4,23 +4,23 @@
 
 namespace wz::client {
 
-void GameSelDialog::FastGameClick() {
-  const HandlerScope handling(&ctx_.Nav());
-  ctx_.PlayUISound(UiSound::kButton);
-  ctx_.Nav().Close(ScreenId::kGameSel);
-  ctx_.Nav().After([ctx = ctx_] {
-    if (ctx.Nav().IsOpen(ScreenId::kLobby)) BeginQuickStart(ctx);
+namespace {
+
+// Closes the dialog; once it has gone, `next` begins if the lobby is still open.
+void CloseThenFromLobby(const ScreenContext& ctx, void (*next)(const ScreenContext&)) {
+  const HandlerScope handling(&ctx.Nav());
+  ctx.PlayUISound(UiSound::kButton);
+  ctx.Nav().Close(ScreenId::kGameSel);
+  ctx.Nav().After([ctx, next] {
+    if (ctx.Nav().IsOpen(ScreenId::kLobby)) next(ctx);
   });
 }
 
-void GameSelDialog::CreateRoomClick() {
-  const HandlerScope handling(&ctx_.Nav());
-  ctx_.PlayUISound(UiSound::kButton);
-  ctx_.Nav().Close(ScreenId::kGameSel);
-  ctx_.Nav().After([ctx = ctx_] {
-    if (ctx.Nav().IsOpen(ScreenId::kLobby)) BeginNewRoom(ctx);
-  });
-}
+}  // namespace
+
+void GameSelDialog::FastGameClick() { CloseThenFromLobby(ctx_, BeginQuickStart); }
+
+void GameSelDialog::CreateRoomClick() { CloseThenFromLobby(ctx_, BeginNewRoom); }
 
 void GameSelDialog::CloseClick() {
   const HandlerScope handling(&ctx_.Nav());
